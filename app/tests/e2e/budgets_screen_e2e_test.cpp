@@ -200,6 +200,32 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, BudgetCopyTest, french_and_german_screens(), looked_at_name);
 
+// With the keyboard on "+ Catégorie" (its panel closed by Escape), the copy's refusal by a
+// second press stands beside the copy and takes nothing from the keyboard: Escape leaves it,
+// and Return on "+ Catégorie" opens the line panel, which takes the refusal away.
+TEST_F(BudgetsScreenTest, TheCopysRefusalLeavesTheKeyboardWhereItWas) {
+    const std::string refused = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
+    const std::string script =
+        one_line_budgeted() + step({"click", "add_category_button"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) + step({"key", "Escape"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"focus", "closed", "add_category_button"}) +
+        step({"click", "copy_button"}) + step({"wait_not", BudgetsView::copy_notice_property, ""}) +
+        step({"wait", "budget_month_copying", "false"}) + step({"click", "copy_button"}) +
+        step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
+        step({"refusal", "copied twice", "budgets_page/month_row", "copy_button"}) + step({"key", "Escape"}) +
+        step({"report_item", "budgets_page/action_refusal", "text"}) +
+        step({"focus", "refused", "add_category_button"}) + step({"key", "Return"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) + step({"report", "budgets_status_text"});
+    const auto lines = run_script(script);
+
+    for (const auto& line : lines) {
+        EXPECT_NE(line.fields.front(), "misplaced") << line.fields.back();
+        EXPECT_NE(line.fields.front(), "astray") << line.fields.back();
+    }
+    EXPECT_EQ(reported(lines, "budgets_page/action_refusal.text"), refused) << "Escape leaves it";
+    EXPECT_EQ(reported(lines, "budgets_status_text"), "") << "the panel opened takes it away";
+}
+
 // Under the United States format chosen in Settings (the program started again), a refused
 // amount shows its example as that format writes it, and the example typed back is saved.
 TEST_F(BudgetsScreenTest, ARefusedAmountsExampleFollowsTheRegionalFormat) {
