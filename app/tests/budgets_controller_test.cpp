@@ -556,6 +556,9 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
         std::function<void()> refused;  // the action refused
         std::string_view refusal;
         std::function<void()> goes;  // what takes it away
+        // The button it stands beside (BudgetLineRefusedFields: 2 the copy, 3 "+ Catégorie"),
+        // 0 at the header.
+        int beside = 0;
     };
     const auto copy = [this] {
         window().copy_budget_month();
@@ -567,7 +570,7 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
     };
     const std::vector<Case> cases{
         {"nothing to copy, then a line added", [] {}, copy, budgets::nothing_to_copy_text,
-         [this] { add_group_line(1, "400"); }},
+         [this] { add_group_line(1, "400"); }, 2},
         {"next month budgeted, then the next month shown",
          [this, next_month] {
              next_month();
@@ -576,7 +579,7 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
              runner().run_until_idle();
              add_group_line(1, "300");
          },
-         copy, budgets::next_month_budgeted_text, next_month},
+         copy, budgets::next_month_budgeted_text, next_month, 2},
         {"every group budgeted, then a line deleted",
          [this] {
              add_group_line(1, "400");
@@ -587,7 +590,8 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
              load();
              window().delete_budget_line(row_id(0));
              runner().run_until_idle();
-         }},
+         },
+         3},
         {"a line deleted meanwhile, then another month shown",
          [this] {
              add_group_line(1, "400");
@@ -611,15 +615,19 @@ TEST_F(BudgetsControllerTest, APageRefusalStaysWithItsMonthThroughReloadsAndACha
         c.prepare();
         c.refused();
         ASSERT_EQ(status(), c.refusal);
+        EXPECT_EQ(window().get_budget_line_refused_field(), c.beside);
         load();
         EXPECT_EQ(status(), c.refusal) << "a reload of the same month";
+        EXPECT_EQ(window().get_budget_line_refused_field(), c.beside) << "a reload of the same month";
         // A French sentence is the window's to translate.
         window().set_language_index(1);
         load();
         EXPECT_EQ(status(), c.refusal) << "in English";
+        EXPECT_EQ(window().get_budget_line_refused_field(), c.beside) << "in English";
         window().set_language_index(0);
         c.goes();
         EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_budget_line_refused_field(), 0);
         load();
         EXPECT_EQ(status(), "") << "gone for good";
     }

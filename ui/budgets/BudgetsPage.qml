@@ -24,7 +24,8 @@ Item {
     property bool deleting: false
     property bool copying: false
     property string status_text: ""
-    // The line dialog's field `status_text` refuses: 1 the category, else none.
+    // The line dialog's field, or the page's button, `status_text` refuses
+    // (BudgetLineRefusedFields): the category, the copy, "+ Catégorie", else none.
     property int line_refused_field: 0
     property string success_text: ""
     property int exceeded_count: 0
@@ -45,6 +46,9 @@ Item {
     property string line_to_delete_name: ""
 
     readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
+    // `status_text` answers one of the month's actions: it stands beside that action's button.
+    readonly property bool action_refused: root.line_refused_field === BudgetLineRefusedFields.copy
+                                           || root.line_refused_field === BudgetLineRefusedFields.new_line
     // The line editor is 360 px wide, narrower (down to 280) where the table beside it would
     // otherwise have to give some name fewer than twelve characters, or lose its figures, its
     // state or its actions out of view.
@@ -163,8 +167,9 @@ Item {
                     x: header.text_width + 24
                     width: Math.max(header.width - x, 0)
                     height: header.height
-                    // While the line panel is open it says the page's messages itself.
-                    text: root.editor_open ? "" : root.status_text
+                    // While the line panel is open it says the page's messages itself; a
+                    // refusal of the month's actions stands beside its button.
+                    text: root.editor_open || root.action_refused ? "" : root.status_text
                 }
                 StatusSlot {
                     id: success_message
@@ -192,8 +197,13 @@ Item {
                 readonly property bool right_beside_copy: month_row.copy_first
                                                           || month_row.copy_width + 8 + right_group.width <= month_row.width
                 readonly property int lines: month_row.fits ? 1 : month_row.right_beside_copy ? 2 : 3
+                // Where the room beside the refused button is too narrow for its refusal on three
+                // lines, the refusal takes the lines it needs there, and what is under it moves down.
+                readonly property real right_line_y: (month_row.lines - 1) * 42
+                readonly property real refusal_extra: action_refusal.visible
+                    ? Math.max(0, action_refusal.height - 34 - 2 * action_refusal.overhang) : 0
                 width: parent.width
-                height: 34 * month_row.lines + 8 * (month_row.lines - 1)
+                height: 34 * month_row.lines + 8 * (month_row.lines - 1) + month_row.refusal_extra
 
                 Row {
                     id: left_group
@@ -255,11 +265,39 @@ Item {
                     presses_on_double_click: false
                     onClicked: root.copy_to_next_month()
                 }
+                // The refusal of the copy or of "+ Catégorie" right beside the button pressed, in
+                // the room on that button's line: after the copy up to the right group (or the
+                // row's end), or before "+ Catégorie" from what stands left of it on its line,
+                // set against the button. It stands centred on the button's line, taking up to
+                // 7 px of the gaps above and below it (8 px between lines): where three lines
+                // there hold it, the row keeps its height and nothing under it moves.
+                StatusSlot {
+                    id: action_refusal
+                    objectName: "action_refusal"
+                    readonly property bool of_copy: root.line_refused_field === BudgetLineRefusedFields.copy
+                    readonly property bool right_on_copy_line: month_row.right_line_y === copy_button.y
+                    readonly property real left_end: action_refusal.of_copy || action_refusal.right_on_copy_line
+                                                     ? copy_button.x + copy_button.width + 12
+                                                     : month_row.lines === 1 ? left_group.width + 12 : 0
+                    readonly property real right_end: !action_refusal.of_copy || action_refusal.right_on_copy_line
+                                                      ? right_group.x - 12 : month_row.width
+                    readonly property real line_y: action_refusal.of_copy ? copy_button.y : month_row.right_line_y
+                    readonly property real overhang: Math.min((action_refusal.height - 34) / 2, 7)
+                    x: action_refusal.left_end
+                    y: action_refusal.line_y - action_refusal.overhang
+                    width: Math.max(action_refusal.right_end - action_refusal.left_end, 0)
+                    height: Math.max(34, action_refusal.implicitHeight)
+                    fontSizeMode: Text.FixedSize
+                    horizontalAlignment: action_refusal.of_copy ? Text.AlignLeft : Text.AlignRight
+                    visible: !root.no_budget_lines && text !== ""
+                    text: root.action_refused ? root.status_text : ""
+                }
 
                 Row {
                     id: right_group
                     x: month_row.width - right_group.width
-                    y: (month_row.lines - 1) * 42
+                    // Below the copy's refusal where it took more lines; beside its own.
+                    y: month_row.right_line_y + (month_row.right_line_y > action_refusal.line_y ? month_row.refusal_extra : 0)
                     spacing: 8
                     height: 34
                     Text {
@@ -386,7 +424,7 @@ Item {
             amount_text: root.editor_amount_text
             line_id: root.editor_line_id
             currency_text: root.currency_text
-            message: root.status_text
+            message: root.action_refused ? "" : root.status_text
             refused_field: root.line_refused_field
             saving: root.saving
             locale_index: root.locale_index

@@ -312,6 +312,80 @@ Item {
             verify(column.y + table.y + table.height <= 560 - 24 + 0.5)
         }
 
+        function test_an_action_refusal_stands_beside_its_button_data() {
+            const copy = { button: "copy_button", field: BudgetLineRefusedFields.copy, after: true,
+                           text: "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée." }
+            const new_line = { button: "add_category_button", field: BudgetLineRefusedFields.new_line, after: false,
+                               text: "Toutes les catégories de dépenses ont déjà un budget pour ce mois." }
+            const rows = []
+            for (const [name, action] of [["copy", copy], ["new line", new_line]]) {
+                for (const [size, width, room_beside] of [["wide page", 1280, true], ["narrow page", 760, false],
+                                                          ["copy on its own line", 560, false]]) {
+                    rows.push(Object.assign({ tag: name + ", " + size, width: width, room_beside: room_beside },
+                                            action))
+                }
+            }
+            // The page beside the side bar of a 1280-px window: three lines beside the copy.
+            rows.push(Object.assign({ tag: "copy, beside the side bar at 1280 px", width: 1060, room_beside: true,
+                                      next_month_title: "janvier 2027" }, copy))
+            // A long month name and a German refusal take the room beside the copy.
+            rows.push(Object.assign({ tag: "copy, long month in German", width: 853, room_beside: false,
+                                      next_month_title: "September 2026" }, copy,
+                                    { text: "Für den nächsten Monat besteht bereits ein Budget. Keine Zeile wurde geändert." }))
+            return rows
+        }
+
+        // A refusal of the month's actions answers the button pressed: it stands right beside
+        // it, in the danger colour, in the body's face and whole, clear of the other buttons,
+        // moving nothing under it where two lines beside it hold it; it is not said at the
+        // header too, and a success after it stays at the header's right.
+        function test_an_action_refusal_stands_beside_its_button(data) {
+            const page = with_lines({ width: data.width, next_month_title: data.next_month_title || "octobre 2026" })
+            waitForRendering(page)
+            const cards_y = findChild(page, "cards_row").y
+            page.status_text = data.text
+            page.line_refused_field = data.field
+            waitForRendering(page)
+            const button = findChild(page, data.button)
+            const refusal = findChild(page, "action_refusal")
+            verify(refusal && refusal.visible, "no refusal beside " + data.button)
+            compare(refusal.text, data.text)
+            compare(refusal.color, Theme.error)
+            compare(refusal.font.pixelSize, 13)
+            const at = button.mapToItem(page, 0, 0)
+            const box = refusal.mapToItem(page, 0, 0)
+            verify(box.y < at.y + button.height && box.y + refusal.height > at.y, "not on the button's line")
+            const gap = data.after ? box.x - (at.x + button.width) : at.x - (box.x + refusal.width)
+            verify(gap >= 0 && gap <= 24, "not beside the button: " + gap)
+            // Its text reads up to the button's side of its box.
+            const text_gap = data.after ? 0 : refusal.width - refusal.contentWidth
+            verify(refusal.horizontalAlignment === (data.after ? Text.AlignLeft : Text.AlignRight), "set away from it")
+            verify(text_gap >= 0)
+            verify(box.x >= 24 - 0.5 && box.x + refusal.width <= page.width - 24 + 0.5, "past the page's edge")
+            verify(refusal.contentHeight <= refusal.height + 0.5, "cut")
+            verify(!findChild(page, "status_message").visible, "at the header too")
+            if (data.room_beside) compare(findChild(page, "cards_row").y, cards_y)
+            // The month's buttons keep clear of it.
+            for (const name of ["previous_month_button", "next_month_button", "current_month_button", "copy_button",
+                                "add_category_button"]) {
+                const other = findChild(page, name)
+                const o = other.mapToItem(page, 0, 0)
+                verify(o.x >= box.x + refusal.width || o.x + other.width <= box.x
+                       || o.y >= box.y + refusal.height || o.y + other.height <= box.y, "over " + name)
+            }
+            // A success after it: the header says it, the refusal is gone.
+            page.line_refused_field = BudgetLineRefusedFields.none
+            page.status_text = ""
+            page.success_text = "Budget copié vers octobre 2026."
+            waitForRendering(page)
+            verify(!refusal.visible)
+            const success = findChild(page, "success_message")
+            verify(success.visible)
+            verify(success.mapToItem(page, 0, 0).y + success.height <= findChild(page, "month_row").mapToItem(page, 0, 0).y,
+                   "not at the header")
+            compare(findChild(page, "cards_row").y, cards_y)
+        }
+
         function test_month_row_buttons_are_as_wide_as_their_labels() {
             const page = with_lines({ next_month_title: "Avril 2026" })
             for (const name of ["previous_month_button", "next_month_button"]) {

@@ -212,13 +212,27 @@ void refuse(MainWindow& window, State& state, std::function<std::string(DataLang
     common::show_held_refusal(window, budgets_status, state.refusal, std::move(wording));
 }
 
-// Shows a refusal of the page's own actions and holds it while its month stays on screen.
-void refuse_on_page(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
+// Shows a refusal of the page's own actions and holds it while its month stays on screen:
+// beside `button`, the one pressed, or at the header for `none`.
+void refuse_on_page(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording,
+                    RefusedLineField button = RefusedLineField::none) {
+    state.page_refused_button = static_cast<int>(button);
     common::show_held_refusal(window, budgets_status, state.page_refusal, std::move(wording));
 }
 
-void refuse_on_page(MainWindow& window, State& state, std::string_view text) {
-    refuse_on_page(window, state, [text](DataLanguage) { return std::string{text}; });
+void refuse_on_page(MainWindow& window, State& state, std::string_view text,
+                    RefusedLineField button = RefusedLineField::none) {
+    refuse_on_page(
+        window, state, [text](DataLanguage) { return std::string{text}; }, button);
+}
+
+// Where the status line's refusal stands: under the dialog's category, beside the page's
+// button it answers, else under the amount (at the header with the dialog closed).
+RefusedLineField refused_field_of(const MainWindow& window, const State& state) {
+    const QString shown = window.get_budgets_status_text();
+    if (shown == text_of(no_choice_text)) return RefusedLineField::category;
+    if (state.page_refusal && !shown.isEmpty()) return static_cast<RefusedLineField>(state.page_refused_button);
+    return RefusedLineField::none;
 }
 
 void restate_refusal(MainWindow& window, State& state) {
@@ -258,6 +272,7 @@ void BudgetsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window, state = state_] {
         common::forget_replaced_refusal(*window, budgets_status, state->refusal);
         common::forget_replaced_refusal(*window, budgets_status, state->page_refusal);
+        window->set_budget_line_refused_field(static_cast<int>(refused_field_of(*window, *state)));
     });
     // A change of language composes again what the page shows, the open line dialog's
     // choices too, and reads nothing.
@@ -269,12 +284,6 @@ void BudgetsController::register_callbacks() const {
         if (state->copied_to && !view(*window).copy_notice().isEmpty()) {
             view(*window).set_copy_notice(text_of(copy_notice(*state->copied_to, language_of(*window))));
         }
-    });
-    // The category's refusal stands under the category, every other under the amount.
-    QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window] {
-        const bool category = window->get_budgets_status_text() == text_of(no_choice_text);
-        window->set_budget_line_refused_field(
-            static_cast<int>(category ? RefusedLineField::category : RefusedLineField::none));
     });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
@@ -375,7 +384,7 @@ void BudgetsController::new_line() const {
     for (const auto& line : shown->group_lines) budgeted.push_back(line.group_key);
     const DataLanguage language = language_of(*window);
     const auto groups = new_line_choices(shown->categories, budgeted, language);
-    if (groups.empty()) return refuse_on_page(*window, *state_, nothing_left_text);
+    if (groups.empty()) return refuse_on_page(*window, *state_, nothing_left_text, RefusedLineField::new_line);
     LineDialog dialog{0, shown->month, shown->currency, {}, std::nullopt, std::nullopt};
     std::vector<QString> choices{text_of(choice_placeholder(language))};
     for (const auto& group : groups) {
@@ -531,9 +540,10 @@ void BudgetsController::copy_month() const {
             state->copying = false;
             show_busy(target, *state);
             if (!copied) {
-                return refuse_on_page(target, *state, [error = copied.error()](DataLanguage language) {
-                    return copy_error_text(error, language);
-                });
+                return refuse_on_page(
+                    target, *state,
+                    [error = copied.error()](DataLanguage language) { return copy_error_text(error, language); },
+                    RefusedLineField::copy);
             }
             state->copied_to = *copied;
             view(target).set_copy_notice(text_of(copy_notice(*copied, language_of(target))));

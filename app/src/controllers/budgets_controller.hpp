@@ -102,6 +102,9 @@ struct State {
     // deletion) while the status shows it: it answers for the month on screen, so another
     // month shown takes it away, and a reload of the same month says it again.
     std::optional<common::HeldRefusal> page_refusal{};
+    // The button of the page `page_refusal` answers, which it stands beside (a
+    // BudgetLineRefusedFields value; `none` at the header).
+    int page_refused_button = 0;
     // The month the copy notice names, composed again at a change of language.
     std::optional<domain::BudgetMonth> copied_to{};
     // The month whose rows are on screen as it was read: its rows are composed again from it

@@ -148,17 +148,17 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
         // Shown anew, the month's copy is asked for again: the next month has its lines.
         step({"click", "next_month_button"}) + step({"wait", "budgets_state", "false"}) +
         step({"click", "previous_month_button"}) + step({"wait", "budgets_state", "false"}) +
-        step({"click", "copy_button"}) + step({"wait_item", "budgets_page/status_message", "text", refused}) +
-        in_language("English", "1") + step({"report_item", "budgets_page/status_message", "text"}) +
+        step({"click", "copy_button"}) + step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
+        in_language("English", "1") + step({"report_item", "budgets_page/action_refusal", "text"}) +
         step({"shot", shot("refusal-in-english")}) + in_language("Français", "0") +
-        step({"report_item", "budgets_page/status_message", "text"});
+        step({"report_item", "budgets_page/action_refusal", "text"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, BudgetsView::copy_notice_property),
               "Budget copied to " + reported(lines, "budget_next_month_label") + ".");
-    EXPECT_EQ(reported(lines, "budgets_page/status_message.text", 0),
+    EXPECT_EQ(reported(lines, "budgets_page/action_refusal.text", 0),
               "A budget already exists for the next month. No lines were changed.");
-    EXPECT_EQ(reported(lines, "budgets_page/status_message.text", 1), refused);
+    EXPECT_EQ(reported(lines, "budgets_page/action_refusal.text", 1), refused);
 }
 
 class BudgetCopyTest : public BudgetsScreenTest, public ::testing::WithParamInterface<LookedAtScreen> {};
@@ -180,10 +180,10 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
         step({"wait_not", BudgetsView::copy_notice_property, ""}) + step({"wait", "budget_month_copying", "false"}) +
         step({"drawn"}) + step({"report", BudgetsView::copy_notice_property}) +
         step({"report", "budgets_status_text"}) + step({"shot", shot(at + "copied")}) + step({"click", "copy_button"}) +
-        step({"wait_item", "budgets_page/status_message", "text", refused}) +
+        step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
         step({"wait", BudgetsView::copy_notice_property, ""}) +
-        step({"in_view", "refused", "budgets_page/status_message"}) +
-        step({"report_item", "budgets_page/status_message", "color"}) + step({"fit", at + "refused"}) +
+        step({"in_view", "refused", "budgets_page/action_refusal"}) +
+        step({"report_item", "budgets_page/action_refusal", "color"}) + step({"fit", at + "refused"}) +
         step({"shot", shot(at + "refused")});
     const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
 
@@ -193,12 +193,38 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
     }
     EXPECT_EQ(reported(lines, "budgets_status_text"), "") << "the double click copied once, unrefused";
     EXPECT_NE(reported(lines, BudgetsView::copy_notice_property), "");
-    EXPECT_TRUE(near_colour(QColor(QString::fromStdString(reported(lines, "budgets_page/status_message.color"))),
+    EXPECT_TRUE(near_colour(QColor(QString::fromStdString(reported(lines, "budgets_page/action_refusal.color"))),
                             light_colour(&ThemeTable::error)));
     EXPECT_EQ(stored("SELECT count(*) FROM budget_group_lines"), std::vector<std::string>{"2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, BudgetCopyTest, french_and_german_screens(), looked_at_name);
+
+// With the keyboard on "+ Catégorie" (its panel closed by Escape), the copy's refusal by a
+// second press stands beside the copy and takes nothing from the keyboard: Escape leaves it,
+// and Return on "+ Catégorie" opens the line panel, which takes the refusal away.
+TEST_F(BudgetsScreenTest, TheCopysRefusalLeavesTheKeyboardWhereItWas) {
+    const std::string refused = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
+    const std::string script =
+        one_line_budgeted() + step({"click", "add_category_button"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) + step({"key", "Escape"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"focus", "closed", "add_category_button"}) +
+        step({"click", "copy_button"}) + step({"wait_not", BudgetsView::copy_notice_property, ""}) +
+        step({"wait", "budget_month_copying", "false"}) + step({"click", "copy_button"}) +
+        step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
+        step({"refusal", "copied twice", "budgets_page/month_row", "copy_button"}) + step({"key", "Escape"}) +
+        step({"report_item", "budgets_page/action_refusal", "text"}) +
+        step({"focus", "refused", "add_category_button"}) + step({"key", "Return"}) +
+        step({"wait", "budget_line_dialog_open", "true"}) + step({"report", "budgets_status_text"});
+    const auto lines = run_script(script);
+
+    for (const auto& line : lines) {
+        EXPECT_NE(line.fields.front(), "misplaced") << line.fields.back();
+        EXPECT_NE(line.fields.front(), "astray") << line.fields.back();
+    }
+    EXPECT_EQ(reported(lines, "budgets_page/action_refusal.text"), refused) << "Escape leaves it";
+    EXPECT_EQ(reported(lines, "budgets_status_text"), "") << "the panel opened takes it away";
+}
 
 // Under the United States format chosen in Settings (the program started again), a refused
 // amount shows its example as that format writes it, and the example typed back is saved.

@@ -6,10 +6,10 @@
 // language it is still there, in the new language. The rows are the program's own lists of
 // refused fields (the transaction, account, reconciliation, scheduled-payment, net-worth,
 // category, budget line, opening-password, user name, backup and import lists), each field
-// pressed at least once or named with the reason no input reaches it, and the refusals that
-// have no list: the category rule, the budget's copy asked for twice and the refused posting.
-// In each of the five languages at 1280 × 720, 1920 × 1080 and 1280 × 720 at display scale
-// 1.5.
+// pressed at least once or named with the reason no input reaches it (the budget line's list
+// names the budgets page's buttons too), and the refusals that have no list: the category
+// rule and the refused posting. In each of the five languages at 1280 × 720, 1920 × 1080 and
+// 1280 × 720 at display scale 1.5.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +25,7 @@
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
 #include "platform/local_time.hpp"
+#include "quillmoor/application/category_service.hpp"
 #include "ui_bridge/editor_values.hpp"
 
 namespace quillmoor::app {
@@ -233,6 +234,21 @@ std::vector<Refusal> refusals() {
                                         step({"wait", "budget_line_dialog_open", "true"});
     const std::string budget_line_closed =
         step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"});
+    // The month's other expense groups of a new data file budgeted after its first, through
+    // "+ Catégorie".
+    std::set<std::string> groups;
+    for (const auto& entry : application::category_service::default_catalogue()) {
+        if (entry.kind == domain::CategoryKind::Expense) groups.insert(entry.group_label);
+    }
+    const int expense_groups = static_cast<int>(groups.size());
+    std::string every_group_budgeted;
+    for (int budgeted = 1; budgeted < expense_groups; ++budgeted) {
+        every_group_budgeted +=
+            step({"click", "budgets_page/add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+            step({"choose", "line_editor/category_choice", "#1"}) + step({"type", "line_editor/amount_field", "50"}) +
+            step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
+            step({"wait", "budget_lines", std::to_string(budgeted + 1)}) + step({"wait", "budgets_state", "false"});
+    }
     const std::string new_rule = step({"click", "nav_scheduled_payments"}) +
                                  step({"wait", "recurring_state", "false"}) + step({"click", "new_rule_button"}) +
                                  step({"wait", "rule_editor_mode", "true"});
@@ -1126,9 +1142,11 @@ std::vector<Refusal> refusals() {
                       step({"choose", "category_column_choice/box", "#2"}),
                       step({"choose", "category_column_choice/box", "#6"})),
         // The month copied to the next, then asked for again: the second press is refused at
-        // once, beside the copy's button. The form is the row of the month's actions, so that
-        // the status legend's count drawn in the danger colour is not taken for a refusal.
+        // once, beside the copy's button, and goes with the next month shown. The form is the
+        // row of the month's actions, so that the status legend's count drawn in the danger
+        // colour is not taken for a refusal.
         {.name = "budget copied twice",
+         .listed = {"budget line", "copy"},
          .open =
              step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
              step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
@@ -1140,7 +1158,22 @@ std::vector<Refusal> refusals() {
          .press = step({"click", "budgets_page/copy_button"}),
          .form = "budgets_page/month_row",
          .field = "budgets_page/copy_button",
-         .mend = {},
+         .mend = step({"click", "budgets_page/next_month_button"}) + step({"wait", "budgets_state", "false"}),
+         .leave = step({"click", "budgets_page/previous_month_button"}) + step({"wait", "budgets_state", "false"})},
+        // Every expense group of the month budgeted (the one above and the others, each the first
+        // one offered), "+ Catégorie" is refused beside it, and a line deleted mends it.
+        {.name = "budget with every group budgeted",
+         .listed = {"budget line", "new_line"},
+         .open = every_group_budgeted,
+         .wrong = {},
+         .press = step({"click", "budgets_page/add_category_button"}),
+         .form = "budgets_page/month_row",
+         .field = "budgets_page/add_category_button",
+         .mend = step({"click", "budget_table/budget_row_0/delete_action"}) +
+                 step({"wait_item", "delete_confirmation/confirm_button"}) +
+                 step({"click", "delete_confirmation/confirm_button"}) +
+                 step({"wait", "budget_lines", std::to_string(expense_groups - 1)}) +
+                 step({"wait", "budgets_state", "false"}),
          .leave = {}},
         // Last: the first account reconciled up to today, whose payments due today can no
         // longer be posted.
@@ -1181,13 +1214,9 @@ Refusal first_user_refusal() {
 }
 
 // The rows still refused away from their field, or not kept: each is expected faulty until it
-// is mended, so that the mending shows here as a row to take off this list.
+// is mended, so that the mending shows here as a row to take off this list. None is left.
 const std::vector<NotYet>& not_yet_in_place() {
-    static const std::vector<NotYet> rows = {
-        // The second copy of a month refused at the page header's right, in the success
-        // line's place, about 110 px above the copy's button and beyond it.
-        {"budget copied twice"},
-    };
+    static const std::vector<NotYet> rows;
     return rows;
 }
 
