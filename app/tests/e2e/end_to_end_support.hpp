@@ -433,10 +433,12 @@ struct LookedAtScreen {
     const char* name;
 };
 inline void PrintTo(const LookedAtScreen& screen, std::ostream* out) { *out << screen.name; }
-// French at 1280 x 720, and German at 1280 x 720 on display scale 1.5.
+// French at 1280 x 720, and German on a 1920 x 1080 screen at display scale 1.5 (a window of
+// 1280 x 720 in its own units); the refusal walk looks at the short 1280 x 720 screen at that
+// scale.
 inline auto french_and_german_screens() {
     return ::testing::Values(LookedAtScreen{"fr", 1280, 720, "1", "fr_1280x720"},
-                             LookedAtScreen{"de", 1280, 720, "1.5", "de_1280x720_scale_1_5"});
+                             LookedAtScreen{"de", 1280, 720, "1.5", "de_1920x1080_scale_1_5"});
 }
 inline std::string looked_at_name(const ::testing::TestParamInfo<LookedAtScreen>& info) { return info.param.name; }
 
