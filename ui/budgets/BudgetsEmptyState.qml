@@ -7,6 +7,17 @@ Item {
     id: root
 
     signal action_clicked()
+    // Hidden while its button holds the keyboard (the month's first line came): whoever stands
+    // for the button from then on takes the keyboard.
+    signal hidden_with_keyboard()
+    // Whether the button held the keyboard when the card was last shown.
+    property bool held_keyboard: false
+    onVisibleChanged: {
+        if (!root.visible && root.held_keyboard) {
+            root.held_keyboard = false
+            root.hidden_with_keyboard()
+        }
+    }
 
     height: 150
 
@@ -60,6 +71,7 @@ Item {
             primary: true
             text: qsTr("Ajouter une catégorie")
             onClicked: root.action_clicked()
+            onFocusedChanged: if (root.visible) root.held_keyboard = focused
         }
     }
 }

@@ -311,6 +311,7 @@ Item {
                         Accessible.name: text
                     }
                     Button {
+                        id: add_category_button
                         objectName: "add_category_button"
                         visible: !root.no_budget_lines
                         height: 34
@@ -399,6 +400,13 @@ Item {
                 visible: root.no_budget_lines && !root.loading
                 width: root.cards_row_width
                 onAction_clicked: root.open_new_line()
+                onHidden_with_keyboard: keyboard_to_add_category.restart()
+            }
+            // "+ Catégorie" opens the next lines: it is shown once the empty state is hidden.
+            Timer {
+                id: keyboard_to_add_category
+                interval: 0
+                onTriggered: if (add_category_button.visible) add_category_button.take_focus()
             }
         }
     }

@@ -132,6 +132,26 @@ Item {
             tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "the opener has the focus back")
         }
 
+        // The empty state's button opens the first line's panel; once the line is saved the
+        // panel closes, gives the keyboard back to that button, and the line's arrival hides it:
+        // "+ Catégorie", which stands for it from then on, takes the keyboard, so the next Tab
+        // goes on from the month row, not from the side bar.
+        function test_the_first_line_hands_the_empty_states_keyboard_to_its_stand_in() {
+            const page = make({ no_budget_lines: true })
+            page.add_budget_line.connect(() => page.editor_open = true)
+            const opener = findChild(findChild(page, "empty_state"), "action")
+            opener.take_focus()
+            keyClick(Qt.Key_Return)
+            verify(page.editor_open)
+            const dialog = findChild(page, "line_editor").item
+            tryVerify(() => findChild(dialog, "category_choice").activeFocus, 1000)
+            page.editor_open = false
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "the opener has the focus back")
+            page.no_budget_lines = false
+            const stand_in = findChild(page, "add_category_button")
+            tryVerify(() => findChild(stand_in, "focus_scope").activeFocus, 1000, "+ Catégorie has the keyboard")
+        }
+
         // The line panel's refusal is said once, in the panel: under the category it names,
         // not again in the page's heading; the panel closed, the page's own message shows there.
         function test_a_line_refusal_is_said_once_under_the_category() {
