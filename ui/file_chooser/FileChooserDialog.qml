@@ -307,8 +307,11 @@ Item {
                     Layout.minimumWidth: 58
                     Layout.minimumHeight: 58
                     radius: 6
-                    border.width: 1
-                    border.color: Theme.teal
+                    // The dialog's own keys move through the listing: while they hold the
+                    // keyboard (Tab stops there) the listing is ringed as a focused field is.
+                    readonly property bool keys_here: key_scope.activeFocus
+                    border.width: listing_panel.keys_here ? 2 : 1
+                    border.color: listing_panel.keys_here ? Theme.accent : Theme.teal
                     color: Theme.surface
                     clip: true
 

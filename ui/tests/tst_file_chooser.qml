@@ -347,6 +347,21 @@ Item {
             compare(close.count, 1)
         }
 
+        // Where Tab stops on the dialog's own keys (they move through the listing), the listing
+        // is ringed in the accent colour; a field holding the keyboard takes the ring.
+        function test_the_listing_is_ringed_while_the_dialogs_keys_hold_the_keyboard() {
+            const dialog = make_dialog()
+            const panel = findChild(dialog, "listing_panel")
+            verify(findChild(dialog, "key_scope").activeFocus)
+            same_colour(panel.border.color, Theme.accent, "ringed at opening")
+            keyClick(Qt.Key_L, Qt.ControlModifier)
+            verify(findChild(dialog, "path_field").item.activeFocus)
+            same_colour(panel.border.color, Theme.teal, "the typed path holds the keyboard")
+            keyClick(Qt.Key_Return)
+            verify(findChild(dialog, "key_scope").activeFocus)
+            same_colour(panel.border.color, Theme.accent, "ringed again")
+        }
+
         // Up and Down move the selection through the listing as clicks would (a file's name
         // going into the name field in save mode), stopping at its ends; Return then opens it.
         function test_arrow_keys_move_the_selection_data() {
