@@ -752,6 +752,22 @@ TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
     EXPECT_EQ(field(), Field::none);
 }
 
+// An import whose write fails names no field of the form: its refusal answers the preview's
+// import button, the press it came from, and the rows stay shown to be imported again.
+TEST_F(ImportControllerTest, AFailedImportIsRefusedBesideTheImportButton) {
+    using Field = texts::RefusedField;
+    load_history();
+    choose(file("relevé.csv", french_export));
+    analyze();
+    ASSERT_TRUE(window().get_import_preview_state());
+    run_sql("CREATE TRIGGER refuse_batches BEFORE INSERT ON import_batches BEGIN SELECT RAISE(ABORT, 'full'); END");
+    import();
+    EXPECT_NE(status(), "");
+    EXPECT_EQ(static_cast<Field>(window().get_import_refused_field()), Field::import_action) << status();
+    EXPECT_TRUE(window().get_import_preview_state()) << "the rows can be imported again";
+    EXPECT_EQ(stored_count(), "0");
+}
+
 // The preview belongs to the account and mapping it was analysed with: a change of
 // either takes the rows, the totals and the notice away until the next analysis.
 TEST_F(ImportControllerTest, ChangingTheAccountOrTheMappingClearsThePreview) {

@@ -13,6 +13,12 @@ ImportCardFrame {
     property var import_preview_rows: null
     property string import_summary_text: ""
     property string import_error_text: ""
+    // The refusal of the import pressed (a write that failed), beside its button.
+    property string import_refusal: ""
+    readonly property Item refusal_slot: notice
+    // The import's refusal came: the section brings it into view.
+    signal refusal_shown()
+    onImport_refusalChanged: if (root.import_refusal !== "") root.refusal_shown()
     property int import_has_matched_occurrences: 0
     property bool import_preview_state: false
     property bool import_busy: false
@@ -162,13 +168,13 @@ ImportCardFrame {
         Text {
             id: notice
             objectName: "notice"
-            visible: root.import_error_text !== ""
+            visible: notice.text !== ""
             width: Math.max(0, root.inner_width - import_button.width - 16)
-            text: root.import_error_text
+            text: root.import_refusal !== "" ? root.import_refusal : root.import_error_text
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             // Rows in error leave the import possible (amber); anything else blocks it.
-            color: root.import_preview_state ? Theme.warning : Theme.error
+            color: root.import_refusal === "" && root.import_preview_state ? Theme.warning : Theme.error
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

@@ -96,7 +96,9 @@ Rectangle {
         const field = root.import_refused_field
         const slot = field === ImportRefusedFields.account ? account_field.refusal_slot
                    : field === ImportRefusedFields.file ? file_refusal
-                   : field === ImportRefusedFields.none ? status_line : mapping.refusal_slot_of(field)
+                   : field === ImportRefusedFields.none ? status_line
+                   : field === ImportRefusedFields.import_action ? preview_table.refusal_slot
+                   : mapping.refusal_slot_of(field)
         if (slot !== null && root.import_status_text !== "") root.shown_after_arranging = slot
     }
 
@@ -301,6 +303,7 @@ Rectangle {
             }
 
             ImportPreviewTable {
+                id: preview_table
                 objectName: "preview_table"
                 visible: root.has_preview
                 width: root.content_width
@@ -308,6 +311,8 @@ Rectangle {
                 import_preview_rows: root.import_preview_rows
                 import_summary_text: root.import_summary_text
                 import_error_text: root.import_error_text
+                import_refusal: root.refusal_of(ImportRefusedFields.import_action)
+                onRefusal_shown: root.show_message(preview_table.refusal_slot, true)
                 import_has_matched_occurrences: root.import_has_matched_occurrences
                 import_preview_state: root.import_preview_state
                 import_busy: root.import_busy

@@ -582,16 +582,21 @@ Item {
                 { tag: "credit", field: ImportRefusedFields.credit, item: "credit_column_choice", amount_type: 1 },
                 { tag: "category", field: ImportRefusedFields.category, item: "category_column_choice", amount_type: 1 },
                 { tag: "none", field: ImportRefusedFields.none, item: "", slot: "status_line", amount_type: 1 },
+                // A write of the import that failed answers the preview's import button.
+                { tag: "import pressed", field: ImportRefusedFields.import_action, item: "", slot: "notice",
+                  amount_type: 1, beside: "import_button" },
             ]
         }
 
         function test_a_refusal_stands_under_its_field(data) {
             const refusal = "« Débit » et « Crédit » lisent la même colonne : choisissez une colonne distincte pour chacun."
             const section = with_file({ import_amount_type_index: data.amount_type, import_refused_field: data.field,
-                                        import_status_text: refusal })
+                                        import_status_text: refusal, import_preview_rows: preview_rows,
+                                        import_preview_state: true, import_has_matched_occurrences: 3 })
             waitForRendering(section)
             const slot = data.item !== "" ? findChild(findChild(section, data.item), "refusal")
-                                          : findChild(section, data.slot)
+                                          : findChild(findChild(section, data.beside ? "preview_table" : "import_card"),
+                                                      data.slot)
             verify(slot, "the slot under " + data.tag)
             compare(slot.text, refusal)
             verify(slot.visible)
@@ -600,6 +605,13 @@ Item {
             if (field !== null) {
                 const box_bottom = findChild(field, "box").mapToItem(section, 0, 0).y + findChild(field, "box").height
                 verify(slot.mapToItem(section, 0, 0).y >= box_bottom, "under the box")
+            }
+            if (data.beside) {
+                const button = findChild(section, data.beside)
+                const top = button.mapToItem(section, 0, 0).y
+                const at = slot.mapToItem(section, 0, 0)
+                verify(at.y < top + button.height && at.y + slot.height > top, "on the button's line")
+                verify(at.x + slot.width <= button.mapToItem(section, 0, 0).x, "before the button")
             }
             // Nowhere else.
             const others = ["account_choice", "date_column_choice", "label_column_choice", "amount_column_choice",

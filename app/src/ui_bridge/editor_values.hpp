@@ -112,7 +112,8 @@
 
 // The field of the import form that `import_status_text` refuses (`import_refused_field`):
 // the target account, the file (a file that does not read), or the mapping's column choice a
-// refusal names; `none` for the line under the form's buttons.
+// refusal names; `none` for the line under the form's buttons; `import_action` for an import
+// of the preview's rows that failed, beside the preview's import button.
 #define QUILLMOOR_IMPORT_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                             \
     VALUE(account, 1)                          \
@@ -122,7 +123,8 @@
     VALUE(amount, 5)                           \
     VALUE(debit, 6)                            \
     VALUE(credit, 7)                           \
-    VALUE(category, 8)
+    VALUE(category, 8)                         \
+    VALUE(import_action, 9)
 
 // What the transaction editor shows (`editor_mode`).
 #define QUILLMOOR_TRANSACTION_EDITOR_MODES(VALUE) \

@@ -197,6 +197,9 @@ const std::vector<Unreachable>& unreachable() {
         {{"backup", "none"},
          "each refusal of the typed name names the file name; the line under the listing holds a folder that cannot "
          "be read or a backup that failed to be written"},
+        {{"import", "import_action"},
+         "a write of the import that failed: no typed value brings it; the rows' own faults are said before the "
+         "press, under the preview"},
         {{"import", "date"},
          "the date comes first of the mapping's roles: a column it shares with another role is refused under that "
          "role's choice, and the date's choice always holds one of the file's columns"},

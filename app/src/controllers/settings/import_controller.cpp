@@ -100,10 +100,14 @@ void refuse(MainWindow& window, ImportController::State& state, std::string_view
         window, state, [text = std::string(text)](DataLanguage) { return text; }, field);
 }
 
-void refuse(MainWindow& window, ImportController::State& state, const ApplicationError& error) {
+// A refusal that names no field of the form stands where the press it answers was made
+// (`unnamed`).
+void refuse(MainWindow& window, ImportController::State& state, const ApplicationError& error,
+            RefusedField unnamed = RefusedField::none) {
+    const RefusedField field = texts::refused_field_of(error);
     refuse(
         window, state, [error](DataLanguage language) { return texts::import_failure_text(error, language); },
-        texts::refused_field_of(error));
+        field == RefusedField::none ? unnamed : field);
 }
 
 // The refusal of a form without an account or a file goes once both are chosen: the
@@ -406,7 +410,8 @@ void ImportController::import_file() const {
             [self, state, number, contents, account_name, language, batch = std::move(batch)](MainWindow& window) {
                 if (number == state->work_requests) window.set_import_busy(false);
                 if (!batch) {
-                    refuse(window, *state, batch.error());
+                    // The write that failed answers the preview's import button.
+                    refuse(window, *state, batch.error(), RefusedField::import_action);
                     return;
                 }
                 // The form is cleared only while it still shows the imported file.
