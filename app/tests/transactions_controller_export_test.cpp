@@ -243,10 +243,18 @@ TEST_F(TransactionsExportTest, TheNameIsOnePlainCsvFileNameOfTheFolder) {
     make_household();
     open_dialog();
     for (const char* typed : {"../escape.csv", "mars.txt", ""}) {
+        window().set_export_file_name(QString::fromUtf8(typed));
         window().export_transactions(typed);
         EXPECT_EQ(status(), texts::export_file_name(typed).error());
+        EXPECT_EQ(window().get_export_refused_field(), static_cast<int>(texts::ExportRefusedField::file_name));
         EXPECT_FALSE(window().get_export_state());
         EXPECT_TRUE(runner().jobs().empty());
+        // Still refused while the name typed does not read; gone once it does.
+        window().set_export_file_name(QStringLiteral("a/b"));
+        EXPECT_EQ(status(), texts::export_file_name(typed).error());
+        window().set_export_file_name(QStringLiteral("mars"));
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_export_refused_field(), static_cast<int>(texts::ExportRefusedField::none));
     }
     EXPECT_EQ(names_in(home_), (std::vector<std::string>{"Documents"}));
 }

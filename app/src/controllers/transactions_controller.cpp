@@ -142,6 +142,8 @@ void TransactionsController::register_callbacks() const {
     window->on_export_transactions(
         [self](const QString& name) { self.part<ExportDialog>().export_transactions(name); });
     window->on_close_transactions_export([self] { self.part<ExportDialog>().close_transactions_export(); });
+    QObject::connect(window, &MainWindow::export_file_name_changed, window,
+                     [self] { self.part<ExportDialog>().file_name_changed(); });
 }
 
 }  // namespace quillmoor::app::controllers

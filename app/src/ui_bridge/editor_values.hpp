@@ -110,6 +110,13 @@
     VALUE(none, 0)                              \
     VALUE(file_name, 1)
 
+// The field of the transactions' export chooser that `export_refused_field` names: the file's
+// name (missing, with a path, of another extension, already taken), under it; `none` for a
+// folder that cannot be read or a file that could not be written.
+#define QUILLMOOR_EXPORT_REFUSED_FIELDS(VALUE) \
+    VALUE(none, 0)                             \
+    VALUE(file_name, 1)
+
 // The field of the import form that `import_status_text` refuses (`import_refused_field`):
 // the target account, the file (a file that does not read), or the mapping's column choice a
 // refusal names; `none` for the line under the form's buttons; `import_action` for an import

@@ -12,5 +12,6 @@
     VALUE(bool, export_dialog_open, false) /* the export file chooser is shown */ \
     LIST(PathSegmentData, export_path_parts, {}) /* segments of the export file chooser's path bar */ \
     VALUE(QString, export_status_text, QString()) /* status or error line of the export dialog */ \
+    VALUE(int, export_refused_field, 0) /* the field export_status_text refuses (QUILLMOOR_EXPORT_REFUSED_FIELDS) */ \
     VALUE(QString, export_message, QString()) /* after a successful export, the notice of the transactions page (already in the UI language); cleared when the dialog opens */
 // clang-format on

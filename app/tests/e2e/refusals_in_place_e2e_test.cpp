@@ -152,6 +152,7 @@ const std::vector<RefusedList>& refused_lists() {
         {"opening password", {QUILLMOOR_OPEN_PASSWORD_REFUSALS(QUILLMOOR_NAME_OF)}},
         {"user name", {QUILLMOOR_USER_NAME_REFUSALS(QUILLMOOR_NAME_OF)}},
         {"backup", {QUILLMOOR_BACKUP_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
+        {"export", {QUILLMOOR_EXPORT_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
         {"import", {QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}},
     };
     return lists;
@@ -197,6 +198,9 @@ const std::vector<Unreachable>& unreachable() {
         {{"backup", "none"},
          "each refusal of the typed name names the file name; the line under the listing holds a folder that cannot "
          "be read or a backup that failed to be written"},
+        {{"export", "none"},
+         "each refusal of the typed name names the file name; the line under it otherwise holds a folder that cannot "
+         "be read or a file that could not be written"},
         {{"import", "import_action"},
          "a write of the import that failed: no typed value brings it; the rows' own faults are said before the "
          "press, under the preview"},
@@ -289,6 +293,11 @@ std::vector<Refusal> refusals() {
                                       step({"wait", "backup_dialog_open", "true"}) +
                                       step({"wait", "backup_state", "false"});
     const std::string backup_closed = step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"});
+    const std::string export_dialog = step({"click", "nav_transactions"}) +
+                                      step({"wait", "transactions_state", "false"}) + step({"click", "export_button"}) +
+                                      step({"wait", "export_dialog_open", "true"}) +
+                                      step({"wait", "export_state", "false"});
+    const std::string export_closed = step({"key", "Escape"}) + step({"wait", "export_dialog_open", "false"});
     // Another Settings tab shown, then the form's own again.
     const auto tab_visit = [](const std::string& other, const std::string& own, const std::string& field) {
         return step({"click", other}) + step({"gone", field}) + step({"click", own}) + step({"wait_item", field});
@@ -698,6 +707,24 @@ std::vector<Refusal> refusals() {
          .field = "backup_chooser/file_name_field",
          .mend = step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}),
          .leave = backup_closed},
+        {.name = "export file name",
+         .listed = {"export", "file_name"},
+         .open = export_dialog,
+         .wrong = step({"type", "export_chooser/file_name_field/file_name_input", "a/b"}),
+         .press = step({"click", "export_chooser/confirm_button/confirm_action"}),
+         .form = "export_chooser",
+         .field = "export_chooser/file_name_field",
+         .mend = step({"type", "export_chooser/file_name_field/file_name_input", "mars"}),
+         .leave = export_closed},
+        {.name = "export file name emptied",
+         .listed = {"export", "file_name"},
+         .open = export_dialog,
+         .wrong = step({"type", "export_chooser/file_name_field/file_name_input", ""}),
+         .press = step({"key", "Return"}),
+         .form = "export_chooser",
+         .field = "export_chooser/file_name_field",
+         .mend = step({"type", "export_chooser/file_name_field/file_name_input", "mars"}),
+         .leave = export_closed},
         {.name = "asset name",
          .listed = {"net worth", "name"},
          .open = new_asset,

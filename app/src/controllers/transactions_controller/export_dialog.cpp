@@ -85,6 +85,18 @@ std::string export_done_text(std::size_t count, std::string_view name, DataLangu
 
 namespace {
 
+// The chooser's line, which names no field: a refused name it replaces is no longer held.
+void show_status(MainWindow& window, const QString& text) {
+    window.set_export_refused_field(static_cast<int>(ExportRefusedField::none));
+    window.set_export_status_text(text);
+}
+
+// The refusal of the typed name, held until a name that reads is typed.
+void refuse_name(MainWindow& window, std::string_view text) {
+    window.set_export_status_text(text_of(text));
+    window.set_export_refused_field(static_cast<int>(ExportRefusedField::file_name));
+}
+
 // What the page's filters select, as the list reads them.
 struct ExportFilter {
     int account_entry = 0;
@@ -205,7 +217,7 @@ file_browser::BrowseAction browse_action(int code) {
 void ExportDialog::open_transactions_export() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    window->set_export_status_text(QString());
+    show_status(*window, QString());
     window->set_export_message(QString());
     window->set_export_file_name(text_of("quillmoor-transactions-" + platform::local_today().to_iso() + ".csv"));
     window->set_export_dialog_open(true);
@@ -227,7 +239,7 @@ void ExportDialog::browse_export_folder(int code, const QString& path) const {
             }
             target.set_export_state(false);
             if (!listed) {
-                target.set_export_status_text(text_of(folder_unreadable_text));
+                show_status(target, text_of(folder_unreadable_text));
                 return;
             }
             (void)file_browser::commit_browse(self.page_->export_chooser, request, listed->listing);
@@ -235,9 +247,17 @@ void ExportDialog::browse_export_folder(int code, const QString& path) const {
             target.set_export_entries(file_browser::entry_records(listed->listing.entries));
             target.set_export_places(file_browser::place_records(listed->places));
             target.set_export_path_parts(file_browser::segment_records(listed->segments));
-            target.set_export_status_text(QString());
+            show_status(target, QString());
         });
     });
+}
+
+void ExportDialog::file_name_changed() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr || window->get_export_refused_field() != static_cast<int>(ExportRefusedField::file_name)) {
+        return;
+    }
+    if (export_file_name(window->get_export_file_name().toStdString())) show_status(*window, QString());
 }
 
 void ExportDialog::close_transactions_export() const {
@@ -252,7 +272,7 @@ void ExportDialog::export_transactions(const QString& file_name) const {
     if (window == nullptr || window->get_export_state() || !window->get_export_dialog_open()) return;
     auto name = export_file_name(file_name.toStdString());
     if (!name) {
-        window->set_export_status_text(text_of(name.error()));
+        refuse_name(*window, name.error());
         return;
     }
     std::filesystem::path folder;
@@ -266,7 +286,7 @@ void ExportDialog::export_transactions(const QString& file_name) const {
     filter.category = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
                                              view(*window).subcategory_filter_index());
     window->set_export_state(true);
-    window->set_export_status_text(QString());
+    show_status(*window, QString());
 
     // A quit stops the export: the window goes before the program waits for its jobs.
     std::stop_source stop;
@@ -278,7 +298,12 @@ void ExportDialog::export_transactions(const QString& file_name) const {
         self.context_.post([name, outcome](MainWindow& target) {
             target.set_export_state(false);
             if (outcome.failure) {
-                target.set_export_status_text(text_of(*outcome.failure));
+                // A name already taken is the typed name's fault: another one mends it.
+                if (*outcome.failure == export_exists_text) {
+                    refuse_name(target, *outcome.failure);
+                } else {
+                    show_status(target, text_of(*outcome.failure));
+                }
                 return;
             }
             target.set_export_dialog_open(false);

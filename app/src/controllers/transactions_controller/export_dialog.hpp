@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controllers/transactions_controller/page_state.hpp"
+#include "editor_values.hpp"
 #include "file_browser.hpp"
 
 // The export of the listed transactions to a CSV file, through the dialog's folder chooser.
@@ -22,6 +23,9 @@ inline constexpr std::string_view export_extension_text = "Utilisez l\u2019exten
 inline constexpr std::string_view export_exists_text = "Ce fichier existe déjà. Choisissez un autre nom.";
 inline constexpr std::string_view export_write_failed_text = "Impossible d\u2019écrire le fichier d\u2019export.";
 inline constexpr std::string_view folder_unreadable_text = "Impossible d\u2019ouvrir ce dossier.";
+
+// The field of the chooser a refusal names.
+enum class ExportRefusedField : int { QUILLMOOR_EXPORT_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
 // The name the export is written under: the typed name trimmed, one plain file name,
 // ".csv" added when it has no extension, any other extension than csv (in any case)
@@ -45,6 +49,8 @@ public:
     void browse_export_folder(int code, const QString& path) const;
     // Closes the dialog unless an export or a listing runs.
     void close_transactions_export() const;
+    // A refused name goes once the name typed reads.
+    void file_name_changed() const;
     // Writes every transaction the page's filters select, over all pages, to a new file
     // of the dialog's folder; an existing file is never touched.
     void export_transactions(const QString& file_name) const;
