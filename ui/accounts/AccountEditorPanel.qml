@@ -75,6 +75,7 @@ Rectangle {
     IconButton {
         id: close
         objectName: "editor_close"
+        way_out: WaysOut.cancelled
         x: root.width - 12 - width
         y: 10
         icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
@@ -401,6 +402,7 @@ Rectangle {
             spacing: 8
             Button {
                 objectName: "cancel_button"
+                way_out: WaysOut.cancelled
                 width: (footer.width - 40 - 8) / 2
                 text: qsTr("Annuler")
                 enabled: !root.busy
@@ -409,6 +411,7 @@ Rectangle {
             Button {
                 id: save_button
                 objectName: "save_button"
+                way_out: root.editing ? WaysOut.saved : WaysOut.created
                 width: (footer.width - 40 - 8) / 2
                 primary: true
                 text: root.editing ? qsTr("Enregistrer") : qsTr("Créer le compte")

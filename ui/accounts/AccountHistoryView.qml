@@ -75,6 +75,7 @@ FocusScope {
         IconButton {
             id: close
             objectName: "history_close"
+            way_out: WaysOut.cancelled
             x: card.width - 16 - width
             y: 14
             icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
@@ -356,6 +357,7 @@ FocusScope {
         Button {
             id: footer_close
             objectName: "history_footer_close"
+            way_out: WaysOut.cancelled
             x: card.width - 24 - width
             y: card.height - 20 - height
             primary: true

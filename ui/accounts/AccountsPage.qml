@@ -12,6 +12,10 @@ import "../widgets/editor_placement.js" as EditorPlacement
 Item {
     id: screen
 
+    // Where no row of its tables is left (the last one deleted), the keyboard goes to the
+    // page's new item.
+    readonly property Item key_fallback: new_account_button
+
     // The list.
     property var accounts: null
     property var account_totals: null

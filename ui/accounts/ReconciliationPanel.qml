@@ -48,6 +48,7 @@ Rectangle {
     IconButton {
         id: close
         objectName: "panel_close"
+        way_out: WaysOut.cancelled
         x: root.width - 12 - width
         y: 10
         icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
@@ -231,12 +232,14 @@ Rectangle {
             spacing: 8
             Button {
                 objectName: "panel_cancel"
+                way_out: WaysOut.cancelled
                 width: (footer.width - 40 - 8) / 2
                 text: qsTr("Annuler")
                 onClicked: root.page.reconciliation_open = false
             }
             Button {
                 objectName: "confirm_button"
+                way_out: WaysOut.confirmed
                 width: (footer.width - 40 - 8) / 2
                 primary: true
                 text: qsTr("Confirmer")

@@ -140,6 +140,7 @@ Rectangle {
         spacing: 8
         Button {
             objectName: "cancel_button"
+            way_out: WaysOut.cancelled
             height: 34
             text: qsTr("Annuler")
             onClicked: root.close()
@@ -147,6 +148,7 @@ Rectangle {
         Button {
             id: save_button
             objectName: "save_button"
+            way_out: root.editing ? WaysOut.saved : WaysOut.created
             height: 34
             primary: true
             enabled: !root.saving

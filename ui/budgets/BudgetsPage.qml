@@ -10,6 +10,10 @@ import "../widgets/editor_placement.js" as EditorPlacement
 Item {
     id: root
 
+    // Where no line of the month is left (the last one deleted), the keyboard goes to
+    // "+ Catégorie".
+    readonly property Item key_fallback: add_category_button
+
     property string month_title: ""
     property string next_month_title: ""
     property string planned_text: "0,00 €"

@@ -217,6 +217,7 @@ Item {
                 }
                 IconButton {
                     objectName: "close_button"
+                    way_out: WaysOut.cancelled
                     Layout.preferredWidth: 34
                     Layout.preferredHeight: 34
                     icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
@@ -432,6 +433,7 @@ Item {
                 }
                 Button {
                     objectName: "cancel_button"
+                    way_out: WaysOut.cancelled
                     Layout.preferredWidth: 110
                     Layout.maximumWidth: 110
                     Layout.preferredHeight: 34
@@ -450,6 +452,7 @@ Item {
                     // qmllint disable unqualified
                     sourceComponent: Button {
                         objectName: "open_action"
+                        way_out: WaysOut.confirmed
                         primary: true
                         text: qsTr("Ouvrir")
                         enabled: !dialog.busy && dialog.selected_path !== ""
@@ -468,6 +471,7 @@ Item {
                     // qmllint disable unqualified
                     sourceComponent: Button {
                         objectName: "confirm_action"
+                        way_out: WaysOut.confirmed
                         primary: true
                         text: dialog.confirm_label
                         enabled: !dialog.busy

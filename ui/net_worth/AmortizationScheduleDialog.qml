@@ -184,6 +184,7 @@ FocusScope {
             }
             IconButton {
                 objectName: "schedule_close_icon"
+                way_out: WaysOut.cancelled
                 x: parent.width - 34
                 width: 34
                 height: 34
@@ -304,6 +305,7 @@ FocusScope {
         Button {
             id: footer
             objectName: "schedule_close"
+            way_out: WaysOut.cancelled
             x: 16 + root.content_width - footer.width
             y: panel.height - 16 - footer.height
             subtle: true

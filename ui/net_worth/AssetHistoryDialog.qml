@@ -132,6 +132,7 @@ FocusScope {
                 }
                 IconButton {
                     objectName: "history_close_icon"
+                    way_out: WaysOut.cancelled
                     x: parent.width - 34
                     width: 34
                     height: 34
@@ -432,6 +433,7 @@ FocusScope {
 
             Button {
                 objectName: "history_close"
+                way_out: WaysOut.cancelled
                 x: parent.width - width
                 subtle: true
                 text: qsTr("Fermer")

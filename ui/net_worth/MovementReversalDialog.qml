@@ -13,4 +13,5 @@ ConfirmDialog {
     cancel_text: qsTr("Conserver")
     cancel_subtle: true
     confirm_text: qsTr("Confirmer l’annulation")
+    confirm_way_out: WaysOut.confirmed
 }

@@ -34,5 +34,6 @@ ConfirmDialog {
     note: !root.blocked && !root.is_asset && root.is_mortgage
           ? qsTr("Les transactions déjà comptabilisées ne seront pas supprimées.") : ""
     confirm_text: root.blocked ? qsTr("Archiver") : qsTr("Supprimer définitivement")
+    confirm_way_out: root.blocked ? WaysOut.archived : WaysOut.deleted
     destructive: !root.blocked
 }

@@ -42,6 +42,7 @@ Rectangle {
     Button {
         id: close_button
         objectName: "close_editor"
+        way_out: WaysOut.cancelled
         x: root.width - 20 - width
         y: 12
         text: qsTr("Fermer")
@@ -202,6 +203,11 @@ Rectangle {
         Button {
             id: editor_action
             objectName: "editor_action"
+            // A loan's terms saved close the editor; a valuation added keeps its history open.
+            way_out: root.mode === NetWorthEditorModes.new_asset || root.mode === NetWorthEditorModes.new_liability
+                     ? WaysOut.created
+                     : root.mode === NetWorthEditorModes.liability && root.page.loan_terms_loaded ? WaysOut.saved
+                     : WaysOut.none
             width: footer.width
             // An archived mortgage's terms are shown only: nothing to save.
             visible: root.mode === NetWorthEditorModes.new_asset || root.mode === NetWorthEditorModes.asset

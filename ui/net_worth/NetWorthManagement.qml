@@ -94,6 +94,7 @@ Item {
                 color: Theme.text
             }
             Button {
+                id: add_asset
                 objectName: "add_asset"
                 anchors.right: parent.right
                 text: qsTr("+ Actif")
@@ -125,6 +126,7 @@ Item {
             TableList {
                 id: asset_list
                 objectName: "asset_sideways"
+                key_fallback: add_asset
                 width: asset_table.width
                 visible: root.asset_count > 0
                 records: root.asset_records
@@ -164,6 +166,7 @@ Item {
                 color: Theme.text
             }
             Button {
+                id: add_liability
                 objectName: "add_liability"
                 anchors.right: parent.right
                 text: qsTr("+ Passif")
@@ -195,6 +198,7 @@ Item {
             TableList {
                 id: liability_list
                 objectName: "liability_sideways"
+                key_fallback: add_liability
                 width: liability_table.width
                 visible: root.liability_count > 0
                 records: root.liability_records

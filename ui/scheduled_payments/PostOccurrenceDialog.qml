@@ -14,6 +14,7 @@ ConfirmDialog {
     title: qsTr("Comptabiliser cette échéance ?")
     cancel_text: qsTr("Annuler")
     confirm_text: root.screen.post_busy ? qsTr("Comptabilisation…") : qsTr("Comptabiliser")
+    confirm_way_out: WaysOut.posted
     destructive: false
     cancel_enabled: !root.screen.post_busy
     confirm_enabled: !root.screen.post_busy

@@ -14,4 +14,5 @@ ConfirmDialog {
              ? qsTr("Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.")
              : qsTr("Les échéances déjà comptabilisées restent dans les transactions.")
     confirm_text: root.pays_loan ? qsTr("Désactiver la règle") : qsTr("Supprimer la règle")
+    confirm_way_out: root.pays_loan ? WaysOut.archived : WaysOut.deleted
 }

@@ -83,6 +83,7 @@ Rectangle {
     }
     IconButton {
         objectName: "editor_close"
+        way_out: WaysOut.cancelled
         x: 16 + 294
         y: 16
         width: 34
@@ -314,6 +315,7 @@ Rectangle {
         Button {
             id: cancel_button
             objectName: "editor_cancel"
+            way_out: WaysOut.cancelled
             x: 0
             width: implicitWidth + root.footer_share
             height: 34
@@ -323,6 +325,7 @@ Rectangle {
         Button {
             id: save_button
             objectName: "editor_save"
+            way_out: root.editing ? WaysOut.saved : WaysOut.created
             primary: true
             x: cancel_button.x + cancel_button.width + 8
             width: implicitWidth + root.footer_share

@@ -12,6 +12,10 @@ import "list_tab_layout.js" as ListTabLayout
 Item {
     id: page
 
+    // Where no row of its tables is left (the last one deleted), the keyboard goes to the
+    // page's new item.
+    readonly property Item key_fallback: new_rule_button
+
     // Edited here and linked both ways by the host.
     property int view_index: 0
     property bool rule_editor_mode: false

@@ -47,6 +47,7 @@ Rectangle {
             }
             IconButton {
                 objectName: "close_button"
+                way_out: WaysOut.cancelled
                 x: parent.width - 34
                 width: 34
                 height: 34
@@ -93,6 +94,7 @@ Rectangle {
     }
     Button {
         objectName: "cancel_button"
+        way_out: WaysOut.cancelled
         x: 16
         y: root.height - 16 - 34
         width: (root.inner_width - 8) / 2
@@ -102,6 +104,7 @@ Rectangle {
     }
     Button {
         objectName: "confirm_button"
+        way_out: WaysOut.created
         x: 16 + (root.inner_width - 8) / 2 + 8
         y: root.height - 16 - 34
         width: (root.inner_width - 8) / 2

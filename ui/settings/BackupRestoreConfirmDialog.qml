@@ -19,6 +19,7 @@ ConfirmDialog {
     title: qsTr("Restaurer cette sauvegarde ?")
     cancel_text: qsTr("Annuler")
     confirm_text: qsTr("Restaurer")
+    confirm_way_out: WaysOut.confirmed
     destructive: false
     cancel_enabled: !root.section.backup_state
     confirm_enabled: !root.section.backup_state

@@ -70,6 +70,7 @@ CategoryPanelFrame {
         Button {
             id: cancel_button
             objectName: "cancel_button"
+            way_out: WaysOut.cancelled
             width: implicitWidth + root.button_share
             height: 34
             text: qsTr("Annuler")
@@ -77,6 +78,7 @@ CategoryPanelFrame {
         },
         Button {
             objectName: "delete_button"
+            way_out: WaysOut.deleted
             x: cancel_button.width + 8
             width: implicitWidth + root.button_share
             height: 34

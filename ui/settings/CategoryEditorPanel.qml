@@ -189,6 +189,7 @@ CategoryPanelFrame {
         Button {
             id: cancel_button
             objectName: "cancel_button"
+            way_out: WaysOut.cancelled
             width: implicitWidth + root.button_share
             height: 34
             text: qsTr("Annuler")
@@ -197,6 +198,7 @@ CategoryPanelFrame {
         Button {
             id: save_button
             objectName: "save_button"
+            way_out: root.is_new ? WaysOut.created : WaysOut.saved
             x: cancel_button.width + 8
             width: implicitWidth + root.button_share
             height: 34

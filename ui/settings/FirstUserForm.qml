@@ -101,11 +101,11 @@ Item {
         }
     }
 
-    // Part of the page, not a panel opened over it: it leaves the focus where it is, and
-    // Return in the name adds the user as the button does.
+    // Part of the page, not a panel opened over it; it is all a new data file shows, so it
+    // takes the keyboard in the name as it shows, and Return there adds the user as the
+    // button does.
     FormKeys {
         modal: false
-        take_focus: false
         enter_enabled: true
         onEnter_pressed: if (!root.busy) root.press_add()
     }

@@ -223,15 +223,21 @@ Item {
                 objectName: "password_actions"
                 // The actions give way to the form they open.
                 readonly property bool form_section: true
+                // A password set or removed, the button that opened the form gives way to the
+                // one that changes it or sets one: that one takes the keyboard back.
+                readonly property Item key_fallback: section.open_password_enabled ? change_password_button
+                                                                                   : set_password_button
                 spacing: 10
                 visible: section.open_password_mode === OpenPasswordModes.closed && section.open_password_state_known
                 Button {
+                    id: set_password_button
                     objectName: "set_password_button"
                     visible: !section.open_password_enabled
                     text: qsTr("Définir un mot de passe")
                     onClicked: section.open_form(OpenPasswordModes.edit)
                 }
                 Button {
+                    id: change_password_button
                     objectName: "change_password_button"
                     visible: section.open_password_enabled
                     text: qsTr("Modifier le mot de passe")

@@ -18,6 +18,7 @@ ConfirmDialog {
     title: qsTr("Importer uniquement les lignes valides ?")
     cancel_text: qsTr("Annuler")
     confirm_text: qsTr("Importer les lignes valides")
+    confirm_way_out: WaysOut.created
     destructive: false
     // A second import must not start while the first runs.
     confirm_enabled: !root.import_busy

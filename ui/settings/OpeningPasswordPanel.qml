@@ -186,6 +186,7 @@ Item {
             Button {
                 id: cancel_button
                 objectName: "cancel_button"
+                way_out: WaysOut.cancelled
                 text: qsTr("Annuler")
                 enabled: !root.busy
                 onClicked: {
@@ -199,6 +200,7 @@ Item {
             Button {
                 id: save_button
                 objectName: "save_button"
+                way_out: WaysOut.saved
                 visible: root.edit_mode
                 primary: true
                 text: root.busy ? qsTr("Vérification…") : qsTr("Enregistrer")
@@ -208,6 +210,7 @@ Item {
             Button {
                 id: remove_button
                 objectName: "remove_button"
+                way_out: WaysOut.deleted
                 visible: root.remove_mode
                 danger: true
                 text: root.busy ? qsTr("Vérification…") : qsTr("Supprimer le mot de passe")

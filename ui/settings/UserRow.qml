@@ -8,6 +8,9 @@ Rectangle {
     id: root
 
     property string person_name: ""
+    // The person the row shows, by which the keyboard finds its place again once the list is
+    // made anew.
+    property string row_key: ""
 
     signal delete_requested()
 

@@ -55,6 +55,7 @@ QQC.ScrollView {
                 required property var model
                 width: content.width
                 person_name: model.name
+                row_key: model.id
                 onDelete_requested: root.delete_requested(model.id, model.name)
             }
             // qmllint enable unqualified

@@ -198,6 +198,13 @@ Item {
                 x: 150
                 text: "Autre"
             }
+            // The toolkit's button, which draws its focus only when it came by a key.
+            PlainTextButton {
+                objectName: "plain_opener"
+                y: 50
+                text: "Ouvrir aussi"
+                onClicked: opening.open = true
+            }
             Timer {
                 id: open_later
                 interval: 0
@@ -217,6 +224,49 @@ Item {
                     }
                     FormKeys {
                         onEscape_pressed: opening.open = false
+                    }
+                }
+            }
+        }
+    }
+
+    // A table's lines, each row naming its record and holding its edit button, with the
+    // table's "Nouveau" beside them, which the table names for the keyboard where no row is left.
+    Component {
+        id: table_component
+        Item {
+            id: table
+            width: 700
+            height: 400
+
+            property var keys: ["a", "b", "c"]
+
+            Button {
+                id: new_button
+                objectName: "new_button"
+                text: "Nouveau"
+            }
+            ListView {
+                objectName: "lines"
+                readonly property Item key_fallback: new_button
+                y: 40
+                width: 400
+                height: 300
+                model: table.keys
+                delegate: Item {
+                    id: line
+                    required property string modelData
+                    width: 400
+                    height: 40
+                    Item {
+                        objectName: "row"
+                        readonly property string row_key: line.modelData
+                        width: 400
+                        height: 40
+                        Button {
+                            objectName: "edit_action"
+                            text: "Modifier"
+                        }
                     }
                 }
             }
@@ -499,6 +549,64 @@ Item {
             focus_target(fixture, "second_field").forceActiveFocus()
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
+        }
+
+        // Closed from the keyboard, a panel gives the keyboard back as Tab gives it: the
+        // toolkit's button that opened it draws its focus again.
+        function test_a_panel_closed_by_a_key_rings_its_toolkit_opener() {
+            const fixture = createTemporaryObject(opening_component, scene)
+            verify(fixture)
+            const opener = findChild(fixture, "plain_opener")
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => fixture.open, 1000, "the panel opened")
+            const field = findChild(findChild(fixture, "panel_loader").item, "panel_field")
+            tryVerify(() => field.activeFocus, 1000, "the panel took the keyboard")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => opener.activeFocus, 1000, "the opener has the keyboard back")
+            verify(opener.visualFocus, "its focus is drawn")
+        }
+
+        // The row of the table whose record `key` names.
+        function row_of(table, key) {
+            const lines = findChild(table, "lines")
+            const shown = lines.contentItem.children
+            for (let at = 0; at < shown.length; ++at) {
+                const line = shown[at]
+                const row = findChild(line, "row")
+                if (row && row.row_key === key && line.visible) {
+                    return row
+                }
+            }
+            return null
+        }
+
+        // The keyboard on a row's edit button as the table's rows go from under it: made anew
+        // by a reload (after a save), its row deleted, the last row deleted, every row deleted.
+        // It lands on the same button of the row made anew, else of the next row, else of the
+        // row before, else on the table's "Nouveau"; never on the window.
+        function test_the_keyboard_stays_on_the_table_as_its_rows_go_data() {
+            return [
+                { tag: "the rows made anew", from: "b", after: ["a", "b", "c"], lands: "b", anew: true },
+                { tag: "its row deleted", from: "b", after: ["a", "c"], lands: "c" },
+                { tag: "the last row deleted", from: "c", after: ["a", "b"], lands: "b" },
+                { tag: "every row deleted", from: "b", after: [], lands: "" },
+            ]
+        }
+        function test_the_keyboard_stays_on_the_table_as_its_rows_go(data) {
+            const table = createTemporaryObject(table_component, scene)
+            verify(table)
+            tryVerify(() => row_of(table, data.from) !== null, 1000, "the rows are laid out")
+            keyClick(Qt.Key_Shift)
+            focus_target(row_of(table, data.from), "edit_action").forceActiveFocus(Qt.TabFocusReason)
+            if (data.anew) {
+                table.keys = []
+            }
+            table.keys = data.after
+            const lands = () => data.lands === "" ? focus_target(table, "new_button")
+                                                  : row_of(table, data.lands)
+                                                    && focus_target(row_of(table, data.lands), "edit_action")
+            tryVerify(() => lands() && lands().activeFocus, 2000, "the keyboard landed where it belongs")
         }
     }
 }

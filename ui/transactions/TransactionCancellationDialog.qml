@@ -35,6 +35,7 @@ ConfirmDialog {
     status_text: root.page ? root.page.transactions_status_text : ""
     status_lines: 2
     confirm_text: qsTr("Confirmer l'annulation")
+    confirm_way_out: WaysOut.confirmed
 
     onCancel: {
         if (!root.busy()) {

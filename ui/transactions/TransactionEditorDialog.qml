@@ -100,6 +100,7 @@ Rectangle {
             }
             IconButton {
                 objectName: "close_button"
+                way_out: WaysOut.cancelled
                 Layout.preferredWidth: 34
                 Layout.preferredHeight: 34
                 icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
@@ -251,6 +252,7 @@ Rectangle {
             Button {
                 id: cancel_action
                 objectName: "cancel_button"
+                way_out: WaysOut.cancelled
                 // Equal shares, but never less than the label needs.
                 Layout.preferredWidth: root.footer_width(implicitWidth, root.save_natural_width)
                 Layout.minimumWidth: implicitWidth
@@ -262,6 +264,7 @@ Rectangle {
             Button {
                 id: save_correction_action
                 objectName: "save_correction_button"
+                way_out: root.existing ? WaysOut.saved : WaysOut.created
                 visible: root.transaction_mode
                 // Equal shares, but never less than the label needs.
                 Layout.preferredWidth: root.footer_width(implicitWidth, cancel_action.implicitWidth)
@@ -277,6 +280,7 @@ Rectangle {
             Button {
                 id: save_transfer_action
                 objectName: "save_transfer_button"
+                way_out: root.page.transfer_id !== "" ? WaysOut.saved : WaysOut.created
                 visible: root.transfer_mode
                 // Equal shares, but never less than the label needs.
                 Layout.preferredWidth: root.footer_width(implicitWidth, cancel_action.implicitWidth)

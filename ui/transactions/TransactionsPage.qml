@@ -15,6 +15,10 @@ import "../widgets/table_lines.js" as TableLines
 Item {
     id: screen
 
+    // Where no row of its tables is left (the last one deleted), the keyboard goes to the
+    // page's new item.
+    readonly property Item key_fallback: new_transaction_button
+
     // Filters and list.
     property int account_filter_index: 0
     // The first entry of the account and category filters: every account, every category.

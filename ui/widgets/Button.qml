@@ -9,6 +9,8 @@ Rectangle {
     id: root
 
     property string text: ""
+    // How pressing it ends the dialog, panel, editor or question it stands in (WaysOut).
+    property int way_out: WaysOut.none
     property url icon: ""
     property bool show_icon: false
     property bool primary: false

@@ -24,6 +24,8 @@ Item {
     // With none, the line takes room only while it has a text.
     property int status_lines: 0
     property string confirm_text: qsTr("Supprimer définitivement")
+    // How the confirmation ends the question (WaysOut): a deletion unless the card says otherwise.
+    property int confirm_way_out: WaysOut.deleted
     property string cancel_text: qsTr("Annuler")
     // The confirmation destroys something (a deletion): the danger style. An archive keeps
     // what it hides, and its button takes the primary style.
@@ -249,6 +251,7 @@ Item {
                     text: root.cancel_text
                     subtle: root.cancel_subtle
                     enabled: root.cancel_enabled
+                    way_out: WaysOut.cancelled
                     onClicked: root.cancel()
                 }
 
@@ -262,6 +265,7 @@ Item {
                     danger: root.destructive
                     primary: !root.destructive
                     enabled: root.confirm_enabled
+                    way_out: root.confirm_way_out
                     onClicked: root.confirm()
                 }
             }

@@ -8,6 +8,9 @@ import Quillmoor
 Rectangle {
     id: root
 
+    // How pressing it ends the dialog, panel, editor or question it stands in (WaysOut).
+    property int way_out: WaysOut.none
+
     property url icon: ""
     property string tooltip: ""
     property string accessible_label: ""

@@ -12,6 +12,8 @@ QQC.Button {
     // A text that does not fit goes onto a second line, then in a smaller size, rather than
     // lose its end (a stored name the user must read whole).
     property bool fits_whole: false
+    // How pressing it ends the dialog, panel, editor or question it stands in (WaysOut).
+    property int way_out: WaysOut.none
     // The lines a text that fits whole may take before it shrinks.
     property int most_lines: 2
     // The frame's colour at rest; a field drawn as a button (the category choice) takes the

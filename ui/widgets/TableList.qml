@@ -23,6 +23,8 @@ ListView {
     // cells' metrics is measured here (TableMeasure.measured) on the texts of `measured_rows`,
     // its title at the titles' size.
     property var records: []
+    // What takes the keyboard where none of the list's rows is left (its "New").
+    property Item key_fallback: null
     // The rows whose texts the records are measured on: every row of a table its page scrolls,
     // else the rows the page gives (the list's own `model` is not read here: a model destroyed
     // before the list would be read through it).

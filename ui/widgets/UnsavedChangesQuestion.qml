@@ -10,4 +10,5 @@ ConfirmDialog {
     message: qsTr("Ce que vous avez saisi dans l’éditeur n’est pas enregistré.")
     cancel_text: qsTr("Continuer la modification")
     confirm_text: qsTr("Abandonner les modifications")
+    confirm_way_out: WaysOut.cancelled
 }

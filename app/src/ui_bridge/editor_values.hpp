@@ -374,3 +374,20 @@
 #define QUILLMOOR_IMPORT_AMOUNT_TYPES(VALUE) \
     VALUE(signed_amount, 0)                  \
     VALUE(debit_credit, 1)
+
+// How a dialog, side panel, editor or question ends, as the control that ends it names it
+// (`way_out` of its buttons): with a write — the item saved, a new one created, a statement
+// confirmed, a payment posted, an item deleted or archived — or without one: cancelled by its
+// own button or escaped with Escape, which every surface answers. Wherever it ends, the
+// keyboard goes back to the control that opened it while that is shown, else to what stands
+// for it. `none` is a control that ends nothing.
+#define QUILLMOOR_WAYS_OUT(VALUE) \
+    VALUE(none, -1)               \
+    VALUE(saved, 0)               \
+    VALUE(created, 1)             \
+    VALUE(confirmed, 2)           \
+    VALUE(posted, 3)              \
+    VALUE(deleted, 4)             \
+    VALUE(archived, 5)            \
+    VALUE(cancelled, 6)           \
+    VALUE(escaped, 7)

@@ -1,11 +1,14 @@
 #include "form_keys.hpp"
 
+#include "editor_values.hpp"
 #include "focus_in_view.hpp"
 
 #include <QtCore/qcoreapplication.h>
+#include <QtCore/qtimer.h>
 #include <QtGui/qevent.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace quillmoor::app {
@@ -50,39 +53,98 @@ QQuickItem* first_under(QQuickItem* top, const Matches& matches) {
     return nullptr;
 }
 
-// A control in a row of a table, the row naming the record it shows (`row_key`): a reload
-// makes every row anew, the control clicked with it, and the same control of the row made for
-// the same record is found by that key and by the names of the items on the way down to it,
-// under the nearest of the row's surroundings still in the window.
+// The rows shown beside `row`, by their place on the screen: the following ones first,
+// nearest first, then the ones before it, nearest first. A table's line holds its row (and its
+// second row of figures), so its neighbours are the rows of the lines beside that line.
+QStringList rows_beside(const QQuickItem* row) {
+    constexpr int kLevels = 4;
+    const QString own = row_key_of(row);
+    int level = 0;
+    for (const QQuickItem* line = row; line->parentItem() != nullptr && level < kLevels;
+         line = line->parentItem(), ++level) {
+        std::vector<std::pair<std::pair<qreal, qreal>, QString>> rows;
+        for (QQuickItem* const other : line->parentItem()->childItems()) {
+            if (other == line || !other->isVisible()) continue;
+            const QQuickItem* const found =
+                first_under(other, [](const QQuickItem* item) { return !row_key_of(item).isEmpty(); });
+            if (found != nullptr && row_key_of(found) != own) {
+                rows.emplace_back(std::pair(other->y(), other->x()), row_key_of(found));
+            }
+        }
+        if (rows.empty()) continue;
+        std::ranges::sort(rows);
+        const std::pair<qreal, qreal> place(line->y(), line->x());
+        QStringList after;
+        QStringList before;
+        for (const auto& [at, key] : rows) {
+            if (at > place) {
+                after.append(key);
+            } else {
+                before.prepend(key);
+            }
+        }
+        return after + before;
+    }
+    return {};
+}
+
+// Where a named control stands: a reload makes a table's rows anew, the control clicked with
+// them, and a loader makes a form anew; the same control is found again under the nearest of
+// its surroundings still in the window, by the names of the items on the way down to it and,
+// in a table, by the key its row names its record by.
 RowPlace place_in_row(const QQuickItem* control) {
     RowPlace place;
     if (control == nullptr || control->objectName().isEmpty()) return place;
-    const QQuickItem* item = control;
-    for (; item != nullptr && row_key_of(item).isEmpty(); item = item->parentItem()) {
-        if (!item->objectName().isEmpty()) place.trail.prepend(item->objectName());
-    }
-    if (item == nullptr) return {};
-    place.key = row_key_of(item);
-    for (QQuickItem* around = item->parentItem(); around != nullptr; around = around->parentItem()) {
-        place.around.emplace_back(around);
+    place.name = control->objectName();
+    for (QQuickItem* around = control->parentItem(); around != nullptr; around = around->parentItem()) {
+        if (place.row_level < 0 && !row_key_of(around).isEmpty()) {
+            place.row_level = static_cast<int>(place.around.size());
+            place.key = row_key_of(around);
+            place.neighbours = rows_beside(around);
+        }
+        place.around.push_back({around, around->objectName()});
     }
     return place;
 }
 
-QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window) {
-    if (place.key.isEmpty()) return nullptr;
+// The control at `place` found again, its row being the one that names `key`; `row`, when
+// given, is set to that row once it is found.
+QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window, const QString& key,
+                        QQuickItem** row = nullptr) {
+    if (place.name.isEmpty()) return nullptr;
     // The old row and what was made with it may outlive the reload a while, out of the window.
-    const auto kept = std::ranges::find_if(
-        place.around, [&](const QPointer<QQuickItem>& item) { return item && item->window() == window; });
+    const auto kept = std::ranges::find_if(place.around, [&](const RowPlace::Above& above) {
+        return above.item && above.item->window() == window && above.item->isVisible();
+    });
     if (kept == place.around.end()) return nullptr;
-    QQuickItem* found =
-        first_under(kept->data(), [&](const QQuickItem* item) { return row_key_of(item) == place.key; });
-    for (const QString& name : place.trail) {
-        if (found == nullptr) return nullptr;
+    // A row still there holds its record still, unless the key looked for is another's.
+    auto level = static_cast<int>(kept - place.around.begin());
+    // Outside a table, only what a loader just around the control made anew stands for it: a
+    // page or a part made again further up is another one.
+    constexpr int kLevelsMadeAnew = 3;
+    if (place.row_level < 0 && level > kLevelsMadeAnew) return nullptr;
+    if (key != place.key && place.row_level >= 0) level = std::max(level, place.row_level + 1);
+    if (level >= static_cast<int>(place.around.size())) return nullptr;
+    QQuickItem* found = place.around[static_cast<std::size_t>(level)].item.data();
+    if (found == nullptr || found->window() != window) return nullptr;
+    const auto named = [&found](const QString& name, bool is_row, const QString& row_key) {
         const QQuickItem* const above = found;
-        found = first_under(found, [&](const QQuickItem* item) { return item != above && item->objectName() == name; });
+        found = first_under(found, [&](const QQuickItem* item) {
+            return item != above && (is_row ? row_key_of(item) == row_key : item->objectName() == name);
+        });
+    };
+    for (int at = level - 1; at >= 0 && found != nullptr; --at) {
+        const bool is_row = at == place.row_level;
+        const QString& name = place.around[static_cast<std::size_t>(at)].name;
+        if (is_row || !name.isEmpty()) named(name, is_row, key);
+        if (is_row && row != nullptr) *row = found;
     }
+    if (found != nullptr) named(place.name, false, {});
     return found;
+}
+
+QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window) {
+    return found_again(place, window, place.key);
 }
 
 // `control`, or where it left the window (its row made anew, and not yet deleted) or was
@@ -91,18 +153,38 @@ QQuickItem* still_there(QQuickItem* control, const RowPlace& place, const QQuick
     return control != nullptr && control->window() == window ? control : found_again(place, window);
 }
 
+// How the user last acted: the focus a closing surface or a rebuilt row hands on is shown as
+// Tab shows it (a toolkit control draws its visual focus only then) when a key did it.
+bool& last_input_was_a_key() {
+    static bool key = false;
+    return key;
+}
+
+Qt::FocusReason handed_on_reason() { return last_input_was_a_key() ? Qt::TabFocusReason : Qt::OtherFocusReason; }
+
 // Set while a closing surface hands the focus back: the surface receiving it keeps its own
 // record of where the focus came from.
 bool giving_back = false;
 
+// The control made anew in the loader a focus fell to, or `item` itself: a row's button that
+// its row takes away while it works (the payment's ✓ while its preview is read) leaves the
+// focus to its loader, and the button made again there stands for it.
+QQuickItem* control_in(QQuickItem* item) {
+    if (item == nullptr || !item->inherits("QQuickLoader")) return item;
+    QQuickItem* const made = first_under(item, [item](const QQuickItem* inner) {
+        return inner != item && inner->activeFocusOnTab() && inner->isEnabled();
+    });
+    return made != nullptr ? made : item;
+}
+
 // Gives the focus back to the control a surface came from, else to the surface that held it
 // then, whichever can take it first outside the part `leaving`: false when neither can.
 bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving) {
-    for (QQuickItem* const target : {control, surface}) {
+    for (QQuickItem* const target : {control_in(control), surface}) {
         if (target != nullptr && target->window() == window && target->isVisible() && target->isEnabled() &&
             (leaving == nullptr || !(target == leaving || leaving->isAncestorOf(target)))) {
             giving_back = true;
-            target->forceActiveFocus(Qt::OtherFocusReason);
+            target->forceActiveFocus(handed_on_reason());
             giving_back = false;
             return true;
         }
@@ -158,6 +240,188 @@ QQuickItem* control_of(QQuickItem* grabber) {
     return nullptr;
 }
 
+// Whether `item` lies in a shown dialog, panel, editor or confirmation: those keep their
+// own focus (they take it back, and hand it on as they close).
+bool in_a_surface(const QQuickItem* item) {
+    return item != nullptr && std::ranges::any_of(all_form_keys(), [&](const FormKeys* keys) {
+               const QQuickItem* const area = keys->parentItem();
+               return keys->isVisible() && area != nullptr && (item == area || area->isAncestorOf(item));
+           });
+}
+
+// The control a row names as its keyboard stand-in (`key_target`, its edit button), the
+// nearest to the row.
+QQuickItem* stand_in_of(QQuickItem* row) {
+    QQuickItem* const named = first_under(row, [](const QQuickItem* item) {
+        const auto* const stand_in = item->property("key_target").value<QQuickItem*>();
+        return stand_in != nullptr && takes_tab_focus(stand_in);
+    });
+    return named != nullptr ? named->property("key_target").value<QQuickItem*>() : nullptr;
+}
+
+// The control a table names to take the keyboard where none of its rows is left
+// (`key_fallback`: the table's "New"), the nearest above the lost control still shown: a
+// table gone with its page names none.
+QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window) {
+    for (const RowPlace::Above& above : place.around) {
+        if (!above.item || above.item->window() != window || !above.item->isVisible()) continue;
+        if (auto* const named = above.item->property("key_fallback").value<QQuickItem*>(); named != nullptr) {
+            return control_of(named);
+        }
+    }
+    return nullptr;
+}
+
+// Keeps a window's keyboard on a control the user can see. When the control holding it goes
+// from under it — its table's rows made anew by the reload after a save, its row deleted, the
+// part of the page around it made again — the focus would fall to the window, where Return
+// does nothing and Tab starts over from the side bar: it goes instead to the same control made
+// anew, else to the same control of the next row (the previous one after the last), else to
+// what the table names for it (its "New"). A surface's own controls are left to the surface.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QQuickWindow* window) : QObject(window), window_(window) {
+        connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::focus_moved);
+        retry_.setSingleShot(true);
+        connect(&retry_, &QTimer::timeout, this, &FocusKeeper::hand_on);
+        focus_moved();
+    }
+
+    // The control a closing surface gives the keyboard back to was made anew and is not
+    // there yet (its row rebuilt by the reload that followed a save): it is looked for as
+    // for a control that went from under the keyboard.
+    void take_over(const RowPlace& place) {
+        kept_ = nullptr;
+        place_ = place;
+        in_surface_ = false;
+        fallen_to_ = window_->activeFocusItem();
+        tries_ = 0;
+        retry_.start(0);
+    }
+
+    // The control of the page the keyboard fell from to `fallen`, one of the items around it,
+    // and where it stood: a surface opened while the focus lay there (a row's ✓ taken away by
+    // the press that opened it, the focus left to its loader) came from that control.
+    std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> fell_from(const QQuickItem* fallen) const {
+        if (fallen == nullptr || (page_kept_ && page_kept_->window() == window_ && page_kept_->isVisible())) {
+            return std::nullopt;
+        }
+        const bool around =
+            std::ranges::any_of(page_place_.around, [&](const RowPlace::Above& above) { return above.item == fallen; });
+        if (!around) return std::nullopt;
+        return std::pair(page_kept_, page_place_);
+    }
+
+private:
+    // A reload makes its rows once the view lays itself out again: the lost control's row
+    // is looked for over a few frames before its neighbours are.
+    static constexpr int kTries = 60;
+    static constexpr int kTryMs = 16;
+
+    void focus_moved() {
+        QQuickItem* const now = window_->activeFocusItem();
+        if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput"))) {
+            retry_.stop();
+            if (now != kept_.data()) {
+                kept_ = now;
+                place_ = place_in_row(now);
+                in_surface_ = in_a_surface(now);
+                if (!in_surface_) {
+                    page_kept_ = kept_;
+                    page_place_ = place_;
+                }
+            }
+            return;
+        }
+        if (in_surface_ || (!kept_ && place_.name.isEmpty()) || in_a_surface(now)) return;
+        // A view takes the focus from a row it drops before the row is deleted.
+        fallen_to_ = now;
+        tries_ = 0;
+        retry_.start(0);
+    }
+
+    void hand_on() {
+        QQuickItem* const now = window_->activeFocusItem();
+        // Something took the keyboard meanwhile.
+        if (now != fallen_to_.data() || in_a_surface(now)) return;
+        if (!went_from_under_it()) {
+            if (++tries_ < kTries) retry_.start(kTryMs);
+            return;
+        }
+        QQuickItem* target = still_there(kept_, place_, window_);
+        if (target != nullptr && (!target->isVisible() || target == now)) target = nullptr;
+        if (target == nullptr && rows_made_again()) {
+            for (const QString& key : place_.neighbours) {
+                QQuickItem* row = nullptr;
+                QQuickItem* near = found_again(place_, window_, key, &row);
+                // A row without the same control (a built-in category has no delete button)
+                // stands for itself by its keyboard stand-in, its edit button.
+                if ((near == nullptr || !near->isVisible()) && row != nullptr) near = stand_in_of(row);
+                if (near != nullptr && near->isVisible()) {
+                    target = near;
+                    break;
+                }
+            }
+        }
+        if (target == nullptr && ++tries_ < kTries) {
+            retry_.start(kTryMs);
+            return;
+        }
+        if (target == nullptr) target = fallback_of(place_, window_);
+        if (target != nullptr) target->forceActiveFocus(handed_on_reason());
+    }
+
+    // Whether the control holding the keyboard went from under it: deleted, taken out of the
+    // window, or hidden with its row. Still shown, it gave the keyboard up on purpose; hidden
+    // with the page or the tab around it, the user went elsewhere.
+    bool went_from_under_it() const {
+        if (!kept_) return !place_.name.isEmpty();
+        if (kept_->window() != window_) return true;
+        if (kept_->isVisible()) return false;
+        int hidden_top = -1;
+        for (const RowPlace::Above& above : place_.around) {
+            if (!above.item || above.item->isVisible()) break;
+            ++hidden_top;
+        }
+        return hidden_top <= place_.row_level;
+    }
+
+    // Whether the rows around the lost control are there again, without its own: its row was
+    // deleted, and a neighbour's control stands for it.
+    bool rows_made_again() const {
+        if (place_.row_level < 0) return false;
+        const auto level = static_cast<std::size_t>(place_.row_level) + 1;
+        for (std::size_t at = level; at < place_.around.size(); ++at) {
+            QQuickItem* const part = place_.around[at].item.data();
+            if (part == nullptr || part->window() != window_ || !part->isVisible()) continue;
+            return first_under(part, [](const QQuickItem* item) { return !row_key_of(item).isEmpty(); }) != nullptr;
+        }
+        return false;
+    }
+
+    QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> kept_;
+    RowPlace place_;
+    bool in_surface_ = false;
+    QPointer<QQuickItem> page_kept_;
+    RowPlace page_place_;
+    QPointer<QQuickItem> fallen_to_;
+    int tries_ = 0;
+    QTimer retry_;
+};
+
+// Each window's keeper, made the first time the window is seen shown or used; null while
+// the window is being destroyed.
+FocusKeeper* keeper_of(QQuickWindow* window) {
+    static std::vector<std::pair<QPointer<QQuickWindow>, QPointer<FocusKeeper>>> keepers;
+    std::erase_if(keepers, [](const auto& known) { return known.first.isNull(); });
+    const auto known = std::ranges::find_if(keepers, [&](const auto& entry) { return entry.first == window; });
+    if (known != keepers.end()) return known->second.data();
+    auto* const keeper = new FocusKeeper(window);
+    keepers.emplace_back(window, keeper);
+    return keeper;
+}
+
 // Watches every window's clicks for `answered_click`, whether or not a surface is there yet.
 class ClickWatcher : public QObject {
 public:
@@ -168,8 +432,17 @@ protected:
         if (event->type() == QEvent::MouseButtonRelease) {
             if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) note(window);
         }
+        if (event->type() == QEvent::MouseButtonPress) last_input_was_a_key() = false;
         // What a key opens comes from where the keyboard is.
-        if (event->type() == QEvent::KeyPress) answered_click() = {};
+        if (event->type() == QEvent::KeyPress) {
+            answered_click() = {};
+            last_input_was_a_key() = true;
+        }
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+            type == QEvent::FocusIn) {
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) keeper_of(window);
+        }
         return false;
     }
 
@@ -241,7 +514,17 @@ void FormKeys::set_first_focus(QQuickItem* item) {
     }
 }
 
+namespace {
+enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
+}  // namespace
+
+int FormKeys::way_out() const {
+    const bool answered = isSignalConnected(QMetaMethod::fromSignal(&FormKeys::escape_pressed));
+    return static_cast<int>(answered ? WayOut::escaped : WayOut::none);
+}
+
 void FormKeys::opened() {
+    opener_known_ = false;
     // The surface shows its top, whatever the page or list it opened from was scrolled to:
     // its own lists at their start, and itself in view in every scrolling view around it,
     // once it has its place.
@@ -339,7 +622,10 @@ void FormKeys::focus_moved() {
     const bool held = reaches(before);
     if (!held && reaches(now)) {
         fell_ = false;
-        if (!giving_back) {
+        // Left with Tab for the page beside it and entered again, a side panel still came
+        // from what opened it.
+        if (!giving_back && !opener_known_) {
+            opener_known_ = true;
             // Opened by a click, the surface came from the control clicked, which the click
             // left without the focus.
             const Click& click = answered_click();
@@ -347,6 +633,14 @@ void FormKeys::focus_moved() {
             if (clicked != nullptr && reaches(clicked)) clicked = nullptr;
             came_from_ = clicked != nullptr ? clicked : before;
             came_from_row_ = place_in_row(came_from_);
+            if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader")) {
+                if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr) {
+                    if (auto lost = keeper->fell_from(before)) {
+                        came_from_ = lost->first;
+                        came_from_row_ = std::move(lost->second);
+                    }
+                }
+            }
             came_from_surface_ = surface_holding(came_from_);
         }
         return;
@@ -384,7 +678,9 @@ void FormKeys::give_back_later() {
         [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
          fell_to = fell_to_] {
             if (window && window->activeFocusItem() == fell_to.data()) {
-                give_focus_back(window, still_there(control, place, window), surface, nullptr);
+                if (!give_focus_back(window, still_there(control, place, window), surface, nullptr)) {
+                    if (FocusKeeper* const keeper = keeper_of(window); keeper != nullptr) keeper->take_over(place);
+                }
             }
         },
         Qt::QueuedConnection);
@@ -428,7 +724,10 @@ void FormKeys::give_back_hidden_focus() {
     if (window_ && !isVisible()) {
         QQuickItem* const focus = window_->activeFocusItem();
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {
-            give_back_focus(nullptr);
+            if (!give_back_focus(nullptr)) {
+                if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr)
+                    keeper->take_over(came_from_row_);
+            }
         }
     }
 }

@@ -12,13 +12,21 @@ namespace quillmoor::app {
 // control clicked (a window calls it when its engine is made; the first surface does too).
 void watch_clicks();
 
-// Where a control stands in a table's row, to find the same control again in the row made
-// anew for the same record: the key the row names its record by (`row_key`), the names of the
-// items from the row down to the control, and the row's surroundings, nearest first.
+// Where a control stands in the window, to find the same control again once what holds it
+// was made anew (a table's row rebuilt by a reload, a form a loader made again): every item
+// above it, nearest first, with its name; the key a row above it names its record by
+// (`row_key`) and that row's place among them; and the keys of the rows beside that row, the
+// following ones first, so that a control whose row was deleted has its neighbour's found.
 struct RowPlace {
+    struct Above {
+        QPointer<QQuickItem> item;
+        QString name;
+    };
+    QString name;
     QString key;
-    QStringList trail;
-    std::vector<QPointer<QQuickItem>> around;
+    int row_level = -1;
+    std::vector<Above> around;
+    QStringList neighbours;
 };
 
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
@@ -57,6 +65,9 @@ class FormKeys : public QQuickItem {
     Q_PROPERTY(bool take_focus READ take_focus WRITE set_take_focus NOTIFY take_focus_changed)
     Q_PROPERTY(bool enter_enabled READ enter_enabled WRITE set_enter_enabled NOTIFY enter_enabled_changed)
     Q_PROPERTY(QQuickItem* first_focus READ first_focus WRITE set_first_focus NOTIFY first_focus_changed)
+    // Escape ends the surface where the surface answers `escape_pressed`: that is one of its
+    // ways out (a value of WaysOut), as each of its footer's buttons names its own.
+    Q_PROPERTY(int way_out READ way_out)
 
 public:
     explicit FormKeys(QQuickItem* parent = nullptr);
@@ -70,6 +81,7 @@ public:
     void set_enter_enabled(bool enter_enabled);
     QQuickItem* first_focus() const { return first_focus_; }
     void set_first_focus(QQuickItem* item);
+    int way_out() const;
 
 signals:
     void modal_changed();
@@ -113,6 +125,8 @@ private:
     QPointer<QQuickItem> fell_to_;
     QPointer<QQuickItem> first_focus_;
     bool fell_ = false;
+    // Whether `came_from_` names what opened the surface since it was last shown.
+    bool opener_known_ = false;
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;

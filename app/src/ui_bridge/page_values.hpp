@@ -541,4 +541,16 @@ public:
     QUILLMOOR_IMPORT_AMOUNT_TYPES(QUILLMOOR_LISTED_GETTER)
 };
 
+// How a surface ends, by the values of its controls' `way_out`.
+class WaysOut : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_WAYS_OUT(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit WaysOut(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_WAYS_OUT(QUILLMOOR_LISTED_GETTER)
+};
+
 }  // namespace quillmoor::app

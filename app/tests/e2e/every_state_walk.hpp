@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -498,6 +499,20 @@ inline constexpr int kStates = 49;
 // The states every_state closes, and of them the question cards.
 inline constexpr int kClosings = 27;
 inline constexpr int kCards = 2;
+
+// A screen a walk is run on: the window's language, its size in device-independent pixels
+// (853 × 480 at scale 1.5 is a 1280 × 720 screen), the display scale ("1" or "1.5") and the
+// name a case carries.
+struct Screen {
+    const char* language;
+    int width;
+    int height;
+    const char* scale;
+    const char* name;
+};
+
+// A case's screen as its failure names it.
+inline void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
 
 // A walk of every state: the screen it opens on, the data file the program makes, and the
 // patience a whole walk needs.

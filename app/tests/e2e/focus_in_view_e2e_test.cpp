@@ -79,18 +79,6 @@ Check tabbed(const std::string& at) {
 // The checks of an editor's top and of the wheel.
 constexpr int kInViewChecks = 4;
 
-struct Screen {
-    const char* language;
-    int width;
-    int height;
-    // The display scale, "1" or "1.5".
-    const char* scale;
-    const char* name;
-};
-
-// A case's screen as its failure names it.
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
-
 class FocusInViewTest : public WalkTest, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(FocusInViewTest, TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReadsToItsEnd) {

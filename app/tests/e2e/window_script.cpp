@@ -357,6 +357,9 @@ private:
             return Outcome::done;
         }
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
+        if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
+        if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
+        if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
         if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
@@ -721,6 +724,82 @@ private:
                     .arg(label, path, holder == nullptr ? QStringLiteral("the hidden ") + holder_path : holder_path));
         }
         report_(QStringLiteral("focus|%1|%2").arg(label, path));
+        return Outcome::done;
+    }
+
+    // Tab pressed until the item at `path`, or one inside it, holds the keyboard: the user's
+    // way to a control; fails when Tab comes round without reaching it.
+    Outcome tab_to(const QString& path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const target = find_item(view, path);
+        if (target == nullptr) return waiting(QStringLiteral("no item ") + path);
+        std::vector<const QQuickItem*> seen;
+        for (int presses = 0; presses < 400; ++presses) {
+            if (has_focus_within(view, *target)) return acted();
+            QQuickItem* const focus = view.activeFocusItem();
+            if (std::ranges::find(seen, focus) != seen.end()) break;
+            seen.push_back(focus);
+            QTest::keyClick(&view, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            lay_out(view);
+        }
+        return failed(QStringLiteral("Tab never reached ") + path);
+    }
+
+    // Once the keyboard is on the item at `holder`, or one inside it: "unringed|<label>|<why>"
+    // where it draws no focus, then "keyboard_on|<label>". Where it never comes there,
+    // "astray|<label>|<why>" names what holds it instead.
+    Outcome keyboard_on(const QString& label, const QString& holder_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const holder = find_item(view, holder_path);
+        // On a control: a part of the page holding it (a list its row fell from) answers no key.
+        const QQuickItem* const focused = view.activeFocusItem();
+        const bool held = holder != nullptr && has_focus_within(view, *holder) && focused->activeFocusOnTab();
+        // A reload that makes the control anew hands the keyboard on a few frames later.
+        if (!held && std::chrono::steady_clock::now() < deadline_ - std::chrono::seconds(5)) {
+            return waiting(QStringLiteral("the keyboard is not on ") + holder_path);
+        }
+        if (!held) {
+            const QString path = focused == nullptr || focused == view.contentItem() ? QStringLiteral("the window")
+                                                                                     : testing::item_path(*focused);
+            report_(QStringLiteral("astray|%1|%2 holds the keyboard, not %3").arg(label, path, holder_path));
+        } else {
+            lay_out(view);
+            if (const QString why = testing::focus_unringed(view); !why.isEmpty()) {
+                report_(QStringLiteral("unringed|%1|%2").arg(label, why));
+            }
+        }
+        report_(QStringLiteral("keyboard_on|%1").arg(label));
+        return Outcome::done;
+    }
+
+    // "way_out|<label>|<name>|<way>" for each shown control that ends the dialog, panel,
+    // editor or question holding the keyboard, as it names the way (`way_out`, a value of
+    // WaysOut; the surface's Escape is named "Escape"), then "ways_out|<label>|<surface>".
+    Outcome ways_out(const QString& label) {
+        QQuickWindow& view = *view_;
+        lay_out(view);
+        QQuickItem* surface = nullptr;
+        QQuickItem* keys = nullptr;
+        for (QQuickItem* at = view.activeFocusItem(); at != nullptr && surface == nullptr; at = at->parentItem()) {
+            for (QQuickItem* const child : at->childItems()) {
+                if (child->inherits("quillmoor::app::FormKeys")) {
+                    surface = at;
+                    keys = child;
+                }
+            }
+        }
+        if (surface == nullptr) return failed(QStringLiteral("the keyboard is in no dialog, panel or editor"));
+        if (const int way = keys->property("way_out").toInt(); way >= 0) {
+            report_(QStringLiteral("way_out|%1|Escape|%2").arg(label).arg(way));
+        }
+        testing::for_each_shown_item(surface, [&](QQuickItem& item) {
+            const QVariant way = item.property("way_out");
+            if (&item != keys && way.isValid() && way.toInt() >= 0) {
+                report_(QStringLiteral("way_out|%1|%2|%3").arg(label, item.objectName()).arg(way.toInt()));
+            }
+        });
+        report_(QStringLiteral("ways_out|%1|%2").arg(label, testing::item_path(*surface)));
         return Outcome::done;
     }
 

@@ -66,6 +66,16 @@
 //                                objectNames on the way to it ("nothing": the window itself);
 //                                with <path>, before it "astray|<label>|<why>" unless the item
 //                                at <path> or one inside it holds the keyboard a few turns later
+//   tab_to <path>                Tab pressed until the item at <path> or one inside it holds the
+//                                keyboard, as a user reaches a control
+//   keyboard_on <label> <path>   once the item at <path> or one inside it holds the keyboard,
+//                                "unringed|<label>|<why>" where it draws no focus; where it
+//                                never comes there, "astray|<label>|<why>"; then
+//                                "keyboard_on|<label>"
+//   ways_out <label>             "way_out|<label>|<name>|<way>" for each shown control that
+//                                ends the surface holding the keyboard, by the way it names
+//                                (`way_out`, WaysOut; its Escape as "Escape"), then
+//                                "ways_out|<label>|<surface>"
 //   in_view <label> <path>       "unseen|<label>|<why>" when the item is not in view, then
 //                                "in_view|<label>"
 //   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a

@@ -77,6 +77,7 @@ std::vector<ListedValue> listed_values() {
     LISTED(LiabilityKindChoices, QUILLMOOR_LIABILITY_KIND_CHOICES)
     LISTED(AccountTypes, QUILLMOOR_ACCOUNT_TYPES)
     LISTED(ImportAmountTypes, QUILLMOOR_IMPORT_AMOUNT_TYPES)
+    LISTED(WaysOut, QUILLMOOR_WAYS_OUT)
 #undef LISTED_VALUE
 #undef LISTED
     return values;
