@@ -282,10 +282,12 @@ private:
             }
             steps_.pop_front();
             restart_patience();
-            // A step that acted lets the window answer before the next one looks at it.
+            // A step that acted lets the window answer before the next one looks at it, unless
+            // a pause follows: it counts from that act, and "pause 0" goes on in the same turn.
             if (acted_) {
                 acted_ = false;
-                return true;
+                last_act_ = std::chrono::steady_clock::now();
+                if (steps_.empty() || !steps_.front().startsWith(QLatin1String("pause\t"))) return true;
             }
         }
         report_(QStringLiteral("script-done"));
@@ -410,12 +412,18 @@ private:
                 frame_watch_ = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [self = weak_from_this()] {
                     if (const auto script = self.lock()) script->frame_drawn_ = true;
                 });
-                view.requestUpdate();
+                // A frame is drawn even where nothing changed since the last one.
+                view.update();
                 return waiting(QStringLiteral("no frame drawn"));
             }
             if (!frame_drawn_) return waiting(QStringLiteral("no frame drawn"));
             QObject::disconnect(frame_watch_);
             return Outcome::done;
+        }
+        if (verb == QLatin1String("pause")) {
+            const auto until = last_act_ + std::chrono::milliseconds(field.value(1).toInt());
+            if (std::chrono::steady_clock::now() >= until) return Outcome::done;
+            return waiting(QStringLiteral("pausing"));
         }
         if (verb == QLatin1String("wait")) {
             const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
@@ -1113,6 +1121,8 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     int phase_ = 0;
     bool acted_ = false;
+    // When the last step that acted did, which a "pause" counts from.
+    std::chrono::steady_clock::time_point last_act_;
     // The window's frames, watched while a "drawn" step waits for one.
     QMetaObject::Connection frame_watch_;
     bool frame_drawn_ = false;

@@ -27,6 +27,11 @@
 //   wait_not <property> <value>  until the window's property no longer reads <value>
 //   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)
 //   gone <path>                  until no such item is shown
+//   pause <ms>                   until <ms> milliseconds have passed since the last step that
+//                                acted, the window answering meanwhile ("pause 0": the next
+//                                step follows in the same turn, before anything the act left
+//                                for later has run): only where the delay between two acts is
+//                                what a case tests, never to wait for an answer
 //   drawn                        until the window has drawn a frame: what a user sees before
 //                                acting (an editor takes its values as opened on the frame's
 //                                animation tick, after a wait may already have seen them)
