@@ -420,6 +420,12 @@ private:
             QObject::disconnect(frame_watch_);
             return Outcome::done;
         }
+        if (verb == QLatin1String("collect_garbage")) {
+            QQmlEngine* const engine = qmlEngine(view.contentItem()->childItems().value(0));
+            if (engine == nullptr) return failed(QStringLiteral("no QML engine"));
+            engine->collectGarbage();
+            return Outcome::done;
+        }
         if (verb == QLatin1String("pause")) {
             const auto until = last_act_ + std::chrono::milliseconds(field.value(1).toInt());
             if (std::chrono::steady_clock::now() >= until) return Outcome::done;

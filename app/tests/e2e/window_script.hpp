@@ -32,6 +32,9 @@
 //                                step follows in the same turn, before anything the act left
 //                                for later has run): only where the delay between two acts is
 //                                what a case tests, never to wait for an answer
+//   collect_garbage              runs the QML engine's collector now, as it may run at any
+//                                moment of a long use: what a script object still holds is
+//                                then checked at once
 //   drawn                        until the window has drawn a frame: what a user sees before
 //                                acting (an editor takes its values as opened on the frame's
 //                                animation tick, after a wait may already have seen them)
