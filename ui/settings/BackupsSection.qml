@@ -284,6 +284,7 @@ Item {
                         onClicked: root.open_backup_restore()
                     }
                     Loader {
+                        id: chosen_backup_summary
                         objectName: "chosen_backup_summary"
                         active: root.backup_selected_summary !== ""
                         visible: active
@@ -293,6 +294,7 @@ Item {
                         }
                     }
                     Loader {
+                        id: restore_chosen_backup_action
                         objectName: "restore_chosen_backup_action"
                         active: root.backup_selected_summary !== ""
                         visible: active
@@ -370,6 +372,14 @@ Item {
             }
             // qmllint enable unqualified
         }
+    }
+
+    // The chosen backup's answer: what it holds, and the button that restores it under it.
+    AnswerInView {
+        target: chosen_backup_summary
+        through: restore_chosen_backup_action
+        shown: root.backup_selected_summary !== ""
+        answer: root.backup_selected_summary
     }
 
     // qmllint disable unqualified

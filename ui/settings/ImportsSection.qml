@@ -354,6 +354,13 @@ Rectangle {
         }
     }
 
+    // The analysis' answer, the preview of the file read, laid out below the form.
+    AnswerInView {
+        target: preview_table
+        shown: root.has_preview
+        answer: root.import_preview_rows
+    }
+
     ImportConfirmDialog {
         objectName: "confirm_dialog"
         anchors.fill: parent

@@ -222,4 +222,13 @@ Item {
             }
         }
     }
+
+    // The answer of "Ajouter la règle" (its refusal, or what was added) under the form, in view
+    // of the page around the section, which may have scrolled the form to its edge.
+    AnswerInView {
+        target: status_slot
+        shown: root.categories_status_text !== ""
+        answer: root.categories_status_text
+        shown_when_made: true
+    }
 }

@@ -99,6 +99,8 @@ Flickable {
 
             EditorChoice {
                 objectName: "account_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.account) !== ""
                 model: root.page.editor_account_labels
                 chosen: root.page.editor_account_index
                 enabled: root.editable
@@ -138,6 +140,8 @@ Flickable {
 
             DateField {
                 objectName: "date_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.date) !== ""
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
                 enabled: root.page.editor_amounts_editable
@@ -180,6 +184,8 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "amount_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.amount) !== ""
                 value: root.page.editor_amount
                 enabled: root.page.editor_amounts_editable
                 placeholderText: RegionalFormat.decimal_example(12542, RegionalFormat.locale_index)
@@ -204,6 +210,8 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "label_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.label) !== ""
                 value: root.page.editor_label
                 placeholderText: qsTr("Libellé de l’opération")
                 enabled: root.editable

@@ -103,6 +103,8 @@ Flickable {
 
             EditorChoice {
                 objectName: "destination_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.account) !== ""
                 model: root.page.transfer_destination_accounts
                 chosen: root.page.transfer_destination_index
                 onPicked: (index) => root.page.transfer_destination_index = index
@@ -163,6 +165,8 @@ Flickable {
 
             DateField {
                 objectName: "transfer_date_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.date) !== ""
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
                 text: root.page.transfer_date
@@ -188,6 +192,8 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "transfer_amount_field"
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.amount) !== ""
                 value: root.page.transfer_amount
                 placeholderText: RegionalFormat.decimal_example(12542, RegionalFormat.locale_index)
                 onTyped: (text) => root.page.transfer_amount = text

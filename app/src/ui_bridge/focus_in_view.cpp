@@ -4,10 +4,24 @@
 #include <QtGui/qguiapplication.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace quillmoor::app {
 
 namespace {
+
+// Every answer that a panel opening shows again.
+std::vector<AnswerInView*>& all_answers() {
+    static std::vector<AnswerInView*> all;
+    return all;
+}
+
+// Has the positioners and layouts around `item` place what they still have to place, the
+// innermost first: an answer that has just taken its room moves what follows it, and only then
+// is its place known.
+void arrange_around(QQuickItem* item) {
+    for (QQuickItem* up = item; up != nullptr; up = up->parentItem()) up->ensurePolished();
+}
 
 bool is_scrolling_view(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
 
@@ -61,6 +75,35 @@ QRectF wanted_in(const QQuickItem* view, const QQuickItem* content, const QQuick
     return wanted;
 }
 
+// Scrolls every view around `item` the least that shows `rect` (in the item's coordinates).
+void show_rect(QQuickItem* item, QRectF rect, bool with_context) {
+    const QQuickItem* from = item;
+    for (QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
+        if (!is_scrolling_view(view)) continue;
+        const QQuickItem* const content = content_of(view);
+        if (content == nullptr || !content->isAncestorOf(from)) continue;
+        // A view that shows the item whole stays where it is: what is around it only tells
+        // where a view that must move goes.
+        const QRectF inside = from->mapRectToItem(view, rect);
+        const bool seen = inside.top() >= -0.5 && inside.bottom() <= view->height() + 0.5 && inside.left() >= -0.5 &&
+                          inside.right() <= view->width() + 0.5;
+        if (!seen) show_in(view, wanted_in(view, content, from, rect, with_context));
+        // The outer views show what this one shows of the item.
+        rect = from->mapRectToItem(view, rect).intersected(QRectF(0, 0, view->width(), view->height()));
+        if (rect.isEmpty()) return;
+        from = view;
+    }
+}
+
+void scroll_each_to_start(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        if (is_scrolling_view(child) && child->property("contentHeight").toReal() > child->height() + 0.5) {
+            child->setProperty("contentY", child->property("originY"));
+        }
+        scroll_each_to_start(child);
+    }
+}
+
 }  // namespace
 
 void scroll_into_view(QQuickItem* item, bool with_context) {
@@ -70,28 +113,91 @@ void scroll_into_view(QQuickItem* item, bool with_context) {
            (item->width() <= 0 || item->height() <= 0)) {
         item = item->parentItem();
     }
-    const QQuickItem* from = item;
-    QRectF rect(0, 0, item->width(), item->height());
-    for (QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
-        if (!is_scrolling_view(view)) continue;
-        const QQuickItem* const content = content_of(view);
-        if (content == nullptr || !content->isAncestorOf(from)) continue;
-        show_in(view, wanted_in(view, content, from, rect, with_context));
-        // The outer views show what this one shows of the item.
-        rect = from->mapRectToItem(view, rect).intersected(QRectF(0, 0, view->width(), view->height()));
-        if (rect.isEmpty()) return;
-        from = view;
-    }
+    show_rect(item, QRectF(0, 0, item->width(), item->height()), with_context);
 }
 
 void scroll_to_start(QQuickItem* item) {
     if (item == nullptr) return;
-    for (QQuickItem* child : item->childItems()) {
-        if (is_scrolling_view(child) && child->property("contentHeight").toReal() > child->height() + 0.5) {
-            child->setProperty("contentY", child->property("originY"));
-        }
-        scroll_to_start(child);
+    scroll_each_to_start(item);
+    for (AnswerInView* const answer : all_answers()) {
+        if (answer->shown_inside(item)) answer->show_later();
     }
+}
+
+AnswerInView::AnswerInView(QQuickItem* parent) : QQuickItem(parent) { all_answers().push_back(this); }
+
+AnswerInView::~AnswerInView() { std::erase(all_answers(), this); }
+
+void AnswerInView::set_target(QQuickItem* target) {
+    if (target_ == target) return;
+    target_ = target;
+    emit target_changed();
+}
+
+void AnswerInView::set_through(QQuickItem* through) {
+    if (through_ == through) return;
+    through_ = through;
+    emit through_changed();
+}
+
+void AnswerInView::set_shown(bool shown) {
+    if (shown_ == shown) return;
+    shown_ = shown;
+    emit shown_changed();
+    if (shown_ && isComponentComplete()) show_later();
+}
+
+void AnswerInView::set_answer(const QVariant& answer) {
+    if (answer_ == answer) return;
+    answer_ = answer;
+    emit answer_changed();
+    if (shown_ && isComponentComplete()) show_later();
+}
+
+void AnswerInView::componentComplete() {
+    QQuickItem::componentComplete();
+    if (shown_when_made_) show_later();
+}
+
+bool AnswerInView::shown_inside(const QQuickItem* item) const {
+    const QQuickItem* const target = target_ ? target_.data() : parentItem();
+    return shown_ && target != nullptr && item != nullptr && (item == target || item->isAncestorOf(target));
+}
+
+void AnswerInView::show_later() {
+    if (!shown_ || pending_) return;
+    pending_ = true;
+    // Once the turn that brought the answer is over (every value it changed is in place), and
+    // once more after the next frame has arranged the window: a list makes its new lines then.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer(this)] {
+            if (!self) return;
+            self->pending_ = false;
+            self->show_now();
+            if (QQuickWindow* const window = self->window()) {
+                disconnect(self->frame_);
+                self->frame_ = connect(window, &QQuickWindow::afterAnimating, self, [answer = self.data()] {
+                    disconnect(answer->frame_);
+                    answer->show_now();
+                });
+                window->update();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void AnswerInView::show_now() {
+    QQuickItem* const target = target_ ? target_.data() : parentItem();
+    if (!shown_ || target == nullptr || target->window() == nullptr) return;
+    arrange_around(target);
+    if (through_) arrange_around(through_);
+    if (!target->isVisible()) return;
+    QRectF rect(0, 0, target->width(), target->height());
+    if (through_ && through_->isVisible()) {
+        rect = rect.united(through_->mapRectToItem(target, QRectF(0, 0, through_->width(), through_->height())));
+    }
+    show_rect(target, rect, false);
 }
 
 FocusInView::FocusInView(QQuickItem* parent) : QQuickItem(parent) {}
@@ -117,6 +223,23 @@ void FocusInView::watch(QQuickWindow* window) {
 }
 
 void FocusInView::focus_moved() {
+    // The control that held the focus went (taken away, hidden or disabled) and the focus fell
+    // to an item that was around it.
+    QQuickItem* const now = window_ ? window_->activeFocusItem() : nullptr;
+    // On its way up the focus may be held by nothing for a moment.
+    if (now == nullptr) {
+        fallen_ = true;
+        return;
+    }
+    const bool gone = !focus_ || focus_->window() != window_ || !focus_->isVisible() || !focus_->isEnabled();
+    const bool fell = gone && std::ranges::any_of(around_focus_, [&](const auto& up) { return up == now; });
+    fallen_ = fell;
+    focus_ = now;
+    around_focus_.clear();
+    for (QQuickItem* up = now->parentItem(); up != nullptr; up = up->parentItem()) {
+        around_focus_.emplace_back(up);
+    }
+    if (fell) return;
     show_focus();
     // Once more when the turn that moved the focus is done: a panel that opens with it, or a
     // line just made, has its place then.
@@ -135,6 +258,7 @@ void FocusInView::show_focus() {
         return;
     }
     pending_ = false;
+    if (fallen_) return;
     QQuickItem* const focus = window_->activeFocusItem();
     if (focus != nullptr && focus != window_->contentItem()) scroll_into_view(focus, true);
 }

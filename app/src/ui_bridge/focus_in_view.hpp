@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QtCore/qpointer.h>
+#include <QtCore/qvariant.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
+
+#include <vector>
 
 namespace quillmoor::app {
 
@@ -14,13 +17,73 @@ namespace quillmoor::app {
 void scroll_into_view(QQuickItem* item, bool with_context = false);
 
 // Puts every vertical scrolling view inside `item` back at its start: a panel shown again
-// opens at its top.
+// opens at its top, and then shows the answers it holds (AnswerInView) in their places.
 void scroll_to_start(QQuickItem* item);
+
+// The answer of a press (a preview, a summary, a refusal, a result line) is brought into view
+// by the part that holds it, and nothing else moves: placed in a page or form, this scrolls
+// every view around `target` (down to the bottom of `through`, a button that goes with it)
+// the least that shows it, its top first where it is taller than a view, once the answer
+// comes (`shown` turns true) or says something new (`answer` changes while shown), and again
+// when a panel holding it opens (scroll_to_start). That is done once the turn that brought
+// the answer is over and the positioners around it have placed it, when its place is known.
+class AnswerInView : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* target READ target WRITE set_target NOTIFY target_changed)
+    Q_PROPERTY(QQuickItem* through READ through WRITE set_through NOTIFY through_changed)
+    Q_PROPERTY(bool shown READ shown WRITE set_shown NOTIFY shown_changed)
+    Q_PROPERTY(QVariant answer READ answer WRITE set_answer NOTIFY answer_changed)
+    // Whether an answer held as its form is made (the form shown again after a visit to
+    // another page) is brought into view then: a refusal, which stands until it is mended.
+    Q_PROPERTY(bool shown_when_made MEMBER shown_when_made_ NOTIFY shown_when_made_changed)
+
+public:
+    explicit AnswerInView(QQuickItem* parent = nullptr);
+    ~AnswerInView() override;
+
+    [[nodiscard]] QQuickItem* target() const { return target_; }
+    void set_target(QQuickItem* target);
+    [[nodiscard]] QQuickItem* through() const { return through_; }
+    void set_through(QQuickItem* through);
+    [[nodiscard]] bool shown() const { return shown_; }
+    void set_shown(bool shown);
+    [[nodiscard]] QVariant answer() const { return answer_; }
+    void set_answer(const QVariant& answer);
+
+    // Brings the answer into view once its place is known, if it shows.
+    void show_later();
+    // Whether the answer shows inside `item`.
+    [[nodiscard]] bool shown_inside(const QQuickItem* item) const;
+
+signals:
+    void target_changed();
+    void through_changed();
+    void shown_changed();
+    void answer_changed();
+    void shown_when_made_changed();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void show_now();
+
+    QPointer<QQuickItem> target_;
+    QPointer<QQuickItem> through_;
+    bool shown_ = false;
+    QVariant answer_;
+    bool shown_when_made_ = false;
+    bool pending_ = false;
+    QMetaObject::Connection frame_;
+};
 
 // The window's keyboard focus is always in view: placed once in a window, this follows the
 // window's focus and scrolls the item that takes it (with Tab, a key, a panel that opens)
 // into view in every scrolling view around it. While a mouse button is held nothing moves
-// under the pointer: the focus a press gave is shown once the button is released.
+// under the pointer: the focus a press gave is shown once the button is released. A focus
+// that falls back up the tree because its control went (a button its press took away) moves
+// nothing: the user gave it nowhere, and the page stays where they were reading.
 class FocusInView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +103,11 @@ private:
 
     QPointer<QQuickWindow> window_;
     bool pending_ = false;
+    // The item that held the focus last, and the items around it then.
+    QPointer<QQuickItem> focus_;
+    std::vector<QPointer<QQuickItem>> around_focus_;
+    // The focus now held fell there: shown nowhere.
+    bool fallen_ = false;
 };
 
 }  // namespace quillmoor::app

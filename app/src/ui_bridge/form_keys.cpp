@@ -551,7 +551,8 @@ void FormKeys::take_the_focus() {
     if (held_above) {
         return;
     }
-    QQuickItem* first = first_focus_.data();
+    QQuickItem* first = refused_field();
+    if (first == nullptr) first = first_focus_.data();
     if (first == nullptr || !holds(first) || !first->isVisible() || !first->isEnabled()) {
         first = first_field();
     }
@@ -570,7 +571,9 @@ void FormKeys::take_the_focus() {
                 self->window_->activeFocusItem() != self->parentItem()) {
                 return;
             }
-            if (QQuickItem* const field = self->first_field(); field != nullptr) {
+            QQuickItem* field = self->refused_field();
+            if (field == nullptr) field = self->first_field();
+            if (field != nullptr) {
                 field->forceActiveFocus(Qt::TabFocusReason);
             }
         },
@@ -592,6 +595,26 @@ QQuickItem* FormKeys::first_field() const {
              next->inherits("QQuickComboBox"))) {
             return next;
         }
+    }
+    return nullptr;
+}
+
+QQuickItem* FormKeys::refused_field() const {
+    // A field names itself refused on its own item or on the control around its text (a date
+    // field around its line).
+    const auto refused = [this](const QQuickItem* field) {
+        for (int level = 0; level < 3 && field != nullptr && field != parentItem(); ++level) {
+            if (field->property("refused").toBool()) return true;
+            field = field->parentItem();
+        }
+        return false;
+    };
+    QQuickItem* const surface = parentItem();
+    QQuickItem* next = surface;
+    for (int step = 0; step < 10000; ++step) {
+        next = next->nextItemInFocusChain(true);
+        if (next == nullptr || next == surface || !holds(next)) return nullptr;
+        if (next->isVisible() && next->isEnabled() && refused(next)) return next;
     }
     return nullptr;
 }

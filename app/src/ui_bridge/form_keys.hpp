@@ -43,9 +43,11 @@ struct RowPlace {
 // A key pressed while the focus is in a popup, or in another such surface placed inside
 // this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
 // takes the keyboard focus whenever it is shown (created shown, or made visible), so that
-// its keys answer at once and what is typed lands in its first field: at `first_focus` when
-// that is set and can take it, else at its first text field or choice in the focus chain, else
-// (a view with no field) at the item itself.
+// its keys answer at once and what is typed lands in its first field: at the first field that
+// declares `refused: true` (a form shown again while its refusal stands opens on the field to
+// mend, its refusal in view beside it), else at `first_focus` when that is set and can take it,
+// else at its first text field or choice in the focus chain, else (a view with no field) at the
+// item itself.
 // Each time it is shown, the surface opens at its top: its lists at their start, its top in
 // view in the page or list around it (a panel opened from a list scrolled down).
 // The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
@@ -100,6 +102,7 @@ private:
     void opened();
     void take_the_focus();
     QQuickItem* first_field() const;
+    QQuickItem* refused_field() const;
     void watch(QQuickWindow* window);
     bool holds(const QQuickItem* item) const;
     bool reaches(const QQuickItem* item) const;

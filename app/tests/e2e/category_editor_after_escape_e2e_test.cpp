@@ -43,9 +43,10 @@ std::string escape_then_add(const Delay& delay) {
            step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + step({"click", "tab_all"}) +
            step({"wait", "categories_tab_index", "0"}) + step({"wait_item", "list_loader/category_row"}) +
            step({"click", "list_loader/category_row/edit_action"}) + step({"wait", "category_editor_open", "true"}) +
-           step({"wait_item", "editor_loader/name_field"}) + step({"drawn"}) + step({"key", "Escape"}) + step({"collect_garbage"}) + delay.steps +
-           step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
-           step({"wait", "category_editor_id", ""}) + step({"wait_item", "editor_loader/name_field", "text", ""}) +
+           step({"wait_item", "editor_loader/name_field"}) + step({"drawn"}) + step({"key", "Escape"}) +
+           step({"collect_garbage"}) + delay.steps + step({"click", "add_category_button"}) +
+           step({"wait", "category_editor_open", "true"}) + step({"wait", "category_editor_id", ""}) +
+           step({"wait_item", "editor_loader/name_field", "text", ""}) +
            step({"focus", delay.name, "editor_loader/name_field"}) + step({"key", "Escape"}) +
            step({"wait", "category_editor_open", "false"}) + step({"gone", "editor_loader/name_field"});
 }

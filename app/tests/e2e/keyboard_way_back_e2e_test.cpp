@@ -594,7 +594,9 @@ std::string ways_steps(const std::string& language) {
     return steps;
 }
 
-class KeyboardWayBackTest : public walk::WalkTest, public ::testing::WithParamInterface<walk::Screen> {};
+using walk::Screen;
+
+class KeyboardWayBackTest : public walk::WalkTest, public ::testing::WithParamInterface<Screen> {};
 
 TEST_P(KeyboardWayBackTest, EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWhatTheRingShows) {
     const Screen screen = GetParam();

@@ -362,6 +362,7 @@ private:
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
+        if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
@@ -841,6 +842,49 @@ private:
         QCoreApplication::sendEvent(&view, &wheel);
         ++phase_;
         return waiting(QStringLiteral("the wheel did not bring it into view"));
+    }
+
+    // The answer at `answer_path` of the last press, judged once it shows and nothing around it
+    // moves any more (its place, the read item's and every view's scroll the same on two turns
+    // running): "unseen|<label>|<why>" when it is not in view, then "answered|<label>|<the top
+    // of the item at `read_path`>|<the answer's top>|<its bottom>|<the top of the part of the
+    // window its views show>|<that part's bottom>", in window pixels.
+    Outcome answered(const QString& label, const QString& answer_path, const QString& read_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const answer = find_item(view, answer_path);
+        if (answer == nullptr) return waiting(QStringLiteral("no item ") + answer_path);
+        QQuickItem* const read = find_item(view, read_path);
+        if (read == nullptr) return waiting(QStringLiteral("no item ") + read_path);
+        lay_out(view);
+        const QRectF box = testing::scene_box(*answer);
+        QRectF shown(0, 0, view.width(), view.height());
+        QStringList place{QString::number(box.top()), QString::number(box.bottom()),
+                          QString::number(testing::scene_box(*read).top())};
+        for (const QQuickItem* at = answer->parentItem(); at != nullptr; at = at->parentItem()) {
+            if (at->inherits("QQuickFlickable")) place << at->property("contentY").toString();
+            if (at->clip() || at->inherits("QQuickFlickable")) shown = shown.intersected(testing::scene_box(*at));
+        }
+        const QString now = place.join(QLatin1Char(' '));
+        if (phase_ == 0 || now != watched_) {
+            phase_ = 1;
+            watched_ = now;
+            return waiting(QStringLiteral("the answer still moves"));
+        }
+        if (const QString why = testing::out_of_view(*answer); !why.isEmpty()) {
+            report_(QStringLiteral("unseen|%1|%2").arg(label, why));
+        }
+        report_(QStringLiteral("answered|%1|%2|%3|%4|%5|%6")
+                    .arg(label)
+                    .arg(qRound(testing::scene_box(*read).top()))
+                    .arg(qRound(box.top()))
+                    .arg(qRound(box.bottom()))
+                    .arg(qRound(shown.top()))
+                    .arg(qRound(shown.bottom())));
+        if (const QString picture = fit_picture_path(QStringLiteral("answer ") + label); !picture.isEmpty()) {
+            QDir().mkpath(QFileInfo(picture).path());
+            (void)view.grabWindow().save(picture);
+        }
+        return Outcome::done;
     }
 
     // The texts of the form at `form` drawn in the theme's danger colour: its refusals.

@@ -89,6 +89,12 @@
 //   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
 //                                time, until <target> is in view: "wheeled|<label>|<notches>",
 //                                or after forty "unseen|<label>|<why>"
+//   answered <label> <answer> <read>   once the item at <answer> shows and nothing around it
+//                                moves any more: "unseen|<label>|<why>" when it is not in view,
+//                                then "answered|<label>|<read>|<top>|<bottom>|<view top>|<view
+//                                bottom>": the top of the item at <read> (what the user was
+//                                reading), the answer's top and bottom, and the part of the
+//                                window its views show, in window pixels
 //   refusal <label> <form> <field>   once the form at <form> shows a refusal and has placed
 //                                it: "refused|<label>|<text>", and "misplaced|<label>|<why>"
 //                                for each fault — no text in Theme's danger colour, the
