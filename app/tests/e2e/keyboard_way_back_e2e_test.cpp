@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -554,7 +555,8 @@ std::string label_of(const Surface& surface, const WayOut& way) { return surface
 // Each surface of `surfaces()` opened from the keyboard and ended each of its ways in turn;
 // after each, the keyboard is judged where it landed, Return there does what its ring shows,
 // and that is left again.
-std::string ways_steps(const std::string& language) {
+// `shot` names the picture of the window once the keyboard is judged, for the label of a way.
+std::string ways_steps(const std::string& language, const std::function<std::string(const std::string&)>& shot) {
     std::string steps;
     std::string page;
     for (const Surface& surface : surfaces(language)) {
@@ -581,7 +583,7 @@ std::string ways_steps(const std::string& language) {
             }
             steps += surface.ended + surface.ready + way.settled +
                      step({"keyboard_on", label, way.lands.empty() ? surface.opener : way.lands}) +
-                     step({"key", "Return"});
+                     step({"shot", shot(label)}) + step({"key", "Return"});
             if (way.again.empty()) {
                 steps += surface.opened + step({"key", "Escape"}) + surface.ended;
             } else {
@@ -600,9 +602,10 @@ class KeyboardWayBackTest : public walk::WalkTest, public ::testing::WithParamIn
 
 TEST_P(KeyboardWayBackTest, EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWhatTheRingShows) {
     const Screen screen = GetParam();
+    name_shots(std::string("way-out-") + screen.language + "-" + screen.name + "-", "ways_out");
     const std::string script = household_steps() + step({"language", screen.language}) +
                                step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
-                               ways_steps(screen.language);
+                               ways_steps(screen.language, [this](const std::string& label) { return shot(label); });
     const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
     std::string faults;
     std::set<std::string> judged;
