@@ -9,6 +9,8 @@
 #include <QtQml/qqmlcontext.h>
 #include <QtQml/qqmlengine.h>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
 #include <QtQuickTest/quicktest.h>
 
 #include "calendar_support.hpp"
@@ -66,6 +68,18 @@ QuestionCards question_cards(const QString& ui_folder) {
 
 }  // namespace
 
+// Asks the window of an item for a frame even where nothing changed since the last: a test
+// waiting for the layout to settle looks at it once per frame drawn.
+class Frames : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void request(QQuickItem* item) const {
+        if (item != nullptr && item->window() != nullptr) item->window()->update();
+    }
+};
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -80,6 +94,7 @@ public slots:
         const QuestionCards cards = question_cards(QStringLiteral(QUILLMOOR_UI_SOURCE_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("question_card_files"), cards.cards);
         engine->rootContext()->setContextProperty(QStringLiteral("questions_asked_in_place"), cards.asked_in_place);
+        engine->rootContext()->setContextProperty(QStringLiteral("test_frames"), new Frames(engine));
     }
 };
 

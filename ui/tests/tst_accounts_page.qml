@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -394,7 +395,7 @@ Item {
                 page[data.flag] = true
             }
             const field = findChild(page, data.field)
-            tryVerify(() => field.activeFocus, 1000, "the panel opens on " + data.field)
+            tryVerify(() => field.activeFocus, Patience.ms, "the panel opens on " + data.field)
             if (data.typed) {
                 keyClick(Qt.Key_L)
                 keyClick(Qt.Key_A)

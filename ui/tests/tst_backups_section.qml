@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -74,7 +75,7 @@ Item {
             section[data.property] = data.value
             verify(findChild(section, data.child).active, "present once its condition holds")
             if (data.child !== "restore_confirm_dialog") {
-                tryVerify(() => column.height > before, 1000, "the column grows")
+                tryVerify(() => column.height > before, Patience.ms, "the column grows")
             }
             section[data.property] = typeof data.value === "boolean" ? false : ""
             verify(!findChild(section, data.child).active, "gone again")
@@ -219,7 +220,7 @@ Item {
             compare(badge.x, findChild(section, "automatic_title").implicitWidth + 10)
             verify(!findChild(section, "vertical_bar").visible, "everything fits: no bar")
             section.height = 200
-            tryVerify(() => findChild(section, "vertical_bar").visible, 1000, "a short section scrolls")
+            tryVerify(() => findChild(section, "vertical_bar").visible, Patience.ms, "a short section scrolls")
             compare(content.width, data.width - 18, "the cards keep their width")
         }
 

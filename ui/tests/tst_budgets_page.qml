@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -96,7 +97,7 @@ Item {
             compare(page.editor_over_page, data.over)
             const dialog = findChild(page, "line_editor").item
             verify(dialog)
-            tryVerify(() => findChild(dialog, data.first).activeFocus, 1000, data.first + " has the focus")
+            tryVerify(() => findChild(dialog, data.first).activeFocus, Patience.ms, data.first + " has the focus")
             if (data.first === "category_choice") {
                 keyClick(Qt.Key_Tab)
                 verify(findChild(dialog, "amount_field").activeFocus)
@@ -125,11 +126,11 @@ Item {
             }
             verify(page.editor_open)
             const dialog = findChild(page, "line_editor").item
-            tryVerify(() => findChild(dialog, "category_choice").activeFocus, 1000)
+            tryVerify(() => findChild(dialog, "category_choice").activeFocus, Patience.ms)
             if (data.close === "escape") keyClick(Qt.Key_Escape)
             else page.editor_open = false
             verify(!page.editor_open)
-            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "the opener has the focus back")
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "the opener has the focus back")
         }
 
         // The empty state's button opens the first line's panel; once the line is saved the
@@ -144,12 +145,12 @@ Item {
             keyClick(Qt.Key_Return)
             verify(page.editor_open)
             const dialog = findChild(page, "line_editor").item
-            tryVerify(() => findChild(dialog, "category_choice").activeFocus, 1000)
+            tryVerify(() => findChild(dialog, "category_choice").activeFocus, Patience.ms)
             page.editor_open = false
-            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "the opener has the focus back")
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "the opener has the focus back")
             page.no_budget_lines = false
             const stand_in = findChild(page, "add_category_button")
-            tryVerify(() => findChild(stand_in, "focus_scope").activeFocus, 1000, "+ Catégorie has the keyboard")
+            tryVerify(() => findChild(stand_in, "focus_scope").activeFocus, Patience.ms, "+ Catégorie has the keyboard")
         }
 
         // The line panel's refusal is said once, in the panel: under the category it names,

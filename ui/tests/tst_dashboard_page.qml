@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -782,10 +783,10 @@ Item {
             verify(pointer.y > 0 && pointer.y < page.height, "the list is in view at " + pointer.y)
             mouseWheel(list, list.width / 2, Math.min(list.height / 2, 40), 0, data.wheel)
             if (data.page_scrolls) {
-                tryVerify(() => flick.contentY < page_before, 2000, "the page scrolls: " + flick.contentY)
+                tryVerify(() => flick.contentY < page_before, Patience.ms, "the page scrolls: " + flick.contentY)
                 compare(list.contentY, list_before)
             } else {
-                tryVerify(() => list.contentY > list_before, 2000, "the list scrolls: " + list.contentY)
+                tryVerify(() => list.contentY > list_before, Patience.ms, "the list scrolls: " + list.contentY)
                 compare(flick.contentY, page_before)
             }
         }

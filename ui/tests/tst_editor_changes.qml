@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 // A click elsewhere while an editor beside a list holds what the user typed: the same
 // question at every window size, whether the editor stands beside the list or lies over it
@@ -73,6 +74,7 @@ Item {
     }
 
     TestCase {
+        id: test_case
         name: "EditorChanges"
         when: windowShown
 
@@ -82,7 +84,7 @@ Item {
 
         function settle(page) {
             waitForItemPolished(page)
-            wait(30)
+            Patience.settle(test_case, page)
         }
 
         function test_a_click_elsewhere_asks_before_dropping_what_was_typed_data() {

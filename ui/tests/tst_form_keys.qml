@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 // The keys every dialog, side panel and editor shares: a panel between two controls of the
 // page behind it (as the side bar and the table lie around an editor), with two fields and
@@ -469,12 +470,12 @@ Item {
             } else {
                 mouseClick(findChild(fixture, "opener"))
             }
-            tryVerify(() => fixture.open, 1000, "the panel opened")
+            tryVerify(() => fixture.open, Patience.ms, "the panel opened")
             const field = findChild(findChild(fixture, "panel_loader").item, "panel_field")
-            tryVerify(() => field.activeFocus, 1000, "the panel took the keyboard")
+            tryVerify(() => field.activeFocus, Patience.ms, "the panel took the keyboard")
             keyClick(Qt.Key_Escape)
             verify(!fixture.open)
-            tryVerify(() => opener.activeFocus, 1000, "the opener has the keyboard back")
+            tryVerify(() => opener.activeFocus, Patience.ms, "the opener has the keyboard back")
         }
 
         // The field holding the focus taken away while the panel stays (its row rebuilt for
@@ -512,9 +513,9 @@ Item {
         function test_escape_closes_an_open_list_first(data) {
             const fixture = make({ modal: false, with_lists: true })
             data.open(fixture)
-            tryVerify(() => data.shown(fixture), 1000, "the list is open")
+            tryVerify(() => data.shown(fixture), Patience.ms, "the list is open")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => !data.shown(fixture), 1000, "the first Escape closes the list")
+            tryVerify(() => !data.shown(fixture), Patience.ms, "the first Escape closes the list")
             compare(fixture.escapes, 0, "the panel stays open")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1, "the second Escape is the panel's")
@@ -527,7 +528,7 @@ Item {
             const tooltip = findChild(fixture, "tooltip")
             mouseMove(tooltip, 10, 10)
             mouseMove(tooltip, 12, 12)
-            tryVerify(() => tooltip.shown, 1000, "the bubble is shown")
+            tryVerify(() => tooltip.shown, Patience.ms, "the bubble is shown")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
         }
@@ -559,11 +560,11 @@ Item {
             const opener = findChild(fixture, "plain_opener")
             opener.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Return)
-            tryVerify(() => fixture.open, 1000, "the panel opened")
+            tryVerify(() => fixture.open, Patience.ms, "the panel opened")
             const field = findChild(findChild(fixture, "panel_loader").item, "panel_field")
-            tryVerify(() => field.activeFocus, 1000, "the panel took the keyboard")
+            tryVerify(() => field.activeFocus, Patience.ms, "the panel took the keyboard")
             keyClick(Qt.Key_Escape)
-            tryVerify(() => opener.activeFocus, 1000, "the opener has the keyboard back")
+            tryVerify(() => opener.activeFocus, Patience.ms, "the opener has the keyboard back")
             verify(opener.visualFocus, "its focus is drawn")
         }
 
@@ -596,7 +597,7 @@ Item {
         function test_the_keyboard_stays_on_the_table_as_its_rows_go(data) {
             const table = createTemporaryObject(table_component, scene)
             verify(table)
-            tryVerify(() => row_of(table, data.from) !== null, 1000, "the rows are laid out")
+            tryVerify(() => row_of(table, data.from) !== null, Patience.ms, "the rows are laid out")
             keyClick(Qt.Key_Shift)
             focus_target(row_of(table, data.from), "edit_action").forceActiveFocus(Qt.TabFocusReason)
             if (data.anew) {
@@ -606,7 +607,7 @@ Item {
             const lands = () => data.lands === "" ? focus_target(table, "new_button")
                                                   : row_of(table, data.lands)
                                                     && focus_target(row_of(table, data.lands), "edit_action")
-            tryVerify(() => lands() && lands().activeFocus, 2000, "the keyboard landed where it belongs")
+            tryVerify(() => lands() && lands().activeFocus, Patience.ms, "the keyboard landed where it belongs")
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -114,7 +115,7 @@ Item {
             mouseMove(button, 10, 10)
             mouseMove(button, 12, 12)
             verify(!tip.shown, "not at once")
-            tryVerify(() => tip.shown, 2000)
+            tryVerify(() => tip.shown, Patience.ms)
             compare(tip.pointer_position.x, 12)
             mouseMove(button, 20, 14)
             verify(tip.shown, "moving inside keeps it open")
@@ -133,7 +134,7 @@ Item {
             const button = make({ tooltip: data.text }).button
             const tip = findChild(button, "tooltip_part").item
             mouseMove(button, 9, 11)
-            tryVerify(() => tip.shown, 2000)
+            tryVerify(() => tip.shown, Patience.ms)
             const bubble = findChild(tip, "tooltip_bubble")
             const label = findChild(bubble.contentItem, "tooltip_text")
             // The text keeps 8 px clear of the border on either side.
@@ -149,7 +150,7 @@ Item {
             const button = make({ tooltip: "Supprimer", enabled: false }).button
             const tip = findChild(button, "tooltip_part").item
             mouseMove(button, 10, 10)
-            tryVerify(() => tip.shown, 2000)
+            tryVerify(() => tip.shown, Patience.ms)
         }
     }
 }

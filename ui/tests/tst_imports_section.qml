@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -304,31 +305,31 @@ Item {
             // Notch by notch, each once the rows have stopped, as a hand turns the wheel.
             const notch = (delta) => {
                 mouseWheel(section, where.x, where.y, 0, delta)
-                tryVerify(() => !list.moving && !page.moving, 3000)
+                tryVerify(() => !list.moving && !page.moving, Patience.ms)
             }
             for (let i = 0; i < 30 && Math.abs(list.contentY - list.originY - end) >= 0.5; ++i) {
                 notch(-120)
                 compare(page.contentY, 0, "the page stays while the rows move")
             }
-            tryVerify(() => Math.abs(list.contentY - list.originY - end) < 0.5, 2000, "the rows went to their end")
+            tryVerify(() => Math.abs(list.contentY - list.originY - end) < 0.5, Patience.ms, "the rows went to their end")
             notch(-120)
-            tryVerify(() => page.contentY > 0, 2000, "at the rows' end the page moves")
+            tryVerify(() => page.contentY > 0, Patience.ms, "at the rows' end the page moves")
             compare(list.contentY - list.originY, end, "the rows stay at their end")
             const moved = page.contentY
             notch(120)
             verify(list.contentY - list.originY < end, "back up the rows move first")
             compare(page.contentY, moved, "the page stays while the rows move")
             for (let i = 0; i < 30 && Math.abs(list.contentY - list.originY) >= 0.5; ++i) notch(120)
-            tryVerify(() => Math.abs(list.contentY - list.originY) < 0.5, 2000, "the rows came back")
+            tryVerify(() => Math.abs(list.contentY - list.originY) < 0.5, Patience.ms, "the rows came back")
             compare(page.contentY, moved, "the page stayed")
             notch(120)
-            tryVerify(() => page.contentY < moved, 2000, "at the rows' top the page moves")
+            tryVerify(() => page.contentY < moved, Patience.ms, "at the rows' top the page moves")
 
             page.contentY = 0
             section.import_preview_rows = preview_rows
             waitForRendering(section)
             mouseWheel(section, where.x, where.y, 0, -120)
-            tryVerify(() => page.contentY > 0, 2000, "a short preview lets the page move")
+            tryVerify(() => page.contentY > 0, Patience.ms, "a short preview lets the page move")
             compare(list.contentY, list.originY)
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -181,7 +182,7 @@ Item {
             const changes = spy(form, "changed")
             const combo = findChild(findChild(form, "payment_account_row"), "field")
             mouseClick(combo)
-            tryVerify(() => combo.popup.opened, 1000)
+            tryVerify(() => combo.popup.opened, Patience.ms)
             const entry = combo.popup.contentItem.itemAtIndex(1)
             compare(findChild(entry, "entry_text").text, "<b>Épargne</b>")
             compare(findChild(entry, "entry_text").textFormat, Text.PlainText)

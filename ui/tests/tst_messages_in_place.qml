@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 // Where the messages land: an editor's refusal in view above its footer however far its
 // form is scrolled, and a page's status line in a place of its own, so that a message
@@ -172,6 +173,7 @@ Item {
 
 
     TestCase {
+        id: test_case
         name: "MessagesInPlace"
         when: windowShown
 
@@ -340,7 +342,7 @@ Item {
             }
             page[data.status] = data.text
             settle_all(page)
-            wait(50)
+            Patience.settle(test_case, page)
             const message = findChild(panel, data.message)
             verify(message, "the refusal " + data.message)
             const slot = message.parent
@@ -434,8 +436,7 @@ Item {
             page.refused_field = data.index
             page.status_text = data.text
             settle_all(page)
-            wait(50)
-            settle_all(page)
+            Patience.settle(test_case, page)
             const holder = data.row ? shown_child(panel, data.row) : panel
             verify(holder, "the form shows " + (data.row || data.field))
             const field = shown_child(holder, data.row ? "field" : data.field)
@@ -773,7 +774,7 @@ Item {
                 verify(form, "the form " + data.form.join(" › "))
                 if (is_loader(form)) {
                     const loader = form
-                    tryVerify(() => loader.item !== null, 5000, "the form " + data.form.join(" › ") + " is loaded")
+                    tryVerify(() => loader.item !== null, Patience.ms, "the form " + data.form.join(" › ") + " is loaded")
                     form = loader.item
                 }
             }
@@ -949,7 +950,7 @@ Item {
             if (page.transactions_refused_field !== undefined) page.transactions_refused_field = 2
             page.transactions_status_text = "La ventilation doit correspondre au montant total."
             settle_all(page)
-            wait(50)
+            Patience.settle(test_case, page)
             const refusal = findChild(form, "split_refusal")
             verify(refusal, "the refusal stands with the split")
             verify(in_view(refusal.parent, form) && refusal.text !== "", "the refusal shows")
@@ -963,7 +964,7 @@ Item {
             page.transactions_refused_field = 0
             page.transactions_status_text = ""
             settle_all(page)
-            wait(50)
+            Patience.settle(test_case, page)
             const complete = findChild(form, "complete_note")
             const top = complete.mapToItem(form, 0, 0).y
             verify(top >= 0 && top + complete.height <= form.height + 0.5,

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -637,7 +638,7 @@ Item {
             const page = make({ editor_mode: 3, liability_kind_index: 0, amortization_rows: schedule_rows(12),
                                 amortization_schedule_open: true })
             const dialog = findChild(page, "amortization_schedule")
-            tryVerify(() => dialog.activeFocus, 1000)
+            tryVerify(() => dialog.activeFocus, Patience.ms)
             for (let step = 0; step < 6; ++step) {
                 keyClick(Qt.Key_Tab)
                 let inside = false
@@ -832,7 +833,7 @@ Item {
                                 amortization_schedule_open: true })
             const dialog = findChild(page, "amortization_schedule")
             verify(dialog)
-            tryVerify(() => dialog.activeFocus, 1000)
+            tryVerify(() => dialog.activeFocus, Patience.ms)
             // The totals are named, with the language's punctuation.
             compare(findChild(dialog, "schedule_summary").text, "Capital remboursé : 200 000,00 · Intérêts totaux : "
                     + "78 380,80 · Coût de l’assurance : 0,00 · Total à payer : 278 380,80")
@@ -933,11 +934,11 @@ Item {
             const dot = findChild(dialog, "history_dot_0")
             mouseMove(dot, 4, 4)
             const bubble = findChild(dot, "tooltip_bubble")
-            tryVerify(() => bubble.opened, 2000)
+            tryVerify(() => bubble.opened, Patience.ms)
             compare(findChild(bubble.contentItem, "tooltip_text").text, "01/01/2024 · 100,00 €")
             dialog.point_count = 0
             dialog.rows = []
-            tryVerify(() => findChild(dialog, "history_dot_0") === null, 2000)
+            tryVerify(() => findChild(dialog, "history_dot_0") === null, Patience.ms)
             verify(!findChild(dialog, "history_chart").visible)
         }
 
@@ -956,7 +957,7 @@ Item {
             const dot = findChild(dialog, "history_dot_" + data.dot)
             mouseMove(dot, 4, 4)
             const bubble = findChild(dot, "tooltip_bubble")
-            tryVerify(() => bubble.opened, 2000)
+            tryVerify(() => bubble.opened, Patience.ms)
             const text = findChild(bubble.contentItem, "tooltip_text")
             compare(text.text, rows[data.dot].date + " · 1 234 567 890,12 €")
             verify(bubble.width >= text.implicitWidth, "the text is cut")
@@ -996,7 +997,7 @@ Item {
             const dialog = findChild(page, "asset_history")
             verify(dialog)
             compare(findChild(dialog, "history_subtitle").text, "Immobilier · EUR · Depuis le début")
-            tryVerify(() => dialog.activeFocus, 1000)
+            tryVerify(() => dialog.activeFocus, Patience.ms)
             keyClick(Qt.Key_A)
             compare(page.asset_history_open, true)
             keyClick(Qt.Key_Escape)

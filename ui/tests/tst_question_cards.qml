@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 // Every question card of the program, from the program's own list of them (each file of the
 // module whose root is the shared card), in the five languages, in the window's least size
@@ -236,8 +237,8 @@ Item {
 
             // Closed, the card gives the focus back to the control that opened it.
             host.close()
-            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "the opener has the focus back")
-            tryVerify(() => !ShownQuestions.any, 1000, "no question is up any more")
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "the opener has the focus back")
+            tryVerify(() => !ShownQuestions.any, Patience.ms, "no question is up any more")
         }
 
         // A card opened from the keyboard or shown by its host's state (a card kept hidden)
@@ -255,13 +256,13 @@ Item {
             verify(host.card, "Return on the opener opens the card")
             verify(ringed(findChild(host.card, "cancel_button")))
             host.card.visible = false
-            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "hidden, the card gives the focus back")
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "hidden, the card gives the focus back")
             verify(!ShownQuestions.any)
             host.card.visible = true
             verify(ringed(findChild(host.card, "cancel_button")), "shown again, the card takes the keyboard again")
             verify(ShownQuestions.any)
             host.close()
-            tryVerify(() => findChild(opener, "focus_scope").activeFocus, 1000, "closed, the card gives the focus back")
+            tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "closed, the card gives the focus back")
         }
     }
 }

@@ -3,6 +3,7 @@ import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -92,6 +93,7 @@ Item {
     }
 
     TestCase {
+        id: test_case
         name: "ScheduledPaymentsPage"
         when: windowShown
 
@@ -518,8 +520,7 @@ Item {
             const row = findChild(page, "payment_row_" + last)
             const line = row.parent.refusal
             tryVerify(() => line.visible)
-            waitForRendering(page)
-            wait(50)
+            Patience.settle(test_case, page)
             compare(area.contentY, before, "the page did not move")
             const in_list = (item) => {
                 const top = item.mapToItem(list, 0, 0).y

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -248,7 +249,7 @@ Item {
             // The wheel over the entries brings the last ones into the window.
             mouseWheel(findChild(sidebar, "nav_budgets"), 50, 20, 0, -120 * 20)
             for (const name of ["nav_analysis", "nav_settings", "nav_quit"]) {
-                tryVerify(() => shown(name), 1000, name + " is in the window")
+                tryVerify(() => shown(name), Patience.ms, name + " is in the window")
             }
             mouseClick(findChild(sidebar, "nav_settings"), 50, 20)
             compare(navigate.signalArguments[navigate.count - 1][0], Pages.settings)
@@ -258,12 +259,12 @@ Item {
             scene.forceActiveFocus()
             keyClick(Qt.Key_Tab)
             verify(findChild(sidebar, "nav_dashboard").focused)
-            tryVerify(() => shown("nav_dashboard"), 1000, "the focused entry is shown")
+            tryVerify(() => shown("nav_dashboard"), Patience.ms, "the focused entry is shown")
             for (let i = 0; i < 8; ++i) {
                 keyClick(Qt.Key_Tab)
             }
             verify(findChild(sidebar, "nav_quit").focused)
-            tryVerify(() => shown("nav_quit"), 1000, "the focused last entry is shown")
+            tryVerify(() => shown("nav_quit"), Patience.ms, "the focused last entry is shown")
         }
 
         function test_first_account_brings_the_section() {

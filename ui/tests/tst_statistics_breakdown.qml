@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "drawn_text.js" as DrawnText
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -420,7 +421,7 @@ Item {
             verify(!name.truncated, "the name is cut")
             verify(tooltip.x >= 0 && tooltip.x + tooltip.width <= size + 0.5, tooltip.x + " + " + tooltip.width)
             // (Once the card's column has placed its lines.)
-            tryVerify(() => name.mapToItem(tooltip, 0, name.height).y <= tooltip.height + 0.5, 1000,
+            tryVerify(() => name.mapToItem(tooltip, 0, name.height).y <= tooltip.height + 0.5, Patience.ms,
                       "the name runs past the card")
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -218,9 +219,9 @@ Item {
             const list_before = findChild(list, "flick").contentY
             mouseWheel(findChild(list, "bar_row_0"), 40, 10, 0, -120 * 2)
             if (data.page_moves) {
-                tryVerify(() => area.contentY > before + 10, 1000, "the page moved")
+                tryVerify(() => area.contentY > before + 10, Patience.ms, "the page moved")
             } else {
-                tryVerify(() => findChild(list, "flick").contentY > list_before, 1000, "the list moved")
+                tryVerify(() => findChild(list, "flick").contentY > list_before, Patience.ms, "the list moved")
             }
         }
 

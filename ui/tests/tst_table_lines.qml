@@ -4,6 +4,7 @@ import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "qrc:/qt/qml/Quillmoor/widgets/table_lines.js" as TableLines
+import "patience.js" as Patience
 
 // The transactions, accounts, assets and liabilities tables with sixty-character texts and
 // amounts of a billion: where a line holds on one row it keeps one; where it cannot (the page
@@ -333,7 +334,7 @@ Item {
                 }
                 return false
             }
-            tryVerify(in_panel, 1000, "the panel took the keyboard")
+            tryVerify(in_panel, Patience.ms, "the panel took the keyboard")
             if (data.rebuilt) {
                 host.records = [{ id: "a-3", name: "Essence", amount: "80,00 €", state: "Payé" },
                                 { id: "a-1", name: "Courses", amount: "12,00 €", state: "Payé" },
@@ -344,7 +345,7 @@ Item {
             verify(!host.panel.visible)
             const edit_button = findChild(findChild(host.line_of("a-2").first_row, "edit_action"), "focus_scope")
             verify(edit_button, "the line's edit button")
-            tryVerify(() => edit_button.activeFocus, 1000, "the edit button has the keyboard")
+            tryVerify(() => edit_button.activeFocus, Patience.ms, "the edit button has the keyboard")
         }
     }
 }

@@ -3,6 +3,7 @@ import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -642,7 +643,7 @@ Item {
             const tip = findChild(badge, "status_badge_tooltip").item
             verify(tip, "a tooltip names what a click does")
             compare(tip.text, "Désactiver la règle")
-            tryVerify(() => tip.shown, 2000)
+            tryVerify(() => tip.shown, Patience.ms)
             compare(touch.Accessible.name, "Active · Désactiver la règle")
             mouseMove(scene, 1, 1)
             tryVerify(() => !badge.hovered)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -577,7 +578,7 @@ Item {
                 const top = item.mapToItem(form.contentItem, 0, 0).y
                 return top >= form.contentY - 0.5 && top + item.height <= form.contentY + form.height + 0.5
             }
-            tryVerify(() => in_view(findChild(form, "splits_totals")), 1000, "the split's figures in view")
+            tryVerify(() => in_view(findChild(form, "splits_totals")), Patience.ms, "the split's figures in view")
             verify(in_view(findChild(form, "split_row_" + added)), "the added line in view")
         }
 

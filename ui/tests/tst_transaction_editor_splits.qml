@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 // The split rows of the transaction editor are rebuilt whenever the controller publishes a
 // new list of lines: at every opening, and at every line added or removed. Rebuilding them
@@ -79,14 +80,14 @@ Item {
                             0, 2, 6, 1, 4, 3, 0, 5, 2, 1, 4, 0, 3, 6, 2, 5, 1, 0, 4, 2]
             const page = createTemporaryObject(page_component, scene, { editor_mode: 1, editor_split_lines: lines(2) })
             verify(page)
-            tryVerify(() => laid_out(page, 2), 5000, "the first two rows")
+            tryVerify(() => laid_out(page, 2), Patience.ms, "the first two rows")
             for (let step = 0; step < counts.length; ++step) {
                 const count = counts[step]
                 const reopen = step % 3 === 2
                 if (reopen) page.editor_mode = 0
                 page.editor_split_lines = lines(count)
                 if (reopen) page.editor_mode = 1
-                tryVerify(() => laid_out(page, count), 5000, "step " + step + ": " + count + " rows")
+                tryVerify(() => laid_out(page, count), Patience.ms, "step " + step + ": " + count + " rows")
             }
         }
 
@@ -95,7 +96,7 @@ Item {
         function test_rows_follow_a_burst_of_lists() {
             const page = createTemporaryObject(page_component, scene, { editor_mode: 1, editor_split_lines: lines(3) })
             verify(page)
-            tryVerify(() => laid_out(page, 3), 5000, "the first three rows")
+            tryVerify(() => laid_out(page, 3), Patience.ms, "the first three rows")
             for (let round = 0; round < 12; ++round) {
                 page.editor_split_lines = lines(round % 5)
                 page.editor_mode = 0
@@ -103,7 +104,7 @@ Item {
                 page.editor_mode = 1
                 page.editor_split_lines = lines((round + 1) % 4)
                 page.editor_split_lines = lines((round * 7) % 6)
-                tryVerify(() => laid_out(page, (round * 7) % 6), 5000, "round " + round)
+                tryVerify(() => laid_out(page, (round * 7) % 6), Patience.ms, "round " + round)
             }
         }
 
@@ -115,11 +116,11 @@ Item {
             for (let round = 0; round < 3; ++round) {
                 for (let i = 0; i < 4; ++i) {
                     model.append({ text: String(10 + i), value: 0, is_header: false })
-                    tryVerify(() => laid_out(page, i + 1), 5000, "round " + round + ": added line " + i)
+                    tryVerify(() => laid_out(page, i + 1), Patience.ms, "round " + round + ": added line " + i)
                 }
                 for (let i = 3; i >= 0; --i) {
                     model.remove(i)
-                    tryVerify(() => laid_out(page, i), 5000, "round " + round + ": removed line " + i)
+                    tryVerify(() => laid_out(page, i), Patience.ms, "round " + round + ": removed line " + i)
                 }
             }
         }

@@ -3,6 +3,7 @@ import QtTest
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -526,7 +527,7 @@ Item {
                                 mortgage_payment_recorded_insurance_text: "12,40",
                                 transfer_date: "14/03/2025", transfer_label: "Épargne de mars", transfer_amount: "200,00" })
             const changes = findChild(page, "editor_changes")
-            tryVerify(() => changes.taken !== "", 1000, "the item opened is taken")
+            tryVerify(() => changes.taken !== "", Patience.ms, "the item opened is taken")
             for (const [name, value] of Object.entries(data.typed)) {
                 page[name] = value
             }
