@@ -354,11 +354,22 @@ Rectangle {
         }
     }
 
-    // The analysis' answer, the preview of the file read, laid out below the form.
+    // The analysis' answer, the preview of the file read, laid out below the form. Only a press
+    // of "Analyser le fichier" is answered there: the same preview analysed again in another
+    // language moves no page.
+    property bool analysis_awaited: false
+    property int analyses_answered: 0
+    onAnalyze_csv: root.analysis_awaited = true
+    onImport_busyChanged: {
+        if (!root.import_busy && root.analysis_awaited) {
+            root.analysis_awaited = false
+            ++root.analyses_answered
+        }
+    }
     AnswerInView {
         target: preview_table
-        shown: root.has_preview
-        answer: root.import_preview_rows
+        shown: root.analyses_answered > 0
+        answer: root.analyses_answered
     }
 
     ImportConfirmDialog {

@@ -120,7 +120,7 @@ void scroll_to_start(QQuickItem* item) {
     if (item == nullptr) return;
     scroll_each_to_start(item);
     for (AnswerInView* const answer : all_answers()) {
-        if (answer->shown_inside(item)) answer->show_later();
+        if (answer->stands() && answer->shown_inside(item)) answer->show_later();
     }
 }
 

@@ -17,15 +17,16 @@ namespace quillmoor::app {
 void scroll_into_view(QQuickItem* item, bool with_context = false);
 
 // Puts every vertical scrolling view inside `item` back at its start: a panel shown again
-// opens at its top, and then shows the answers it holds (AnswerInView) in their places.
+// opens at its top, and then shows the refusals it holds (AnswerInView) in their places.
 void scroll_to_start(QQuickItem* item);
 
 // The answer of a press (a preview, a summary, a refusal, a result line) is brought into view
 // by the part that holds it, and nothing else moves: placed in a page or form, this scrolls
 // every view around `target` (down to the bottom of `through`, a button that goes with it)
 // the least that shows it, its top first where it is taller than a view, once the answer
-// comes (`shown` turns true) or says something new (`answer` changes while shown), and again
-// when a panel holding it opens (scroll_to_start). That is done once the turn that brought
+// comes (`shown` turns true) or says something new (`answer` changes while shown), and, for an
+// answer that stands until mended (`shown_when_made`), again when a panel holding it opens
+// (scroll_to_start). That is done once the turn that brought
 // the answer is over and the positioners around it have placed it, when its place is known.
 class AnswerInView : public QQuickItem {
     Q_OBJECT
@@ -53,6 +54,10 @@ public:
 
     // Brings the answer into view once its place is known, if it shows.
     void show_later();
+    // Whether the answer stands until it is mended (a refusal), and is shown again with its
+    // panel: a preview or a summary is brought into view only as the press that asked for it
+    // is answered, never by its page shown again.
+    [[nodiscard]] bool stands() const { return shown_when_made_; }
     // Whether the answer shows inside `item`.
     [[nodiscard]] bool shown_inside(const QQuickItem* item) const;
 

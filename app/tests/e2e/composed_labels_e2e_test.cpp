@@ -112,8 +112,11 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
         // The preview is analysed again in the language.
         step({"wait_item", "preview_table/category_cell", "text", language.uncategorised}) +
         step({"wait", "import_busy", "false"}) +
-        // The categories and the automatic rules' picker, on the same visit of the page.
-        step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) + step({"click", "tab_rules"}) +
+        // The categories and the automatic rules' picker, on the same visit of the page: the
+        // section scrolled back to its top (the analysis brought its preview into view), as a
+        // user does to reach the tabs again.
+        step({"wheel_to", "tabs", "settings_page", "settings_tab_2"}) + step({"click", "settings_tab_2"}) +
+        step({"wait_item", "list_loader/card"}) + step({"click", "tab_rules"}) +
         step({"wait_item", "rules_loader/card"}) + step({"wait", "categories_busy", "false"}) + step({"fit", "rules"}) +
         step({"shot", shots + "/rules.png"}) + step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"});
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {

@@ -256,6 +256,11 @@ public:
         QObject::connect(timer, &QTimer::timeout, timer, [timer, self = shared_from_this()] {
             if (!self->tick()) timer->stop();
         });
+        // Every frame the window draws, counted for the steps that judge a layout once it
+        // stands still over a frame.
+        QObject::connect(view_.data(), &QQuickWindow::frameSwapped, timer, [self = weak_from_this()] {
+            if (const auto script = self.lock()) ++script->frames_;
+        });
         restart_patience();
         timer->start(20);
     }
@@ -298,6 +303,40 @@ private:
         deadline_ = std::chrono::steady_clock::now() + step_patience;
         phase_ = 0;
         why_.clear();
+    }
+
+    // Whether what a step judges still moves: `now`, the places it reads, is not yet the same
+    // as at the step's last look with a frame drawn between. However long a busy machine makes
+    // a turn or a frame, the step looks again until the layout stands still.
+    bool still_moving(const QString& now) {
+        if (phase_ == 0 || now != watched_) {
+            phase_ = 1;
+            watched_ = now;
+            watched_frame_ = frames_;
+            view_->update();
+            return true;
+        }
+        if (frames_ == watched_frame_) {
+            view_->update();
+            return true;
+        }
+        return false;
+    }
+
+    // The places of `items` in the window, and the scroll of every list around them.
+    static QString places_of(const std::vector<const QQuickItem*>& items) {
+        QStringList place;
+        for (const QQuickItem* const item : items) {
+            const QRectF box = testing::scene_box(*item);
+            place << QStringLiteral("%1,%2,%3,%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
+            for (const QQuickItem* at = item->parentItem(); at != nullptr; at = at->parentItem()) {
+                if (at->inherits("QQuickFlickable")) {
+                    place << at->property("contentX").toString() + QLatin1Char(':') +
+                                 at->property("contentY").toString();
+                }
+            }
+        }
+        return place.join(QLatin1Char(' '));
     }
 
     Outcome waiting(const QString& why) {
@@ -837,7 +876,9 @@ private:
             return Outcome::done;
         }
         const QPointF where = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
-        QWheelEvent wheel(where, view.mapToGlobal(where), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        // Turned toward the target: up to what stands above the window's part in view.
+        const int notch = wanted->mapToScene(QPointF(0, 0)).y() < 0 ? 120 : -120;
+        QWheelEvent wheel(where, view.mapToGlobal(where), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&view, &wheel);
         ++phase_;
@@ -864,12 +905,7 @@ private:
             if (at->inherits("QQuickFlickable")) place << at->property("contentY").toString();
             if (at->clip() || at->inherits("QQuickFlickable")) shown = shown.intersected(testing::scene_box(*at));
         }
-        const QString now = place.join(QLatin1Char(' '));
-        if (phase_ == 0 || now != watched_) {
-            phase_ = 1;
-            watched_ = now;
-            return waiting(QStringLiteral("the answer still moves"));
-        }
+        if (still_moving(place.join(QLatin1Char(' ')))) return waiting(QStringLiteral("the answer still moves"));
         if (const QString why = testing::out_of_view(*answer); !why.isEmpty()) {
             report_(QStringLiteral("unseen|%1|%2").arg(label, why));
         }
@@ -915,24 +951,13 @@ private:
         if (field == nullptr) return waiting(QStringLiteral("no item ") + field_path);
         lay_out(view);
         const std::vector<QQuickItem*> shown = refusals_in(*form);
-        // The refusal comes from the press's answer; the form places it on its next turns.
-        if (shown.empty() && phase_ < 50) {
-            ++phase_;
-            return waiting(QStringLiteral("no refusal shown"));
-        }
-        if (phase_ < 50) {
-            phase_ = 50;
-            return waiting(QStringLiteral("the form places its refusal"));
-        }
-        if (phase_ < 53) {
-            ++phase_;
-            return waiting(QStringLiteral("the form places its refusal"));
-        }
+        // The refusal comes with the press's answer, and the form places it (and scrolls to it)
+        // on its next turns: judged once nothing around it moves.
+        if (shown.empty()) return waiting(QStringLiteral("no refusal in the danger colour in ") + form_path);
+        std::vector<const QQuickItem*> judged_places(shown.begin(), shown.end());
+        judged_places.push_back(field);
+        if (still_moving(places_of(judged_places))) return waiting(QStringLiteral("the form places its refusal"));
         const auto misplaced = [&](const QString& why) { report_(QStringLiteral("misplaced|%1|%2").arg(label, why)); };
-        if (shown.empty()) {
-            misplaced(QStringLiteral("no refusal in the danger colour in ") + form_path);
-            return Outcome::done;
-        }
         const QRectF at = testing::scene_box(*field);
         const bool action = field->metaObject()->indexOfSignal("clicked()") >= 0;
         constexpr qreal kGap = 24;
@@ -1002,11 +1027,12 @@ private:
         QQuickItem* const form = find_item(view, form_path);
         if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
         lay_out(view);
+        // The refusal goes with the answer to what was typed, however long a busy machine makes
+        // it: a refusal that never goes fails the step when its patience ends, naming it.
         const std::vector<QQuickItem*> shown = refusals_in(*form);
-        if (!shown.empty() && phase_++ < 10) return waiting(QStringLiteral("a refusal still shows"));
-        for (QQuickItem* const item : shown) {
-            report_(QStringLiteral("misplaced|%1|\"%2\" still shown once its field reads")
-                        .arg(label, testing::shown_text(*item)));
+        if (!shown.empty()) {
+            return waiting(
+                QStringLiteral("\"%1\" still shown once its field reads").arg(testing::shown_text(*shown.front())));
         }
         report_(QStringLiteral("unrefused|%1").arg(label));
         return Outcome::done;
@@ -1180,6 +1206,9 @@ private:
     QPointF press_point_;
     int press_time_ = 0;
     QString watched_;
+    // The frames the window has drawn, and how many it had when `watched_` was read.
+    int frames_ = 0;
+    int watched_frame_ = 0;
     QString why_;
     // The French search of the current language, and the names it leaves out.
     std::optional<testing::FrenchTexts> french_;

@@ -86,8 +86,9 @@
 //                                "ways_out|<label>|<surface>"
 //   in_view <label> <path>       "unseen|<label>|<why>" when the item is not in view, then
 //                                "in_view|<label>"
-//   wheel_to <label> <path> <target>   the wheel turned down over the item, a notch at a
-//                                time, until <target> is in view: "wheeled|<label>|<notches>",
+//   wheel_to <label> <path> <target>   the wheel turned over the item, a notch at a time
+//                                (down, or up where <target> stands above the window), until
+//                                <target> is in view: "wheeled|<label>|<notches>",
 //                                or after forty "unseen|<label>|<why>"
 //   answered <label> <answer> <read>   once the item at <answer> shows and nothing around it
 //                                moves any more: "unseen|<label>|<why>" when it is not in view,
@@ -95,14 +96,15 @@
 //                                bottom>": the top of the item at <read> (what the user was
 //                                reading), the answer's top and bottom, and the part of the
 //                                window its views show, in window pixels
-//   refusal <label> <form> <field>   once the form at <form> shows a refusal and has placed
-//                                it: "refused|<label>|<text>", and "misplaced|<label>|<why>"
-//                                for each fault — no text in Theme's danger colour, the
-//                                refusal not right under the item at <field> (beside it, for
-//                                a button), either out of view, a face under the body's,
-//                                another refusal shown besides
-//   no_refusal <label> <form>    "misplaced|<label>|<why>" for each refusal the form still
-//                                shows a few turns later, then "unrefused|<label>"
+//   refusal <label> <form> <field>   once the form at <form> shows a refusal (a text in
+//                                Theme's danger colour) and nothing around it moves any more
+//                                over a drawn frame: "refused|<label>|<text>", and
+//                                "misplaced|<label>|<why>" for each fault — the refusal not
+//                                right under the item at <field> (beside it, for a button),
+//                                either out of view, a face under the body's, another refusal
+//                                shown besides; a form that never refuses fails the step
+//   no_refusal <label> <form>    once the form shows no refusal any more: "unrefused|<label>"
+//                                (a refusal that stays fails the step, naming it)
 //   inside <label> <path>        "cut|<label>|<path> "<text>": <why>" for each text of the
 //                                frame at <path> given no room or drawn past its edge, and
 //                                each control past it, wherever the page is scrolled
