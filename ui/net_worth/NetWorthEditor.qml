@@ -140,6 +140,8 @@ Rectangle {
         y: title.y + title.height + 20
         width: root.width
         height: (status.visible ? status.y - 8 : footer.y - root.footer_gap) - body.y
+        // A body made shorter or taller (the window, the line under it) places the refusal again.
+        onHeightChanged: if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
         clip: true
         contentWidth: body.width - 18
         // The body's list of fields, by name: scripts that act as the user scroll it.
@@ -154,6 +156,9 @@ Rectangle {
             x: 16
             width: body.width - 50
             spacing: 10
+            // A refusal's slot takes its room, or the form re-flows (a change of language),
+            // after the refusal was placed: what it names is placed again.
+            onHeightChanged: if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
 
             // A new asset.
             NewAssetForm {
