@@ -705,32 +705,54 @@ private:
     // each press is written as "<label> tab <n>.png", as the "fit" step writes its own.
     Outcome tab_walk(const QString& label, int most) {
         QQuickWindow& view = *view_;
-        std::vector<const QQuickItem*> seen;
-        int presses = 0;
-        for (; presses < (most > 0 ? most : 200); ++presses) {
-            QTest::keyClick(&view, Qt::Key_Tab);
-            // The window answers the press (the lists that follow the focus move) before the
-            // next frame shows it.
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            lay_out(view);
-            QQuickItem* const focus = view.activeFocusItem();
-            if (focus == nullptr || std::ranges::find(seen, focus) != seen.end()) break;
-            seen.push_back(focus);
-            if (const QString picture = fit_picture_path(QStringLiteral("%1 tab %2").arg(label).arg(presses + 1));
+        if (!tab_walking_) {
+            tab_walking_ = true;
+            tab_presses_ = 0;
+            tab_answered_ = false;
+            tab_seen_.clear();
+        }
+        lay_out(view);
+        QQuickItem* const focus = view.activeFocusItem();
+        // The user presses Tab on the window as it stands, and sees where the focus went once
+        // the window has answered the press (the lists that follow the focus moved), however
+        // long a busy machine takes.
+        if (still_moving(focus == nullptr ? QString() : places_of({focus}))) {
+            return waiting(QStringLiteral("the window still answers the last Tab"));
+        }
+        const int limit = most > 0 ? most : 200;
+        const auto end = [&] {
+            tab_walking_ = false;
+            report_(QStringLiteral("tabbed|%1|%2").arg(label).arg(tab_presses_));
+            return acted();
+        };
+        if (tab_answered_) {
+            tab_answered_ = false;
+            if (focus == nullptr ||
+                std::ranges::any_of(tab_seen_, [focus](const auto& seen) { return seen == focus; })) {
+                --tab_presses_;
+                return end();
+            }
+            tab_seen_.emplace_back(focus);
+            if (const QString picture = fit_picture_path(QStringLiteral("%1 tab %2").arg(label).arg(tab_presses_));
                 !picture.isEmpty()) {
                 QDir().mkpath(QFileInfo(picture).path());
                 if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
             }
             if (const QString why = testing::focus_out_of_view(view); !why.isEmpty()) {
-                report_(QStringLiteral("unseen|%1|after Tab %2, %3").arg(label).arg(presses + 1).arg(why));
+                report_(QStringLiteral("unseen|%1|after Tab %2, %3").arg(label).arg(tab_presses_).arg(why));
             }
             if (const QString why = testing::focus_unringed(view); !why.isEmpty()) {
-                report_(QStringLiteral("unringed|%1|after Tab %2, %3").arg(label).arg(presses + 1).arg(why));
+                report_(QStringLiteral("unringed|%1|after Tab %2, %3").arg(label).arg(tab_presses_).arg(why));
             }
+            if (tab_presses_ >= limit) return end();
         }
-        report_(QStringLiteral("tabbed|%1|%2").arg(label).arg(presses));
-        return acted();
+        QTest::keyClick(&view, Qt::Key_Tab);
+        ++tab_presses_;
+        tab_answered_ = true;
+        // Each press has the patience of a step, and is judged from a new look.
+        deadline_ = std::chrono::steady_clock::now() + step_patience;
+        phase_ = 0;
+        return waiting(QStringLiteral("the window answers Tab"));
     }
 
     // The panel just opened holds the keyboard in a field, so that what the user types at once
@@ -1206,6 +1228,12 @@ private:
     QPointF press_point_;
     int press_time_ = 0;
     QString watched_;
+    // The "tab_walk" under way: its presses so far, whether the last one is still to be
+    // judged, and the items the focus held.
+    bool tab_walking_ = false;
+    int tab_presses_ = 0;
+    bool tab_answered_ = false;
+    std::vector<QPointer<QQuickItem>> tab_seen_;
     // The frames the window has drawn, and how many it had when `watched_` was read.
     int frames_ = 0;
     int watched_frame_ = 0;

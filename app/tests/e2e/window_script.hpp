@@ -62,7 +62,8 @@
 //                                quillmoor-e2e-tests --gtest_filter='*EveryScreenFit*/de'
 //                                writes one picture per page, language and window size
 //   tab_walk <label> [<most>]    Tab pressed until the focus comes back to an item it held (at
-//                                most <most> presses, 200 by default): "unseen|<label>|<why>"
+//                                most <most> presses, 200 by default), each press once the
+//                                window stands still after the last: "unseen|<label>|<why>"
 //                                for each focus outside the visible part of its list, table,
 //                                panel or window (text_fit.hpp), "unringed|<label>|<why>" for each
 //                                focus that draws no focus ring, then "tabbed|<label>|<presses>";
