@@ -2685,6 +2685,10 @@
         <translation>Währung</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>z. B. Haus</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Immobilie</translation>
     </message>

@@ -2685,6 +2685,10 @@
         <translation>Currency</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>E.g. House</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Real estate</translation>
     </message>

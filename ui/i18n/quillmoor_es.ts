@@ -2685,6 +2685,10 @@
         <translation>Moneda</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>Ej. Casa</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Inmuebles</translation>
     </message>

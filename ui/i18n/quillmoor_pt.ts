@@ -2685,6 +2685,10 @@
         <translation>Moeda</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>Ex.: Casa</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Imóveis</translation>
     </message>
