@@ -229,6 +229,7 @@ TEST_F(AccountsChartTest, TheChosenCurrencyIsDrawnOverThePeriod) {
     EXPECT_EQ(page().chart_end_text().toStdString(), money(7500));
     EXPECT_EQ(page().chart_change_text().toStdString(), money(-2500));
     EXPECT_FALSE(page().chart_partial());
+    EXPECT_EQ(page().chart_opened().toStdString(), "");
 
     page().set_chart_currency_index(1);
     chart_now();
@@ -318,15 +319,17 @@ TEST_F(AccountsChartTest, AnAccountOpenedAtZeroCountsFromItsFirstEntry) {
 TEST_F(AccountsChartTest, AnAccountOpenedAtZeroWithinThePeriodMakesItsHistoryPartial) {
     account("Courant", "EUR", 100000, day(2024, 5, 2));
     posted(account("Livret", "EUR"), "2026-02-16", 108339);
+    // The badge names what makes the history partial, as the analysis page's note does.
     struct Case {
         int period;
         std::vector<std::string> bars;
         bool partial;
+        std::string opened;
     };
     const std::vector<Case> cases{
-        {0, {money(100000), money(208339), money(208339)}, true},  // January to March 2026
-        {2, {}, true},                                             // April 2025 to March 2026
-        {6, {}, false},                                            // 2025
+        {0, {money(100000), money(208339), money(208339)}, true, "Livret (16/02/2026)"},  // January to March 2026
+        {2, {}, true, "Livret (16/02/2026)"},                                             // April 2025 to March 2026
+        {6, {}, false, ""},                                                               // 2025
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.period);
@@ -337,6 +340,7 @@ TEST_F(AccountsChartTest, AnAccountOpenedAtZeroWithinThePeriodMakesItsHistoryPar
             EXPECT_EQ(bar_texts(), c.bars);
         }
         EXPECT_EQ(page().chart_partial(), c.partial);
+        EXPECT_EQ(page().chart_opened().toStdString(), c.opened);
     }
     window().set_balance_chart_period_index(0);
     chart_now();

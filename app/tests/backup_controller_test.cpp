@@ -55,23 +55,30 @@ std::chrono::sys_time<std::chrono::nanoseconds> march_5_at_14_07() {
     return std::chrono::sys_days{std::chrono::year{2025} / 3 / 5} + 14h + 7min + 31s;
 }
 
-TEST(BackupTexts, SizesRoundToTenthsWithTheLanguagesSeparatorAndUnit) {
+// A size is a figure of the regional format (its decimal mark and digit groups) followed by a
+// unit in the window's language: an English window under the France format reads "1,5 KB".
+TEST(BackupTexts, SizesRoundToTenthsInTheRegionalFormatWithTheLanguagesUnit) {
     constexpr auto max = std::numeric_limits<std::uint64_t>::max();
-    const std::vector<std::tuple<std::uint64_t, int, std::string>> cases{
-        {0, 2, "0 bytes"},         {1, 0, "1 octets"},
-        {1023, 0, "1023 octets"},  {1023, 4, "1023 Bytes"},
-        {1024, 0, "1,0 Ko"},       {1075, 0, "1,0 Ko"},  // 1.0498 KB
-        {1076, 0, "1,1 Ko"},                             // 1.0508 KB: a half tenth goes up
-        {1536, 0, "1,5 Ko"},       {1536, 1, "1.5 KB"},
-        {1536, 4, "1,5 KB"},       {1536, 3, "1,5 KB"},
-        {1536, 2, "1,5 KB"},       {1536, -1, "1,5 Ko"},
-        {1048575, 0, "1024,0 Ko"}, {1048576, 0, "1,0 Mo"},
-        {1048576, 1, "1.0 MB"},    {max, 1, "17592186044416.0 MB"},
+    constexpr std::uint8_t fr = 0, en = 1, de = 4;
+    // bytes, language, regional format, size
+    const std::vector<std::tuple<std::uint64_t, int, std::uint8_t, std::string>> cases{
+        {0, 2, fr, "0 bytes"},          {1, 0, fr, "1 octets"},         {1023, 0, fr, "1 023 octets"},
+        {1023, 4, de, "1.023 Bytes"},   {1023, 1, en, "1,023 bytes"},   {1024, 0, fr, "1,0 Ko"},
+        {1075, 0, fr, "1,0 Ko"},  // 1.0498 KB
+        {1076, 0, fr, "1,1 Ko"},  // 1.0508 KB: a half tenth goes up
+        {1536, 0, fr, "1,5 Ko"},        {1536, 1, en, "1.5 KB"},        {1536, 1, fr, "1,5 KB"},
+        {1536, 0, en, "1.5 Ko"},        {1536, 4, fr, "1,5 KB"},        {1536, 3, fr, "1,5 KB"},
+        {1536, 2, fr, "1,5 KB"},        {1536, -1, fr, "1,5 Ko"},       {962560, 1, fr, "940,0 KB"},
+        {1048575, 0, fr, "1 024,0 Ko"}, {1048575, 1, en, "1,024.0 KB"}, {1048575, 2, de, "1.024,0 KB"},
+        {1048576, 0, fr, "1,0 Mo"},     {1048576, 1, en, "1.0 MB"},     {max, 1, en, "17,592,186,044,416.0 MB"},
     };
-    for (const auto& [bytes, language, expected] : cases) {
-        SCOPED_TRACE(std::to_string(bytes) + " in " + std::to_string(language));
+    const std::uint8_t before = format::current_locale();
+    for (const auto& [bytes, language, locale, expected] : cases) {
+        SCOPED_TRACE(std::to_string(bytes) + " in " + std::to_string(language) + ", format " + std::to_string(locale));
+        format::set_current_locale(locale);
         EXPECT_EQ(texts::size_text(bytes, data_language(language)), expected);
     }
+    format::set_current_locale(before);
 }
 
 TEST(BackupTexts, SummaryHasNameCreationSizeAndCounts) {
@@ -90,14 +97,14 @@ TEST(BackupTexts, SummaryHasNameCreationSizeAndCounts) {
     unnamed.path = "/";
     const std::vector<std::tuple<storage::BackupInspection, int, std::string>> cases{
         {known, 0, "quillmoor-2025.qmbackup\nCréée le 05/03/2025 à 14:07 · 1,5 Ko\n1 compte · 0 transactions"},
-        {known, 1, "quillmoor-2025.qmbackup\nCreated on 05/03/2025 at 14:07 · 1.5 KB\n1 account · 0 transactions"},
+        {known, 1, "quillmoor-2025.qmbackup\nCreated on 05/03/2025 at 14:07 · 1,5 KB\n1 account · 0 transactions"},
         {known, 2, "quillmoor-2025.qmbackup\nCreada el 05/03/2025 a las 14:07 · 1,5 KB\n1 cuenta · 0 movimientos"},
         {known, 3, "quillmoor-2025.qmbackup\nCriada em 05/03/2025 às 14:07 · 1,5 KB\n1 conta · 0 operações"},
         {known, 4, "quillmoor-2025.qmbackup\nErstellt am 05/03/2025 um 14:07 · 1,5 KB\n1 Konto · 0 Buchungen"},
         {unknown, 0, "quillmoor-2025.qmbackup\nDate de création indisponible · 1,5 Ko\n3 comptes · 1 transaction"},
         {unknown, 4, "quillmoor-2025.qmbackup\nErstellungsdatum nicht verfügbar · 1,5 KB\n3 Konten · 1 Buchung"},
         {unknown, -3, "quillmoor-2025.qmbackup\nDate de création indisponible · 1,5 Ko\n3 comptes · 1 transaction"},
-        {unnamed, 1, "\nCreation date unavailable · 1.5 KB\n3 accounts · 1 transaction"},
+        {unnamed, 1, "\nCreation date unavailable · 1,5 KB\n3 accounts · 1 transaction"},
     };
     for (const auto& [backup, language, expected] : cases) {
         SCOPED_TRACE(expected);

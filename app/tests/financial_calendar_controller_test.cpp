@@ -189,6 +189,19 @@ TEST(CalendarCells, EventRowsAndTitles) {
               "Tilgung: " + money(70000) + " · Zinsen: " + money(30000) + " · Versicherung: " + money(1600));
     EXPECT_EQ(loan_row.sign, -1);
     EXPECT_EQ(loan_row.status_label, "Laut Regel geplant");
+    // The parts of a payment are labelled as every other line of each language: French sets
+    // its colon apart.
+    const std::vector<std::pair<DataLanguage, std::string>> splits{
+        {DataLanguage::French,
+         "Capital : " + money(70000) + " · Intérêts : " + money(30000) + " · Assurance : " + money(1600)},
+        {DataLanguage::English,
+         "Principal: " + money(70000) + " · Interest: " + money(30000) + " · Insurance: " + money(1600)},
+        {DataLanguage::Spanish,
+         "Capital: " + money(70000) + " · Intereses: " + money(30000) + " · Seguro: " + money(1600)},
+        {DataLanguage::Portuguese,
+         "Capital: " + money(70000) + " · Juros: " + money(30000) + " · Seguro: " + money(1600)},
+    };
+    for (const auto& [language, text] : splits) EXPECT_EQ(fc::event_row(loan, {}, language).split_text, text);
 
     // The titles the program wrote are in the page's language; the user's as typed.
     struct TitleCase {
@@ -284,7 +297,7 @@ TEST_F(FinancialCalendarControllerTest, ALoanRepaidAheadSplitsItsComingInstallme
     const RecordListModel* events = window().get_calendar_day_events();
     ASSERT_TRUE(events != nullptr && events->count() == 1);
     EXPECT_EQ(events->row<CalendarEventData>(0).breakdown_text.toStdString(),
-              "Capital: " + money(43905) + " · Intérêts: " + money(14587) + " · Assurance: " + money(0));
+              "Capital : " + money(43905) + " · Intérêts : " + money(14587) + " · Assurance : " + money(0));
 }
 
 TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayClickReadsNothing) {

@@ -421,9 +421,11 @@ TEST_F(FormatTest, TheWindowsRegionalFormatShowsWhatTheProgramWritesAndReads) {
     for (const std::uint8_t locale : {fr, en, es, pt, de, std::uint8_t{6}}) {
         shown.set_locale_index(locale);
         SCOPED_TRACE(int{locale});
-        for (const int hundredths : {0, 145, 12542, 50000}) {
-            const std::string example = shown.decimal_example(hundredths, locale).toStdString();
-            EXPECT_EQ(typed(locale, example, "EUR", AmountSign::zero_or_more), hundredths) << example;
+        for (const int hundredths : {0, 145, 12542, 50000, 35000000}) {
+            for (const bool grouped : {true, false}) {
+                const std::string example = shown.decimal_example(hundredths, locale, grouped).toStdString();
+                EXPECT_EQ(typed(locale, example, "EUR", AmountSign::zero_or_more), hundredths) << example;
+            }
         }
         set_current_locale(locale);
         const std::string day = "05", month = "03", year = "2025";
@@ -434,6 +436,9 @@ TEST_F(FormatTest, TheWindowsRegionalFormatShowsWhatTheProgramWritesAndReads) {
     }
     EXPECT_EQ(shown.decimal_example(12542, en).toStdString(), "125.42");
     EXPECT_EQ(shown.decimal_example(12542, de).toStdString(), "125,42");
+    EXPECT_EQ(shown.decimal_example(35000000, fr, false).toStdString(), "350000,00");
+    EXPECT_EQ(shown.decimal_example(35000000, en, false).toStdString(), "350000.00");
+    EXPECT_EQ(shown.decimal_example(35000000, de, false).toStdString(), "350000,00");
 }
 
 }  // namespace

@@ -589,6 +589,39 @@ TEST_F(ImportControllerTest, TheFormsOwnTextsFollowTheLanguageWhileAFileIsOpen) 
     EXPECT_EQ(window().get_import_label_column(), 1);
 }
 
+// The success line is worded anew at each change of language while it is shown, in both
+// directions, and an account without a name is named in the new language; once replaced it
+// is not brought back.
+TEST_F(ImportControllerTest, TheSuccessLineIsWordedInTheWindowsLanguageAfterAChange) {
+    add_account(livret_id, "Checking", "USD");
+    load_history();
+    window().set_import_account_index(0);
+    struct Step {
+        int language;
+        std::string line;
+    };
+    const std::vector<Step> steps{
+        {3, "2 operações importadas em Checking."},     {2, "2 movimientos importados en Checking."},
+        {1, "2 transactions imported into Checking."},  {4, "2 Buchungen in Checking importiert."},
+        {0, "2 transactions importées dans Checking."},
+    };
+    window().set_language_index(2);
+    choose(file("bank-us.csv", us_export));
+    analyze();
+    import();
+    ASSERT_EQ(window().get_import_file_message().toStdString(), "2 movimientos importados en Checking.");
+    for (const Step& step : steps) {
+        window().set_language_index(step.language);
+        runner().run_until_idle();
+        EXPECT_EQ(window().get_import_file_message().toStdString(), step.line) << step.language;
+    }
+    choose(root() / "absent.csv");
+    ASSERT_EQ(window().get_import_file_message().toStdString(), "");
+    window().set_language_index(1);
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_import_file_message().toStdString(), "");
+}
+
 TEST_F(ImportControllerTest, AUsExportWithSignedAmountsIsImportedInTheEnglishWording) {
     add_account(livret_id, "Checking", "USD");
     load_history();

@@ -233,6 +233,15 @@ TEST_F(TransactionRowsTest, AnAssetTransferNamesItsAssetInTheUserLanguage) {
         // An asset no longer listed is named "—".
         {asset_transfer("lost", -1000, "Virement vers \xE2\x80\x94", "sold"), 4, "Überweisung an \xE2\x80\x94"},
         {asset_transfer("lost_named", -1000, "Virement vers Livret", "sold"), 4, "Virement vers Livret"},
+        // A movement's reversal, stored in French, reads in the list's language.
+        {asset_transfer("reversal", 1000, "Annulation de virement patrimonial"), 0,
+         "Annulation de virement patrimonial"},
+        {asset_transfer("reversal", 1000, "Annulation de virement patrimonial"), 1, "Asset transfer reversal"},
+        {asset_transfer("reversal", 1000, "Annulation de virement patrimonial"), 2,
+         "Anulación de transferencia patrimonial"},
+        {asset_transfer("reversal", 1000, "Annulation de virement patrimonial"), 3,
+         "Anulação de transferência patrimonial"},
+        {asset_transfer("reversal", 1000, "Annulation de virement patrimonial"), 4, "Storno des Vermögenstransfers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

@@ -180,9 +180,11 @@ TEST_F(TransfersTest, ANewTransferOpensEmptyOnTheFirstAccount) {
     window().set_transfer_label("old");
     window().set_transfer_status_index(1);
     window().set_transactions_status_text("old");
+    window().set_editor_signed_amount_text("−12,40 €");
     window().new_transfer();
     EXPECT_EQ(window().get_editor_mode(), 2);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
+    EXPECT_EQ(window().get_editor_signed_amount_text(), QString());
     EXPECT_EQ(window().get_transfer_id(), QString());
     EXPECT_EQ(page().transfer_kind(), 0);
     EXPECT_EQ(page().transfer_source_index(), 0);
@@ -391,6 +393,8 @@ TEST_F(TransfersTest, AStoredTransferOpensFilledAndIsCorrectedInPlace) {
     EXPECT_EQ(page().transfer_destination_index(), 0);
     EXPECT_EQ(window().get_transfer_date(), QStringLiteral("20/03/2024"));
     EXPECT_EQ(window().get_transfer_amount_text(), QStringLiteral("1,00"));
+    // The amount a question names: with its currency, as a transaction's.
+    EXPECT_EQ(window().get_editor_signed_amount_text(), QStringLiteral("1,00 €"));
     EXPECT_EQ(window().get_transfer_label(), QStringLiteral("Move"));
     EXPECT_EQ(window().get_transfer_status_index(), 0);
 

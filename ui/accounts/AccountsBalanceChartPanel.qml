@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/partial_history.js" as PartialHistory
 
 // The card under the accounts table with the balances of one currency over a period:
 // a header with the title, the partial-history badge and the currency and period
@@ -16,6 +17,10 @@ Item {
     readonly property string status_text: root.page.balance_chart_status_text
     readonly property bool chart_shown: !root.loading && root.status_text === ""
     readonly property real inner_width: Math.max(0, root.width - 36)
+    // The badge names the accounts that open within the period, as the analysis page's note does.
+    readonly property string badge_text: root.page.balance_chart_opened_text === ""
+                                         ? qsTr("Historique partiel")
+                                         : PartialHistory.named(root.page.balance_chart_opened_text, UiLanguage.index)
     // Taller windows give the chart more room.
     readonly property real minimum_height: root.page.content_height >= 900 ? 340 : 270
 
@@ -47,14 +52,30 @@ Item {
         readonly property real row_height: Math.max(32, title.implicitHeight, period_choice.implicitHeight)
         readonly property real choices_x: currency_loader.active ? currency_loader.x : period_choice.x
         readonly property bool badge_below: root.page.balance_chart_partial
-                                            && title.width + 10 + badge_metrics.advanceWidth + 18 + 10 > header.choices_x
-        height: header.badge_below ? header.row_height + 6 + 22 : header.row_height
+                                            && title.width + 10 + badge_natural.implicitWidth + 18 + 10 > header.choices_x
+        // Never wider than the header: a long list of names wraps inside the pill, which grows.
+        readonly property real badge_width: Math.min(badge_natural.implicitWidth + 18, header.width)
+        readonly property real badge_height: header.badge_below ? Math.max(22, badge_wrapped.implicitHeight + 6) : 22
+        height: header.badge_below ? header.row_height + 6 + header.badge_height : header.row_height
 
-        TextMetrics {
-            id: badge_metrics
+        // The badge's text on one line, and wrapped within the pill.
+        Text {
+            id: badge_natural
+            visible: false
+            text: root.badge_text
+            textFormat: Text.PlainText
             font.pixelSize: 12
             font.weight: Font.DemiBold
-            text: qsTr("Historique partiel")
+        }
+        Text {
+            id: badge_wrapped
+            visible: false
+            width: header.badge_width - 18
+            text: root.badge_text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
         }
 
         Text {
@@ -77,14 +98,14 @@ Item {
             active: root.page.balance_chart_partial
             x: header.badge_below ? 0 : title.width + 10
             y: header.badge_below ? header.row_height + 6 : 0
-            height: header.badge_below ? 22 : header.row_height
+            height: header.badge_below ? header.badge_height : header.row_height
             sourceComponent: Item {
                 width: pill.width
-                height: header.badge_below ? 22 : header.row_height
+                height: header.badge_below ? header.badge_height : header.row_height
                 Rectangle {
                     id: pill
-                    width: badge_text.implicitWidth + 18
-                    height: 22
+                    width: header.badge_width
+                    height: header.badge_height
                     y: header.badge_below ? 0 : Math.max(header.row_height - 22, 0) / 2
                     radius: 11
                     color: Theme.warning_band
@@ -92,8 +113,11 @@ Item {
                         id: badge_text
                         objectName: "partial_badge_text"
                         anchors.centerIn: parent
-                        text: qsTr("Historique partiel")
+                        width: pill.width - 18
+                        horizontalAlignment: Text.AlignHCenter
+                        text: root.badge_text
                         textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         color: Theme.warning_text

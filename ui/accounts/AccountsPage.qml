@@ -90,6 +90,8 @@ Item {
     property bool balance_chart_loading: false
     property string balance_chart_status_text: ""
     property bool balance_chart_partial: false
+    // The accounts that open within the chart's period, which its partial-history badge names.
+    property string balance_chart_opened_text: ""
     property var balance_chart_time_axis: null
     property var balance_chart_bars: null
     property var balance_chart_amount_axis: null

@@ -2685,6 +2685,10 @@
         <translation>Währung</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>z. B. Haus</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Immobilie</translation>
     </message>
@@ -4106,10 +4110,6 @@
         <source>Historique partiel.</source>
         <translation>Teilweiser Verlauf.</translation>
     </message>
-    <message>
-        <source>Historique partiel — ouverture sur la période : %1.</source>
-        <translation>Teilweiser Verlauf – im Zeitraum eröffnet: %1.</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -4362,6 +4362,13 @@
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
         <translation>Ein Benutzer, der mit Konten oder Vermögenswerten verknüpft ist, kann nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PartialHistoryNote</name>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Teilweiser Verlauf – im Zeitraum eröffnet: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2685,6 +2685,10 @@
         <translation>Currency</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>E.g. House</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Real estate</translation>
     </message>
@@ -4106,10 +4110,6 @@
         <source>Historique partiel.</source>
         <translation>Partial history.</translation>
     </message>
-    <message>
-        <source>Historique partiel — ouverture sur la période : %1.</source>
-        <translation>Partial history — opened within the period: %1.</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -4362,6 +4362,13 @@
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
         <translation>A user linked to accounts or assets cannot be deleted.</translation>
+    </message>
+</context>
+<context>
+    <name>PartialHistoryNote</name>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Partial history — opened within the period: %1.</translation>
     </message>
 </context>
 </TS>

@@ -2685,6 +2685,10 @@
         <translation>Moneda</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>Ej. Casa</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Inmuebles</translation>
     </message>
@@ -4106,10 +4110,6 @@
         <source>Historique partiel.</source>
         <translation>Historial parcial.</translation>
     </message>
-    <message>
-        <source>Historique partiel — ouverture sur la période : %1.</source>
-        <translation>Historial parcial — apertura en el período: %1.</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -4362,6 +4362,13 @@
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
         <translation>No se puede eliminar a un usuario vinculado a cuentas o bienes.</translation>
+    </message>
+</context>
+<context>
+    <name>PartialHistoryNote</name>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Historial parcial — apertura en el período: %1.</translation>
     </message>
 </context>
 </TS>

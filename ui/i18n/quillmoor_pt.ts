@@ -2685,6 +2685,10 @@
         <translation>Moeda</translation>
     </message>
     <message>
+        <source>Ex. Maison</source>
+        <translation>Ex.: Casa</translation>
+    </message>
+    <message>
         <source>Immobilier</source>
         <translation>Imóveis</translation>
     </message>
@@ -4106,10 +4110,6 @@
         <source>Historique partiel.</source>
         <translation>Histórico parcial.</translation>
     </message>
-    <message>
-        <source>Historique partiel — ouverture sur la période : %1.</source>
-        <translation>Histórico parcial — abertura no período: %1.</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthSummary</name>
@@ -4362,6 +4362,13 @@
     <message>
         <source>Un utilisateur lié à des comptes ou à des éléments de patrimoine ne peut pas être supprimé.</source>
         <translation>Não é possível eliminar um utilizador associado a contas ou bens.</translation>
+    </message>
+</context>
+<context>
+    <name>PartialHistoryNote</name>
+    <message>
+        <source>Historique partiel — ouverture sur la période : %1.</source>
+        <translation>Histórico parcial — abertura no período: %1.</translation>
     </message>
 </context>
 </TS>

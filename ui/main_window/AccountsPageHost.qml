@@ -85,6 +85,7 @@ AccountsPage {
     balance_chart_labels: page.mw.balance_chart_labels
     balance_chart_loading: page.mw.balance_chart_loading
     balance_chart_partial: page.mw.balance_chart_flag
+    balance_chart_opened_text: page.mw.balance_chart_opened_text
     balance_chart_time_axis: page.mw.balance_chart_series_a
     balance_chart_bars: page.mw.balance_chart_series_c
     balance_chart_amount_axis: page.mw.balance_chart_series_d

@@ -114,6 +114,7 @@ Column {
     FormTextField {
         objectName: "valuation_value_field"
         width: parent.width
+        placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
         text: root.page.valuation_value
         onTextEdited: root.page.valuation_value = text
         Accessible.name: qsTr("Valeur")

@@ -16,6 +16,7 @@ Column {
     FormTextField {
         objectName: "asset_name_field"
         width: parent.width
+        placeholderText: qsTr("Ex. Maison")
         text: root.page.asset_name
         onTextEdited: root.page.asset_name = text
         Accessible.name: qsTr("Nom")
@@ -102,6 +103,7 @@ Column {
     FormTextField {
         objectName: "asset_acquisition_cost_field"
         width: parent.width
+        placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
         text: root.page.asset_acquisition_cost
         onTextEdited: root.page.asset_acquisition_cost = text
         Accessible.name: qsTr("Coût d’acquisition (facultatif)")
@@ -147,6 +149,10 @@ Column {
     FormTextField {
         objectName: "asset_value_field"
         width: parent.width
+        // A financial asset usually starts from nothing, a house or a car from its price.
+        placeholderText: root.page.asset_kind_index === AssetKindChoices.financial_asset
+                         ? RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
+                         : RegionalFormat.decimal_example(35000000, RegionalFormat.locale_index, false)
         text: root.page.asset_initial_value
         onTextEdited: root.page.asset_initial_value = text
         Accessible.name: qsTr("Valeur actuelle")

@@ -1,6 +1,7 @@
 import QtQuick
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
+import "../widgets/partial_history.js" as PartialHistory
 
 // The line under the cash balance chart: opening balance, closing balance and change, then
 // "Historique partiel." while the analysis says its history is partial, naming the accounts
@@ -18,8 +19,8 @@ Item {
     readonly property bool note_shown: summary.statistics_page.cash_partial
     readonly property string note_text: summary.statistics_page.cash_opened_text === ""
                                         ? qsTr("Historique partiel.")
-                                        : qsTr("Historique partiel — ouverture sur la période : %1.")
-                                          .arg(summary.statistics_page.cash_opened_text)
+                                        : PartialHistory.named(summary.statistics_page.cash_opened_text,
+                                                               UiLanguage.index)
     readonly property var figure_lines: [
         LabelledText.labelled(qsTr("Solde initial"), summary.statistics_page.cash_opening_text, UiLanguage.index),
         LabelledText.labelled(qsTr("Solde final"), summary.statistics_page.cash_closing_text, UiLanguage.index),

@@ -327,6 +327,40 @@ Item {
             }
         }
 
+        // The badge names the accounts that open within the period in the analysis page's
+        // words; names too long for the header wrap inside it, the pill growing under the title.
+        function test_the_badge_names_the_accounts_opened_in_the_period_data() {
+            return [
+                { tag: "none named", language: "", width: 1000, opened: "", text: "Historique partiel" },
+                { tag: "one account", language: "", width: 1000, opened: "Carte Visa Premier (15/11/2026)",
+                  text: "Historique partiel — ouverture sur la période : Carte Visa Premier (15/11/2026)." },
+                { tag: "english", language: "en", width: 1000, opened: "Carte Visa Premier (15/11/2026)",
+                  text: "Partial history — opened within the period: Carte Visa Premier (15/11/2026)." },
+                { tag: "too long for the header", language: "", width: 560,
+                  opened: "Compte courant commun (30/09/2026), Livret d'épargne de Camille (12/11/2026)",
+                  text: "Historique partiel — ouverture sur la période : Compte courant commun (30/09/2026), "
+                        + "Livret d'épargne de Camille (12/11/2026)." },
+            ]
+        }
+        function test_the_badge_names_the_accounts_opened_in_the_period(data) {
+            verify(UiLanguage.select(data.language))
+            const page = make_page({ width: data.width, balance_chart_partial: true, balance_chart_labels: ["EUR", "USD"],
+                                     balance_chart_opened_text: data.opened })
+            const panel = findChild(page, "chart_panel").item
+            const header = findChild(panel, "chart_header")
+            const badge = findChild(panel, "partial_badge_text")
+            compare(badge.text, data.text)
+            const pill = badge.parent.mapToItem(header, 0, 0, badge.parent.width, badge.parent.height)
+            verify(pill.x >= 0 && pill.x + pill.width <= header.width + 0.5, "the pill in the header: " + JSON.stringify(pill))
+            const box = badge.mapToItem(badge.parent, 0, 0, badge.width, badge.height)
+            verify(box.x >= 0 && box.x + box.width <= badge.parent.width + 0.5, "the text in its pill")
+            verify(box.y >= 0 && box.y + badge.contentHeight <= badge.parent.height + 0.5, "the lines in the pill")
+            verify(!badge.truncated, "the whole note")
+            compare(badge.lineCount > 1, data.width < 1000)
+            // The chart starts under the whole header.
+            verify(findChild(panel, "balance_chart").y >= header.y + pill.y + pill.height)
+        }
+
         function test_the_badge_keeps_clear_of_the_choices_data() {
             // page width, whether the badge then stands under the title
             return [{ tag: "room beside the title", width: 1000, below: false },

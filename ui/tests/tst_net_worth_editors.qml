@@ -79,6 +79,7 @@ Item {
         function cleanup() {
             Theme.theme_index = 0
             UiLanguage.select("")
+            RegionalFormat.set_locale_index(0)
         }
         function make(properties) {
             const page = createTemporaryObject(page_component, scene, properties || {})
@@ -167,6 +168,49 @@ Item {
             keyClick(Qt.Key_Backspace)
             keyClick(Qt.Key_5)
             compare(page.asset_valuation_date, "01/01/2025")
+        }
+
+        // The asset fields show what they take: the name an example in the window's language, the
+        // amounts a figure in the regional format, the current value of a house or a car its price
+        // and that of a financial asset nothing; the valuation's value, nothing.
+        function test_the_asset_fields_placeholders_data() {
+            return [
+                { tag: "fr, real estate", language: "", locale: 0, kind: 0, name: "Ex. Maison", cost: "0,00",
+                  value: "350000,00" },
+                { tag: "fr, financial asset", language: "", locale: 0, kind: 4, name: "Ex. Maison", cost: "0,00",
+                  value: "0,00" },
+                { tag: "en, en-US, vehicle", language: "en", locale: 1, kind: 1, name: "E.g. House", cost: "0.00",
+                  value: "350000.00" },
+                { tag: "en, en-US, financial asset", language: "en", locale: 1, kind: 4, name: "E.g. House",
+                  cost: "0.00", value: "0.00" },
+                { tag: "de, de-DE, other", language: "de", locale: 4, kind: 3, name: "z. B. Haus", cost: "0,00",
+                  value: "350000,00" },
+                { tag: "es, es-ES, valuable", language: "es", locale: 2, kind: 2, name: "Ej. Casa", cost: "0,00",
+                  value: "350000,00" },
+                { tag: "pt, pt-PT, financial asset", language: "pt", locale: 3, kind: 4, name: "Ex.: Casa",
+                  cost: "0,00", value: "0,00" },
+            ]
+        }
+        function test_the_asset_fields_placeholders(data) {
+            verify(UiLanguage.select(data.language))
+            RegionalFormat.set_locale_index(data.locale)
+            const page = make({ editor_mode: 1, asset_kind_index: data.kind })
+            compare(findChild(page, "asset_name_field").placeholderText, data.name)
+            compare(findChild(page, "asset_acquisition_cost_field").placeholderText, data.cost)
+            const value = findChild(page, "asset_value_field")
+            compare(value.placeholderText, data.value)
+            // Another kind, then another format, word the value's example anew.
+            page.asset_kind_index = data.kind === 4 ? 0 : 4
+            const price = data.locale === 1 ? "350000.00" : "350000,00"
+            compare(value.placeholderText, data.kind === 4 ? price : data.cost)
+            RegionalFormat.set_locale_index(data.locale === 1 ? 0 : 1)
+            compare(findChild(page, "asset_acquisition_cost_field").placeholderText, data.locale === 1 ? "0,00" : "0.00")
+            page.editor_mode = 2
+            tryVerify(() => findChild(page, "valuation_value_field") !== null)
+            const valuation = findChild(page, "valuation_value_field")
+            compare(valuation.placeholderText, data.locale === 1 ? "0,00" : "0.00")
+            RegionalFormat.set_locale_index(data.locale)
+            compare(valuation.placeholderText, data.cost)
         }
 
         // The valuations: the financial lines first, the shared date field, then the history under "Date / Valeur".

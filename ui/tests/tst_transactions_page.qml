@@ -462,9 +462,12 @@ Item {
 
         function test_delete_acts_on_the_editors_own_item_data() {
             return [
-                { tag: "transaction", mode: 1, id: "t-1", named: "12/03/2025 · Boulangerie · −12,40 €",
+                { tag: "transaction", mode: 1, id: "t-1", display: "−12,40 €",
+                  named: "12/03/2025 · Boulangerie · −12,40 €",
                   note: "Cette action supprimera définitivement cette opération." },
-                { tag: "transfer", mode: 2, id: "x-9", named: "14/03/2025 · Épargne de mars · 200,00",
+                // A transfer's amount with its currency, as the controller wrote it at the opening.
+                { tag: "transfer", mode: 2, id: "x-9", display: "200,00 €",
+                  named: "14/03/2025 · Épargne de mars · 200,00 €",
                   note: "Le virement et ses deux mouvements seront supprimés." },
             ]
         }
@@ -473,7 +476,7 @@ Item {
             // A transaction left in the window from an earlier opening and a transfer now open
             // (or the other way round): the question is about what the editor shows, and names it.
             const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode,
-                                editor_date: "12/03/2025", editor_label: "Boulangerie", editor_amount_display: "−12,40 €",
+                                editor_date: "12/03/2025", editor_label: "Boulangerie", editor_amount_display: data.display,
                                 transfer_date: "14/03/2025", transfer_label: "Épargne de mars", transfer_amount: "200,00" })
             const deletes = spy(page, "delete_transaction")
             page.delete_dialog_open = true
@@ -504,7 +507,7 @@ Item {
                   named: "12/03/2025 · Boulangerie · −12,40 €" },
                 { tag: "delete transfer", mode: 2, question: "delete",
                   typed: { transfer_date: "21/03/2025", transfer_label: "Épargne d'avril", transfer_amount: "250,00" },
-                  named: "14/03/2025 · Épargne de mars · 200,00" },
+                  display: "200,00 €", named: "14/03/2025 · Épargne de mars · 200,00 €" },
                 { tag: "cancel scheduled payment", mode: 1, question: "cancellation",
                   protection: TransactionProtections.recurring,
                   typed: { editor_date: "19/03/2025", editor_label: "Pâtisserie" },
@@ -519,7 +522,8 @@ Item {
         function test_questions_name_the_stored_item_not_what_was_typed(data) {
             const page = make({ editor_transaction_id: "t-1", transfer_id: "x-9", editor_mode: data.mode,
                                 editor_protection_kind: data.protection ?? TransactionProtections.none,
-                                editor_date: "12/03/2025", editor_label: "Boulangerie", editor_amount_display: "−12,40 €",
+                                editor_date: "12/03/2025", editor_label: "Boulangerie",
+                                editor_amount_display: data.display ?? "−12,40 €",
                                 editor_account_name: "Courant", mortgage_payment_loan_name: "Maison",
                                 mortgage_payment_recorded_total_text: "812,40 €",
                                 mortgage_payment_recorded_principal_text: "600,00",

@@ -17,12 +17,12 @@ ConfirmDialog {
     card_width_wanted: 420
     card_padding: 18
     card_least_height: 200
-    // The item named by its date, its label and its amount as they are stored (not as edited
-    // since it opened), as the cancellation question names a payment: the user sees which one
-    // the answer deletes.
+    // The item named by its date, its label and its amount with its currency as they are stored
+    // (not as edited since it opened), as the cancellation question names a payment: the user
+    // sees which one the answer deletes.
     readonly property var named_by: !root.page ? []
                                     : root.transfer_mode ? [root.page.stored_transfer_date, root.page.stored_transfer_label,
-                                                            root.page.stored_transfer_amount]
+                                                            root.page.editor_amount_display]
                                     : [root.page.stored_date, root.page.stored_label, root.page.editor_amount_display]
 
     title: qsTr("Supprimer cette transaction ?")

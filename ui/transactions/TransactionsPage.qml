@@ -239,7 +239,6 @@ Item {
     readonly property string stored_date: editor_changes.opened_values.date
     readonly property string stored_label: editor_changes.opened_values.label
     readonly property string stored_transfer_date: editor_changes.opened_values.transfer_date
-    readonly property string stored_transfer_amount: editor_changes.opened_values.transfer_amount
     readonly property string stored_transfer_label: editor_changes.opened_values.transfer_label
 
     // A row of the list opened from it: the item the editor shows is left as it is.

@@ -50,6 +50,7 @@
     VALUE(bool, balance_chart_loading, false) /* the balance chart is being loaded */ \
     VALUE(QString, balance_chart_message, QString()) /* French message shown instead of the balance chart ("Données indisponibles." or the missing-openings notice; the window translates it); empty when the chart is drawn */ \
     VALUE(bool, balance_chart_flag, false) /* partial history: a point of the chart has no balance (an account opened later) */ \
+    VALUE(QString, balance_chart_opened_text, QString()) /* the drawn accounts that open within the chart's period, "Livret (30/09/2026), …", named by the partial-history badge; empty for none */ \
     VALUE(int, balance_chart_period_index, 2) /* period choice of the balance-evolution chart (edited by the page); read by `load_balance_chart`; edited on the accounts page */ \
     LIST(ChartTickData, balance_chart_series_c, {}) /* the balance chart's bars: one per point with a balance, its money text, x and value in thousandths of the plot */ \
     VALUE(QString, balance_chart_text_c, QStringLiteral("—")) /* change over the chart's period (last minus first) as money text; "—" until loaded or when either end has no balance */ \

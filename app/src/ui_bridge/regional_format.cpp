@@ -35,10 +35,14 @@ QString RegionalFormat::date_separator() const {
     return QString(QLatin1Char(regional::date_separator(format_of(locale_index_))));
 }
 
-QString RegionalFormat::decimal_example(int hundredths, int locale_index) const {
+QString RegionalFormat::decimal_example(int hundredths, int locale_index, bool grouped) const {
     // An example is never negative: a field's example shows how its figures are written.
     const auto magnitude = static_cast<unsigned>(std::max(hundredths, 0));
-    return QString::fromStdString(regional::figure(magnitude, true, format_of(locale_index)));
+    regional::Format format = format_of(locale_index);
+    if (!grouped) {
+        format.group_separator = '\0';
+    }
+    return QString::fromStdString(regional::figure(magnitude, true, format));
 }
 
 }  // namespace quillmoor::app

@@ -33,8 +33,9 @@ public:
     // The figure of `hundredths` as the regional format of `locale_index` writes it, as a
     // field's example: 12542 is "125,42", "125.42" in en-US. The format is an argument
     // (`RegionalFormat.locale_index`) so that a binding calling it is evaluated again when
-    // the format changes.
-    Q_INVOKABLE QString decimal_example(int hundredths, int locale_index) const;
+    // the format changes. An ungrouped example ("350000,00") shows a large amount as it is most
+    // simply typed, without the format's thousands separators.
+    Q_INVOKABLE QString decimal_example(int hundredths, int locale_index, bool grouped = true) const;
 
 signals:
     void locale_index_changed();

@@ -679,7 +679,7 @@ TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesT
     const auto lines = run_script(script);
     EXPECT_EQ(reported(lines, "editor_transaction_id"), "") << "opening the transfer forgets the transaction";
     EXPECT_EQ(reported(lines, "editor_panel/editor_title.text"), "Modifier le virement");
-    EXPECT_EQ(reported(lines, "delete_dialog_loader/message.text"), "04/06/2025 · Vers le livret · 300,00")
+    EXPECT_EQ(reported(lines, "delete_dialog_loader/message.text"), "04/06/2025 · Vers le livret · 300,00 €")
         << "the question names the transfer it deletes";
     EXPECT_EQ(stored("SELECT label FROM transactions ORDER BY label"),
               (std::vector<std::string>{"Courses", "Loyer", "Salaire"}));

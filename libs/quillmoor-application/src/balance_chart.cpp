@@ -45,11 +45,12 @@ Result<BalanceChart> load(storage::Executor executor, std::string_view main_curr
         auto currency = domain::Currency::parse(*chart.currency);
         if (!currency) return fail(std::move(currency.error()));
 
-        std::vector<EntityId> selected;
         for (const auto& account : *accounts) {
-            if (account.currency() == *currency) selected.push_back(account.id());
+            if (account.currency() != *currency) continue;
+            chart.account_ids.push_back(account.id());
+            chart.account_names.push_back(account.name());
         }
-        auto series = statistics_analysis::cash_balances(connection, home->id(), *currency, selected, *ends,
+        auto series = statistics_analysis::cash_balances(connection, home->id(), *currency, chart.account_ids, *ends,
                                                          range->start, std::nullopt);
         if (!series) return fail(std::move(series.error()));
         chart.series = std::move(*series);

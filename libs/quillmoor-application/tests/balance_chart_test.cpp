@@ -103,6 +103,11 @@ TEST_F(BalanceChartTest, MonthEndBalancesOfEveryAccountOfTheCurrency) {
     // start within the period, so its history is partial.
     EXPECT_EQ(balances(*loaded), (std::vector<std::int64_t>{97500, 101500, 101000}));
     EXPECT_TRUE(loaded->series->partial_history);
+    // The accounts drawn, by name, so that those starting within the period can be named.
+    EXPECT_EQ(loaded->account_ids, (std::vector<domain::EntityId>{id(kMain), id(kSavings)}));
+    EXPECT_EQ(loaded->account_names, (std::vector<std::string>{"Main", "Savings"}));
+    ASSERT_EQ(loaded->series->opened.size(), 2u);
+    EXPECT_EQ(loaded->series->opened[0].account, id(kMain));
 }
 
 TEST_F(BalanceChartTest, APointBeforeALaterOpeningHasNoBalance) {

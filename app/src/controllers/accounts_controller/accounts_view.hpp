@@ -121,6 +121,9 @@ public:
     // A point of the chart has no balance (an account opened later).
     [[nodiscard]] bool chart_partial() const { return window_.get_balance_chart_flag(); }
     void set_chart_partial(bool partial) const { window_.set_balance_chart_flag(partial); }
+    // The accounts that open within the period, as the partial-history note names them.
+    [[nodiscard]] QString chart_opened() const { return window_.get_balance_chart_opened_text(); }
+    void set_chart_opened(const QString& accounts) const { window_.set_balance_chart_opened_text(accounts); }
     // What the chart draws: the line through its known points (one record, which the page
     // does not read), its bars, its amount axis and its time axis.
     [[nodiscard]] RecordListModel* chart_line() const { return window_.get_balance_chart_series_b(); }

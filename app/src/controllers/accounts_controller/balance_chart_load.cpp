@@ -3,6 +3,7 @@
 #include "controllers/accounts_controller.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/balance_chart.hpp"
+#include "controllers/common/partial_history.hpp"
 #include "format.hpp"
 #include "quillmoor/application/balance_chart.hpp"
 
@@ -18,6 +19,7 @@ void empty_chart(MainWindow& window) {
     page.set_chart_bars({});
     page.set_chart_amount_axis({});
     page.set_chart_time_axis({});
+    page.set_chart_opened(QString());
 }
 
 std::vector<QString> chart_choices(MainWindow& window) {
@@ -42,6 +44,9 @@ void show_chart(MainWindow& window, const application::balance_chart::BalanceCha
         return;
     }
     page.set_chart_partial(chart.series->partial_history);
+    std::vector<QString> names;
+    for (const auto& name : chart.account_names) names.push_back(text_of(name));
+    page.set_chart_opened(common::opened_accounts_text(chart.series->opened, chart.account_ids, names));
     auto view = balance_chart_view(chart.series->points, *chart.currency, format::current_locale());
     if (!view) {
         empty_chart(window);

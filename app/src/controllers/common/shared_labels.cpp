@@ -1,5 +1,6 @@
 #include "controllers/common/shared_labels.hpp"
 
+#include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "text_of.hpp"
 
@@ -28,10 +29,19 @@ constexpr LanguageTable transfer_from{.fr = "Virement depuis ",
                                       .pt = "Transferência de ",
                                       .de = "Überweisung von "};
 static_assert(mortgage_start.fr == application::mortgage_service::scheduled_payment_prefix);
+// The label of a financial asset movement's reversal, which the service stores in French.
+constexpr LanguageTable asset_transfer_reversal{.fr = "Annulation de virement patrimonial",
+                                                .en = "Asset transfer reversal",
+                                                .es = "Anulación de transferencia patrimonial",
+                                                .pt = "Anulação de transferência patrimonial",
+                                                .de = "Storno des Vermögenstransfers"};
 
 }  // namespace
 
 std::string shown_rule_label(std::string_view stored, DataLanguage language) {
+    if (stored == application::financial_asset_service::reversal_label()) {
+        return std::string{pick_language(asset_transfer_reversal, language)};
+    }
     const std::string_view prefix = application::mortgage_service::scheduled_payment_prefix;
     if (!stored.starts_with(prefix)) return std::string{stored};
     return std::string{pick_language(mortgage_start, language)} + std::string{stored.substr(prefix.size())};

@@ -54,9 +54,11 @@ inline constexpr LanguageTable planned_status_label{
 [[nodiscard]] std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts);
 [[nodiscard]] std::vector<QString> account_choice_labels(const std::vector<domain::Account>& accounts);
 
-// A scheduled payment's stored label as the screens show it in `language`: the label the
-// program wrote for a mortgage's linked payment ("Crédit immobilier · <name>") has its
-// start in the language; any other label is the user's and is shown as stored.
+// A stored label (a scheduled payment's, a transaction's) as every list shows it in
+// `language`: the labels the program wrote have their words in the language (a mortgage's
+// linked payment, "Crédit immobilier · <name>", its start; a financial asset movement's
+// reversal, "Annulation de virement patrimonial", the whole); any other label is the
+// user's and is shown as stored.
 [[nodiscard]] std::string shown_rule_label(std::string_view stored, DataLanguage language);
 // What an editor that showed `stored` through `shown_rule_label` saves of its label field:
 // the stored text while the field holds it as any language shows it (an untouched label

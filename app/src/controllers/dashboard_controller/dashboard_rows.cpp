@@ -194,7 +194,7 @@ std::vector<CompositionData> upcoming_rows(std::span<const domain::UpcomingItem>
                     return {o.amount, o.occurrence_date};
                 } else if constexpr (std::is_same_v<Entry, domain::UpcomingPlannedTransaction>) {
                     const domain::Money& money = entry.transaction.entry().amount;
-                    row.label = text_of(entry.transaction.header().label());
+                    row.label = text_of(common::shown_rule_label(entry.transaction.header().label(), language));
                     row.text = signed_money_text(money, locale);
                     return {money, entry.transaction.header().transaction_date()};
                 } else {
@@ -271,7 +271,7 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
         if (const auto* standard = operation.standard()) {
             const domain::Money& amount = standard->entry().amount;
             row.account = account_name(standard->entry().account_id, accounts, language);
-            row.label = text_of(header.label());
+            row.label = text_of(common::shown_rule_label(header.label(), language));
             row.amount = signed_money_text(amount, locale);
             row.tone = common::sign_shown(amount.amount_minor);
         } else if (const auto* transfer = operation.transfer()) {
@@ -284,7 +284,7 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
         } else if (const auto* asset = operation.asset_transfer()) {
             const domain::Money& amount = asset->entry.amount;
             row.account = account_name(asset->entry.account_id, accounts, language);
-            row.label = text_of(header.label());
+            row.label = text_of(common::shown_rule_label(header.label(), language));
             row.amount = signed_money_text(amount, locale);
             row.tone =
                 static_cast<int>(amount.amount_minor < 0 ? common::AmountSign::negative : common::AmountSign::positive);

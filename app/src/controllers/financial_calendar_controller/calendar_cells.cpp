@@ -11,6 +11,7 @@
 #include "calendar.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "format.hpp"
+#include "labelled_text.hpp"
 #include "quillmoor/domain/transaction.hpp"
 
 namespace quillmoor::app::controllers::financial_calendar_controller {
@@ -260,8 +261,8 @@ EventRow event_row(const CalendarEvent& event, const std::unordered_map<domain::
     }
     if (event.split) {
         const auto part = [&](const LanguageTable& label, const domain::Money& money) {
-            return std::string{pick_language(label, language)} + ": " +
-                   money_text(money.amount_minor, money.currency.code());
+            return labelled_text(pick_language(label, language), money_text(money.amount_minor, money.currency.code()),
+                                 language);
         };
         row.split_text = part(principal_label, event.split->principal) + " · " +
                          part(interest_label, event.split->interest) + " · " +

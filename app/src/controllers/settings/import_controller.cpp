@@ -74,11 +74,15 @@ struct ImportController::State {
     // The refusal under the form, held as its wording so that a change of language words it
     // again, until it is mended or replaced.
     std::optional<common::HeldRefusal> refusal;
+    // The last import's success line, held as its wording in the same way while it is shown.
+    std::optional<common::HeldRefusal> result;
 };
 
 namespace {
 
 constexpr common::StatusLine import_status{&MainWindow::get_import_status_text, &MainWindow::set_import_status_text};
+constexpr common::StatusLine import_result_line{&MainWindow::get_import_file_message,
+                                                &MainWindow::set_import_file_message};
 
 using texts::RefusedField;
 
@@ -175,6 +179,8 @@ void ImportController::register_callbacks() const {
         if (here == nullptr) return;
         common::forget_replaced_refusal(*here, import_status, self.state_->refusal);
         common::restate_held_refusal(*here, import_status, self.state_->refusal, true);
+        common::forget_replaced_refusal(*here, import_result_line, self.state_->result);
+        common::restate_held_refusal(*here, import_result_line, self.state_->result, true);
         if (!self.state_->loaded) return;
         const State::LoadedFile& file = *self.state_->loaded;
         show_column_names(*here, file.named_record(), file.named_by_header, here->language());
@@ -402,32 +408,33 @@ void ImportController::import_file() const {
     const ImportController self = *this;
     context_.runner->spawn([self, context = context_, database = database_, state = state_, number,
                             options = std::move(*options), name = file.file_name, contents = file.contents,
-                            account_name = std::move(account_name), suggestions = std::move(suggestions),
-                            language = window->language()] {
+                            account_name = std::move(account_name), suggestions = std::move(suggestions)] {
         const csv::ImportRequest request{options.account_id, name, *contents, options.mapping, *suggestions};
         auto batch = csv::commit_import(database, request);
-        context.post(
-            [self, state, number, contents, account_name, language, batch = std::move(batch)](MainWindow& window) {
-                if (number == state->work_requests) window.set_import_busy(false);
-                if (!batch) {
-                    // The write that failed answers the preview's import button.
-                    refuse(window, *state, batch.error(), RefusedField::import_action);
-                    return;
-                }
-                // The form is cleared only while it still shows the imported file.
-                if (state->loaded && state->loaded->contents == contents) {
-                    state->loaded.reset();
-                    window.set_import_file_name(QString());
-                    clear_preview(window);
-                    window.set_import_error_text(QString());
-                }
-                const std::string_view shown_name = account_name ? std::string_view(*account_name)
-                                                                 : pick_language(texts::unnamed_account_word, language);
-                window.set_import_file_message(
-                    text_of(texts::import_result_message(batch->row_count, shown_name, language)));
-                refresh::after_change(window, refresh::Change::whole_file);
-                self.load_history();
-            });
+        context.post([self, state, number, contents, account_name, batch = std::move(batch)](MainWindow& window) {
+            if (number == state->work_requests) window.set_import_busy(false);
+            if (!batch) {
+                // The write that failed answers the preview's import button.
+                refuse(window, *state, batch.error(), RefusedField::import_action);
+                return;
+            }
+            // The form is cleared only while it still shows the imported file.
+            if (state->loaded && state->loaded->contents == contents) {
+                state->loaded.reset();
+                window.set_import_file_name(QString());
+                clear_preview(window);
+                window.set_import_error_text(QString());
+            }
+            common::show_held_refusal(window, import_result_line, state->result,
+                                      [count = batch->row_count, account_name](DataLanguage shown_in) {
+                                          const std::string_view shown_name =
+                                              account_name ? std::string_view(*account_name)
+                                                           : pick_language(texts::unnamed_account_word, shown_in);
+                                          return texts::import_result_message(count, shown_name, shown_in);
+                                      });
+            refresh::after_change(window, refresh::Change::whole_file);
+            self.load_history();
+        });
     });
 }
 

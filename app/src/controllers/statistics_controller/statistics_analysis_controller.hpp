@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "controllers/common/partial_history.hpp"
 #include "controllers/controller_context.hpp"
 #include "quillmoor/application/statistics_analysis.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -75,10 +76,7 @@ struct AnalysisChart {
     int zero_y = -1;  // the zero amount's y: the range always holds zero
 };
 
-// The accounts of `opened` as "Name (date)", joined with ", ", in their order; `names`
-// are those of `ids`, an account missing from them is left out.
-[[nodiscard]] QString opened_accounts_text(std::span<const application::AccountStart> opened,
-                                           std::span<const domain::EntityId> ids, std::span<const QString> names);
+using common::opened_accounts_text;
 
 // None when no point has a balance. Money texts in the given regional format.
 [[nodiscard]] std::optional<AnalysisChart> build_charts(std::span<const application::BalancePoint> points,

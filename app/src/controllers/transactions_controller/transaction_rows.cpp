@@ -161,7 +161,7 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
     if (domain::trim_whitespace(stored).empty() || stored == french) {
         row.label = word(into_asset ? kIntoAsset : kFromAsset, context.language) + " " + asset_name;
     } else {
-        row.label = stored;
+        row.label = common::shown_rule_label(stored, context.language);
     }
     row.account = account_name_or_unknown(transfer.entry.account_id, context.accounts);
     row.category = word(kAssetTransfer, context.language);

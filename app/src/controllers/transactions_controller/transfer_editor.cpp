@@ -5,6 +5,7 @@
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
+#include "controllers/transactions_controller/transaction_rows.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
@@ -156,6 +157,7 @@ void TransferEditor::new_transfer() const {
     const QString today = text_of(format::format_date(platform::local_today()));
     // The editor's item is a transfer now: a delete must not reach the transaction shown before.
     window->set_editor_transaction_id(QString());
+    window->set_editor_signed_amount_text(QString());
     window->set_transfer_id(QString());
     view(*window).set_transfer_kind(static_cast<int>(TransferKind::between_accounts));
     view(*window).set_transfer_asset_index(0);
@@ -181,6 +183,9 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
     window.set_transfer_date(text_of(format::format_date(header.transaction_date())));
     window.set_transfer_amount_text(
         text_of(format::format_amount_for_field(amount.amount_minor, amount.currency.code())));
+    // What a question about the stored transfer names: its amount with its currency, as a
+    // transaction's.
+    window.set_editor_signed_amount_text(text_of(format_signed_amount(amount)));
     window.set_transfer_label(text_of(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
     window.set_transfer_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));

@@ -58,13 +58,14 @@ std::uint64_t rounded_tenths(std::uint64_t bytes, std::uint64_t unit) {
 std::string size_text(std::uint64_t bytes, DataLanguage language) {
     constexpr std::uint64_t kilo = 1024;
     constexpr std::uint64_t mega = 1024 * 1024;
-    if (bytes < kilo) return std::to_string(bytes) + " " + std::string(words_for(language).bytes);
+    // The figure is written as every figure of the regional format, its unit in the language.
+    if (bytes < kilo) return format::format_count(bytes) + " " + std::string(words_for(language).bytes);
     const bool megabytes = bytes >= mega;
     const std::uint64_t tenths = rounded_tenths(bytes, megabytes ? mega : kilo);
-    const std::string_view separator = language == DataLanguage::English ? "." : ",";
     const std::string_view unit =
         language == DataLanguage::French ? (megabytes ? "Mo" : "Ko") : (megabytes ? "MB" : "KB");
-    return std::to_string(tenths / 10) + std::string(separator) + std::to_string(tenths % 10) + " " + std::string(unit);
+    return format::format_count(tenths / 10) + format::decimal_mark(format::current_locale()) +
+           std::to_string(tenths % 10) + " " + std::string(unit);
 }
 
 std::string local_date_and_time(std::chrono::sys_time<std::chrono::nanoseconds> when, std::string_view between) {

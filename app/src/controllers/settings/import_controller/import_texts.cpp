@@ -6,6 +6,7 @@
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "format.hpp"
+#include "labelled_text.hpp"
 #include "quillmoor/application/import_csv.hpp"
 
 namespace quillmoor::app::controllers::import_texts {
@@ -18,8 +19,7 @@ std::string number(std::size_t value) { return format::format_count(value); }
 // "Ligne 4 : ", "Line 4: ", ...: French sets its colon apart.
 std::string line_prefix(std::size_t line, DataLanguage language) {
     static constexpr LanguageTable word{.fr = "Ligne ", .en = "Line ", .es = "Fila ", .pt = "Linha ", .de = "Zeile "};
-    static constexpr LanguageTable colon{.fr = " : ", .en = ": ", .es = ": ", .pt = ": ", .de = ": "};
-    return std::string(pick_language(word, language)) + number(line) + std::string(pick_language(colon, language));
+    return labelled_text(std::string(pick_language(word, language)) + number(line), {}, language);
 }
 
 namespace notes = application::import_csv::row_notes;

@@ -26,6 +26,10 @@ struct BalanceChart {
     // The currency drawn and its points; both none when the household has no account.
     std::optional<std::string> currency;
     std::optional<StatisticsAnalysis> series;
+    // The accounts drawn (those of `currency`), in the list's order, and their names: what
+    // names an account of `series->opened`.
+    std::vector<domain::EntityId> account_ids;
+    std::vector<std::string> account_names;
 
     friend bool operator==(const BalanceChart&, const BalanceChart&) = default;
 };
