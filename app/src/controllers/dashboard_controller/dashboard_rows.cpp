@@ -11,6 +11,7 @@
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/currency_order.hpp"
+#include "shared_messages.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::dashboard_rows {
@@ -35,11 +36,6 @@ constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel",
                                             .de = "Monatsbudget"};
 constexpr LanguageTable category_text{
     .fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria", .de = "Kategorie"};
-constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu",
-                                             .en = "Unknown account",
-                                             .es = "Cuenta desconocida",
-                                             .pt = "Conta desconhecida",
-                                             .de = "Unbekanntes Konto"};
 constexpr LanguageTable other_categories_text{.fr = "Autres catégories",
                                               .en = "Other categories",
                                               .es = "Otras categorías",
@@ -98,7 +94,7 @@ CompositionData budget_row(QString label, const domain::Money& planned, const do
 
 QString account_name(const domain::EntityId& id, std::span<const domain::Account> accounts, DataLanguage language) {
     const auto found = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == id; });
-    return found == accounts.end() ? pick(unknown_account_text, language) : text_of(found->name());
+    return found == accounts.end() ? pick(unknown_account_message, language) : text_of(found->name());
 }
 
 QString category_total_label(const CategoryTotal& total, DataLanguage language) {
@@ -108,12 +104,7 @@ QString category_total_label(const CategoryTotal& total, DataLanguage language) 
         if (total.name == application::category_display::uncategorised_name)
             return pick(common::uncategorised_label, language);
     }
-    if (total.preset_key) {
-        const auto translation =
-            application::category_display::preset_category_translation(*total.preset_key, language);
-        if (translation && translation->french == total.name) return text_of(translation->localized);
-    }
-    return text_of(total.name);
+    return text_of(application::category_display::shown_category_name(total.preset_key, total.name, language));
 }
 
 }  // namespace

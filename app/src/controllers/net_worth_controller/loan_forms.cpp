@@ -147,7 +147,7 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     case LoanInsuranceKind::outstanding_rate: {
         auto insurance_rate = rate_of(form.insurance_value);
         if (!insurance_rate) return application::fail(std::move(insurance_rate.error()));
-        if (form.insurance_kind == static_cast<int>(LoanInsuranceKind::initial_rate)) {
+        if (form.insurance_is(LoanInsuranceKind::initial_rate)) {
             insurance = domain::InitialRateInsurance{*insurance_rate};
         } else {
             insurance = domain::OutstandingRateInsurance{*insurance_rate};
@@ -353,11 +353,12 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
     case start_date: return date_refusal(form.under_way() ? reference_date_texts : start_date_texts, language);
     case valuation_date: return date_refusal(valuation_date_texts, language);
     case insurance:
-        switch (form.insurance_kind) {
-        case 1: return amount(insurance_amount_texts, form.insurance_value);
-        case 2:
-        case 3: return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
-        case 4: {
+        switch (static_cast<LoanInsuranceKind>(form.insurance_kind)) {
+        case LoanInsuranceKind::monthly_amount: return amount(insurance_amount_texts, form.insurance_value);
+        case LoanInsuranceKind::initial_rate:
+        case LoanInsuranceKind::outstanding_rate:
+            return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
+        case LoanInsuranceKind::schedule: {
             if (!currency_read) return std::nullopt;
             constexpr LanguageTable alone{
                 .fr = "{example}", .en = "{example}", .es = "{example}", .pt = "{example}", .de = "{example}"};
@@ -367,8 +368,10 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
         default: return std::nullopt;
         }
     case first_period:
-        if (form.first_period_kind == 1) return date_refusal(interest_start_texts, language);
-        if (form.first_period_kind == 2) return amount(first_interest_texts, form.first_period_amount);
+        if (form.first_period_is(LoanFirstPeriodKind::prorata)) return date_refusal(interest_start_texts, language);
+        if (form.first_period_is(LoanFirstPeriodKind::explicit_interest)) {
+            return amount(first_interest_texts, form.first_period_amount);
+        }
         return std::nullopt;
     default: return std::nullopt;
     }
@@ -385,8 +388,11 @@ bool loan_field_left_blank(const LoanFormFields& form, EditorField field) {
     case rate: return blank(form.rate);
     case first_installment: return blank(form.change_of_terms() ? form.change_date : form.first_payment_date);
     case payment_day: return blank(form.payment_day);
-    case insurance: return blank(form.insurance_kind == 4 ? form.insurance_schedule : form.insurance_value);
-    case first_period: return blank(form.first_period_kind == 2 ? form.first_period_amount : form.first_period_date);
+    case insurance:
+        return blank(form.insurance_is(LoanInsuranceKind::schedule) ? form.insurance_schedule : form.insurance_value);
+    case first_period:
+        return blank(form.first_period_is(LoanFirstPeriodKind::explicit_interest) ? form.first_period_amount
+                                                                                  : form.first_period_date);
     default: return false;
     }
 }

@@ -100,6 +100,12 @@ struct LoanFormFields {
     [[nodiscard]] bool change_of_terms() const noexcept { return terms_loaded && detailed; }
     // A running loan is read from its outstanding principal at a reference date.
     [[nodiscard]] bool under_way() const noexcept { return status_index == static_cast<int>(LoanStatus::under_way); }
+    [[nodiscard]] bool insurance_is(LoanInsuranceKind kind) const noexcept {
+        return insurance_kind == static_cast<int>(kind);
+    }
+    [[nodiscard]] bool first_period_is(LoanFirstPeriodKind kind) const noexcept {
+        return first_period_kind == static_cast<int>(kind);
+    }
 };
 
 // The terms the form describes (a change of terms has an anchor principal of 0: the
