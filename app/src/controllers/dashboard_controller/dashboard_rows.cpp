@@ -220,7 +220,7 @@ DistributionPanel distribution_panel(const std::optional<application::BalanceDis
                                  ? 0.0
                                  : static_cast<double>(share.absolute_balance) /
                                        static_cast<double>(distribution->absolute_total) * 360.0;
-        panel.slices.push_back(DashboardBudgetData{
+        panel.slices.push_back(RingSlice{
             .amount_text = money_text(share.balance, currency, locale),
             .label = text_of(share.name),
             .path = sweep == 0.0 ? QString() : text_of(common::donut_segment_path(start, sweep)),
@@ -294,14 +294,14 @@ std::vector<DashboardAnalysis> main_currency_first(std::vector<DashboardAnalysis
     return periods;
 }
 
-std::vector<DashboardUpcomingData> cash_flow_rows(std::span<const DashboardAnalysis> periods, std::uint8_t locale) {
-    std::vector<DashboardUpcomingData> rows;
+std::vector<CashFlowChart> cash_flow_rows(std::span<const DashboardAnalysis> periods, std::uint8_t locale) {
+    std::vector<CashFlowChart> rows;
     for (const DashboardAnalysis& period : periods) {
         const std::string& currency = period.currency.code();
         const int128 income = period.income.amount_minor;
         const int128 expense = period.expense.amount_minor;
         const AxisScale scale = chart_axis_scale(std::max(income, expense));
-        DashboardUpcomingData row{
+        CashFlowChart row{
             .currency = text_of(currency),
             .expenses_text = unsigned_money_text(expense, currency, locale),
             .income_text = unsigned_money_text(income, currency, locale),
@@ -317,11 +317,11 @@ std::vector<DashboardUpcomingData> cash_flow_rows(std::span<const DashboardAnaly
     return rows;
 }
 
-std::vector<DashboardKpiData> category_rows(std::span<const DashboardAnalysis> periods, DataLanguage language,
-                                            std::uint8_t locale) {
-    std::vector<DashboardKpiData> rows;
+std::vector<CategorySpendingChart> category_rows(std::span<const DashboardAnalysis> periods, DataLanguage language,
+                                                 std::uint8_t locale) {
+    std::vector<CategorySpendingChart> rows;
     for (const DashboardAnalysis& period : periods) {
-        DashboardKpiData row{.currency = text_of(period.currency.code())};
+        CategorySpendingChart row{.currency = text_of(period.currency.code())};
         const int128 first = period.categories.empty() ? 0 : period.categories.front().total.amount_minor;
         for (const CategoryTotal& total : period.categories) {
             row.shares.push_back(QVariant::fromValue(DashboardCategoryShareData{

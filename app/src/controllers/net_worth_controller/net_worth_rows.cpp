@@ -526,7 +526,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
     int index = 0;
     for (const auto& group : composition.groups) {
         const double sweep = static_cast<double>(group.total.amount_minor) / static_cast<double>(base) * 360.0;
-        DashboardBudgetData slice;
+        common::RingSlice slice;
         slice.amount_text = money_text(group.total);
         slice.label = text_of(composition_label(group.name, language));
         slice.path = donut_segment_path(start, sweep);
