@@ -72,19 +72,30 @@ numbered_forms=(
   '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'
   '(_index|account_type)[[:space:]]*([!=]==?[[:space:]]*[0-9]|[<>]=?[[:space:]]*[1-9])'
 )
-check_numbered_values() {
-  local folder=$1 found="" file relative hits pattern
-  pattern=$(IFS='|'; echo "${numbered_forms[*]}")
+# The files under $1 whose names match the find patterns $2, $3 …, outside its tests/ folder,
+# each followed by a NUL, in order.
+files_outside_tests() {
+  local folder=$1 file
+  local names=(-name "$2")
+  shift 2
+  for name in "$@"; do names+=(-o -name "$name"); done
   while IFS= read -r -d '' file; do
-    relative=${file#"$folder"/}
-    [[ $relative == tests/* ]] && continue
-    hits=$(grep -nHE "$pattern" "$file" || true)
-    [[ -n "$hits" ]] && found+="$hits"$'\n'
-  done < <(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z)
-  if [[ -n "$found" ]]; then
-    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, AccountTypes, RegionalFormat.month_first ...)/' >&2
-    return 1
-  fi
+    [[ ${file#"$folder"/} == tests/* ]] || printf '%s\0' "$file"
+  done < <(find "$folder" \( "${names[@]}" \) -print0 | sort -z)
+}
+
+# Fails, naming each line of $1 (file:line:text lines) with the advice $2, when there is one.
+refuse_found() {
+  [[ -z "$1" ]] && return 0
+  printf '%s\n' "$1" | sed "s/\$/  <- $2/" >&2
+  return 1
+}
+
+check_numbered_values() {
+  local folder=$1 pattern found
+  pattern=$(IFS='|'; echo "${numbered_forms[*]}")
+  found=$(files_outside_tests "$folder" '*.qml' '*.js' | xargs -0 -r grep -nHE "$pattern" || true)
+  refuse_found "$found" 'a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, AccountTypes, RegionalFormat.month_first ...)'
 }
 
 # The same rule for the C++ of the program's own code (app/src, $1): a value of one of the lists
@@ -110,28 +121,21 @@ cpp_numbered_forms=(
   "(^|[^A-Za-z0-9_.])-?[0-9]+[[:space:]]*[!=]=[[:space:]]*[A-Za-z_][A-Za-z0-9_.>-]*${cpp_listed_names#'[A-Za-z0-9_]*'}([^A-Za-z0-9_(]|$)"
 )
 check_numbered_cpp_values() {
-  local folder=$1 found="" file relative hits pattern
+  local folder=$1 pattern found cases
   pattern=$(IFS='|'; echo "${cpp_numbered_forms[*]}")
-  while IFS= read -r -d '' file; do
-    relative=${file#"$folder"/}
-    [[ $relative == tests/* ]] && continue
-    hits=$(grep -nHE "$pattern" "$file" || true)
-    [[ -n "$hits" ]] && found+="$hits"$'\n'
-    # A switch whose subject ends in a listed value taken as an int, and a case of it by number.
-    hits=$(awk -v subject_pattern="${cpp_listed_names}[[:space:]]*\\)" '
-      /(^|[^A-Za-z0-9_])switch[[:space:]]*\(/ {
-        subject = $0
-        sub(/.*switch[[:space:]]*\(/, "", subject)
-        listed = subject !~ /static_cast</ && subject ~ subject_pattern
-      }
-      listed && /(^|[^A-Za-z0-9_])case[[:space:]]+-?[0-9]+[[:space:]]*:/ { print FILENAME ":" FNR ":" $0 }
-    ' "$file")
-    [[ -n "$hits" ]] && found+="$hits"$'\n'
-  done < <(find "$folder" \( -name '*.cpp' -o -name '*.hpp' \) -print0 | sort -z)
-  if [[ -n "$found" ]]; then
-    printf '%s' "$found" | sed 's/$/  <- a listed value by its number, use its enumeration (static_cast<int>(LoanInsuranceKind::schedule), a switch on static_cast<LoanInsuranceKind>(...), format::decimal_mark ...)/' >&2
-    return 1
-  fi
+  found=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | xargs -0 -r grep -nHE "$pattern" || true)
+  # A switch whose subject ends in a listed value taken as an int, and a case of it by number.
+  cases=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | xargs -0 -r awk -v subject_pattern="${cpp_listed_names}[[:space:]]*\\)" '
+    FNR == 1 { listed = 0 }
+    /(^|[^A-Za-z0-9_])switch[[:space:]]*\(/ {
+      subject = $0
+      sub(/.*switch[[:space:]]*\(/, "", subject)
+      listed = subject !~ /static_cast</ && subject ~ subject_pattern
+    }
+    listed && /(^|[^A-Za-z0-9_])case[[:space:]]+-?[0-9]+[[:space:]]*:/ { print FILENAME ":" FNR ":" $0 }
+  ')
+  [[ -n "$cases" ]] && found+="${found:+$'\n'}$cases"
+  refuse_found "$found" 'a listed value by its number, use its enumeration (static_cast<int>(LoanInsuranceKind::schedule), a switch on static_cast<LoanInsuranceKind>(...), format::decimal_mark ...)'
 }
 
 if [[ "${1:-}" == "--numbered-cpp-values" ]]; then
