@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the QML module's files: no colour literal (colours come from Theme, whose table is
-# in C++), then qmllint. The module must be built first: qmllint reads its qmldir and type
+# in C++), no numbered value a list names (nor in the program's C++), then qmllint. The module must be built first: qmllint reads its qmldir and type
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
 #        lint-qml.sh --numbered-values [folder]  (the named-values check alone)
+#        lint-qml.sh --numbered-cpp-values [folder]  (the named-values check of the C++ alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -71,20 +72,77 @@ numbered_forms=(
   '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'
   '(_index|account_type)[[:space:]]*([!=]==?[[:space:]]*[0-9]|[<>]=?[[:space:]]*[1-9])'
 )
-check_numbered_values() {
-  local folder=$1 found="" file relative hits pattern
-  pattern=$(IFS='|'; echo "${numbered_forms[*]}")
+# The files under $1 whose names match the find patterns $2, $3 …, outside its tests/ folder,
+# each followed by a NUL, in order.
+files_outside_tests() {
+  local folder=$1 file
+  local names=(-name "$2")
+  shift 2
+  for name in "$@"; do names+=(-o -name "$name"); done
   while IFS= read -r -d '' file; do
-    relative=${file#"$folder"/}
-    [[ $relative == tests/* ]] && continue
-    hits=$(grep -nHE "$pattern" "$file" || true)
-    [[ -n "$hits" ]] && found+="$hits"$'\n'
-  done < <(find "$folder" \( -name '*.qml' -o -name '*.js' \) -print0 | sort -z)
-  if [[ -n "$found" ]]; then
-    printf '%s' "$found" | sed 's/$/  <- a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, AccountTypes, RegionalFormat.month_first ...)/' >&2
-    return 1
-  fi
+    [[ ${file#"$folder"/} == tests/* ]] || printf '%s\0' "$file"
+  done < <(find "$folder" \( "${names[@]}" \) -print0 | sort -z)
 }
+
+# Fails, naming each line of $1 (file:line:text lines) with the advice $2, when there is one.
+refuse_found() {
+  [[ -z "$1" ]] && return 0
+  printf '%s\n' "$1" | sed "s/\$/  <- $2/" >&2
+  return 1
+}
+
+check_numbered_values() {
+  local folder=$1 pattern found
+  pattern=$(IFS='|'; echo "${numbered_forms[*]}")
+  found=$(files_outside_tests "$folder" '*.qml' '*.js' | xargs -0 -r grep -nHE "$pattern" || true)
+  refuse_found "$found" 'a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, AccountTypes, RegionalFormat.month_first ...)'
+}
+
+# The same rule for the C++ of the program's own code (app/src, $1): a value of one of the lists
+# of editor_values.hpp that a window property or a form's field holds as an int is read there
+# through its enumeration (`static_cast<int>(LoanInsuranceKind::schedule)`, a switch on
+# `static_cast<LoanInsuranceKind>(…)`, `form.first_period_is(…)`, `file_browser::browse_action_of`,
+# a list's QUILLMOOR_LISTED_CASE), and what depends on the regional format from its table
+# (`format::decimal_mark`, `format::month_first`, `symbol_first`). Refused, for a kind, a mode, a
+# refused field, a cause, a filter, an order, a tone, an amount sign, a protection, a status or
+# kind, type, tab or delimiter choice, and a regional format (`…_kind`, `…_mode`, `status_index`,
+# `kind_index`, `type_index`, `tab_index`, `delimiter_index`, `locale`, `locale_index`,
+# `current_locale()`):
+# - comparing it with a number, by equality with any or by order with one above zero:
+#   `form.insurance_kind == 4`, `kind_index == 1`, `format::current_locale() == 1`,
+#   `locale_index != 1`, `kind <= 6`, `1 == form.first_period_kind` (none or any, `kind >= 0`,
+#   `type_index < 0`, stays a range check);
+# - a numbered case of a switch on it taken as an int: `switch (form.insurance_kind) { case 1: …`.
+# A position that no list names (`horizon_index`, `frequency_index`) and a process's exit
+# `status` stay numbers.
+cpp_listed_names='[A-Za-z0-9_]*(kind|kind_index|mode|refused_field|refused|cause|filter|_order|tone|amount_sign|protection|status_index|type_index|tab_index|delimiter_index|locale|locale_index)(\(\))?'
+cpp_numbered_forms=(
+  "${cpp_listed_names}[[:space:]]*([!=]=[[:space:]]*-?[0-9]|[<>]=?[[:space:]]*[1-9])"
+  "(^|[^A-Za-z0-9_.])-?[0-9]+[[:space:]]*[!=]=[[:space:]]*[A-Za-z_][A-Za-z0-9_.>-]*${cpp_listed_names#'[A-Za-z0-9_]*'}([^A-Za-z0-9_(]|$)"
+)
+check_numbered_cpp_values() {
+  local folder=$1 pattern found cases
+  pattern=$(IFS='|'; echo "${cpp_numbered_forms[*]}")
+  found=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | xargs -0 -r grep -nHE "$pattern" || true)
+  # A switch whose subject ends in a listed value taken as an int, and a case of it by number.
+  cases=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | xargs -0 -r awk -v subject_pattern="${cpp_listed_names}[[:space:]]*\\)" '
+    FNR == 1 { listed = 0 }
+    /(^|[^A-Za-z0-9_])switch[[:space:]]*\(/ {
+      subject = $0
+      sub(/.*switch[[:space:]]*\(/, "", subject)
+      listed = subject !~ /static_cast</ && subject ~ subject_pattern
+    }
+    listed && /(^|[^A-Za-z0-9_])case[[:space:]]+-?[0-9]+[[:space:]]*:/ { print FILENAME ":" FNR ":" $0 }
+  ')
+  [[ -n "$cases" ]] && found+="${found:+$'\n'}$cases"
+  refuse_found "$found" 'a listed value by its number, use its enumeration (static_cast<int>(LoanInsuranceKind::schedule), a switch on static_cast<LoanInsuranceKind>(...), format::decimal_mark ...)'
+}
+
+if [[ "${1:-}" == "--numbered-cpp-values" ]]; then
+  check_numbered_cpp_values "${2:-$root/app/src}"
+  echo "lint-qml: no numbered listed value in the C++"
+  exit 0
+fi
 
 if [[ "${1:-}" == "--numbered-values" ]]; then
   check_numbered_values "${2:-$root/ui}"
@@ -108,6 +166,7 @@ build="${1:-${QUILLMOOR_BUILD_DIR:-$root/build}}"
 check_colour_literals "$root/ui"
 check_toolkit_buttons "$root/ui"
 check_numbered_values "$root/ui"
+check_numbered_cpp_values "$root/app/src"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -427,4 +427,12 @@ NavigationFlags commit_browse(SharedChooser& chooser, const BrowseRequest& reque
     };
 }
 
+std::optional<BrowseAction> browse_action_of(int code) noexcept {
+    switch (code) {
+        QUILLMOOR_BROWSE_ACTIONS(QUILLMOOR_LISTED_CASE)
+        return static_cast<BrowseAction>(code);
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace quillmoor::app::file_browser

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor_values.hpp"
+#include "shared_messages.hpp"
 
 // The backend of the program's own file choosers: places, the listing of one
 // folder, the check of a typed file name, and a chooser's navigation state.
@@ -77,6 +78,8 @@ struct PathSegment {
 // The navigation codes the choosers' callbacks pass (QML reads the same list as
 // BrowseActions).
 enum class BrowseAction : std::uint32_t { QUILLMOOR_BROWSE_ACTIONS(QUILLMOOR_ENUMERATOR) };
+// The navigation a callback's code names, none for a code outside the list.
+[[nodiscard]] std::optional<BrowseAction> browse_action_of(int code) noexcept;
 
 struct BrowserState {
     std::filesystem::path current_folder;
@@ -95,8 +98,8 @@ struct BrowserState {
 
 // The refusals of a name typed for a file to create: an emptied field lacks a name (say
 // what to type), any other name refused above holds a wrong one.
-inline constexpr std::string_view file_name_missing_text = "Saisissez un nom de fichier.";
-inline constexpr std::string_view file_name_invalid_text = "Choisissez un nom de fichier simple, sans chemin.";
+inline constexpr std::string_view file_name_missing_text = file_name_missing_message.fr;
+inline constexpr std::string_view file_name_invalid_text = file_name_invalid_message.fr;
 // The typed name without its surrounding white space when it is a valid file name, else
 // its refusal.
 [[nodiscard]] std::expected<std::string, std::string_view> plain_file_name(std::string_view typed);

@@ -214,6 +214,8 @@ std::string format_amount_for_field(std::int64_t amount_minor, std::string_view 
 
 char decimal_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).decimal_separator; }
 
+bool month_first(std::uint8_t locale_index) noexcept { return regional::month_first(regional_format(locale_index)); }
+
 char group_mark(std::uint8_t locale_index) noexcept { return regional_format(locale_index).group_separator; }
 
 bool has_decimals(std::string_view currency_code) noexcept { return !is_yen(currency_code); }
@@ -258,7 +260,7 @@ std::string with_currency(std::string_view figure, std::string_view currency_cod
                                     : currency_code == "JPY" ? "\xC2\xA5"  // ¥
                                                              : currency_code;
     std::string out;
-    if (locale_index != 1) {
+    if (!regional_format(locale_index).symbol_first) {
         out.append(figure).append(" ").append(symbol);
         return out;
     }

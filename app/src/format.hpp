@@ -69,6 +69,8 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 // The decimal mark of the given regional format: "." in en-US, "," in the four others.
 // Every figure with decimals that is not money (a share, a rate) takes it from here.
 [[nodiscard]] char decimal_mark(std::uint8_t locale_index) noexcept;
+// Whether the regional format's dates begin with the month ("03/05/2025" in en-US).
+[[nodiscard]] bool month_first(std::uint8_t locale_index) noexcept;
 // The separator of the given regional format's digit groups: "," in en-US, "." in es-ES and
 // de-DE, a space in fr-FR and pt-PT.
 [[nodiscard]] char group_mark(std::uint8_t locale_index) noexcept;

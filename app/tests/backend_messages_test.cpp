@@ -9,6 +9,8 @@
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
 #include "labelled_text.hpp"
+#include "shared_messages.hpp"
+#include "startup_status_texts.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -75,11 +77,26 @@ TEST(BackendMessages, NearMissesAndUnknownMessagesComeBackUnchanged) {
 // A word that some screens compose in the window's language and others hand to the window
 // in French to translate reads alike both ways, in every language.
 TEST(BackendMessages, SharedWordsReadAsTheirComposedLabels) {
-    for (const LanguageTable* label : {&controllers::common::transfer_label, &controllers::common::unavailable_label}) {
+    for (const LanguageTable* label :
+         {&controllers::common::transfer_label, &controllers::common::unavailable_label, &unknown_account_message}) {
         for (const DataLanguage language : domain::every_language) {
             EXPECT_EQ(translate_backend_message(label->fr, language_slot(language)), pick_language(*label, language))
                 << label->fr << " / " << domain::language_index(language);
         }
+    }
+}
+
+// A refusal of a chosen file or folder that either window may show reads alike in both, in
+// every language: the start-up window's table and the main window's hold the same row.
+TEST(BackendMessages, FileRefusalsReadAlikeInBothWindows) {
+    for (const MessageTranslation* refusal : shared_file_refusals) {
+        for (int index = 0; index <= 5; ++index) {
+            const UiLanguageSlot slot = ui_language_slot(index);
+            const std::string_view shown = pick_translation(*refusal, slot);
+            EXPECT_EQ(translate_backend_message(refusal->fr, slot), shown) << refusal->fr << " / " << index;
+            EXPECT_EQ(startup_status_text(refusal->fr, slot), shown) << refusal->fr << " / " << index;
+        }
+        EXPECT_NE(pick_translation(*refusal, UiLanguageSlot::English), refusal->fr);
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "backend_messages.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_plan_texts.hpp"
 #include "format.hpp"
 #include "net_worth_loan_support.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"

@@ -15,6 +15,8 @@
 
 #include "backend_messages.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_plan_dates.hpp"
+#include "controllers/net_worth_controller/loan_plan_texts.hpp"
 #include "format.hpp"
 #include "net_worth_loan_support.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"

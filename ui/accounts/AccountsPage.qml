@@ -110,7 +110,7 @@ Item {
     readonly property int row_count: ListModels.row_count(screen.accounts)
     readonly property int total_count: ListModels.row_count(screen.account_totals)
     readonly property bool panel_open: screen.account_editor_open || screen.reconciliation_open
-    readonly property real panel_width: 390
+    readonly property real panel_width: EditorPlacement.account_panel_width
     // Beside an open panel the page keeps its width less the panel's and the gap, unless the
     // table (in its card's frame) could not keep there its currency, balance and actions with
     // twelve characters of each name, type and owner: the panel then lies over the whole page,

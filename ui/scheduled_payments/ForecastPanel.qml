@@ -36,28 +36,22 @@ Item {
         { title: qsTr("Sorties prévues"), caption: qsTr("Planifiées et récurrentes") },
         { title: qsTr("Solde projeté"), caption: qsTr("À la fin de l’horizon") }
     ]
-    // The narrowest card whose title and caption stand whole, shrunk as far as the card
-    // shrinks them (10 px), and whose figure fits at the least size of a key figure: below
-    // it the cards go two by two.
+    // The narrowest card in which every card's title and caption stand whole, shrunk as far as
+    // the card shrinks them, and its figure fits at the least size of a key figure: below it the
+    // cards go two by two. The cards share one width, so it is that of the widest title and the
+    // widest caption or figure together.
     readonly property real least_card: {
         let title = 0
         let caption = 0
-        for (const texts of root.figure_texts) {
-            title = Math.max(title, title_metrics.advanceWidth(texts.title))
-            caption = Math.max(caption, caption_metrics.advanceWidth(texts.caption))
+        for (let i = 0; i < cards.count; ++i) {
+            const card = cards.itemAt(i)
+            if (card) {
+                title = Math.max(title, card.least_title_width)
+                caption = Math.max(caption, card.least_caption_width)
+            }
         }
-        // (Read through the metrics' font, so the width follows it once it is set.)
-        for (const figure of [root.current_text, root.inflows_text, root.outflows_text, root.projected_text]) {
-            caption = Math.max(caption, least_figure_metrics.font.pixelSize > 0 ? least_figure_metrics.advanceWidth(figure) + 1 : 0)
-        }
-        // The card's insets (26), and the badge's room (32) on a card of 200 or more.
-        const least = Math.ceil(Math.max(title, caption)) + 26 + 2
-        return least >= 200 ? Math.ceil(Math.max(title + 32, caption)) + 26 + 2 : least
-    }
-    FontMetrics {
-        id: least_figure_metrics
-        font.pixelSize: 20
-        font.weight: 700
+        const first = cards.itemAt(0)
+        return first ? first.least_width_for(title, caption) : 0
     }
     readonly property int figures_rows: ListTabLayout.figures_rows(root.width, root.least_card)
     readonly property int figures_per_row: root.figures_rows === 1 ? 4 : 2
@@ -109,15 +103,6 @@ Item {
     implicitHeight: root.table_y + root.table_height
     height: implicitHeight
 
-    FontMetrics {
-        id: title_metrics
-        font.pixelSize: 10
-        font.weight: 600
-    }
-    FontMetrics {
-        id: caption_metrics
-        font.pixelSize: 10
-    }
     FontMetrics {
         id: choice_metrics
         font: account_choice.font
@@ -178,6 +163,7 @@ Item {
     }
 
     Repeater {
+        id: cards
         model: root.figure_texts
         // qmllint disable unqualified
         delegate: KeyFigureCard {

@@ -96,16 +96,20 @@ Item {
     // whole page, under a shade. The two cards share a row where the page beside the editor
     // is wide.
     readonly property bool editor_shown: page.rule_editor_mode && !page.calendar_shown
+    // The page's width (less the editor beside it) from which the two cards share a row, and
+    // the gap between them, side by side or one above the other.
+    readonly property real cards_side_by_side_from: 1400
+    readonly property real cards_gap: 22
     readonly property real width_beside_editor: Math.max(EditorPlacement.room_beside(page.width, EditorPlacement.rule_editor_width), 0)
-    readonly property real card_width_beside_editor: page.width - EditorPlacement.rule_editor_width - EditorPlacement.editor_gap >= 1400
-        ? (page.width_beside_editor - 22) / 2 : page.width_beside_editor
+    readonly property real card_width_beside_editor: page.width - EditorPlacement.rule_editor_width - EditorPlacement.editor_gap >= page.cards_side_by_side_from
+        ? (page.width_beside_editor - page.cards_gap) / 2 : page.width_beside_editor
     readonly property bool editor_over_page: EditorPlacement.over_page(page.editor_shown, page.width, EditorPlacement.rule_editor_width, [
         { layout: rules_card.columns, room: page.card_width_beside_editor, inset: EditorPlacement.frame },
         { layout: payments_card.columns, room: page.card_width_beside_editor, inset: EditorPlacement.frame },
         { layout: forecast_panel.columns, inset: EditorPlacement.frame }])
     readonly property real editor_room: EditorPlacement.taken_beside(page.editor_shown, page.editor_over_page,
                                                                         EditorPlacement.rule_editor_width)
-    readonly property bool wide: page.width - page.editor_room >= 1400
+    readonly property bool wide: page.width - page.editor_room >= page.cards_side_by_side_from
 
     // What the rule editor holds that is not saved: a click elsewhere (another rule, a new
     // one, the shade around the editor lying over the page) asks before dropping it, at every
@@ -128,7 +132,7 @@ Item {
         if (page.rule_editor_mode && rule_id === page.rule_editor_id) return
         editor_changes.request(() => page.edit_rule(rule_id))
     }
-    readonly property real content_width: Math.max(page.width - 48 - page.editor_room, 0)
+    readonly property real content_width: Math.max(page.width - EditorPlacement.page_margin - page.editor_room, 0)
     // The list tab's column: the tables block and the forecast table card share what the
     // scroll area has beyond the column's own height (the window is as high as the page).
     readonly property real list_area_height: Math.max(page.height - 132, 50)
@@ -163,7 +167,7 @@ Item {
         objectName: "page_header"
         x: 24
         y: 24
-        width: page.width - 48
+        width: page.width - EditorPlacement.page_margin
         height: 60
         title: qsTr("Échéances")
         subtitle: qsTr("Gérez les règles récurrentes et consultez les prochaines prévisions.")
@@ -173,7 +177,7 @@ Item {
         objectName: "tab_strip"
         x: 24
         y: 94
-        width: page.width - 48
+        width: page.width - EditorPlacement.page_margin
         height: 34
 
         TabButton {
@@ -265,7 +269,7 @@ Item {
                 RecurringRulesCard {
                     id: rules_card
                     objectName: "rules_card"
-                    width: page.wide ? (parent.width - 22) / 2 : parent.width
+                    width: page.wide ? (parent.width - page.cards_gap) / 2 : parent.width
                     height: page.table_height
                     rules: page.rules
                     actions_enabled: !page.busy
@@ -275,9 +279,9 @@ Item {
                 UpcomingPaymentsCard {
                     id: payments_card
                     objectName: "payments_card"
-                    x: page.wide ? (parent.width + 22) / 2 : 0
-                    y: page.wide ? 0 : page.table_height + 22
-                    width: page.wide ? (parent.width - 22) / 2 : parent.width
+                    x: page.wide ? (parent.width + page.cards_gap) / 2 : 0
+                    y: page.wide ? 0 : page.table_height + page.cards_gap
+                    width: page.wide ? (parent.width - page.cards_gap) / 2 : parent.width
                     height: page.table_height
                     payments: page.payments
                     refusal_rule_id: page.post_refusal_rule_id

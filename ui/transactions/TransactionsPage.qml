@@ -128,10 +128,10 @@ Item {
         - EditorPlacement.taken_beside(screen.editor_open, screen.editor_over_page,
                                        EditorPlacement.transaction_editor_width))
     readonly property int row_count: ListModels.row_count(screen.transactions)
-    readonly property real filter_share: (screen.content_width - 48) / 3 - 6
+    readonly property real filter_share: (screen.content_width - EditorPlacement.page_margin) / 3 - 6
     // Where three filters of 120 px do not fit their row (beside the editor at display scale
     // 1.5), each takes a line of its own, as wide as the column.
-    readonly property bool filters_stacked: screen.content_width - 48 < 3 * 120 + 2 * 8
+    readonly property bool filters_stacked: screen.content_width - EditorPlacement.page_margin < 3 * 120 + 2 * 8
     // The columns keep their base widths while the table has room for them; beside the open
     // editor or in a narrow window the account, then the category, then the label give way
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
@@ -300,8 +300,8 @@ Item {
         ColumnLayout {
             x: 24
             y: 24
-            width: Math.max(0, screen.content_width - 48)
-            height: Math.max(0, screen.height - 48)
+            width: Math.max(0, screen.content_width - EditorPlacement.page_margin)
+            height: Math.max(0, screen.height - EditorPlacement.page_margin)
             spacing: 14
 
             PageHeader {

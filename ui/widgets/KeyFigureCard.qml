@@ -33,6 +33,20 @@ Item {
     readonly property bool show_badge: root.width >= 200
     readonly property int value_font_size: root.width >= 230 ? 22 : 20
     readonly property real content_width: Math.max(0, root.width - 26)
+    // The room this card's title takes at the least size the card shrinks it to (10 px), and
+    // that of its caption (at `caption_minimum_size`) or its figure at the least size of a key
+    // figure (20 px), whichever is wider: a page that lays its cards out by their least width
+    // reads them here, and least_width_for gives the card's width for them.
+    readonly property real least_title_width: least_title_measure.advanceWidth
+    // (Read through the metrics' font, so the width follows it once it is set.)
+    readonly property real least_caption_width: Math.max(least_caption_measure.advanceWidth,
+        least_value_measure.font.pixelSize > 0 ? least_value_measure.advanceWidth(root.value) + 1 : 0)
+    // The narrowest card in which a title `title` px wide and a caption `caption` px wide stand
+    // whole: its insets (26) and frame (2), and the badge's room (32) on a card of 200 or more.
+    function least_width_for(title, caption) {
+        const least = Math.ceil(Math.max(title, caption)) + 26 + 2
+        return least >= 200 ? Math.ceil(Math.max(title + 32, caption)) + 26 + 2 : least
+    }
 
     // The sizes at which this card's title, caption and figure fit its width, within their
     // least sizes; a row of cards (its cards at one y under one parent) draws its figures at
@@ -219,6 +233,22 @@ Item {
         id: caption_measure
         font.pixelSize: 12
         text: root.caption
+    }
+    TextMetrics {
+        id: least_title_measure
+        font.pixelSize: 10
+        font.weight: 600
+        text: root.title
+    }
+    TextMetrics {
+        id: least_caption_measure
+        font.pixelSize: root.caption_minimum_size
+        text: root.caption
+    }
+    FontMetrics {
+        id: least_value_measure
+        font.pixelSize: 20
+        font.weight: 700
     }
     // The caption laid out as drawn, for its count of lines.
     Text {

@@ -17,9 +17,11 @@ var scroll_reserve = 18
 // A card's border, 1 px on each side.
 var frame = 2
 // The editors' widths along the page's right edge: the transaction editor's and the
-// net-worth editor's, the scheduled-payments rule editor's, and the budget line editor's,
-// narrower (down to its least) beside a table short of room.
+// net-worth editor's, the accounts page's panel (its account editor and its reconciliation),
+// the scheduled-payments rule editor's, and the budget line editor's, narrower (down to its
+// least) beside a table short of room.
 var transaction_editor_width = 390
+var account_panel_width = 390
 var net_worth_editor_width = 390
 var rule_editor_width = 360
 var budget_editor_width = 360

@@ -218,6 +218,24 @@ function take(widths, index, least, short) {
     return short - given
 }
 
+// Takes up to `short` px from the columns `indices` together, each in proportion to its room
+// above its floor (`room(i)`, what it may give), so that every one keeps what it can; returns
+// what is still short.
+function shrink_in_proportion(widths, indices, room, short) {
+    let above = 0
+    for (const i of indices) {
+        above += room(i)
+    }
+    if (short > 0 && above > 0) {
+        const share = Math.min(short, above) / above
+        for (const i of indices) {
+            widths[i] -= room(i) * share
+        }
+        short -= Math.min(short, above)
+    }
+    return short
+}
+
 // The width at which the texts of column `index` take two lines: a little more than half
 // their one-line room (a line breaks between words) and at least their longest word, or
 // half the column when it was not measured.
@@ -417,17 +435,8 @@ function fitted_widths(layout, available) {
     if (order.length === 0) {
         return widths
     }
-    let excess = 0
-    for (let i = 0; i < column_count; ++i) {
-        excess += widths[i] - one_line_width(layout, i)
-    }
-    if (excess > 0) {
-        const share = Math.min(short, excess) / excess
-        for (let i = 0; i < column_count; ++i) {
-            widths[i] -= (widths[i] - one_line_width(layout, i)) * share
-        }
-        short -= Math.min(short, excess)
-    }
+    const every_column = Array.from({ length: column_count }, (_, i) => i)
+    short = shrink_in_proportion(widths, every_column, (i) => widths[i] - one_line_width(layout, i), short)
     if (short <= 0) {
         lend_spare_room(layout, widths)
     }
@@ -452,32 +461,10 @@ function fitted_widths(layout, available) {
     short = shrink_long_titles(layout, widths, order, short)
     // Only then to their least (fewer letters, their titles shrunk), each in proportion to what
     // it has above it, so that every one keeps what letters it can.
-    let above = 0
-    for (const i of order) {
-        above += Math.max(0, widths[i] - floor_width(layout, i))
-    }
-    if (short > 0 && above > 0) {
-        const share = Math.min(short, above) / above
-        for (const i of order) {
-            widths[i] -= Math.max(0, widths[i] - floor_width(layout, i)) * share
-        }
-        short -= Math.min(short, above)
-    }
+    short = shrink_in_proportion(widths, order, (i) => Math.max(0, widths[i] - floor_width(layout, i)), short)
     // Only then, the table having no room left, do the figures shrink.
-    let spare = 0
-    for (let i = 0; i < column_count; ++i) {
-        if (shrinks_as_figure(layout, i)) {
-            spare += Math.max(0, widths[i] - least_figure_width(layout, i))
-        }
-    }
-    if (short > 0 && spare > 0) {
-        const share = Math.min(short, spare) / spare
-        for (let i = 0; i < column_count; ++i) {
-            if (shrinks_as_figure(layout, i)) {
-                widths[i] -= Math.max(0, widths[i] - least_figure_width(layout, i)) * share
-            }
-        }
-    }
+    const figures = every_column.filter((i) => shrinks_as_figure(layout, i))
+    shrink_in_proportion(widths, figures, (i) => Math.max(0, widths[i] - least_figure_width(layout, i)), short)
     return widths
 }
 

@@ -16,6 +16,7 @@
 #include "file_browser_records.hpp"
 #include "platform/data_folder.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "shared_messages.hpp"
 #include "startup/startup_choice.hpp"
 #include "startup/startup_window_view.hpp"
 #include "startup_window.hpp"
@@ -27,7 +28,7 @@ namespace quillmoor::app::startup {
 namespace {
 
 constexpr std::string_view checking_text = "Vérification du fichier…";
-constexpr std::string_view folder_unreadable_text = "Impossible d’ouvrir ce dossier.";
+constexpr std::string_view folder_unreadable_text = folder_unreadable_message.fr;
 constexpr std::string_view bad_extension_text = "Utilisez l’extension .sqlite ou .db.";
 constexpr std::string_view choose_destination_text = "Choisissez où enregistrer la base restaurée.";
 constexpr std::string_view language_not_stored_text = "Impossible de mémoriser la langue.";
@@ -251,7 +252,7 @@ void install(const Context& context, StartupWindow& window) {
     QObject::connect(&window, &StartupWindow::entered_file_name_changed, &window,
                      [context] { file_name_changed(context); });
     window.on_browse_parent([context](int action, const QString& path) {
-        if (action >= 0 && action < 7) browse(context, static_cast<file_browser::BrowseAction>(action), path);
+        if (const auto named = file_browser::browse_action_of(action)) browse(context, *named, path);
     });
     window.on_chooser_closed([context] {
         if (StartupWindow* const target = context.here()) {

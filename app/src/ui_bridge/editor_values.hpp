@@ -9,6 +9,10 @@
 
 // Makes an enumeration's list of enumerators from one of these lists.
 #define QUILLMOOR_ENUMERATOR(name, value) name = value,
+// Makes the case labels of a list's values, for a function that tells whether a number from the
+// window is one of them: `switch (number) { QUILLMOOR_ACCOUNT_TYPES(QUILLMOOR_LISTED_CASE) return
+// true; default: return false; }`.
+#define QUILLMOOR_LISTED_CASE(name, value) case value:
 
 // The part of the transaction editor that `transactions_status_text` refuses (the transfer
 // form's amount and date as the transaction's, a loan payment's correction its three parts and its category);
@@ -368,6 +372,19 @@
     VALUE(cash, 2)                     \
     VALUE(credit_card, 3)              \
     VALUE(investment, 4)
+
+// The kind the category editor's choice gives a new category (`category_editor_kind_index`):
+// an expense or an income category.
+#define QUILLMOOR_CATEGORY_KIND_CHOICES(VALUE) \
+    VALUE(expense, 0)                          \
+    VALUE(income, 1)
+
+// The column separator the CSV import's form reads its file with (`import_delimiter_index`):
+// a semicolon, a comma, a tab.
+#define QUILLMOOR_CSV_DELIMITERS(VALUE) \
+    VALUE(semicolon, 0)                 \
+    VALUE(comma, 1)                     \
+    VALUE(tab, 2)
 
 // How the CSV import's mapping form reads amounts (`import_amount_type_index`): one signed
 // amount column, or a debit and a credit column.

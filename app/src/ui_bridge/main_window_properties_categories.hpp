@@ -14,7 +14,7 @@
     VALUE(bool, category_delete_open, false) /* the delete-category confirmation is shown; edited on the settings page */ \
     VALUE(bool, category_delete_is_subcategory, false) /* the category awaiting deletion is a subcategory (written by the page); edited on the settings page */ \
     VALUE(int, category_editor_parent_index, -1) /* chosen main category of the category editor, index in `category_group_choices` (-1 none); edited on the settings page */ \
-    VALUE(int, category_editor_kind_index, 0) /* kind choice of the category editor; edited on the settings page */ \
+    VALUE(int, category_editor_kind_index, 0) /* kind choice of the category editor (QUILLMOOR_CATEGORY_KIND_CHOICES): expense, income; edited on the settings page */ \
     VALUE(QString, category_editor_name, QString()) /* name field of the category editor; edited on the settings page */ \
     VALUE(QString, category_editor_group_label, QString()) /* display name of the edited category's group in the UI language */ \
     VALUE(QString, category_editor_group_key, QString()) /* group name of the edited category ("Personnalisées" when it has none) */ \

@@ -17,7 +17,7 @@
     VALUE(int, import_guessed_date_order, 0) /* the analysed dates' order was guessed (QUILLMOOR_GUESSED_DATE_ORDERS): not, day first, month first */ \
     VALUE(int, import_date_column, 0) /* CSV column of the date; edited on the settings page */ \
     VALUE(int, import_debit_column, 2) /* CSV column of debits; edited on the settings page */ \
-    VALUE(int, import_delimiter_index, 0) /* delimiter choice ("Point-virgule", "Virgule", "Tabulation"); edited on the settings page */ \
+    VALUE(int, import_delimiter_index, 0) /* delimiter choice (QUILLMOOR_CSV_DELIMITERS): "Point-virgule", "Virgule", "Tabulation"; edited on the settings page */ \
     VALUE(QString, csv_chooser_folder_path, QString()) /* folder shown by the CSV file chooser */ \
     VALUE(int, import_refused_field, 0) /* the field of the import form `import_status_text` refuses (editor_values.hpp): the account, the file, a mapping column, or none */ \
     VALUE(QString, import_status_text, QString()) /* status line of the CSV import (also shown by the CSV file chooser) */ \

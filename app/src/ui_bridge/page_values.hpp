@@ -433,6 +433,30 @@ public:
     QUILLMOOR_GUESSED_DATE_ORDERS(QUILLMOOR_LISTED_GETTER)
 };
 
+// The kinds of a new category by their values in MainWindow.category_editor_kind_index.
+class CategoryKindChoices : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_CATEGORY_KIND_CHOICES(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit CategoryKindChoices(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_CATEGORY_KIND_CHOICES(QUILLMOOR_LISTED_GETTER)
+};
+
+// The CSV import's column separators by their values in MainWindow.import_delimiter_index.
+class CsvDelimiters : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    QUILLMOOR_CSV_DELIMITERS(QUILLMOOR_VALUE_PROPERTY)
+
+public:
+    explicit CsvDelimiters(QObject* parent = nullptr) : QObject(parent) {}
+    QUILLMOOR_CSV_DELIMITERS(QUILLMOOR_LISTED_GETTER)
+};
+
 // Where the detailed loan form's loan stands, by its values in MainWindow.loan_status_index.
 class LoanStatuses : public QObject {
     Q_OBJECT

@@ -16,14 +16,17 @@ struct Format {
     std::string_view short_pattern;
     char decimal_separator;
     char group_separator;
+    // Whether an amount's currency symbol comes before its figure ("$1,234.56") rather than
+    // after it ("1 234,56 €").
+    bool symbol_first;
 };
 
 inline constexpr std::array<Format, 5> formats{{
-    {"%d/%m/%Y", "%d/%m", ',', ' '},
-    {"%m/%d/%Y", "%m/%d", '.', ','},
-    {"%d/%m/%Y", "%d/%m", ',', '.'},
-    {"%d/%m/%Y", "%d/%m", ',', ' '},
-    {"%d.%m.%Y", "%d.%m", ',', '.'},
+    {"%d/%m/%Y", "%d/%m", ',', ' ', false},
+    {"%m/%d/%Y", "%m/%d", '.', ',', true},
+    {"%d/%m/%Y", "%d/%m", ',', '.', false},
+    {"%d/%m/%Y", "%d/%m", ',', ' ', false},
+    {"%d.%m.%Y", "%d.%m", ',', '.', false},
 }};
 
 [[nodiscard]] constexpr const Format& format_at(std::uint8_t index) noexcept {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "message_translation.hpp"
+#include "shared_messages.hpp"
 
 namespace quillmoor::app {
 
@@ -19,21 +20,9 @@ constexpr std::array<MessageTranslation, 20> known_messages{{
      .es = "No se puede leer el archivo de configuración. Elija una base de datos.",
      .pt = "Não é possível ler o ficheiro de configuração. Escolha uma base de dados.",
      .de = "Die Konfigurationsdatei ist unlesbar. Wählen Sie eine Datenbank."},
-    {.fr = "Impossible d’ouvrir ce dossier.",
-     .en = "Cannot open this folder.",
-     .es = "No se puede abrir esta carpeta.",
-     .pt = "Não é possível abrir esta pasta.",
-     .de = "Dieser Ordner kann nicht geöffnet werden."},
-    {.fr = "Choisissez un nom de fichier simple, sans chemin.",
-     .en = "Choose a file name without a path.",
-     .es = "Elija un nombre de archivo sin ruta.",
-     .pt = "Escolha um nome de ficheiro sem caminho.",
-     .de = "Wählen Sie einen einfachen Dateinamen ohne Pfad."},
-    {.fr = "Saisissez un nom de fichier.",
-     .en = "Enter a file name.",
-     .es = "Introduzca un nombre de archivo.",
-     .pt = "Introduza um nome de ficheiro.",
-     .de = "Geben Sie einen Dateinamen ein."},
+    folder_unreadable_message,
+    file_name_invalid_message,
+    file_name_missing_message,
     {.fr = "Utilisez l’extension .sqlite ou .db.",
      .en = "Use the .sqlite or .db extension.",
      .es = "Use la extensión .sqlite o .db.",
@@ -69,12 +58,7 @@ constexpr std::array<MessageTranslation, 20> known_messages{{
      .es = "Este archivo ya existe.",
      .pt = "Este ficheiro já existe.",
      .de = "Diese Datei ist bereits vorhanden."},
-    // A restore refuses a name already taken rather than write over it.
-    {.fr = "Ce fichier existe déjà. Choisissez un autre nom.",
-     .en = "This file already exists. Choose another name.",
-     .es = "Este archivo ya existe. Elija otro nombre.",
-     .pt = "Este ficheiro já existe. Escolha outro nome.",
-     .de = "Diese Datei ist bereits vorhanden. Wählen Sie einen anderen Namen."},
+    file_exists_message,
     {.fr = "Impossible de créer le fichier de données.",
      .en = "Cannot create the data file.",
      .es = "No se puede crear el archivo de datos.",
@@ -95,22 +79,13 @@ constexpr std::array<MessageTranslation, 20> known_messages{{
      .es = "El archivo seleccionado está dañado.",
      .pt = "O ficheiro selecionado está danificado.",
      .de = "Die ausgewählte Datei ist beschädigt."},
-    {.fr = "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.",
-     .en = "This data file is read-only: Quillmoor cannot write to it.",
-     .es = "Este archivo de datos es de solo lectura: Quillmoor no puede escribir en él.",
-     .pt = "Este ficheiro de dados é só de leitura: o Quillmoor não pode escrever nele.",
-     .de = "Diese Datendatei ist schreibgeschützt: Quillmoor kann nicht in sie schreiben."},
+    data_file_read_only_message,
     {.fr = "Impossible de mémoriser la langue.",
      .en = "Cannot save the language choice.",
      .es = "No se puede guardar el idioma elegido.",
      .pt = "Não é possível guardar a língua escolhida.",
      .de = "Die Sprache konnte nicht gespeichert werden."},
-    // The lock's refusal: the file is sound, another instance holds it.
-    {.fr = "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.",
-     .en = "This data file is already in use by another instance of Quillmoor.",
-     .es = "Otra instancia de Quillmoor ya está utilizando este archivo de datos.",
-     .pt = "Este ficheiro de dados já está a ser utilizado por outra instância do Quillmoor.",
-     .de = "Diese Datendatei wird bereits von einer anderen Quillmoor-Instanz verwendet."},
+    data_file_in_use_message,
 }};
 
 // The lines of a start that waits for a long step of opening the data file.

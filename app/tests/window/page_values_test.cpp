@@ -77,6 +77,8 @@ std::vector<ListedValue> listed_values() {
     LISTED(LiabilityKindChoices, QUILLMOOR_LIABILITY_KIND_CHOICES)
     LISTED(AccountTypes, QUILLMOOR_ACCOUNT_TYPES)
     LISTED(ImportAmountTypes, QUILLMOOR_IMPORT_AMOUNT_TYPES)
+    LISTED(CategoryKindChoices, QUILLMOOR_CATEGORY_KIND_CHOICES)
+    LISTED(CsvDelimiters, QUILLMOOR_CSV_DELIMITERS)
     LISTED(WaysOut, QUILLMOOR_WAYS_OUT)
 #undef LISTED_VALUE
 #undef LISTED

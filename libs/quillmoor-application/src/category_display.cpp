@@ -288,11 +288,17 @@ std::optional<PresetTranslation> preset_category_translation(std::string_view ke
     return std::nullopt;
 }
 
+std::string shown_category_name(const std::optional<std::string>& preset_key, std::string_view stored_name,
+                                domain::Language language) {
+    if (preset_key) {
+        const auto translation = preset_category_translation(*preset_key, language);
+        if (translation && translation->french == stored_name) return std::string{translation->localized};
+    }
+    return std::string{stored_name};
+}
+
 std::string category_display_name(const Category& category, domain::Language language) {
-    if (!category.preset_key()) return category.name();
-    const auto translation = preset_category_translation(*category.preset_key(), language);
-    if (translation && translation->french == category.name()) return std::string{translation->localized};
-    return category.name();
+    return shown_category_name(category.preset_key(), category.name(), language);
 }
 
 std::string group_display_name_by_key(std::string_view group_name, const std::vector<Category>& categories,

@@ -123,6 +123,8 @@ TEST(CategoryDisplayName, TranslatesABuiltInCategoryOnlyWhileItKeepsItsFrenchNam
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(cd::category_display_name(c.category, c.language), c.shown);
+        // The lists that hold a name and a key without the category read it alike.
+        EXPECT_EQ(cd::shown_category_name(c.category.preset_key(), c.category.name(), c.language), c.shown);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "controllers/controller_context.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
+#include "editor_values.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/currency_order.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -114,6 +115,15 @@ std::string_view fixed_reconciliation_error_text(const ApplicationError& error) 
     }
 }
 
+// Whether the editor's type choice names an account type (AccountTypes).
+bool listed_account_type(int type_index) {
+    switch (type_index) {
+        QUILLMOOR_ACCOUNT_TYPES(QUILLMOOR_LISTED_CASE)
+        return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 std::string reconciliation_error_text(const ApplicationError& error, DataLanguage language) {
@@ -128,7 +138,7 @@ std::expected<SaveRequest, std::string> save_request(const SaveInput& input, Dat
         if (!id) return std::unexpected(std::string{invalid_account_text});
         account_id = *id;
     }
-    if (input.type_index < 0 || input.type_index > 4) return std::unexpected(std::string{update_failed_text});
+    if (!listed_account_type(input.type_index)) return std::unexpected(std::string{update_failed_text});
     auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
     if (!currency) return std::unexpected(std::string{currency_code_text});
     std::optional<domain::Money> opening;

@@ -11,6 +11,7 @@
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/currency_order.hpp"
+#include "shared_messages.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::dashboard_rows {
@@ -35,11 +36,6 @@ constexpr LanguageTable monthly_budget_text{.fr = "Budget mensuel",
                                             .de = "Monatsbudget"};
 constexpr LanguageTable category_text{
     .fr = "Catégorie", .en = "Category", .es = "Categoría", .pt = "Categoria", .de = "Kategorie"};
-constexpr LanguageTable unknown_account_text{.fr = "Compte inconnu",
-                                             .en = "Unknown account",
-                                             .es = "Cuenta desconocida",
-                                             .pt = "Conta desconhecida",
-                                             .de = "Unbekanntes Konto"};
 constexpr LanguageTable other_categories_text{.fr = "Autres catégories",
                                               .en = "Other categories",
                                               .es = "Otras categorías",
@@ -98,7 +94,7 @@ CompositionData budget_row(QString label, const domain::Money& planned, const do
 
 QString account_name(const domain::EntityId& id, std::span<const domain::Account> accounts, DataLanguage language) {
     const auto found = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == id; });
-    return found == accounts.end() ? pick(unknown_account_text, language) : text_of(found->name());
+    return found == accounts.end() ? pick(unknown_account_message, language) : text_of(found->name());
 }
 
 QString category_total_label(const CategoryTotal& total, DataLanguage language) {
@@ -108,12 +104,7 @@ QString category_total_label(const CategoryTotal& total, DataLanguage language) 
         if (total.name == application::category_display::uncategorised_name)
             return pick(common::uncategorised_label, language);
     }
-    if (total.preset_key) {
-        const auto translation =
-            application::category_display::preset_category_translation(*total.preset_key, language);
-        if (translation && translation->french == total.name) return text_of(translation->localized);
-    }
-    return text_of(total.name);
+    return text_of(application::category_display::shown_category_name(total.preset_key, total.name, language));
 }
 
 }  // namespace
@@ -229,7 +220,7 @@ DistributionPanel distribution_panel(const std::optional<application::BalanceDis
                                  ? 0.0
                                  : static_cast<double>(share.absolute_balance) /
                                        static_cast<double>(distribution->absolute_total) * 360.0;
-        panel.slices.push_back(DashboardBudgetData{
+        panel.slices.push_back(RingSlice{
             .amount_text = money_text(share.balance, currency, locale),
             .label = text_of(share.name),
             .path = sweep == 0.0 ? QString() : text_of(common::donut_segment_path(start, sweep)),
@@ -303,14 +294,14 @@ std::vector<DashboardAnalysis> main_currency_first(std::vector<DashboardAnalysis
     return periods;
 }
 
-std::vector<DashboardUpcomingData> cash_flow_rows(std::span<const DashboardAnalysis> periods, std::uint8_t locale) {
-    std::vector<DashboardUpcomingData> rows;
+std::vector<CashFlowChart> cash_flow_rows(std::span<const DashboardAnalysis> periods, std::uint8_t locale) {
+    std::vector<CashFlowChart> rows;
     for (const DashboardAnalysis& period : periods) {
         const std::string& currency = period.currency.code();
         const int128 income = period.income.amount_minor;
         const int128 expense = period.expense.amount_minor;
         const AxisScale scale = chart_axis_scale(std::max(income, expense));
-        DashboardUpcomingData row{
+        CashFlowChart row{
             .currency = text_of(currency),
             .expenses_text = unsigned_money_text(expense, currency, locale),
             .income_text = unsigned_money_text(income, currency, locale),
@@ -326,11 +317,11 @@ std::vector<DashboardUpcomingData> cash_flow_rows(std::span<const DashboardAnaly
     return rows;
 }
 
-std::vector<DashboardKpiData> category_rows(std::span<const DashboardAnalysis> periods, DataLanguage language,
-                                            std::uint8_t locale) {
-    std::vector<DashboardKpiData> rows;
+std::vector<CategorySpendingChart> category_rows(std::span<const DashboardAnalysis> periods, DataLanguage language,
+                                                 std::uint8_t locale) {
+    std::vector<CategorySpendingChart> rows;
     for (const DashboardAnalysis& period : periods) {
-        DashboardKpiData row{.currency = text_of(period.currency.code())};
+        CategorySpendingChart row{.currency = text_of(period.currency.code())};
         const int128 first = period.categories.empty() ? 0 : period.categories.front().total.amount_minor;
         for (const CategoryTotal& total : period.categories) {
             row.shares.push_back(QVariant::fromValue(DashboardCategoryShareData{

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "controllers/common/donut_segment.hpp"
+#include "controllers/dashboard_controller/dashboard_view.hpp"
 #include "language_table.hpp"
 #include "main_window_records.hpp"
 #include "quillmoor/application/dashboard_service.hpp"
@@ -18,6 +20,10 @@
 // checked as a table. Amounts never add across currencies; every list that holds
 // one entry per currency puts the main currency first.
 namespace quillmoor::app::controllers::dashboard_rows {
+
+using common::RingSlice;
+using dashboard_controller::CashFlowChart;
+using dashboard_controller::CategorySpendingChart;
 
 // "+" before an amount of 1 or more; zero and negative amounts unchanged ("−" leads).
 [[nodiscard]] QString signed_money_text(const domain::Money& amount, std::uint8_t locale);
@@ -51,7 +57,7 @@ struct AxisScale {
 
 // The account distribution ring of one currency.
 struct DistributionPanel {
-    std::vector<DashboardBudgetData> slices;
+    std::vector<RingSlice> slices;
     QString currency;
     QString note;
     QString total;
@@ -72,11 +78,11 @@ struct DistributionPanel {
 
 // The income and expense chart of each currency: totals without sign, the axis from
 // the top down, both bars in percent of the axis.
-[[nodiscard]] std::vector<DashboardUpcomingData> cash_flow_rows(
+[[nodiscard]] std::vector<CashFlowChart> cash_flow_rows(
     std::span<const application::dashboard_analysis::DashboardAnalysis> periods, std::uint8_t locale);
 
 // The expense categories of each currency, bars relative to the largest (the first).
-[[nodiscard]] std::vector<DashboardKpiData> category_rows(
+[[nodiscard]] std::vector<CategorySpendingChart> category_rows(
     std::span<const application::dashboard_analysis::DashboardAnalysis> periods, DataLanguage language,
     std::uint8_t locale);
 
@@ -98,8 +104,8 @@ struct DashboardTexts {
     QString planned_count{};
     PeriodTexts period{};
     DistributionPanel distribution{};
-    std::vector<DashboardUpcomingData> cash_flow{};
-    std::vector<DashboardKpiData> categories{};
+    std::vector<CashFlowChart> cash_flow{};
+    std::vector<CategorySpendingChart> categories{};
     std::vector<DashboardRecentData> recent{};
     std::vector<CompositionData> upcoming{};
     std::vector<CompositionData> budgets{};  // empty when the month's budget could not be read

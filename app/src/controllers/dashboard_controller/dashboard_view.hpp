@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/donut_segment.hpp"
 #include "main_window.hpp"
 
 // The members of the window's interface that the dashboard shares under generic or
@@ -12,6 +13,12 @@
 // (ui/main_window/DashboardPageHost.qml). The header's account count and balances belong to
 // the accounts page (accounts_controller/accounts_view.hpp).
 namespace quillmoor::app::controllers::dashboard_controller {
+
+// The rows of the two 31-day cards as the window holds them, one per currency: the window's
+// records bear older names, which stop here. The income and expense bars of the card
+// "Revenus et dépenses", and the expense bars by category of the card "Dépenses par catégorie".
+using CashFlowChart = DashboardUpcomingData;
+using CategorySpendingChart = DashboardKpiData;
 
 class DashboardView {
 public:
@@ -38,8 +45,7 @@ public:
     [[nodiscard]] QString distribution_currency() const { return window_.get_dashboard_text_a(); }
     static constexpr const char* distribution_currency_property = "dashboard_text_a";
     [[nodiscard]] QString distribution_total() const { return window_.get_dashboard_text_c(); }
-    void set_distribution(std::vector<DashboardBudgetData> slices, const QString& currency,
-                          const QString& total) const {
+    void set_distribution(std::vector<common::RingSlice> slices, const QString& currency, const QString& total) const {
         window_.set_dashboard_budgets(std::move(slices));
         window_.set_dashboard_text_a(currency);
         window_.set_dashboard_text_c(total);
@@ -48,11 +54,13 @@ public:
     // The card "Revenus et dépenses" (`dashboard_upcoming`, despite the name) and the card of
     // expenses by category (`dashboard_kpis`).
     [[nodiscard]] RecordListModel* cash_flow_series() const { return window_.get_dashboard_upcoming(); }
-    void set_cash_flow_series(std::vector<DashboardUpcomingData> rows) const {
+    void set_cash_flow_series(std::vector<CashFlowChart> rows) const {
         window_.set_dashboard_upcoming(std::move(rows));
     }
     [[nodiscard]] RecordListModel* category_series() const { return window_.get_dashboard_kpis(); }
-    void set_category_series(std::vector<DashboardKpiData> rows) const { window_.set_dashboard_kpis(std::move(rows)); }
+    void set_category_series(std::vector<CategorySpendingChart> rows) const {
+        window_.set_dashboard_kpis(std::move(rows));
+    }
 
     // The rows of the card "À venir" (the upcoming scheduled payments) and of the card
     // "Budgets du mois" (`dashboard_distribution`, despite the name).

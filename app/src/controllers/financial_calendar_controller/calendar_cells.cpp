@@ -181,7 +181,7 @@ std::string rounded_amount_text(int128 minor, std::string_view currency, std::in
     std::string figure = minor < 0 ? "−" : minor > 0 ? "+" : "";
     figure += std::to_string(static_cast<long long>(rounded / steps));
     if (rounded % steps != 0) {
-        figure += format::current_locale() == 1 ? "." : ",";
+        figure += format::decimal_mark(format::current_locale());
         figure += std::to_string(static_cast<int>(rounded % steps));
     }
     figure += letter;

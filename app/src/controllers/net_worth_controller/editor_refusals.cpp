@@ -10,6 +10,7 @@
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_plan_dates.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/asset.hpp"

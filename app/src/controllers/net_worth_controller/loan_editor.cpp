@@ -14,6 +14,8 @@
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
+#include "controllers/net_worth_controller/loan_plan_dates.hpp"
+#include "controllers/net_worth_controller/loan_plan_texts.hpp"
 #include "controllers/net_worth_controller/loan_projection.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"

@@ -40,19 +40,6 @@ Result<std::uint32_t> rate_of(std::string_view text) {
     return *rate.basis_points;
 }
 
-// An amount as every screen shows money: these lines and tables only show it.
-QString money(const Money& amount) {
-    return text_of(format::format_money(amount.amount_minor, amount.currency.code(), format::current_locale()));
-}
-
-QString date_text(CalendarDate date) { return text_of(format::format_date(date)); }
-
-QString revision_payment(const MortgagePlanRevision& revision, bool zero_when_refused) {
-    auto schedule = domain::amortization_schedule(revision.terms.schedule_terms());
-    if (schedule) return money(schedule->monthly_payment);
-    return zero_when_refused ? money(Money{revision.terms.anchor_principal.currency, 0}) : QString();
-}
-
 // `texts` in `language`, its "{example}" replaced by `example`.
 std::string with_example(const LanguageTable& texts, DataLanguage language, std::string_view example) {
     constexpr std::string_view placeholder = "{example}";
@@ -147,7 +134,7 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     case LoanInsuranceKind::outstanding_rate: {
         auto insurance_rate = rate_of(form.insurance_value);
         if (!insurance_rate) return application::fail(std::move(insurance_rate.error()));
-        if (form.insurance_kind == static_cast<int>(LoanInsuranceKind::initial_rate)) {
+        if (form.insurance_is(LoanInsuranceKind::initial_rate)) {
             insurance = domain::InitialRateInsurance{*insurance_rate};
         } else {
             insurance = domain::OutstandingRateInsurance{*insurance_rate};
@@ -353,11 +340,12 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
     case start_date: return date_refusal(form.under_way() ? reference_date_texts : start_date_texts, language);
     case valuation_date: return date_refusal(valuation_date_texts, language);
     case insurance:
-        switch (form.insurance_kind) {
-        case 1: return amount(insurance_amount_texts, form.insurance_value);
-        case 2:
-        case 3: return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
-        case 4: {
+        switch (static_cast<LoanInsuranceKind>(form.insurance_kind)) {
+        case LoanInsuranceKind::monthly_amount: return amount(insurance_amount_texts, form.insurance_value);
+        case LoanInsuranceKind::initial_rate:
+        case LoanInsuranceKind::outstanding_rate:
+            return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
+        case LoanInsuranceKind::schedule: {
             if (!currency_read) return std::nullopt;
             constexpr LanguageTable alone{
                 .fr = "{example}", .en = "{example}", .es = "{example}", .pt = "{example}", .de = "{example}"};
@@ -367,8 +355,10 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
         default: return std::nullopt;
         }
     case first_period:
-        if (form.first_period_kind == 1) return date_refusal(interest_start_texts, language);
-        if (form.first_period_kind == 2) return amount(first_interest_texts, form.first_period_amount);
+        if (form.first_period_is(LoanFirstPeriodKind::prorata)) return date_refusal(interest_start_texts, language);
+        if (form.first_period_is(LoanFirstPeriodKind::explicit_interest)) {
+            return amount(first_interest_texts, form.first_period_amount);
+        }
         return std::nullopt;
     default: return std::nullopt;
     }
@@ -385,8 +375,11 @@ bool loan_field_left_blank(const LoanFormFields& form, EditorField field) {
     case rate: return blank(form.rate);
     case first_installment: return blank(form.change_of_terms() ? form.change_date : form.first_payment_date);
     case payment_day: return blank(form.payment_day);
-    case insurance: return blank(form.insurance_kind == 4 ? form.insurance_schedule : form.insurance_value);
-    case first_period: return blank(form.first_period_kind == 2 ? form.first_period_amount : form.first_period_date);
+    case insurance:
+        return blank(form.insurance_is(LoanInsuranceKind::schedule) ? form.insurance_schedule : form.insurance_value);
+    case first_period:
+        return blank(form.first_period_is(LoanFirstPeriodKind::explicit_interest) ? form.first_period_amount
+                                                                                  : form.first_period_date);
     default: return false;
     }
 }
@@ -428,322 +421,6 @@ QString rate_text(std::int64_t basis_points) {
         .arg(value / 100)
         .arg(QLatin1Char(format::decimal_mark(format::current_locale())))
         .arg(value % 100, 2, 10, QLatin1Char('0'));
-}
-
-namespace {
-
-// A piece of a line that must never break.
-QString unbroken(const QString& text) { return text_of(format::unbroken(text.toStdString())); }
-
-// The schedule's totals (principal, interest, insurance, all paid), joined as the schedule
-// names them: the line wraps between them, never inside an amount.
-QString totals_line(const Money& principal, const Money& interest, const Money& insurance, const Money& paid) {
-    return QStringList{unbroken(money(principal)), unbroken(money(interest)), unbroken(money(insurance)),
-                       unbroken(money(paid))}
-        .join(QStringLiteral(" · "));
-}
-
-}  // namespace
-
-QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations, DataLanguage /*language*/) {
-    QStringList parts;
-    for (const auto& valuation : valuations) {
-        // The line breaks between valuations only: an amount keeps its digits and its date.
-        parts << unbroken(money(valuation.outstanding()) + QStringLiteral(" (") +
-                          date_text(valuation.valuation_date()) + QLatin1Char(')'));
-    }
-    return parts.join(QStringLiteral(" · "));
-}
-
-QString counted_installments_text(const std::optional<application::mortgage_service::CountedRange>& counted,
-                                  DataLanguage language) {
-    if (!counted) return {};
-    // %1 the first number, %2 the last, %3 the first date, %4 the last.
-    static constexpr LanguageTable many{
-        .fr =
-            "Échéances n° %1 à %2 (%3 – %4) comptées comme payées selon le plan : aucun paiement n’a été "
-            "comptabilisé pour elles.",
-        .en = "Installments no. %1 to %2 (%3 – %4) counted as paid as planned: no payment was posted for them.",
-        .es =
-            "Cuotas n.º %1 a %2 (%3 – %4) contadas como pagadas según el plan: no se contabilizó ningún pago "
-            "para ellas.",
-        .pt =
-            "Prestações n.º %1 a %2 (%3 – %4) contadas como pagas conforme o plano: nenhum pagamento foi "
-            "contabilizado para elas.",
-        .de = "Raten Nr. %1 bis %2 (%3 – %4) als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."};
-    // %1 the number, %3 the date.
-    static constexpr LanguageTable one{
-        .fr = "Échéance n° %1 (%3) comptée comme payée selon le plan : aucun paiement n’a été comptabilisé pour elle.",
-        .en = "Installment no. %1 (%3) counted as paid as planned: no payment was posted for it.",
-        .es = "Cuota n.º %1 (%3) contada como pagada según el plan: no se contabilizó ningún pago para ella.",
-        .pt = "Prestação n.º %1 (%3) contada como paga conforme o plano: nenhum pagamento foi contabilizado para ela.",
-        .de = "Rate Nr. %1 (%3) als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."};
-    QString text = text_of(pick_language(counted->count == 1 ? one : many, language));
-    return text.replace(QStringLiteral("%1"), QString::number(counted->first_number))
-        .replace(QStringLiteral("%2"), QString::number(counted->last_number))
-        .replace(QStringLiteral("%3"), date_text(counted->first_date))
-        .replace(QStringLiteral("%4"), date_text(counted->last_date));
-}
-
-QString counted_installments_text(std::span<const application::mortgage_service::CountedRange> runs,
-                                  DataLanguage language) {
-    if (runs.empty()) return {};
-    if (runs.size() == 1) return counted_installments_text(runs.front(), language);
-    static constexpr LanguageTable head{
-        .fr = "Échéances ", .en = "Installments ", .es = "Cuotas ", .pt = "Prestações ", .de = "Raten "};
-    // %1 the first number, %2 the last, %3 the first date, %4 the last.
-    static constexpr LanguageTable many{.fr = "n° %1 à %2 (%3 – %4)",
-                                        .en = "no. %1 to %2 (%3 – %4)",
-                                        .es = "n.º %1 a %2 (%3 – %4)",
-                                        .pt = "n.º %1 a %2 (%3 – %4)",
-                                        .de = "Nr. %1 bis %2 (%3 – %4)"};
-    static constexpr LanguageTable one{
-        .fr = "n° %1 (%3)", .en = "no. %1 (%3)", .es = "n.º %1 (%3)", .pt = "n.º %1 (%3)", .de = "Nr. %1 (%3)"};
-    static constexpr LanguageTable last_join{.fr = " et ", .en = " and ", .es = " y ", .pt = " e ", .de = " und "};
-    static constexpr LanguageTable tail{
-        .fr = " comptées comme payées selon le plan : aucun paiement n’a été comptabilisé pour elles.",
-        .en = " counted as paid as planned: no payment was posted for them.",
-        .es = " contadas como pagadas según el plan: no se contabilizó ningún pago para ellas.",
-        .pt = " contadas como pagas conforme o plano: nenhum pagamento foi contabilizado para elas.",
-        .de = " als planmäßig bezahlt gezählt: Für sie wurde keine Zahlung gebucht."};
-    QString text = text_of(pick_language(head, language));
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const auto& run = runs[i];
-        if (i > 0) text += i + 1 == runs.size() ? text_of(pick_language(last_join, language)) : QStringLiteral(", ");
-        QString piece = text_of(pick_language(run.count == 1 ? one : many, language));
-        text += unbroken(piece.replace(QStringLiteral("%1"), QString::number(run.first_number))
-                             .replace(QStringLiteral("%2"), QString::number(run.last_number))
-                             .replace(QStringLiteral("%3"), date_text(run.first_date))
-                             .replace(QStringLiteral("%4"), date_text(run.last_date)));
-    }
-    return text + text_of(pick_language(tail, language));
-}
-
-QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off, DataLanguage language) {
-    static constexpr LanguageTable paid{
-        .fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"};
-    const QString label = text_of(payment_status_label(status, language));
-    if (!paid_off) return label;
-    return text_of(pick_language(paid, language)) + QStringLiteral(" · ") + label;
-}
-
-namespace {
-
-int month_of(CalendarDate date) { return date.year() * 12 + static_cast<int>(date.month()); }
-
-}  // namespace
-
-std::optional<CalendarDate> next_installment_date(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, CalendarDate today) {
-    for (const auto& installment : installments) {
-        if (installment.row.date >= today) return installment.row.date;
-    }
-    return std::nullopt;
-}
-
-CalendarDate new_loan_first_installment(CalendarDate today) {
-    // A month ahead lowers the day to the next month's last (31 January gives the end of
-    // February), so it lands in the next month even from a month's end.
-    const auto month_ahead = today.add_months(1);
-    if (!month_ahead) return today;
-    return CalendarDate::from_ymd(month_ahead->year(), month_ahead->month(), 5).value_or(today);
-}
-
-std::optional<std::string_view> change_date_problem(const ChangeLimits& limits, CalendarDate change) {
-    // A change replaces the installment of its month, whatever its day.
-    const auto in_month = std::ranges::find_if(limits.installments,
-                                               [&](CalendarDate date) { return month_of(date) == month_of(change); });
-    if (in_month == limits.installments.end()) return change_not_installment_text;
-    if (change < limits.today) return change_in_past_text;
-    const bool corrects_start = limits.starting_terms_open && month_of(change) == month_of(limits.last_revision);
-    if (!corrects_start && month_of(change) <= month_of(limits.last_revision)) return change_before_revision_text;
-    if (limits.last_posted && month_of(change) <= month_of(*limits.last_posted)) return change_before_posted_text;
-    // The debt recorded would already count the principal the month's installment repays.
-    if (limits.last_recorded_debt &&
-        (*limits.last_recorded_debt >= change || *limits.last_recorded_debt >= *in_month)) {
-        return change_before_debt_text;
-    }
-    return std::nullopt;
-}
-
-std::optional<CalendarDate> proposed_change_date(const ChangeLimits& limits) {
-    for (const CalendarDate date : limits.installments) {
-        if (!change_date_problem(limits, date)) return date;
-    }
-    return std::nullopt;
-}
-
-std::size_t installments_from(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
-                              CalendarDate from) {
-    return static_cast<std::size_t>(std::ranges::count_if(
-        installments,
-        [&](const storage::mortgage_schedule::ScheduleInstallment& item) { return item.row.date >= from; }));
-}
-
-QString months_text(std::uint32_t months, DataLanguage language) {
-    static constexpr LanguageTable one{
-        .fr = "%1 mois", .en = "%1 month", .es = "%1 mes", .pt = "%1 mês", .de = "%1 Monat"};
-    static constexpr LanguageTable many{
-        .fr = "%1 mois", .en = "%1 months", .es = "%1 meses", .pt = "%1 meses", .de = "%1 Monate"};
-    return text_of(pick_language(months == 1 ? one : many, language)).arg(months);
-}
-
-QString terms_summary_text(const MortgagePlanRevision& revision, DataLanguage language) {
-    return rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
-           months_text(revision.terms.duration_months, language) + QStringLiteral(" · ") +
-           revision_payment(revision, true);
-}
-
-QString terms_history_text(std::span<const MortgagePlanRevision> revisions, CalendarDate today, DataLanguage language) {
-    std::optional<std::size_t> current;
-    for (std::size_t i = 0; i < revisions.size(); ++i) {
-        if (revisions[i].effective_from <= today) current = i;
-    }
-    QStringList lines;
-    for (std::size_t i = 0; i < revisions.size(); ++i) {
-        const auto& revision = revisions[i];
-        lines << (current == i ? QStringLiteral("●") : QStringLiteral("○")) + QStringLiteral(" #") +
-                     QString::number(revision.revision_number) + QStringLiteral(" · ") +
-                     date_text(revision.effective_from) + QStringLiteral(" · ") +
-                     rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
-                     months_text(revision.terms.duration_months, language) + QStringLiteral(" · ") +
-                     revision_payment(revision, false);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-namespace {
-
-AmortizationData amortization_row(const domain::AmortizationRow& row, std::uint64_t number,
-                                  AmortizationRowState state = AmortizationRowState::none) {
-    return AmortizationData{.closing = money(row.remaining_principal),
-                            .date = date_text(row.date),
-                            .insurance = money(row.insurance),
-                            .interest = money(row.interest),
-                            .number = QString::number(number),
-                            .opening = money(row.opening_principal),
-                            .principal = money(row.principal),
-                            .state = static_cast<int>(state),
-                            .total = money(row.payment)};
-}
-
-AmortizationRowState state_of(application::mortgage_service::LoanTableRow::State state) {
-    using State = application::mortgage_service::LoanTableRow::State;
-    switch (state) {
-    case State::Posted: return AmortizationRowState::posted;
-    case State::CountedAsPlanned: return AmortizationRowState::counted;
-    case State::Expected: break;
-    }
-    return AmortizationRowState::expected;
-}
-
-}  // namespace
-
-std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule) {
-    std::vector<AmortizationData> rows;
-    rows.reserve(schedule.rows.size());
-    for (const auto& row : schedule.rows) rows.push_back(amortization_row(row, row.number));
-    return rows;
-}
-
-std::optional<ProjectionTexts> loan_table_texts(std::span<const application::mortgage_service::LoanTableRow> table,
-                                                const Money& payment) {
-    using State = application::mortgage_service::LoanTableRow::State;
-    if (table.empty()) return std::nullopt;
-    const domain::Currency& currency = payment.currency;
-    Money principal{currency, 0};
-    Money interest{currency, 0};
-    Money insurance{currency, 0};
-    Money paid{currency, 0};
-    ProjectionTexts texts;
-    texts.rows.reserve(table.size());
-    for (const auto& entry : table) {
-        const auto& row = entry.row;
-        auto p = Money::checked_add(principal, row.principal);
-        auto i = Money::checked_add(interest, row.interest);
-        auto s = Money::checked_add(insurance, row.insurance);
-        auto t = Money::checked_add(paid, row.payment);
-        if (!p || !i || !s || !t) return std::nullopt;
-        principal = *p;
-        interest = *i;
-        insurance = *s;
-        paid = *t;
-        texts.rows.push_back(amortization_row(row, entry.installment_number, state_of(entry.state)));
-    }
-    // A regular installment of what is still to pay: the second expected (the first may
-    // carry a first period's own interest), the only one, else one of the whole table.
-    std::vector<const domain::AmortizationRow*> coming;
-    for (const auto& entry : table) {
-        if (entry.state == State::Expected) coming.push_back(&entry.row);
-    }
-    if (coming.empty()) {
-        for (const auto& entry : table) coming.push_back(&entry.row);
-    }
-    const domain::AmortizationRow& regular = *coming[coming.size() >= 2 ? 1 : 0];
-    texts.reference_principal = money(table.front().row.opening_principal);
-    texts.payment = money(payment);
-    texts.installment_insurance = money(regular.insurance);
-    texts.installment_total = money(regular.payment);
-    texts.total_interest = money(interest);
-    texts.insurance_cost = money(insurance);
-    texts.total_paid = money(paid);
-    texts.last_installment = date_text(table.back().row.date);
-    texts.line = totals_line(principal, interest, insurance, paid);
-    texts.counted = application::mortgage_service::counted_runs(table);
-    return texts;
-}
-
-std::optional<ProjectionTexts> stored_plan_table(std::span<const application::mortgage_service::LoanTableRow> stored,
-                                                 std::uint32_t first_changed,
-                                                 const domain::AmortizationSchedule& change, CalendarDate today) {
-    using application::mortgage_service::LoanTableRow;
-    std::vector<LoanTableRow> table;
-    table.reserve(stored.size() + change.rows.size());
-    for (const auto& entry : stored) {
-        if (entry.installment_number >= first_changed) break;
-        LoanTableRow shown = entry;
-        // The change starts from the debt they would have left.
-        if (shown.state == LoanTableRow::State::Expected && shown.row.date < today) {
-            shown.state = LoanTableRow::State::CountedAsPlanned;
-        }
-        table.push_back(std::move(shown));
-    }
-    for (const auto& row : change.rows) {
-        table.push_back(LoanTableRow{row, row.number + first_changed - 1, LoanTableRow::State::Expected});
-    }
-    return loan_table_texts(table, change.monthly_payment);
-}
-
-std::optional<Money> payment_in_force(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
-                                      std::span<const application::mortgage_service::LoanTableRow> table) {
-    if (installments.empty()) return std::nullopt;
-    const auto next = std::ranges::find(table, application::mortgage_service::LoanTableRow::State::Expected,
-                                        &application::mortgage_service::LoanTableRow::state);
-    const auto* chosen = &installments.back();
-    if (next != table.end()) {
-        const auto found = std::ranges::find(installments, next->installment_number,
-                                             &storage::mortgage_schedule::ScheduleInstallment::installment_number);
-        if (found != installments.end()) chosen = &*found;
-    }
-    return Money{chosen->row.payment.currency, chosen->level_payment_minor};
-}
-
-ProjectionTexts projection_texts(const domain::AmortizationTerms& terms, const domain::AmortizationSchedule& schedule) {
-    ProjectionTexts texts{
-        .reference_principal = money(terms.principal),
-        .payment = money(schedule.monthly_payment),
-        .total_interest = money(schedule.total_interest),
-        .insurance_cost = money(schedule.total_insurance),
-        .total_paid = money(schedule.total_paid),
-        .last_installment = date_text(schedule.last_payment_date),
-        .line = totals_line(schedule.principal, schedule.total_interest, schedule.total_insurance, schedule.total_paid),
-        .rows = amortization_rows(schedule)};
-    if (!schedule.rows.empty()) {
-        const auto& regular = schedule.rows.size() >= 2 ? schedule.rows[1] : schedule.rows.front();
-        texts.installment_insurance = money(regular.insurance);
-        texts.installment_total = money(regular.payment);
-    }
-    return texts;
 }
 
 std::vector<domain::Account> accounts_in_currency(std::span<const domain::Account> accounts,

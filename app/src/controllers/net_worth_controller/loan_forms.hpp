@@ -100,6 +100,12 @@ struct LoanFormFields {
     [[nodiscard]] bool change_of_terms() const noexcept { return terms_loaded && detailed; }
     // A running loan is read from its outstanding principal at a reference date.
     [[nodiscard]] bool under_way() const noexcept { return status_index == static_cast<int>(LoanStatus::under_way); }
+    [[nodiscard]] bool insurance_is(LoanInsuranceKind kind) const noexcept {
+        return insurance_kind == static_cast<int>(kind);
+    }
+    [[nodiscard]] bool first_period_is(LoanFirstPeriodKind kind) const noexcept {
+        return first_period_kind == static_cast<int>(kind);
+    }
 };
 
 // The terms the form describes (a change of terms has an anchor principal of 0: the
@@ -143,116 +149,6 @@ struct LoanFormFields {
 // Basis points as the forms write a rate, with the regional decimal mark: "3,30" for 330,
 // "0.05" for 5 in en-US.
 [[nodiscard]] QString rate_text(std::int64_t basis_points);
-// "amount (date)" of every valuation, oldest first, joined with " · ": the line's own
-// label ("Historique : ") is its one colon.
-[[nodiscard]] QString valuation_history_text(std::span<const domain::LiabilityValuation> valuations,
-                                             DataLanguage language);
-// The installments a loan's table counts as paid as planned, never posted: "Échéances n° 1
-// à 8 (20/03/2026 – 20/10/2026) comptées comme payées selon le plan." (one installment: "Échéance
-// n° 3 (…) comptée …"); empty when it counts none.
-[[nodiscard]] QString counted_installments_text(
-    const std::optional<application::mortgage_service::CountedRange>& counted, DataLanguage language);
-// The same of every run a table counts: "Échéances n° 1 à 8 (…) et n° 10 (…) comptées …".
-// Each date stays on one line with its number.
-[[nodiscard]] QString counted_installments_text(std::span<const application::mortgage_service::CountedRange> runs,
-                                                DataLanguage language);
-// The linked payment's status, "Soldé · " before it once nothing is owed.
-[[nodiscard]] QString payment_status_text(application::mortgage_service::PaymentStatus status, bool paid_off,
-                                          DataLanguage language);
-// The first installment due on or after `today`.
-[[nodiscard]] std::optional<domain::CalendarDate> next_installment_date(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate today);
-// The first installment a new loan's detailed form proposes: the fifth of the month after
-// `today`'s, or `today` itself where that month is past the calendar's end.
-[[nodiscard]] domain::CalendarDate new_loan_first_installment(domain::CalendarDate today);
-// What decides where a change of a stored plan's terms can take effect.
-struct ChangeLimits {
-    // The plan's due dates, in order.
-    std::vector<domain::CalendarDate> installments;
-    domain::CalendarDate today;
-    // The effective date of the plan's last revision (its first installment for a plan never revised).
-    domain::CalendarDate last_revision;
-    // The latest installment posted, and the latest debt recorded (posted or observed).
-    std::optional<domain::CalendarDate> last_posted{};
-    std::optional<domain::CalendarDate> last_recorded_debt{};
-    // Nothing has happened on the loan yet: a change in its first installment's month
-    // corrects the terms it starts with.
-    bool starting_terms_open = false;
-};
-inline constexpr std::string_view change_not_installment_text =
-    "La date d’effet de la modification doit être la date d’une échéance du crédit.";
-inline constexpr std::string_view change_in_past_text = "La date d’effet de la modification ne peut pas être passée.";
-inline constexpr std::string_view change_before_revision_text =
-    "Des conditions du crédit prennent déjà effet ce mois-là : choisissez une échéance d’un mois suivant.";
-inline constexpr std::string_view change_before_posted_text =
-    "Une échéance de ce mois ou d’un mois suivant est déjà comptabilisée : choisissez une échéance après elle.";
-inline constexpr std::string_view change_before_debt_text =
-    "Un capital restant dû est enregistré à cette date ou après : choisissez une échéance suivante.";
-// Why a change of terms cannot take effect on `change`: not an installment of the plan,
-// passed, in a month whose terms already took effect (the first installment's month
-// only while the starting terms are open), at or before an installment posted
-// or a debt recorded. None when it can.
-[[nodiscard]] std::optional<std::string_view> change_date_problem(const ChangeLimits& limits,
-                                                                  domain::CalendarDate change);
-// The change date the form proposes: the first installment a change can take effect at,
-// the next one not posted. None when none is left.
-[[nodiscard]] std::optional<domain::CalendarDate> proposed_change_date(const ChangeLimits& limits);
-// How many installments fall on or after `from`.
-[[nodiscard]] std::size_t installments_from(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);
-// A duration as the language writes it: "240 mois", "240 months", "1 Monat".
-[[nodiscard]] QString months_text(std::uint32_t months, DataLanguage language);
-// "3,30 % · 240 mois · 1 234,56 €" of one revision (a payment of 0 when its terms give no
-// schedule).
-[[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision,
-                                         DataLanguage language);
-// One line per revision, "●" marking the last one in force on `today`.
-[[nodiscard]] QString terms_history_text(std::span<const storage::detailed_mortgage::MortgagePlanRevision> revisions,
-                                         domain::CalendarDate today, DataLanguage language);
-
-// What a schedule row's `state` says of it: nothing (a new loan's projection), posted,
-// counted as paid as planned though never posted, or still expected.
-enum class AmortizationRowState : int { none = 0, posted = 1, counted = 2, expected = 3 };
-
-// What a projection shows: the nine summary texts and the schedule's rows.
-struct ProjectionTexts {
-    // Of a stored loan's table, the runs of installments it counts as paid as planned;
-    // none for a new loan.
-    std::optional<std::vector<application::mortgage_service::CountedRange>> counted{};
-    QString reference_principal{};
-    QString payment{};
-    // From the second installment (the first when there is one only); none without rows.
-    std::optional<QString> installment_insurance{};
-    std::optional<QString> installment_total{};
-    QString total_interest{};
-    QString insurance_cost{};
-    QString total_paid{};
-    QString last_installment{};
-    QString line{};
-    std::vector<AmortizationData> rows{};
-};
-[[nodiscard]] ProjectionTexts projection_texts(const domain::AmortizationTerms& terms,
-                                               const domain::AmortizationSchedule& schedule);
-// The schedule's rows, one per installment, amounts without sign.
-[[nodiscard]] std::vector<AmortizationData> amortization_rows(const domain::AmortizationSchedule& schedule);
-// What a stored loan's table shows, each row with its state: the summary is of those rows
-// (the principal the first opens on, `payment` the level payment, a regular installment
-// among those still expected, the sums, the last row's date), and so is the line under
-// it. None when a sum overflows or the table is empty.
-[[nodiscard]] std::optional<ProjectionTexts> loan_table_texts(
-    std::span<const application::mortgage_service::LoanTableRow> table, const domain::Money& payment);
-// A stored loan's table under changed terms: its installments before `first_changed` as
-// its statement shows them (`stored`, numbered in the whole loan; the change counts those
-// due before `today` and never posted as paid as planned), then the rows of the terms that
-// run from `first_changed` on.
-[[nodiscard]] std::optional<ProjectionTexts> stored_plan_table(
-    std::span<const application::mortgage_service::LoanTableRow> stored, std::uint32_t first_changed,
-    const domain::AmortizationSchedule& change, domain::CalendarDate today);
-// The level payment of a stored plan as it stands: that of the installment the table
-// expects next, else of the plan's last installment.
-[[nodiscard]] std::optional<domain::Money> payment_in_force(
-    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
-    std::span<const application::mortgage_service::LoanTableRow> table);
 
 // The accounts the loan forms offer for the debit of a loan in `currency` (the form's text,
 // trimmed, any case): those in that currency, in list order; none for a text that is no

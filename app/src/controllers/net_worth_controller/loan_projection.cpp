@@ -12,6 +12,8 @@
 #include "controllers/net_worth_controller/loan_editor.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_plan_dates.hpp"
+#include "controllers/net_worth_controller/loan_plan_texts.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 

@@ -526,7 +526,7 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
     int index = 0;
     for (const auto& group : composition.groups) {
         const double sweep = static_cast<double>(group.total.amount_minor) / static_cast<double>(base) * 360.0;
-        DashboardBudgetData slice;
+        common::RingSlice slice;
         slice.amount_text = money_text(group.total);
         slice.label = text_of(composition_label(group.name, language));
         slice.path = donut_segment_path(start, sweep);
@@ -779,7 +779,7 @@ AssetHistoryView asset_history_view(const application::AssetHistory& history) {
         const int128 base = first.value.amount_minor;
         const int128 magnitude = change < 0 ? -change : change;
         const int128 tenths = (magnitude * 1000 + base / 2) / base;
-        const QString separator = format::current_locale() == 1 ? QStringLiteral(".") : QStringLiteral(",");
+        const QChar separator = QLatin1Char(format::decimal_mark(format::current_locale()));
         view.change_percent_text = QStringLiteral(" (") + (change < 0 ? QStringLiteral("\u2212") : QString()) +
                                    QString::number(static_cast<long long>(tenths / 10)) + separator +
                                    QString::number(static_cast<long long>(tenths % 10)) + QStringLiteral(" %)");

@@ -16,6 +16,7 @@
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_plan_dates.hpp"
 #include "controllers/refresh.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"

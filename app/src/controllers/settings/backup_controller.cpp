@@ -78,7 +78,7 @@ void BackupController::register_callbacks() const {
     window->on_backup_browse_place([self](const QString& path) { self.browse(BrowseAction::open, path); });
     window->on_backup_browse_path([self](const QString& text) { self.set_browse_filter(text); });
     window->on_backup_browse_parent([self](int kind, const QString& path) {
-        if (kind >= 0 && kind <= 6) self.browse(static_cast<BrowseAction>(kind), path);
+        if (const auto action = file_browser::browse_action_of(kind)) self.browse(*action, path);
     });
     window->on_backup_browse_refresh([self](bool show_hidden) { self.set_show_hidden(show_hidden); });
     window->on_backup_choose_file([self](const QString& path, bool is_folder) { self.choose_entry(path, is_folder); });

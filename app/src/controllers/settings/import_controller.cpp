@@ -189,7 +189,7 @@ void ImportController::register_callbacks() const {
     window->on_open_csv_chooser([self] { self.open_chooser(); });
     window->on_csv_choose_file([self](const QString& path, bool is_folder) { self.choose_file(path, is_folder); });
     window->on_csv_browse_parent([self](int code, const QString& path) {
-        if (code >= 0 && code <= 6) self.browse(static_cast<file_browser::BrowseAction>(code), path);
+        if (const auto action = file_browser::browse_action_of(code)) self.browse(*action, path);
     });
     window->on_csv_browse_path([self](const QString& text) {
         {

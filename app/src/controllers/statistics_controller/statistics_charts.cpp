@@ -347,7 +347,7 @@ application::Result<Breakdown> breakdown_rows(const application::StatisticsPerio
     }
     double start = -90.0;
     int index = 0;
-    const char separator = locale == 1 ? '.' : ',';
+    const char separator = format::decimal_mark(locale);
     for (const auto& row : rows) {
         const int128 amount = row.amount.amount_minor;
         const bool positive_total = total.amount_minor > 0;

@@ -13,6 +13,7 @@
 #include "controllers/transactions_controller/page_state.hpp"
 #include "editor_values.hpp"
 #include "file_browser.hpp"
+#include "shared_messages.hpp"
 
 // The export of the listed transactions to a CSV file, through the dialog's folder chooser.
 namespace quillmoor::app::controllers::transactions_controller {
@@ -20,7 +21,7 @@ namespace quillmoor::app::controllers::transactions_controller {
 inline constexpr std::string_view export_name_invalid_text = file_browser::file_name_invalid_text;
 inline constexpr std::string_view export_name_missing_text = file_browser::file_name_missing_text;
 inline constexpr std::string_view export_extension_text = "Utilisez l\u2019extension .csv.";
-inline constexpr std::string_view export_exists_text = "Ce fichier existe déjà. Choisissez un autre nom.";
+inline constexpr std::string_view export_exists_text = file_exists_message.fr;
 inline constexpr std::string_view export_write_failed_text = "Impossible d\u2019écrire le fichier d\u2019export.";
 inline constexpr std::string_view folder_unreadable_text = "Impossible d\u2019ouvrir ce dossier.";
 

@@ -13,6 +13,7 @@
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/text.hpp"
+#include "shared_messages.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::transactions_controller {
@@ -209,7 +210,7 @@ std::string status_label(bool planned, const EntityId& transaction_id,
 
 std::string account_name_or_unknown(const EntityId& account_id, std::span<const domain::Account> accounts) {
     const auto found = std::ranges::find(accounts, account_id, &domain::Account::id);
-    return found == accounts.end() ? std::string{"Compte inconnu"} : found->name();
+    return found == accounts.end() ? std::string{unknown_account_message.fr} : found->name();
 }
 
 namespace {

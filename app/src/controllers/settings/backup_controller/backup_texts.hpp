@@ -12,6 +12,7 @@
 #include "language_table.hpp"
 #include "quillmoor/storage/backup_automatic.hpp"
 #include "quillmoor/storage/backup_inspection.hpp"
+#include "shared_messages.hpp"
 
 // The texts the backups section shows that the backup controller builds itself: the
 // summary of a backup, the check of a typed backup name, and the two lines of the
@@ -25,7 +26,7 @@ inline constexpr std::string_view bad_file_name_text = file_browser::file_name_i
 inline constexpr std::string_view missing_file_name_text = file_browser::file_name_missing_text;
 inline constexpr std::string_view bad_extension_text = "Utilisez l’extension .qmbackup.";
 inline constexpr std::string_view access_failed_text = "Impossible d’accéder au fichier ou au dossier sélectionné.";
-inline constexpr std::string_view folder_unreadable_text = "Impossible d’ouvrir ce dossier.";
+inline constexpr std::string_view folder_unreadable_text = folder_unreadable_message.fr;
 inline constexpr std::string_view loading_folder_text = "Chargement du dossier…";
 inline constexpr std::string_view creating_text = "Sauvegarde en cours…";
 inline constexpr std::string_view checking_text = "Vérification de la sauvegarde…";

@@ -4,6 +4,7 @@
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/settings/categories_controller.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -12,8 +13,12 @@ namespace quillmoor::app::controllers {
 namespace categories_controller {
 namespace {
 
+// The category editor's kind choice, as its row holds it (CategoryKindChoices).
+enum class CategoryKindChoice : int { QUILLMOOR_CATEGORY_KIND_CHOICES(QUILLMOOR_ENUMERATOR) };
+
 domain::CategoryKind kind_of(int kind_index) {
-    return kind_index == 1 ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
+    return kind_index == static_cast<int>(CategoryKindChoice::income) ? domain::CategoryKind::Income
+                                                                      : domain::CategoryKind::Expense;
 }
 
 // The outcome of a change whose returned value no closure uses.

@@ -23,14 +23,17 @@ FormChoices read_form(const MainWindow& window) {
     form.delimiter_index = window.get_import_delimiter_index();
     form.date_format_index = window.get_import_date_format_index();
     form.has_header = window.get_import_has_header();
-    form.month_first_region = format::current_locale() == 1;
+    form.month_first_region = format::month_first(format::current_locale());
     return form;
 }
 
 csv::CsvDelimiter delimiter_of(int delimiter_index) {
-    return delimiter_index == 1   ? csv::CsvDelimiter::Comma
-           : delimiter_index == 2 ? csv::CsvDelimiter::Tab
-                                  : csv::CsvDelimiter::Semicolon;
+    switch (static_cast<CsvDelimiterChoice>(delimiter_index)) {
+    case CsvDelimiterChoice::comma: return csv::CsvDelimiter::Comma;
+    case CsvDelimiterChoice::tab: return csv::CsvDelimiter::Tab;
+    case CsvDelimiterChoice::semicolon: break;
+    }
+    return csv::CsvDelimiter::Semicolon;
 }
 
 FormChoices guessed_choices(const csv::CsvColumnGuess& guess) {

@@ -37,6 +37,8 @@ struct FormChoices {
 // The window's choices, with the regional format in force.
 [[nodiscard]] FormChoices read_form(const MainWindow& window);
 
+// The form's delimiter choice, as its row holds it (CsvDelimiters).
+enum class CsvDelimiterChoice : int { QUILLMOOR_CSV_DELIMITERS(QUILLMOOR_ENUMERATOR) };
 // The delimiter of a choice of the form; an unknown choice reads as semicolon.
 [[nodiscard]] application::import_csv::CsvDelimiter delimiter_of(int delimiter_index);
 

@@ -17,16 +17,10 @@ namespace texts = import_texts;
 namespace {
 
 std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
-    std::string name = row.category_name;
-    if (!row.category_preset_key && name == application::category_display::uncategorised_name) {
-        name = std::string(pick_language(common::uncategorised_label, language));
-    }
-    if (row.category_preset_key) {
-        // A built-in category is shown in the language while it keeps its French name.
-        const auto preset =
-            application::category_display::preset_category_translation(*row.category_preset_key, language);
-        if (preset && preset->french == name) name = std::string(preset->localized);
-    }
+    std::string name =
+        !row.category_preset_key && row.category_name == application::category_display::uncategorised_name
+            ? std::string(pick_language(common::uncategorised_label, language))
+            : application::category_display::shown_category_name(row.category_preset_key, row.category_name, language);
     if (row.category_suggested && !name.empty()) {
         name += " · ";
         name += pick_language(texts::suggested_word, language);

@@ -8,6 +8,7 @@
 #include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
+#include "shared_messages.hpp"
 
 // The lines of the CSV import that the controller composes itself, in the user's
 // language, and the French messages the window translates through its message table.
@@ -23,7 +24,7 @@ enum class RefusedField : int { QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_ENUMER
 inline constexpr std::string_view choose_account_text = "Choisissez un compte et un fichier CSV.";
 inline constexpr std::string_view options_changed_text = "La configuration a changé. Analysez le fichier à nouveau.";
 inline constexpr std::string_view history_failed_text = "Impossible de charger les imports.";
-inline constexpr std::string_view folder_failed_text = "Impossible d’ouvrir ce dossier.";
+inline constexpr std::string_view folder_failed_text = folder_unreadable_message.fr;
 inline constexpr std::string_view read_failed_text = "Lecture du fichier impossible.";
 inline constexpr std::string_view nothing_valid_text = "Aucune transaction valide à importer.";
 inline constexpr std::string_view posted_matches_text =

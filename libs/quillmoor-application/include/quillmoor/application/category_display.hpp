@@ -30,8 +30,14 @@ struct PresetTranslation {
 [[nodiscard]] std::optional<PresetTranslation> preset_category_translation(std::string_view key,
                                                                            domain::Language language);
 
-// The stored name, unless the category is built in and still bears its preset's
-// French name byte for byte: then that preset's name in the language.
+// `stored_name`, unless `preset_key` names a built-in category and the name is still its
+// preset's French name byte for byte: then that preset's name in the language. A name the
+// user changed is theirs, shown as stored. Every list that shows a category's name by its
+// stored name and key (the categories, the dashboard's slices, the import's rows) reads it here.
+[[nodiscard]] std::string shown_category_name(const std::optional<std::string>& preset_key,
+                                              std::string_view stored_name, domain::Language language);
+
+// shown_category_name of the category's key and name.
 [[nodiscard]] std::string category_display_name(const domain::Category& category, domain::Language language);
 
 // The name of a group: its main category's display name; else, for a built-in
