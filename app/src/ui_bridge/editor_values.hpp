@@ -326,11 +326,13 @@
     VALUE(negative, 2)
 
 // What became of an analysed line of a CSV import (the preview rows' `status`): it is imported,
-// it is skipped, or it asks to be looked at (a warning or an error).
+// it is skipped, it is refused or keeps the file out (a danger), or it is imported with a note
+// (a category its cell did not give).
 #define QUILLMOOR_IMPORT_ROW_STATUSES(VALUE) \
     VALUE(valid, 0)                          \
     VALUE(skipped, 1)                        \
-    VALUE(review, 2)
+    VALUE(review, 2)                         \
+    VALUE(noted, 3)
 
 // The tone of a table row's state (`status_tone`): none shown, good, a warning, a danger.
 #define QUILLMOOR_STATUS_TONES(VALUE) \
