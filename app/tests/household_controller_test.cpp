@@ -195,7 +195,9 @@ TEST_F(HouseholdControllerTest, EachFailureShowsItsFrenchText) {
         EXPECT_EQ(texts::error_text(error, DataLanguage::French), text) << error.debug();
     }
     EXPECT_EQ(texts::last_person_text, "Quillmoor doit conserver au moins un utilisateur.");
-    EXPECT_EQ(texts::in_use_text, "Cet utilisateur possède des comptes ou des éléments de patrimoine.");
+    EXPECT_EQ(texts::in_use_text,
+              "Cet utilisateur possède des comptes ou des éléments de patrimoine : confiez-les à un autre utilisateur "
+              "ou supprimez-les d’abord.");
 }
 
 TEST_F(HouseholdControllerTest, AnEmptyHouseholdLeadsToTheUsersSectionAndItsFirstPersonBack) {
@@ -254,28 +256,44 @@ TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) 
     window().load_household_persons();
     runner().run_until_idle();
 
-    // Bob owns the account; an unknown well-formed id names no one.
-    const std::vector<std::pair<std::string, std::string_view>> refused{
-        {bob_id, texts::in_use_text},
-        {"dddddddd-0000-4000-8000-000000000004", texts::not_found_text},
+    // Bob owns the account: his deletion is said under his row; an unknown well-formed id
+    // names no one, and no row.
+    struct Refused {
+        std::string id;
+        std::string_view text;
+        std::string row;
     };
-    for (const auto& [id, text] : refused) {
+    const std::vector<Refused> refused{
+        {bob_id, texts::in_use_text, bob_id},
+        {"dddddddd-0000-4000-8000-000000000004", texts::not_found_text, ""},
+    };
+    for (const auto& [id, text, row] : refused) {
         window().delete_person(QString::fromStdString(id));
         runner().run_until_idle();
         EXPECT_EQ(status(), text) << id;
+        EXPECT_EQ(window().get_persons_refused_id().toStdString(), row) << id;
         EXPECT_FALSE(window().get_persons_state());
         EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob"}));
     }
+    // Any other word of the section takes the row's refusal away: a reload.
+    window().delete_person(QString::fromStdString(bob_id));
+    runner().run_until_idle();
+    ASSERT_EQ(window().get_persons_refused_id().toStdString(), bob_id);
+    window().load_household_persons();
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_persons_refused_id().toStdString(), "");
 
     window().delete_person(ann_id);
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_persons_refused_id().toStdString(), "");
     EXPECT_EQ(shown_names(), std::vector<std::string>{"Bob"});
 
     run_sql("DELETE FROM account_owners");
     window().delete_person(bob_id);
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::last_person_text);
+    EXPECT_EQ(window().get_persons_refused_id().toStdString(), bob_id);
     EXPECT_EQ(stored_names(), std::vector<std::string>{"Bob"});
 }
 

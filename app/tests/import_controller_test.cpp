@@ -508,8 +508,9 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
     runner().run_until_idle();
     EXPECT_FALSE(window().get_import_busy());
     EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
-                             {"2", 2, "Ligne 2 : catégorie non reconnue"},
-                             {"3", 2, "Ligne 3 : catégorie non reconnue"},
+                             // Rows that import with a note on their category: noted, not refused.
+                             {"2", 3, "Ligne 2 : catégorie non reconnue"},
+                             {"3", 3, "Ligne 3 : catégorie non reconnue"},
                              {"4", 2, "Ligne 4 : date invalide"},
                              {"5", 1, "Ignorée"},
                          }));
@@ -1023,7 +1024,7 @@ TEST_F(ImportControllerTest, ACategoryCellNamingAMainCategoryOrSeveralSaysWhyThe
         window().set_language_index(c.language);
         runner().run_until_idle();
         EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
-                                 {"2", 2, c.main}, {"3", 2, c.several}, {"4", 0, c.valid}}));
+                                 {"2", 3, c.main}, {"3", 3, c.several}, {"4", 0, c.valid}}));
     }
     import();
     EXPECT_EQ(column("SELECT group_concat(booked, ', ') AS v FROM (SELECT t.label || ' ' || coalesce(c.preset_key, "
@@ -1468,6 +1469,45 @@ TEST_F(ImportControllerTest, UsThousandsAreRefusedRowsUnderEveryRegionalFormat) 
         const std::string why = "montant au format américain (la virgule des milliers n'est pas lue)";
         EXPECT_EQ(preview(), (std::vector<std::tuple<std::string, int, std::string>>{
                                  {"2", 2, "Ligne 2 : " + why}, {"3", 2, "Ligne 3 : " + why}, {"4", 0, "Valide"}}));
+    }
+}
+
+// A spreadsheet's "sep=;" line is skipped, and its row says what it is in the language; the
+// header line under it is taken as proposed, and the apostrophes of Swiss thousands are named.
+TEST_F(ImportControllerTest, ASeparatorLineIsSkippedAsWhatItIsAndSwissThousandsAreNamed) {
+    load_history();
+    choose(file("suisse.csv",
+                "sep=;\nDate;Libellé;Montant\n2026-12-22;Hypothèque;-1'250'000.00\n"
+                "2026-12-23;Café;-4.50\n"));
+    EXPECT_EQ(window().get_import_delimiter_index(), 0);
+    EXPECT_TRUE(window().get_import_has_header());
+    analyze();
+    struct Case {
+        int language;
+        std::string separator;
+        std::string swiss;
+    };
+    const std::vector<Case> cases{
+        {0, "Ligne 1 : ligne « sep= » : elle indique le séparateur des colonnes et n'est pas lue comme un mouvement",
+         "Ligne 3 : montant au format suisse (l'apostrophe des milliers n'est pas lue)"},
+        {1, "Line 1: “sep=” line: it names the column delimiter and is not read as a movement",
+         "Line 3: amount in Swiss format (the thousands apostrophe is not read)"},
+        {2, "Fila 1: línea «sep=»: indica el separador de columnas y no se lee como un movimiento",
+         "Fila 3: importe en formato suizo (el apóstrofo de los miles no se lee)"},
+        {3, "Linha 1: linha «sep=»: indica o separador das colunas e não é lida como um movimento",
+         "Linha 3: montante em formato suíço (o apóstrofo dos milhares não é lido)"},
+        {4, "Zeile 1: „sep=“-Zeile: Sie nennt das Spaltentrennzeichen und wird nicht als Buchung gelesen",
+         "Zeile 3: Betrag im Schweizer Format (der Tausender-Apostroph wird nicht gelesen)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        window().set_language_index(c.language);
+        runner().run_until_idle();
+        const auto rows = preview();
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], std::make_tuple(std::string{"1"}, 1, c.separator));
+        EXPECT_EQ(rows[1], std::make_tuple(std::string{"3"}, 2, c.swiss));
+        EXPECT_EQ(std::get<1>(rows[2]), 0);
     }
 }
 

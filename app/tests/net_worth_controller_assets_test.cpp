@@ -193,20 +193,31 @@ TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollo
         const char* date;
         const char* value;
         std::string_view message;
+        texts::EditorField field;
     };
+    using enum texts::EditorField;
+    const std::string_view above_zero =
+        "Saisissez une valeur de valorisation supérieure à zéro, par exemple 1\u00A0234,56.";
     const std::vector<Case> cases = {
-        {QStringLiteral("nothing"), "01/03/2024", "5", texts::asset_valuation_input_text},
-        {id, "32/03/2024", "5", texts::asset_valuation_input_text},
-        {QStringLiteral("b0000000-0000-4000-8000-000000000009"), "01/03/2024", "5", texts::asset_not_found_text},
-        {id, "01/03/2024", "-5", "Saisissez une valeur de valorisation positive ou nulle, par exemple 1\u00A0234,56."},
+        {QStringLiteral("nothing"), "01/03/2024", "5", texts::asset_valuation_input_text, valuation_date},
+        {id, "32/03/2024", "5", texts::asset_valuation_input_text, valuation_date},
+        {QStringLiteral("b0000000-0000-4000-8000-000000000009"), "01/03/2024", "5", texts::asset_not_found_text, none},
+        {id, "01/03/2024", "-5", above_zero, initial_value},
+        // An asset observed worth nothing is refused under the value, with what it takes.
+        {id, "01/03/2024", "0", above_zero, initial_value},
+        {id, "01/03/2024", "0,00", above_zero, initial_value},
         {id, "01/03/2024", "5,001",
-         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."},
-        {id, "01/03/2024", "cinq", "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56."},
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.",
+         initial_value},
+        {id, "01/03/2024", "cinq", "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.",
+         initial_value},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string{c.date} + " " + c.value);
+        window().set_net_worth_status_text(QString());
         window().add_asset_valuation(c.id, QString::fromUtf8(c.date), QString::fromUtf8(c.value));
         EXPECT_EQ(status(), c.message);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
         EXPECT_TRUE(runner().jobs().empty());
     }
     window().open_financial_asset(id);
@@ -214,7 +225,7 @@ TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollo
     EXPECT_EQ(window().get_asset_valuation_date().toStdString(), "15/06/2024");
     EXPECT_EQ(window().get_asset_valuations()->count(), 1);
     window().set_asset_valuation_date(QStringLiteral("2024-03-01"));
-    window().set_asset_valuation_amount(QStringLiteral("0"));
+    window().set_asset_valuation_amount(QStringLiteral("0,01"));
     window().add_asset_valuation(id, window().get_asset_valuation_date(), window().get_asset_valuation_amount());
     window().add_asset_valuation(id, window().get_asset_valuation_date(), window().get_asset_valuation_amount());
     settle();
@@ -225,7 +236,7 @@ TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollo
     EXPECT_EQ(window().get_asset_valuations()->count(), 2);
     EXPECT_EQ(window().get_asset_valuation_date().toStdString(), "2024-03-01");
     EXPECT_EQ(window().get_financial_asset_tracked_value_text(),
-              QString::fromStdString(format::format_money(0, "EUR", 0)));
+              QString::fromStdString(format::format_money(1, "EUR", 0)));
 }
 
 TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {

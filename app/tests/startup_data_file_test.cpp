@@ -68,14 +68,17 @@ TEST_F(StartupDataFileTest, RefusalsNameTheProblemAndRecordNothing) {
         int kind;
         fs::path path;
         std::string message;
-        // A name taken is refused under the typed name; the rest under the listing.
+        // A name taken is refused under the typed name, a file chosen as the file chosen (held
+        // until another is selected); the rest under the listing.
         StartupRefusedField field = StartupRefusedField::none;
     };
     const Case cases[] = {
         {0, existing, "Ce fichier existe déjà.", StartupRefusedField::file_name},
         {0, root() / "absent" / "x.sqlite", "Impossible de créer le fichier de données."},
-        {1, text_file, "Le fichier sélectionné est endommagé."},
-        {1, root() / "introuvable.sqlite", "Impossible d’accéder au fichier ou au dossier sélectionné."},
+        {1, text_file, "Le fichier sélectionné est endommagé.", StartupRefusedField::chosen_file},
+        {1, root() / "introuvable.sqlite", "Impossible d’accéder au fichier ou au dossier sélectionné.",
+         StartupRefusedField::chosen_file},
+        {2, text_file, "Le fichier sélectionné est endommagé.", StartupRefusedField::chosen_file},
         {3, root() / "restauree.sqlite", "Choisissez une sauvegarde valide."},
         {7, existing, "Choix invalide."},
         {-1, existing, "Choix invalide."},

@@ -132,6 +132,7 @@ SettingsPage {
     categories_expense_count: page.mw.categories_expense_count
     persons_status_text: BackendMessages.translate_backend_message(page.mw.persons_status_text, UiLanguage.index)
     persons_status_retry: page.mw.persons_status_retry
+    persons_refused_id: page.mw.persons_refused_id
     persons_state: page.mw.persons_state
     import_accounts: page.mw.import_accounts
     import_error_text: BackendMessages.translate_backend_message(page.mw.import_error_text, UiLanguage.index)

@@ -125,7 +125,8 @@ Item {
         // A row's reason is read whole: the row grows to its lines.
         wrapMode: Text.Wrap
         color: root.status === ImportRowStatuses.valid ? Theme.success
-             : root.status === ImportRowStatuses.skipped ? Theme.text_muted : Theme.error
+             : root.status === ImportRowStatuses.skipped ? Theme.text_muted
+             : root.status === ImportRowStatuses.noted ? Theme.warning : Theme.error
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

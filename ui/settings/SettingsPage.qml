@@ -85,6 +85,8 @@ Rectangle {
     property int categories_expense_count: 0
     property string persons_status_text: ""
     property bool persons_status_retry: false
+    // The user whose deletion the status refuses: said under that user's row.
+    property string persons_refused_id: ""
     property bool persons_state: false
     property var import_accounts: null
     property string import_error_text: ""
@@ -417,6 +419,7 @@ Rectangle {
             persons_state: page.persons_state
             persons_status_text: page.persons_status_text
             persons_status_retry: page.persons_status_retry
+            persons_refused_id: page.persons_refused_id
             persons_required: page.persons_required
             Binding on add_person_form_open { value: page.add_person_form_open }
             onAdd_person_form_openChanged: page.add_person_form_open = add_person_form_open

@@ -11,10 +11,13 @@ Rectangle {
     // The person the row shows, by which the keyboard finds its place again once the list is
     // made anew.
     property string row_key: ""
+    // Why this user's deletion was refused, under the name and the button; empty otherwise.
+    property string refusal: ""
 
     signal delete_requested()
 
-    height: 42
+    // The row grows by the refusal's room only once one is said of it.
+    height: 42 + (refusal_slot.implicitHeight > 0 ? refusal_slot.implicitHeight + 6 : 0)
     radius: 6
     color: Theme.surface
     border.width: 1
@@ -38,5 +41,16 @@ Rectangle {
         danger: true
         text: qsTr("Supprimer")
         onClicked: root.delete_requested()
+    }
+    MessageSlot {
+        id: refusal_slot
+        name: "delete_refusal"
+        room_from_first_message: true
+        x: 12
+        y: 42
+        width: Math.max(root.width - 24, 0)
+        // Under the button that asked, where the eye is.
+        horizontal_alignment: Text.AlignRight
+        text: root.refusal
     }
 }

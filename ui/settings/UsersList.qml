@@ -8,6 +8,9 @@ QQC.ScrollView {
     id: root
 
     property var persons: null
+    // The user whose deletion was refused, and why: said under that user's row.
+    property string refused_id: ""
+    property string refusal_text: ""
 
     signal add_requested()
     signal delete_requested(string person_id, string person_name)
@@ -56,6 +59,7 @@ QQC.ScrollView {
                 width: content.width
                 person_name: model.name
                 row_key: model.id
+                refusal: model.id === root.refused_id ? root.refusal_text : ""
                 onDelete_requested: root.delete_requested(model.id, model.name)
             }
             // qmllint enable unqualified

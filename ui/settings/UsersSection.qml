@@ -14,6 +14,8 @@ Item {
     property string persons_status_text: ""
     // The failure is one a new attempt can mend: the line offers "Réessayer".
     property bool persons_status_retry: false
+    // The user whose deletion `persons_status_text` refuses: said under that user's row.
+    property string persons_refused_id: ""
     property bool add_person_form_open: false
     property string new_person_name: ""
 
@@ -112,6 +114,7 @@ Item {
                 objectName: "status_banner"
                 // While the add form or the first-user form shows, its refusals are the form's own.
                 visible: section.persons_status_text !== "" && !section.panel_shown && !section.first_user_holds_messages
+                         && section.persons_refused_id === ""
                 width: parent.width
                 text: section.persons_status_text
                 retry_shown: section.persons_status_retry
@@ -143,6 +146,8 @@ Item {
             // qmllint disable unqualified
             sourceComponent: UsersList {
                 persons: section.persons
+                refused_id: section.persons_refused_id
+                refusal_text: section.persons_refused_id !== "" ? section.persons_status_text : ""
                 // A new form replaces the one showing: closing it first takes its name and
                 // its refusal with it.
                 onAdd_requested: editor_changes.request(() => {

@@ -37,4 +37,5 @@ FileChooserDialog {
     onNavigate: (kind, path) => host.sw.browse_parent(kind, path)
     onFile_name_submitted: (name) => host.sw.submit_file_name(name)
     onEntry_activated: (path, is_folder) => host.sw.choose_file(path, is_folder)
+    onSelected_pathChanged: host.sw.select_file(host.selected_path)
 }

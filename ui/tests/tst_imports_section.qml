@@ -249,6 +249,13 @@ Item {
                 same_colour(findChild(row, "status_cell").color, colours[i], "status " + i)
                 same_colour(findChild(row, "row_cell").color, Theme.text_muted, "line " + i)
             }
+            // A row that imports with a note on its category draws its note as a note, not as a refusal.
+            preview_rows.setProperty(1, "status", ImportRowStatuses.noted)
+            tryVerify(() => Qt.colorEqual(findChild(list.itemAtIndex(1), "status_cell").color, Theme.warning),
+                      5000, "a noted row in the warning tone")
+            preview_rows.setProperty(1, "status", ImportRowStatuses.review)
+            tryVerify(() => Qt.colorEqual(findChild(list.itemAtIndex(1), "status_cell").color, Theme.error),
+                      5000, "a row to review in the danger tone")
             const notice = findChild(table, "notice")
             verify(notice.visible)
             // Rows in error leave the import possible: amber; a blocking notice is red.

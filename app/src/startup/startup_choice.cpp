@@ -81,12 +81,14 @@ StartupOutcome open_data_file(int choice, const std::filesystem::path& chosen, c
     std::optional<StartupOutcome> refusal;
     switch (choice) {
     case static_cast<int>(StartupChoice::create): refusal = create_data_file(chosen); break;
+    // What is said of a file chosen in the listing is said of that file alone.
     case static_cast<int>(StartupChoice::open):
-        if (auto problem = check_existing_data_file(chosen)) refusal = failed(*problem);
+        if (auto problem = check_existing_data_file(chosen))
+            refusal = failed(*problem, StartupRefusedField::chosen_file);
         break;
     case static_cast<int>(StartupChoice::import_backup):
         if (auto inspected = application::backup_service::check_backup_file(chosen); !inspected) {
-            return failed(database_error_text(inspected.error()));
+            return failed(database_error_text(inspected.error()), StartupRefusedField::chosen_file);
         }
         return {StartupOutcome::Kind::RestoreSourceAccepted,
                 {},

@@ -30,6 +30,9 @@ namespace {
 constexpr std::string_view checking_text = "Vérification du fichier…";
 constexpr std::string_view folder_unreadable_text = folder_unreadable_message.fr;
 constexpr std::string_view bad_extension_text = "Utilisez l’extension .sqlite ou .db.";
+constexpr std::string_view name_too_long_text = "Ce nom de fichier est trop long : raccourcissez-le.";
+// The longest name a folder entry takes, in bytes (NAME_MAX).
+constexpr std::size_t longest_file_name = 255;
 constexpr std::string_view choose_destination_text = "Choisissez où enregistrer la base restaurée.";
 constexpr std::string_view language_not_stored_text = "Impossible de mémoriser la langue.";
 constexpr auto default_file_name = "quillmoor.sqlite";
@@ -60,6 +63,8 @@ struct Context {
     std::shared_ptr<std::function<void()>> end_loop = std::make_shared<std::function<void()>>();
     // The file name the line refuses while `refused_field` names it.
     std::shared_ptr<QString> refused_name = std::make_shared<QString>();
+    // The file of the listing the line refuses while `refused_field` names the chosen file.
+    std::shared_ptr<QString> refused_path = std::make_shared<QString>();
 
     [[nodiscard]] StartupWindow* here() const {
         return std::this_thread::get_id() == ui_thread ? window.data() : nullptr;
@@ -81,6 +86,15 @@ void refuse_file_name(const Context& context, StartupWindow& window, std::string
     window.set_status_is_notice(false);
     window.set_status_message(text_of(message));
     window.set_refused_field(static_cast<int>(StartupRefusedField::file_name));
+}
+
+// The refusal of the file chosen in the listing: held until another entry is selected, so it
+// is never read as said of the file selected next.
+void refuse_chosen_file(const Context& context, StartupWindow& window, std::string_view message, const QString& path) {
+    *context.refused_path = path;
+    window.set_status_is_notice(false);
+    window.set_status_message(text_of(message));
+    window.set_refused_field(static_cast<int>(StartupRefusedField::chosen_file));
 }
 
 void apply_listing(StartupWindow& window, const file_browser::BrowseResult& result,
@@ -122,13 +136,16 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
     });
 }
 
-void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome outcome) {
+void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome outcome,
+                   const std::filesystem::path& checked) {
     window.set_busy(false);
     switch (outcome.kind) {
     case StartupOutcome::Kind::Failed:
         window.set_chooser_open(true);
         if (outcome.refused_field == StartupRefusedField::file_name) {
             refuse_file_name(context, window, outcome.message, window.get_entered_file_name());
+        } else if (outcome.refused_field == StartupRefusedField::chosen_file) {
+            refuse_chosen_file(context, window, outcome.message, text_of(checked.string()));
         } else {
             show_status(window, text_of(outcome.message));
         }
@@ -162,8 +179,8 @@ void check_choice(const Context& context, int kind, std::filesystem::path path) 
     }
     context.runtime->spawn([context, kind, path = std::move(path), backup = std::move(backup)] {
         auto outcome = open_data_file(kind, path, context.state_file, backup);
-        post(context.window, [context, outcome = std::move(outcome)](StartupWindow& target) mutable {
-            apply_outcome(context, target, std::move(outcome));
+        post(context.window, [context, outcome = std::move(outcome), path](StartupWindow& target) mutable {
+            apply_outcome(context, target, std::move(outcome), path);
         });
     });
 }
@@ -209,6 +226,8 @@ std::expected<std::string, std::string_view> data_file_name(const QString& typed
     std::string extension = name.substr(name.rfind('.') + 1);
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (extension != "sqlite" && extension != "db") return std::unexpected(bad_extension_text);
+    // Said before the file is made, which would fail for it without saying why.
+    if (name.size() > longest_file_name) return std::unexpected(name_too_long_text);
     return name;
 }
 
@@ -232,6 +251,13 @@ void file_name_changed(const Context& context) {
     if (typed != *context.refused_name && data_file_name(typed)) show_status(*window, QString());
 }
 
+// A refusal of the file chosen goes once another entry of the listing is selected.
+void file_selected(const Context& context, const QString& path) {
+    StartupWindow* const window = context.here();
+    if (window == nullptr || window->get_refused_field() != static_cast<int>(StartupRefusedField::chosen_file)) return;
+    if (path != *context.refused_path) show_status(*window, QString());
+}
+
 void select_language(const Context& context, int index) {
     StartupWindow* const window = context.here();
     if (window == nullptr) return;
@@ -249,6 +275,7 @@ void install(const Context& context, StartupWindow& window) {
     window.on_select_language([context](int index) { select_language(context, index); });
     window.on_choose_file([context](const QString& path, bool is_folder) { choose_entry(context, path, is_folder); });
     window.on_submit_file_name([context](const QString& name) { submit_file_name(context, name); });
+    window.on_select_file([context](const QString& path) { file_selected(context, path); });
     QObject::connect(&window, &StartupWindow::entered_file_name_changed, &window,
                      [context] { file_name_changed(context); });
     window.on_browse_parent([context](int action, const QString& path) {

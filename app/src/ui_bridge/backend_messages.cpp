@@ -954,11 +954,14 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .es = "No se encuentra este usuario.",
      .pt = "Este utilizador não foi encontrado.",
      .de = "Dieser Benutzer wurde nicht gefunden."},
-    {.fr = "Cet utilisateur possède des comptes ou des éléments de patrimoine.",
-     .en = "This user owns accounts or net worth items.",
-     .es = "Este usuario tiene cuentas o elementos de patrimonio.",
-     .pt = "Este utilizador tem contas ou elementos de património.",
-     .de = "Dieser Benutzer besitzt Konten oder Vermögenswerte."},
+    {.fr = "Cet utilisateur possède des comptes ou des éléments de patrimoine : confiez-les à un autre utilisateur ou "
+           "supprimez-les d’abord.",
+     .en = "This user owns accounts or net worth items: give them to another user or delete them first.",
+     .es = "Este usuario tiene cuentas o elementos de patrimonio: asígnelos a otro usuario o elimínelos antes.",
+     .pt = "Este utilizador tem contas ou elementos de património: atribua-os a outro utilizador ou elimine-os "
+           "primeiro.",
+     .de = "Dieser Benutzer besitzt Konten oder Vermögenswerte: Übertragen Sie sie zuerst einem anderen Benutzer "
+           "oder löschen Sie sie."},
     {.fr = "Impossible de mettre à jour les utilisateurs. Réessayez.",
      .en = "Unable to update users. Try again.",
      .es = "No se pueden actualizar los usuarios. Vuelva a intentarlo.",

@@ -107,12 +107,14 @@
     VALUE(file_name, 1)
 
 // The field of the start-up window's file chooser that `refused_field` names: the new data
-// file's name (missing, with a path, of another extension, naming a file that exists), under
-// it, held until another name reads; `none` for what the line says of a folder, of a file
-// chosen or of a write that failed.
+// file's name (missing, with a path, of another extension, too long, naming a file that
+// exists), under it, held until another name reads; the file chosen in the listing (no data
+// file, a damaged one), held until another entry is selected; `none` for what the line says
+// of a folder or of a write that failed.
 #define QUILLMOOR_STARTUP_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                              \
-    VALUE(file_name, 1)
+    VALUE(file_name, 1)                         \
+    VALUE(chosen_file, 2)
 
 // The field of the transactions' export chooser that `export_refused_field` names: the file's
 // name (missing, with a path, of another extension, already taken), under it; `none` for a
@@ -330,11 +332,13 @@
     VALUE(negative, 2)
 
 // What became of an analysed line of a CSV import (the preview rows' `status`): it is imported,
-// it is skipped, or it asks to be looked at (a warning or an error).
+// it is skipped, it is refused or keeps the file out (a danger), or it is imported with a note
+// (a category its cell did not give).
 #define QUILLMOOR_IMPORT_ROW_STATUSES(VALUE) \
     VALUE(valid, 0)                          \
     VALUE(skipped, 1)                        \
-    VALUE(review, 2)
+    VALUE(review, 2)                         \
+    VALUE(noted, 3)
 
 // The tone of a table row's state (`status_tone`): none shown, good, a warning, a danger.
 #define QUILLMOOR_STATUS_TONES(VALUE) \

@@ -9,7 +9,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 20> known_messages{{
+constexpr std::array<MessageTranslation, 21> known_messages{{
     {.fr = "Le fichier de données précédemment utilisé est introuvable.",
      .en = "The previously used data file cannot be found.",
      .es = "No se encuentra el archivo de datos usado anteriormente.",
@@ -59,6 +59,11 @@ constexpr std::array<MessageTranslation, 20> known_messages{{
      .pt = "Este ficheiro já existe.",
      .de = "Diese Datei ist bereits vorhanden."},
     file_exists_message,
+    {.fr = "Ce nom de fichier est trop long : raccourcissez-le.",
+     .en = "This file name is too long: shorten it.",
+     .es = "Este nombre de archivo es demasiado largo: acórtelo.",
+     .pt = "Este nome de ficheiro é demasiado longo: encurte-o.",
+     .de = "Dieser Dateiname ist zu lang: Kürzen Sie ihn."},
     {.fr = "Impossible de créer le fichier de données.",
      .en = "Cannot create the data file.",
      .es = "No se puede crear el archivo de datos.",

@@ -46,6 +46,7 @@
     CALLBACK(void, select_language, (int index), (index))                                 \
     CALLBACK(void, choose_file, (const QString& path, bool is_folder), (path, is_folder)) \
     CALLBACK(void, submit_file_name, (const QString& name), (name))                       \
+    CALLBACK(void, select_file, (const QString& path), (path))                            \
     CALLBACK(void, browse_parent, (int index, const QString& path), (index, path))        \
     CALLBACK(void, chooser_closed, (), ())                                                \
     CALLBACK(void, quit, (), ())                                                          \

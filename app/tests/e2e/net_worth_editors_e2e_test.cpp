@@ -687,7 +687,7 @@ TEST_F(NetWorthEditorsTest, AValuationRefusalStandsUnderItsFieldInView) {
     }
     EXPECT_EQ(in_view, 4);
     EXPECT_EQ(reported(lines, panel + "new_valuation_value_refusal.text"),
-              "Saisissez une valeur de valorisation positive ou nulle, par exemple 1\u00A0234,56.");
+              "Saisissez une valeur de valorisation supérieure à zéro, par exemple 1\u00A0234,56.");
     EXPECT_EQ(reported(lines, panel + "new_valuation_date_refusal.text"),
               "Sélectionnez un actif et saisissez une date valide.");
     EXPECT_EQ(stored("SELECT count(*) FROM asset_valuations"), std::vector<std::string>{"1"});

@@ -491,6 +491,20 @@ std::vector<Refusal> refusals() {
          .field = "line_editor/category_choice",
          .mend = step({"choose", "line_editor/category_choice", "#1"}),
          .leave = budget_line_closed},
+        // Ann, the household's only user, owns its accounts: her deletion is refused under her
+        // row, beside the button that asked.
+        {.name = "user delete",
+         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
+                 step({"wait_item", "users_section/users_list"}) + step({"wait", "persons_state", "false"}),
+         .wrong = {},
+         .press = step({"click", "users_section/users_list/*@person_name=Ann/delete_button"}) +
+                  step({"wait_item", "delete_user_dialog/confirm_button"}) +
+                  step({"click", "delete_user_dialog/confirm_button"}) +
+                  step({"gone", "delete_user_dialog/confirm_button"}) + step({"wait", "persons_state", "false"}),
+         .form = "users_section/users_list",
+         .field = "users_section/users_list/*@person_name=Ann/delete_button",
+         .mend = {},
+         .leave = {}},
         {.name = "new user name",
          .listed = {"user name", "length"},
          .open = new_user,

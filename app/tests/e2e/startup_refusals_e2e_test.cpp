@@ -1,7 +1,8 @@
 // The start-up and unlock windows' refusals stand beside what they refuse. The program is
 // started without a remembered data file: "Créer une base de données" is pressed with the new
 // file's name emptied, given a path, another extension or the name of a file already there,
-// and "Ouvrir une base existante" with a file that is no data file; a protected data file's
+// or too long a name, and "Ouvrir une base existante" with a file that is no data file, whose
+// refusal goes once another file is selected with the arrow keys; a protected data file's
 // unlock window is given a wrong password. Each refusal stands right under its field (the
 // name, the listing, the password), in view, in the danger colour and the body's face, and
 // goes once the field reads. The rows are the program's own lists of the two windows' refused
@@ -46,6 +47,9 @@ const std::vector<RefusedList>& start_refused_lists() {
 const std::vector<Unreachable>& start_unreachable() {
     static const std::vector<Unreachable> fields = {
         {{"unlock", "none"}, "the window's value while nothing is refused"},
+        {{"start-up", "none"},
+         "the window's value while nothing is refused; the line's own refusals (a folder that cannot be read, a file "
+         "that cannot be written) come from the disk, never from what is typed or chosen in the walk's folder"},
         {{"unlock", "unreadable"},
          "nothing sets it: the window is shown only once the file's password was read, and checking a typed "
          "password reads no file"},
@@ -110,13 +114,20 @@ std::vector<StartRow> startup_rows() {
          "Utilisez l’extension .sqlite ou .db."},
         {chooser_row("data file name taken", "file_name", step({"type", input, kTakenName}), confirm, mend),
          "Ce fichier existe déjà."},
+        // Longer than a folder takes once ".sqlite" is added: said before any file is made.
+        {chooser_row("data file name too long", "file_name", step({"type", input, std::string(250, 'a')}), confirm,
+                     mend),
+         "Ce nom de fichier est trop long : raccourcissez-le."},
         {restore_row(chooser_row("restored data file name taken", "file_name", step({"type", input, kTakenName}),
                                  confirm, mend)),
          "Ce fichier existe déjà. Choisissez un autre nom."},
-        // Nothing typed mends a file chosen: choosing another opens it.
-        {chooser_row("data file opened that is no data file", "none",
+        // Said of the file chosen alone: selecting another entry with the arrow keys takes it away.
+        {chooser_row("data file opened that is no data file", "chosen_file",
                      step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}),
-                     step({"click", "startup_chooser/open_button/open_action"}), {}),
+                     step({"click", "startup_chooser/open_button/open_action"}),
+                     // The refused file selected again keeps it; the entry above it, reached with
+                     // the Up key, does not.
+                     step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) + step({"key", "Up"})),
          "Le fichier sélectionné est endommagé."},
     };
 }

@@ -44,6 +44,9 @@ constexpr auto known_names = [] {
     return names;
 }();
 
+// A date the rows read, or one they refuse for its points: either way the cell is a date.
+bool looks_like_date(std::string_view text) { return reads_as_date(text) || is_dotted_date(text); }
+
 bool is_header_line(std::span<const std::string> first) {
     std::size_t known = 0;
     for (const std::string& cell : first)
@@ -54,7 +57,9 @@ bool is_header_line(std::span<const std::string> first) {
 // What one column holds over the file's rows of values (those after its header line).
 struct ColumnValues {
     std::size_t filled = 0;
-    bool dates = true;     // every filled cell reads as a date
+    // The cells that read as dates, or are dotted ones (which rows refuse as such).
+    std::size_t date_cells = 0;
+    bool dates = true;     // every filled cell is one of those
     bool amounts = true;   // every filled cell reads as an amount
     bool words = false;    // some cell holds a word of three letters or more
     bool one_code = true;  // every row holds one same short value
@@ -121,8 +126,13 @@ ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
         if (text != first_value || !is_short) values.one_code = false;
         if (!is_short || text.find_first_of(" \t") != std::string_view::npos) single_tokens = false;
         if (single_tokens) tokens.insert(text);
-        if (!reads_as_date(text)) values.dates = false;
-        if (!parse_csv_amount(text, domain::Currency::default_currency()) && !is_grouped_by_commas(text))
+        if (looks_like_date(text)) {
+            ++values.date_cells;
+        } else {
+            values.dates = false;
+        }
+        if (!parse_csv_amount(text, domain::Currency::default_currency()) && !is_grouped_by_commas(text) &&
+            !is_grouped_by_apostrophes(text))
             values.amounts = false;
         if (holds_a_word(text)) values.words = true;
         const auto number = whole_number(text);
@@ -169,11 +179,17 @@ void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> rows, std::s
     };
     const auto is_varied_words = [&](std::size_t c) { return is_words(c) && !values[c].codes; };
 
-    if (!named.date && !is_dates(guess.date_column)) {
-        for (std::size_t c = 0; c < columns; ++c) {
-            if (!is_dates(c)) continue;
-            guess.date_column = c;
-            break;
+    // The date goes where the most lines hold one, so that a line whose date does not read
+    // (a day that does not exist) is refused for its date, not for a column of words.
+    if (!named.date) {
+        std::size_t most = 0;
+        for (std::size_t c = 0; c < columns; ++c) most = std::max(most, values[c].date_cells);
+        if (most > 0 && (guess.date_column >= columns || values[guess.date_column].date_cells < most)) {
+            for (std::size_t c = 0; c < columns; ++c) {
+                if (values[c].date_cells != most) continue;
+                guess.date_column = c;
+                break;
+            }
         }
     }
 
@@ -335,12 +351,35 @@ std::optional<std::size_t> find_column(std::span<const std::string> columns,
 
 Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes) { return read_csv_file(as_text(bytes)); }
 
+std::optional<CsvDelimiter> separator_line(std::span<const std::uint8_t> bytes) {
+    return separator_line(as_text(bytes));
+}
+
+std::optional<CsvDelimiter> separator_line(std::string_view bytes) {
+    std::string_view text = bytes;
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    std::string_view line = text.substr(0, text.find('\n'));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    constexpr std::string_view prefix = "sep=";
+    if (line.size() != prefix.size() + 1 || !line.starts_with(prefix)) return std::nullopt;
+    for (const CsvDelimiter delimiter : {CsvDelimiter::Semicolon, CsvDelimiter::Comma, CsvDelimiter::Tab})
+        if (line.back() == delimiter_char(delimiter)) return delimiter;
+    return std::nullopt;
+}
+
 Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
-    CsvFirstRecords records = csv_columns::first_records(bytes);
-    const CsvDelimiter chosen = csv_columns::detect_csv_delimiter(records).delimiter;
+    // A spreadsheet's "sep=;" line names the delimiter; the file's own lines start under it.
+    const std::optional<CsvDelimiter> named_delimiter = separator_line(bytes);
+    const std::size_t first_line_end = bytes.find('\n');
+    CsvFirstRecords records = csv_columns::first_records(named_delimiter && first_line_end != std::string_view::npos
+                                                             ? bytes.substr(first_line_end + 1)
+                                                         : named_delimiter ? std::string_view{}
+                                                                           : bytes);
+    const CsvDelimiter chosen = named_delimiter.value_or(csv_columns::detect_csv_delimiter(records).delimiter);
 
     auto rows = split_rows(bytes, chosen);
     if (!rows) return fail(std::move(rows.error()));
+    if (named_delimiter && !rows->empty()) rows->erase(rows->begin());
     if (rows->empty()) return fail(ApplicationError::Kind::InvalidCsvImport);
     const std::vector<std::string>& first = rows->front().fields;
 
@@ -355,7 +394,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
         named.date = find_column(first, date_aliases).has_value();
         named.label = find_column(first, label_aliases).has_value();
         named.amounts = layout.amount_column || layout.debit_column || layout.credit_column;
-    } else if (std::ranges::none_of(first, [](const std::string& text) { return reads_as_date(text); })) {
+    } else if (std::ranges::none_of(first, [](const std::string& text) { return looks_like_date(text); })) {
         // A first record without any date is a header line the guess does not know.
         values = values.subspan(1);
     }

@@ -29,7 +29,7 @@ namespace import_repository = storage::import_repository;
 
 constexpr std::string_view empty_row_note = "Ligne vide ignorée";
 constexpr std::string_view no_movement_note = "Ligne sans mouvement ignorée";
-constexpr std::string_view duplicate_note = "Possible doublon avec une échéance déjà comptabilisée.";
+constexpr std::string_view duplicate_note = row_notes::possible_duplicate;
 
 // The ids of one file's new rows. Nine indexes are ordered by these ids (the three
 // tables' keys, the entries by transaction, the splits by entry, the batch's links):
@@ -128,6 +128,17 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
 
     auto records = split_rows(request.bytes, request.mapping.delimiter);
     if (!records) return fail(std::move(records.error()));
+    // A spreadsheet's "sep=;" line names the delimiter of the lines under it: it is skipped as
+    // what it is, and the file (its header line too) begins on the next line.
+    std::optional<ImportPreviewRow> separator_row;
+    if (!records->empty() && separator_line(request.bytes)) {
+        separator_row.emplace();
+        separator_row->line = records->front().line;
+        separator_row->note =
+            "Ligne " + std::to_string(separator_row->line) + " : " + std::string{row_notes::separator_line};
+        separator_row->ignored = true;
+        records->erase(records->begin());
+    }
     // Two roles on one column would read every row wrong (its dates as labels): refused
     // before any row is read, so no preview shows such rows as valid.
     if (const auto shared = shared_column(request.mapping)) return fail(*shared);
@@ -165,6 +176,7 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
     const std::size_t first = mapping.has_header && !records->empty() ? 1 : 0;
     analysis.rows.reserve(records->size() - first);
     analysis.transactions.reserve(records->size() - first);
+    if (separator_row) analysis.rows.push_back(std::move(*separator_row));
     for (std::size_t r = first; r < records->size(); ++r) {
         const CsvRow& record = (*records)[r];
         ImportPreviewRow row;

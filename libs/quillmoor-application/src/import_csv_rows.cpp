@@ -123,21 +123,6 @@ private:
     bool month_first_ = false;
 };
 
-// "30.12.2026", "1.2.26": a day, a month and a year parted by points, as German and Swiss
-// exports write them.
-bool is_dotted_date(std::string_view text) {
-    const std::size_t first = text.find('.');
-    const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
-    if (second == std::string_view::npos) return false;
-    const std::string_view day = text.substr(0, first);
-    const std::string_view month = text.substr(first + 1, second - first - 1);
-    const std::string_view year = text.substr(second + 1);
-    const auto digits = [](std::string_view group, std::size_t least, std::size_t most) {
-        return group.size() >= least && group.size() <= most && all_ascii_digits(group);
-    };
-    return digits(day, 1, 2) && digits(month, 1, 2) && (year.size() == 2 || year.size() == 4) && all_ascii_digits(year);
-}
-
 // Zero written as digits with at most two decimals ("0", "000", "0,00").
 bool is_written_zero(std::string text) {
     for (char& c : text)
@@ -154,7 +139,8 @@ bool is_written_zero(std::string text) {
 
 // Why an amount cell that does not read is refused.
 std::string_view amount_refusal(std::string_view text) {
-    return is_grouped_by_commas(text) ? grouped_by_commas : invalid_amount;
+    if (is_grouped_by_commas(text)) return grouped_by_commas;
+    return is_grouped_by_apostrophes(text) ? grouped_by_apostrophes : invalid_amount;
 }
 
 Result<Money> absolute(const Money& value) {
@@ -249,6 +235,28 @@ bool is_grouped_by_commas(std::string_view input) {
     return point != std::string_view::npos || groups >= 2;
 }
 
+bool is_grouped_by_apostrophes(std::string_view input) {
+    std::string text = replace_all(std::string{domain::trim_whitespace(input)}, "\u2212", "-");
+    text = replace_all(std::move(text), "\u2019", "'");
+    std::string_view rest{text};
+    if (rest.starts_with('+') || rest.starts_with('-')) rest.remove_prefix(1);
+    const std::size_t mark = rest.find_first_of(".,");
+    const std::string_view integer = rest.substr(0, mark);
+    if (mark != std::string_view::npos) {
+        const std::string_view fraction = rest.substr(mark + 1);
+        if (fraction.empty() || !all_ascii_digits(fraction)) return false;
+    }
+    // One to three digits, then groups of an apostrophe and three digits.
+    const std::size_t first = integer.find('\'');
+    if (first == std::string_view::npos || first == 0 || first > 3) return false;
+    if (!all_ascii_digits(integer.substr(0, first))) return false;
+    for (std::size_t at = first; at < integer.size(); at += 4) {
+        if (integer[at] != '\'' || integer.size() - at < 4 || !all_ascii_digits(integer.substr(at + 1, 3)))
+            return false;
+    }
+    return true;
+}
+
 CategoryCellResolution resolve_category_cell(std::span<const std::string> fields,
                                              std::optional<std::size_t> category_column, const Money& amount,
                                              const CategoryCellIndex& categories, std::size_t line) {
@@ -292,10 +300,25 @@ bool reads_as_date(std::string_view input) {
     return false;
 }
 
+bool is_dotted_date(std::string_view input) {
+    const std::string_view text = domain::trim_whitespace(input);
+    const std::size_t first = text.find('.');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
+    if (second == std::string_view::npos) return false;
+    const std::string_view day = text.substr(0, first);
+    const std::string_view month = text.substr(first + 1, second - first - 1);
+    const std::string_view year = text.substr(second + 1);
+    const auto digits = [](std::string_view group, std::size_t least, std::size_t most) {
+        return group.size() >= least && group.size() <= most && all_ascii_digits(group);
+    };
+    return digits(day, 1, 2) && digits(month, 1, 2) && (year.size() == 2 || year.size() == 4) && all_ascii_digits(year);
+}
+
 bool holds_only_dates(std::span<const CsvRow> records, std::size_t column, bool has_header) {
     std::size_t first = has_header && !records.empty() ? 1 : 0;
-    if (!has_header && !records.empty() &&
-        std::ranges::none_of(records.front().fields, [](const std::string& text) { return reads_as_date(text); })) {
+    if (!has_header && !records.empty() && std::ranges::none_of(records.front().fields, [](const std::string& text) {
+            return reads_as_date(text) || is_dotted_date(text);
+        })) {
         first = 1;
     }
     bool any = false;

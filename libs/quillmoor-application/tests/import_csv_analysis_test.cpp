@@ -566,6 +566,78 @@ TEST_F(ImportCsvTest, ARefusedDateNamesItsCauseWhereItIsKnown) {
     }
 }
 
+// Exports analysed as proposed refuse each line for what is wrong with it: a day that does not
+// exist, dates with points, thousands grouped by apostrophes; a spreadsheet's "sep=;" line is
+// skipped as what it is, and the header box then reads the line under it.
+TEST_F(ImportCsvTest, ProposedExportsRefuseEachLineForWhatItHolds) {
+    const std::string dotted = "date au format 30.12.2026 (les dates à points ne sont pas lues)";
+    const std::string swiss =
+        "sep=;\nBuchungsdatum;Valuta;Buchungstext;Betrag;Saldo\n"
+        "22.12.2026;22.12.2026;Hypothek;-1'250.00;1'250'000.00\n"
+        "23.12.2026;23.12.2026;Lohn Dezember;5'400.00;1'255'400.00\n";
+    const std::string separator =
+        "Ligne 1 : ligne « sep= » : elle indique le séparateur des colonnes et n'est pas lue comme un mouvement";
+    struct Line {
+        std::size_t line;
+        std::optional<std::string> error;
+        bool ignored = false;
+    };
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        bool header_ticked;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases{
+        {"a US export, one posting date that does not exist",
+         "Details,Posting Date,Description,Amount,Type,Balance,Check or Slip #\n"
+         "DEBIT,12/30/2026,CORNER GROCERY,-45.20,DEBIT_CARD,1204.80,\n"
+         "CREDIT,12/32/2026,PAYROLL ACME,2500.00,ACH_CREDIT,3704.80,\n"
+         "DEBIT,12/15/2026,CHECK 1043,-120.00,CHECK_PAID,1250.00,1043\n",
+         false,
+         {{2, std::nullopt}, {3, "Ligne 3 : date invalide"}, {4, std::nullopt}}},
+        {"a Belgian export of dotted dates without header",
+         "BE68 5390 0754 7034;29.12.2026;Boulangerie Dupont;-12,50;EUR\n"
+         "BE68 5390 0754 7034;28.12.2026;Delhaize Uccle;-45,00;EUR\n",
+         false,
+         {{1, "Ligne 1 : " + dotted}, {2, "Ligne 2 : " + dotted}}},
+        {"a Swiss export under its sep line, as proposed",
+         swiss,
+         false,
+         {{1, std::nullopt, true},
+          {2,
+           "Ligne 2 : date invalide : la première ligne semble être un en-tête, cochez « En-tête » pour la lire "
+           "comme tel"},
+          {3, "Ligne 3 : " + dotted},
+          {4, "Ligne 4 : " + dotted}}},
+        {"the same, its header ticked as advised",
+         swiss,
+         true,
+         {{1, std::nullopt, true}, {3, "Ligne 3 : " + dotted}, {4, "Ligne 4 : " + dotted}}},
+        {"thousands grouped by apostrophes",
+         "Date;Libellé;Montant\n2026-12-22;Hypothèque;-1'250'000.00\n2026-12-23;Salaire;5400.00\n",
+         false,
+         {{2, "Ligne 2 : montant au format suisse (l'apostrophe des milliers n'est pas lue)"}, {3, std::nullopt}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportRequest wanted = request("main", c.bytes);
+        if (c.header_ticked) wanted.mapping.has_header = true;
+        const auto analysis = analyze_import(*database, wanted);
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        ASSERT_EQ(analysis->rows.size(), c.lines.size());
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            const ImportPreviewRow& row = analysis->rows[i];
+            EXPECT_EQ(row.line, c.lines[i].line) << i;
+            EXPECT_EQ(row.error, c.lines[i].error) << i;
+            EXPECT_EQ(row.ignored, c.lines[i].ignored) << i;
+            if (row.ignored) {
+                EXPECT_EQ(row.note, separator) << i;
+            }
+        }
+    }
+}
+
 // A Belgian export without header, analysed as proposed, stores its counterparties' names;
 // read on its currency column, every row would have one label, which the analysis names.
 TEST_F(ImportCsvTest, AFileWithoutHeaderImportsItsLabelsAndNamesOneLabelOnEveryRow) {

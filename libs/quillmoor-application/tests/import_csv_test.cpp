@@ -318,6 +318,13 @@ TEST(ReadCsvFile, PlacesTheRolesOfAFileWithoutHeaderByItsValues) {
         {"lines counted down",
          "3;05/12/2026;12,99;NETFLIX\n2;03/12/2026;60,00;COUNCIL TAX\n1;02/12/2026;45,00;TESCO\n",
          {1, 3, 2, {}, {}, {}, {}}},
+        // Its dates, dotted, do not read: the date goes on them all the same, not on the
+        // account's own number in the first column, so every line is refused for its date.
+        {"a Belgian export of dotted dates, the account's own number first",
+         "BE68 5390 0754 7034;29.12.2026;Boulangerie Dupont;-12,50;EUR\n"
+         "BE68 5390 0754 7034;28.12.2026;Delhaize Uccle;-45,00;EUR\n"
+         "BE68 5390 0754 7034;24.12.2026;Employeur SA;1.850,00;EUR\n",
+         {1, 2, 3, {}, {}, {}, {}}},
         {"codes alone still give the label",
          "02/12/2026;-45,00;PAYMENT\n03/12/2026;-60,00;PAYMENT\n04/12/2026;-5,00;DIRECTDEP\n",
          {0, 2, 1, {}, {}, {}, {}}},
@@ -344,6 +351,15 @@ TEST(ReadCsvFile, AFirstLineWithTwoKnownNamesIsAHeader) {
          "Number,Date,Account,Amount,Subcategory,Memo\n" + std::string{uk_statement},
          true,
          {1, 5, 3, {}, {}, {}, {}}},
+        // One day that does not exist leaves the date on the column of dates, not on the
+        // first column: that line alone is refused for its date.
+        {"a US export, one posting date that does not exist",
+         "Details,Posting Date,Description,Amount,Type,Balance,Check or Slip #\n"
+         "DEBIT,12/30/2026,CORNER GROCERY,-45.20,DEBIT_CARD,1204.80,\n"
+         "CREDIT,12/32/2026,PAYROLL ACME,2500.00,ACH_CREDIT,3704.80,\n"
+         "DEBIT,12/15/2026,CHECK 1043,-120.00,CHECK_PAID,1250.00,1043\n",
+         true,
+         {1, 2, 3, {}, {}, {}, {}}},
         {"a category and an amount",
          "Catégorie;Montant;Jour;Texte\nCourses;-12,50;05/03/2024;CB MARCHE U\n",
          true,
@@ -366,6 +382,61 @@ TEST(ReadCsvFile, AFirstLineWithTwoKnownNamesIsAHeader) {
         ASSERT_TRUE(layout) << c.name;
         EXPECT_EQ(layout->has_header, c.header) << c.name;
         EXPECT_EQ(static_cast<const CsvColumnGuess&>(*layout), c.guess) << c.name;
+    }
+}
+
+// A spreadsheet's first line "sep=;" names the delimiter and is no record: the guess reads the
+// lines under it, the first of them as the header line or the first row.
+TEST(ReadCsvFile, ASpreadsheetSeparatorLineNamesTheDelimiterAndIsNoRecord) {
+    struct Case {
+        std::string_view name;
+        std::string_view bytes;
+        std::optional<CsvDelimiter> named;
+        CsvDelimiter delimiter;
+        Fields first_record;
+        CsvColumnGuess guess;
+    };
+    const Case cases[] = {
+        {"a Swiss export",
+         "sep=;\nBuchungsdatum;Valuta;Buchungstext;Betrag;Saldo\n"
+         "22.12.2026;22.12.2026;Hypothek, Zins;-1'250.00;1'250'000.00\n"
+         "23.12.2026;23.12.2026;Lohn Dezember;5'400.00;1'255'400.00\n",
+         CsvDelimiter::Semicolon,
+         CsvDelimiter::Semicolon,
+         {"Buchungsdatum", "Valuta", "Buchungstext", "Betrag", "Saldo"},
+         {0, 2, 3, {}, {}, {}, {}}},
+        {"a comma named over a byte order mark, lines ended by CR LF",
+         "\xEF\xBB\xBFsep=,\r\nDate,Libellé,Montant\r\n03/11/2026,Café;crème,-1.50\r\n",
+         CsvDelimiter::Comma,
+         CsvDelimiter::Comma,
+         {"Date", "Libellé", "Montant"},
+         {0, 1, 2, {}, {}, {}, {}}},
+        {"a tab",
+         "sep=\t\n03/11/2026\tCafé\t-1,50\n",
+         CsvDelimiter::Tab,
+         CsvDelimiter::Tab,
+         {"03/11/2026", "Café", "-1,50"},
+         {0, 1, 2, {}, {}, {}, {}}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(separator_line(c.bytes), c.named) << c.name;
+        const auto layout = read_csv_file(c.bytes);
+        ASSERT_TRUE(layout) << c.name;
+        EXPECT_EQ(layout->delimiter, c.delimiter) << c.name;
+        EXPECT_EQ(layout->first_record, c.first_record) << c.name;
+        EXPECT_EQ(static_cast<const CsvColumnGuess&>(*layout), c.guess) << c.name;
+    }
+    EXPECT_EQ(read_csv_file("sep=;\n").error().kind(), Kind::InvalidCsvImport);
+    for (const std::string_view other : {"sep=;x\n", "Sep=;\n", "sep=|\n", " sep=;\n", "Date;sep=;\n"})
+        EXPECT_EQ(separator_line(other), std::nullopt) << other;
+}
+
+TEST(IsGroupedByApostrophes, TellsSwissThousandsFromOtherWritings) {
+    for (const std::string_view text : {"1'250'000.00", "-1\u2019250,50", "1'250", " +12'345 ", "\u22121'000.5"}) {
+        EXPECT_TRUE(is_grouped_by_apostrophes(text)) << text;
+    }
+    for (const std::string_view text : {"1250.00", "12'34", "'250", "1'2500", "1,250.00", "1'250.", "abc", ""}) {
+        EXPECT_FALSE(is_grouped_by_apostrophes(text)) << text;
     }
 }
 

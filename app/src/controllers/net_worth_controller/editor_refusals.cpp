@@ -143,7 +143,7 @@ std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts
     if (!id || !day) return std::unexpected(fixed_refusal(EditorField::valuation_date, kind.input_text));
     if (form.currency == nullptr) return std::unexpected(fixed_refusal(EditorField::none, kind.not_found_text));
     const auto amount = parse_required_amount(form.amount.toStdString(), *form.currency);
-    if (!amount)
+    if (!amount || (kind.zero_refused && amount->amount_minor == 0))
         return std::unexpected(amount_refused(kind.amount_field, kind.amount_texts, form.amount, *form.currency));
     return ValuationValues{.item = *id, .date = *day, .amount = *amount};
 }

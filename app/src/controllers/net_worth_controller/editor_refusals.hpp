@@ -63,11 +63,11 @@ inline constexpr LanguageTable outstanding_texts{
     .pt = "Introduza um capital em dívida igual ou superior a zero, por exemplo {example}.",
     .de = "Geben Sie eine Restschuld von null oder mehr ein, zum Beispiel {example}."};
 inline constexpr LanguageTable valuation_value_texts{
-    .fr = "Saisissez une valeur de valorisation positive ou nulle, par exemple {example}.",
-    .en = "Enter a valuation value of zero or more, for example {example}.",
-    .es = "Introduzca un valor de valoración igual o mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um valor de avaliação igual ou superior a zero, por exemplo {example}.",
-    .de = "Geben Sie einen Bewertungswert von null oder mehr ein, zum Beispiel {example}."};
+    .fr = "Saisissez une valeur de valorisation supérieure à zéro, par exemple {example}.",
+    .en = "Enter a valuation value greater than zero, for example {example}.",
+    .es = "Introduzca un valor de valoración mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um valor de avaliação superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Bewertungswert größer als null ein, zum Beispiel {example}."};
 inline constexpr LanguageTable acquisition_cost_texts{
     .fr = "Saisissez un coût d’acquisition positif ou nul, par exemple {example}.",
     .en = "Enter an acquisition cost of zero or more, for example {example}.",
@@ -132,11 +132,14 @@ struct ValuationKind {
     std::string_view not_found_text;
     const LanguageTable& amount_texts;
     EditorField amount_field;
+    // An asset observed worth nothing is no observation: a debt may well be paid off.
+    bool zero_refused = false;
 };
 inline constexpr ValuationKind asset_valuation{.input_text = asset_valuation_input_text,
                                                .not_found_text = asset_not_found_text,
                                                .amount_texts = valuation_value_texts,
-                                               .amount_field = EditorField::initial_value};
+                                               .amount_field = EditorField::initial_value,
+                                               .zero_refused = true};
 inline constexpr ValuationKind liability_valuation{.input_text = liability_valuation_input_text,
                                                    .not_found_text = liability_not_found_text,
                                                    .amount_texts = outstanding_texts,
@@ -146,8 +149,8 @@ struct ValuationValues {
     domain::CalendarDate date;
     domain::Money amount;
 };
-// The id and the date, then the item's currency, then the amount (zero or more), in that
-// order; the refusal of the first that does not read.
+// The id and the date, then the item's currency, then the amount (more than zero where the
+// kind refuses zero, else zero or more), in that order; the refusal of the first that does not read.
 [[nodiscard]] std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form,
                                                                           const ValuationKind& kind);
 

@@ -70,6 +70,7 @@ QString quiet_status(const std::optional<NameRefusal>& name_refusal) {
 void show_persons(MainWindow& window, const std::vector<domain::Person>& persons,
                   const std::optional<NameRefusal>& name_refusal) {
     window.set_persons_state(false);
+    window.set_persons_refused_id(QString());
     window.set_persons_status_text(quiet_status(name_refusal));
     window.set_persons_status_retry(false);
     std::vector<PersonData> rows;
@@ -87,6 +88,7 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
 
 void show_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_persons_state(false);
+    window.set_persons_refused_id(QString());
     window.set_persons_status_text(text_of(error_text(error, window.language())));
     window.set_persons_status_retry(retry_can_mend(error));
 }
@@ -118,10 +120,18 @@ void apply_added_person(MainWindow& window, const PersonsOutcome& outcome, std::
     if (was_first) refresh::show_page(window, MainWindow::Page::dashboard);
 }
 
+// A deletion refused for the user itself (still an owner, the last one) is said under that
+// user's row, beside the button that asked for it.
 void apply_deleted_person(MainWindow& window, const PersonsOutcome& outcome,
-                          const std::optional<NameRefusal>& name_refusal) {
+                          const std::optional<NameRefusal>& name_refusal, const domain::EntityId& id) {
     apply_persons_result(window, outcome, name_refusal);
-    if (outcome) refresh::after_change(window, refresh::Change::persons);
+    if (outcome) {
+        refresh::after_change(window, refresh::Change::persons);
+        return;
+    }
+    using Kind = application::ApplicationError::Kind;
+    const Kind kind = outcome.error().kind();
+    if (kind == Kind::PersonInUse || kind == Kind::LastPerson) window.set_persons_refused_id(text_of(id.to_string()));
 }
 
 }  // namespace
@@ -152,6 +162,10 @@ void HouseholdController::register_callbacks() const {
         refusal.reset();
         if (shown) window->set_persons_status_text(QString());
     });
+    // A refusal of a user's deletion is said under that user's row while the line says it:
+    // any other word of the line (a reload, another action) takes it away.
+    QObject::connect(window, &MainWindow::persons_status_text_changed, window,
+                     [window] { window->set_persons_refused_id(QString()); });
     window->on_load_household_persons([self] { self.load_persons(); });
     window->on_add_person([self](const QString& name) { self.add_person(name); });
     window->on_delete_person([self](const QString& id) { self.delete_person(id); });
@@ -228,7 +242,7 @@ void HouseholdController::delete_person(const QString& person_id) const {
             sequence->writing = false;
             ++sequence->write_epoch;
             if (outcome) sequence->deleted = id;
-            apply_deleted_person(window, outcome, sequence->name_refusal);
+            apply_deleted_person(window, outcome, sequence->name_refusal, id);
         });
     });
 }

@@ -28,7 +28,9 @@ inline constexpr std::string_view name_length_text = "Saisissez un nom d'utilisa
 inline constexpr std::string_view name_taken_text = "Un utilisateur porte déjà ce nom. Choisissez-en un autre.";
 inline constexpr std::string_view last_person_text = "Quillmoor doit conserver au moins un utilisateur.";
 inline constexpr std::string_view not_found_text = "Cet utilisateur est introuvable.";
-inline constexpr std::string_view in_use_text = "Cet utilisateur possède des comptes ou des éléments de patrimoine.";
+inline constexpr std::string_view in_use_text =
+    "Cet utilisateur possède des comptes ou des éléments de patrimoine : confiez-les à un autre utilisateur ou "
+    "supprimez-les d’abord.";
 inline constexpr std::string_view update_failed_text = "Impossible de mettre à jour les utilisateurs. Réessayez.";
 
 // The section's error line for a failed operation.

@@ -44,7 +44,9 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
     if (row.error) {
         record.status_text = shown_cell(texts::row_error_text(*row.error, row.line, language));
     } else if (row.ignored) {
-        record.status_text = text_of(pick_language(texts::skipped_word, language));
+        // A line skipped for a reason of its own (a spreadsheet's "sep=" line) says it.
+        const auto why = row.note ? texts::known_row_text(*row.note, row.line, language) : std::nullopt;
+        record.status_text = why ? shown_cell(*why) : text_of(pick_language(texts::skipped_word, language));
     } else if (!row.note) {
         record.status_text = text_of(pick_language(texts::valid_word, language));
     } else if (const auto why = texts::known_row_text(*row.note, row.line, language)) {
@@ -53,9 +55,13 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
     } else {
         record.status_text = text_of(pick_language(texts::review_word, language));
     }
-    record.status = static_cast<int>(row.ignored               ? RowStatus::skipped
-                                     : !row.note && !row.error ? RowStatus::valid
-                                                               : RowStatus::review);
+    // A note on a row that imports (a category its cell does not give) is a note; a refused
+    // row, and a possible repeat of a posted payment, which keeps the file out, are dangers.
+    const bool blocking = row.error || row.note == csv::row_notes::possible_duplicate;
+    record.status = static_cast<int>(row.ignored ? RowStatus::skipped
+                                     : blocking  ? RowStatus::review
+                                     : row.note  ? RowStatus::noted
+                                                 : RowStatus::valid);
     return record;
 }
 

@@ -29,7 +29,7 @@ struct RowNote {
     LanguageTable shown;
 };
 
-constexpr std::array<RowNote, 14> known_notes{{
+constexpr std::array<RowNote, 16> known_notes{{
     {notes::missing_date,
      {.fr = notes::missing_date,
       .en = "missing date",
@@ -85,6 +85,18 @@ constexpr std::array<RowNote, 14> known_notes{{
       .es = "importe en formato estadounidense (la coma de los miles no se lee)",
       .pt = "montante em formato norte-americano (a vírgula dos milhares não é lida)",
       .de = "Betrag im US-Format (das Tausenderkomma wird nicht gelesen)"}},
+    {notes::grouped_by_apostrophes,
+     {.fr = notes::grouped_by_apostrophes,
+      .en = "amount in Swiss format (the thousands apostrophe is not read)",
+      .es = "importe en formato suizo (el apóstrofo de los miles no se lee)",
+      .pt = "montante em formato suíço (o apóstrofo dos milhares não é lido)",
+      .de = "Betrag im Schweizer Format (der Tausender-Apostroph wird nicht gelesen)"}},
+    {notes::separator_line,
+     {.fr = notes::separator_line,
+      .en = "“sep=” line: it names the column delimiter and is not read as a movement",
+      .es = "línea «sep=»: indica el separador de columnas y no se lee como un movimiento",
+      .pt = "linha «sep=»: indica o separador das colunas e não é lida como um movimento",
+      .de = "„sep=“-Zeile: Sie nennt das Spaltentrennzeichen und wird nicht als Buchung gelesen"}},
     {notes::incomplete_mapping,
      {.fr = notes::incomplete_mapping,
       .en = "incomplete amount mapping",

@@ -116,10 +116,17 @@ struct CsvFileLayout : CsvColumnGuess {
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::span<const std::uint8_t> bytes, CsvDelimiter delimiter);
 [[nodiscard]] Result<std::vector<CsvRow>> split_rows(std::string_view bytes, CsvDelimiter delimiter);
 
+// The delimiter a first line "sep=;", "sep=," or "sep=" and a tab names, as spreadsheet
+// programs write it above the lines of the file; none for any other first line. That line is
+// no record of the file: the guess and the analysis read the lines after it.
+[[nodiscard]] std::optional<CsvDelimiter> separator_line(std::span<const std::uint8_t> bytes);
+[[nodiscard]] std::optional<CsvDelimiter> separator_line(std::string_view bytes);
+
 // Guesses the delimiter and the header and proposes the column mapping. The first record is
 // a header when two of its cells are names the guess knows (any role's), or when its first
 // cell is "date". The roles a header does not name, and every role of a file without one,
-// go by the values: the date on the first column of dates; a debit and a credit on two
+// go by the values: the date on the column whose cells read as dates (dotted ones included,
+// which the rows then refuse as such) on the most lines, the first of those; a debit and a credit on two
 // columns of amounts that no row fills together (rows filling neither move nothing; a column
 // filled on every row, a running balance, is neither), else the amount on the first column
 // of amounts, never on whole numbers counting the lines; the label on the first column of
@@ -222,6 +229,13 @@ inline constexpr std::string_view label_too_long = "libellé trop long (200 cara
 inline constexpr std::string_view invalid_amount = "montant invalide";
 inline constexpr std::string_view grouped_by_commas =
     "montant au format américain (la virgule des milliers n'est pas lue)";
+inline constexpr std::string_view grouped_by_apostrophes =
+    "montant au format suisse (l'apostrophe des milliers n'est pas lue)";
+// The first line "sep=;" a spreadsheet writes: skipped, as what it is.
+inline constexpr std::string_view separator_line =
+    "ligne « sep= » : elle indique le séparateur des colonnes et n'est pas lue comme un mouvement";
+// A row repeating a posted scheduled payment: it keeps the whole file out.
+inline constexpr std::string_view possible_duplicate = "Possible doublon avec une échéance déjà comptabilisée.";
 inline constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
 inline constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
 // The warnings of a category cell that gives the row no category (a valid row's note).
@@ -291,6 +305,9 @@ struct DetectedDateFormat {
 
 // The cell reads as a date in one of the form's formats, either order of day and month.
 [[nodiscard]] bool reads_as_date(std::string_view text);
+// "30.12.2026", "1.2.26": a day, a month and a year parted by points, as German, Swiss and
+// Belgian exports write them; a date the import does not read (row_notes::dotted_date).
+[[nodiscard]] bool is_dotted_date(std::string_view text);
 
 // Every value of column `column` reads as a date (reads_as_date), and one at least does: a
 // column of dates, never a label. Read over the records after the header when the file has
@@ -313,6 +330,9 @@ struct DetectedDateFormat {
 // The cell holds thousands grouped by commas as US exports write them: "1,250.00",
 // "-12,345,678", "1,250" not (that reads as a decimal comma).
 [[nodiscard]] bool is_grouped_by_commas(std::string_view text);
+// The cell holds thousands grouped by apostrophes as Swiss exports write them:
+// "1'250'000.00", "-1’250,50" (the typographic apostrophe too), "1'250".
+[[nodiscard]] bool is_grouped_by_apostrophes(std::string_view text);
 
 // The one category of the wanted kind (expense for zero or less) the cell names
 // (CategoryCellIndex::match), or a warning "Ligne N : " followed by why it names none: no
