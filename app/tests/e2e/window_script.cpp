@@ -509,6 +509,10 @@ private:
         if (verb == QLatin1String("geometry")) {
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+            // Where the item stands once the window has answered what came before (a form
+            // laid out, a list scrolled), however long a busy machine takes.
+            lay_out(view);
+            if (still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
             const QRect rect = scene_rect(*item).toAlignedRect();
             report_(QStringLiteral("geometry|%1|%2|%3|%4|%5")
                         .arg(field.value(1))

@@ -40,7 +40,8 @@
 //                                animation tick, after a wait may already have seen them)
 //   report <property>            "property|<name>|<value>"
 //   report_item <path> <property>   "item|<path>|<property>|<value>"
-//   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels
+//   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels, once the
+//                                item and the lists around it stand still over a drawn frame
 //   rows                         "rows|<count>|<label>|…" of the transactions list (main window)
 //   shot <file>                  a PNG of the window, then "shot|<file>"
 //   set <property> <value>       writes a main window property (the text converted to its type)
