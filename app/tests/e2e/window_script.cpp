@@ -554,6 +554,14 @@ private:
             return Outcome::done;
         }
         if (verb == QLatin1String("shot")) {
+            // The window as it stands once it has answered what came before: the picture and
+            // the places the next steps read show the same window.
+            lay_out(view);
+            std::vector<const QQuickItem*> views;
+            testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
+                if (item.inherits("QQuickFlickable")) views.push_back(&item);
+            });
+            if (still_moving(places_of(views))) return waiting(QStringLiteral("the window still moves"));
             const QImage image = view.grabWindow();
             if (image.isNull() || !image.save(field.value(1))) return failed(QStringLiteral("no screenshot"));
             report_(QStringLiteral("shot|") + field.value(1));

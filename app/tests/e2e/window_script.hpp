@@ -43,7 +43,8 @@
 //   geometry <path>              "geometry|<path>|x|y|width|height" in window pixels, once the
 //                                item and the lists around it stand still over a drawn frame
 //   rows                         "rows|<count>|<label>|…" of the transactions list (main window)
-//   shot <file>                  a PNG of the window, then "shot|<file>"
+//   shot <file>                  a PNG of the window once its lists stand still over a drawn
+//                                frame, then "shot|<file>"
 //   set <property> <value>       writes a main window property (the text converted to its type)
 //   invoke <callback>            raises a main window callback without arguments, as a
 //                                screen's button would where the screen is not drawn yet
