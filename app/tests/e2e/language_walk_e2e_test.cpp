@@ -1,13 +1,15 @@
 // Every text on the screen in the window's language, through every change of it: the household
 // of the every-state walk (every_state_walk.hpp) with the labels the program writes itself
 // (movements into and out of a financial asset and a reversal, a mortgage's payment, the
-// accounts' openings) and an action's result line (an export's), then each state of the walk
+// accounts' openings) and actions' result lines (an export's, a backup's, an import's), then
+// each state of the walk
 // with the language changed while it is shown, to another language and back, in a ring of the
 // five. No text on the screen other than the user's own may be a text of another language
 // than the window's: the program's texts come from its catalogues and the tables of its
 // sources, so a text added later is checked without a new row here.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,11 @@ using namespace e2e::walk;
 const std::string kFund = sixty("Zénith");
 // The file of the export, whose result line the transactions page shows.
 const std::string kExported = "export-du-foyer";
+// A bank export of one expense, imported: the import's result line.
+const std::string kPurchase = "Achat importé";
+const char* const kPurchases = "achats.csv";
+// A backup, summarised on the backups tab.
+const std::string kBackup = "avant-voyage";
 
 // A transfer between the first account and the fund, left without a label: `kind` is the
 // transfer form's kind ("#1" into the asset, "#2" out of it).
@@ -38,7 +45,7 @@ std::string fund_transfer(const std::string& kind, const std::string& amount) {
 }
 
 // After the walk's household, in French: the fund, a movement into it and one out of it, the
-// first one reversed, and the ledger exported.
+// first one reversed, the ledger exported, a backup made and a bank export imported.
 std::string labelled_by_the_program() {
     return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
@@ -67,7 +74,24 @@ std::string labelled_by_the_program() {
            step({"wait", "export_state", "false"}) +
            step({"type", "export_chooser/file_name_field/file_name_input", kExported}) +
            step({"click", "export_chooser/confirm_button/confirm_action"}) +
-           step({"wait", "export_dialog_open", "false"}) + step({"wait", "export_state", "false"});
+           step({"wait", "export_dialog_open", "false"}) + step({"wait", "export_state", "false"}) +
+           // A backup and an import, whose lines stay on their tabs.
+           step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
+           step({"wait_item", "backups_section/create_backup_button"}) +
+           step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
+           step({"wait", "backup_state", "false"}) +
+           step({"type", "backup_chooser/file_name_field/file_name_input", kBackup}) +
+           step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
+           step({"wait_item", "backups_section/created_backup_summary"}) + step({"click", "settings_tab_3"}) +
+           step({"wait", "import_accounts", "2"}) + step({"click", "choose_button"}) +
+           step({"wait", "csv_chooser_open", "true"}) +
+           step({"wait_item", std::string("csv_chooser/listing/*@name=") + kPurchases}) +
+           step({"click", std::string("csv_chooser/listing/*@name=") + kPurchases}) +
+           step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+           step({"wait", "import_file_name", kPurchases}) + step({"click", "analyze_button"}) +
+           step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+           step({"click", "import_button"}) + step({"wait", "import_history", "1"}) +
+           step({"wait", "import_busy", "false"}) + step({"show_top", "imports_section/top_room"});
 }
 
 // The language each state is walked in; its states change to the others in turn and back,
@@ -93,11 +117,15 @@ class LanguageWalkTest : public WalkTest {};
 
 TEST_F(LanguageWalkTest, EveryStateShowsNoTextOfAnotherLanguageAfterALiveChange) {
     const std::string shots = screenshot_folder("language-walk");
+    const std::string user_folder = exports_folder(root());
+    std::ofstream(root() / "exports" / kPurchases, std::ios::binary)
+        << "DATE;LIBELLÉ;MONTANT;CATÉGORIE\n"
+        << today_typed() << ";" << kPurchase << ";-12,50;" << kCategory << "\n";
     const std::string script = household_steps() + labelled_by_the_program() + step({"language", kWalked}) +
-                               own_texts({kFund, kExported + ".csv"}) + every_state(kWalked, changed_and_back(shots));
+                               own_texts({kFund, kExported + ".csv", kPurchase, kPurchases, kBackup + ".qmbackup"}) +
+                               every_state(kWalked, changed_and_back(shots));
     // The export is written where the chooser opens, the user's home.
-    const std::vector<ReportLine> lines =
-        run_script(script, {exports_folder(root()), "HOME=" + (root() / "exports").string()});
+    const std::vector<ReportLine> lines = run_script(script, {user_folder, "HOME=" + (root() / "exports").string()});
     std::string foreign;
     int checked = 0;
     std::string ended;
