@@ -348,6 +348,13 @@ TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummaris
     EXPECT_TRUE(summary.starts_with("ma copie.qmbackup\nCréée le ")) << summary;
     // French takes the singular for none as for one.
     EXPECT_TRUE(summary.ends_with("\n0 comptes · 0 transactions")) << summary;
+    // A change of language words the summary again, and back.
+    window().set_language_index(domain::language_index(DataLanguage::English));
+    const std::string english = window().get_backup_summary_text().toStdString();
+    EXPECT_TRUE(english.starts_with("ma copie.qmbackup\nCreated on ")) << english;
+    EXPECT_TRUE(english.ends_with("\n0 accounts · 0 transactions")) << english;
+    window().set_language_index(domain::language_index(DataLanguage::French));
+    EXPECT_EQ(window().get_backup_summary_text().toStdString(), summary);
     auto inspected = storage::backup_repository::inspect_backup(database(), root() / "ma copie.qmbackup");
     EXPECT_TRUE(inspected.has_value());
 

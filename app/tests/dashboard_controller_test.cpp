@@ -7,6 +7,8 @@
 #include "controllers/dashboard_controller.hpp"
 #include "controllers/dashboard_controller/dashboard_view.hpp"
 #include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/asset_service.hpp"
+#include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 
 namespace quillmoor::app {
@@ -121,11 +123,17 @@ TEST(DashboardRows, ComingPaymentsLabelsInTheLanguage) {
         occurrence("Crédit immobilier · Maison", domain::RecurringRuleKind::standard()),
         occurrence("Loyer", domain::RecurringRuleKind::transfer(id_of(2))),
         occurrence("Crédit immobilier", domain::RecurringRuleKind::standard()),
+        // The label the transfer form gives a transfer left without one.
+        occurrence("Virement interne", domain::RecurringRuleKind::transfer(id_of(2))),
     };
     const std::vector<std::pair<DataLanguage, std::vector<std::string>>> cases{
-        {DataLanguage::English, {"Mortgage · Maison", "Transfer · Loyer", "Crédit immobilier"}},
-        {DataLanguage::German, {"Immobilienkredit · Maison", "Überweisung · Loyer", "Crédit immobilier"}},
-        {DataLanguage::French, {"Crédit immobilier · Maison", "Virement · Loyer", "Crédit immobilier"}},
+        {DataLanguage::English,
+         {"Mortgage · Maison", "Transfer · Loyer", "Crédit immobilier", "Transfer · Internal transfer"}},
+        {DataLanguage::German,
+         {"Immobilienkredit · Maison", "Überweisung · Loyer", "Crédit immobilier",
+          "Überweisung · Interne Überweisung"}},
+        {DataLanguage::French,
+         {"Crédit immobilier · Maison", "Virement · Loyer", "Crédit immobilier", "Virement · Virement interne"}},
     };
     for (const auto& [language, labels] : cases) {
         std::vector<std::string> shown;
@@ -356,6 +364,63 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     EXPECT_TRUE(page().income().startsWith('+'));
     EXPECT_FALSE(page().expenses().startsWith('+'));
     EXPECT_EQ(list<DashboardUpcomingData>(page().cash_flow_series()).size(), 1u);
+}
+
+// A label the program wrote (a movement into a financial asset, the reversal of one) reads
+// in the list's language, before and after a change of it; the user's label as typed.
+TEST_F(DashboardControllerTest, TheRecentListShowsTheLabelsTheProgramWroteInTheLanguage) {
+    with_household();
+    const std::string main = account("Courant", "EUR", 100000);
+    const auto household = application::household_service::current_household(database());
+    ASSERT_TRUE(household);
+    const auto fund = application::asset_service::create_asset(
+        database(), {.name = "Fundo Indexa",
+                     .kind = domain::AssetKind::FinancialAsset,
+                     .currency = currency("EUR"),
+                     .acquisition_date = std::nullopt,
+                     .acquisition_cost = std::nullopt,
+                     .valuation_date = domain::CalendarDate::from_ymd(2026, 3, 1).value(),
+                     .initial_value = Money{currency("EUR"), 100000},
+                     .owners = {ann_}});
+    ASSERT_TRUE(fund) << fund.error().debug();
+    const auto movement = [&](int day, std::int64_t amount, std::string label) {
+        return application::financial_asset_service::record_movement(
+            database(), {.household_id = household->id(),
+                         .asset_id = fund->id(),
+                         .account_id = *domain::EntityId::parse(main),
+                         .effective_date = domain::CalendarDate::from_ymd(2026, 3, day).value(),
+                         .amount = Money{currency("EUR"), amount},
+                         .label = std::move(label),
+                         .operation_key = domain::EntityId::generate(),
+                         .correction_of = std::nullopt});
+    };
+    // As the transfer form labels them.
+    const auto into = movement(10, 50000, "Virement vers Fundo Indexa");
+    ASSERT_TRUE(into) << into.error().debug();
+    ASSERT_TRUE(movement(11, -20000, "Retrait depuis Fundo Indexa"));
+    ASSERT_TRUE(application::financial_asset_service::reverse_movement(database(), household->id(), fund->id(),
+                                                                       into->id(), domain::EntityId::generate()));
+    operation("2026-03-12", "posted", "Virement vers Fundo Indexa", {{main, -1250}});
+    window().set_language_index(domain::language_index(DataLanguage::Spanish));
+    window().set_current_page(MainWindow::Page::dashboard);
+    install();
+    refresh();
+    const auto labels = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : list<DashboardRecentData>(window().get_dashboard_recent())) {
+            out.push_back(row.label.toStdString());
+        }
+        return out;
+    };
+    // The standard transaction's label was typed by the user.
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"Virement vers Fundo Indexa", "Retirada de Fundo Indexa",
+                                        "Anulación de transferencia patrimonial", "Transferencia a Fundo Indexa"}));
+    window().set_language_index(domain::language_index(DataLanguage::Portuguese));
+    runner().run_until_idle();
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"Virement vers Fundo Indexa", "Levantamento de Fundo Indexa",
+                                        "Anulação de transferência patrimonial", "Transferência para Fundo Indexa"}));
 }
 
 TEST_F(DashboardControllerTest, AFileWithoutHouseholdShowsTheEmptyPage) {

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -158,24 +159,24 @@ inline QStringList literal_list(const QString& code, qsizetype& at) {
 
 }  // namespace composed_detail
 
+// A text in the five languages, by the stored order of the languages (fr, en, es, pt, de); a
+// language whose text is not known is empty.
+using FiveLanguageText = std::array<QString, 5>;
+
+// The index of `language` in a FiveLanguageText.
+inline std::size_t text_index(DataLanguage language) {
+    return static_cast<std::size_t>(domain::language_index(language));
+}
+
 // The texts the controllers compose from the tables written in the C++ sources under `folder`,
 // `{.fr = "…", .en = "…", .es = "…", .pt = "…", .de = "…"}` or with a list of texts in each
-// language (the month names, `.fr = {"Janvier", …}`), as (French, `slot`'s text) pairs:
-// the lines neither the catalogue nor the message table holds, with their placeholders.
-inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLanguageSlot slot) {
-    std::vector<TranslatedText> texts;
+// language (the month names, `.fr = {"Janvier", …}`), each in its five languages: the lines
+// neither the catalogue nor the message table holds, with their placeholders. Every such
+// table of the sources is listed, so a table added later is known without a new row.
+inline std::vector<FiveLanguageText> composed_tables(const QString& folder) {
+    std::vector<FiveLanguageText> texts;
     static const std::array<QString, 5> fields{QStringLiteral(".fr"), QStringLiteral(".en"), QStringLiteral(".es"),
                                                QStringLiteral(".pt"), QStringLiteral(".de")};
-    // The fields in the order a table is written: French, English, Spanish, Portuguese, German.
-    const std::size_t wanted = [&] {
-        switch (slot_language(slot)) {
-        case DataLanguage::English: return std::size_t{1};
-        case DataLanguage::Spanish: return std::size_t{2};
-        case DataLanguage::Portuguese: return std::size_t{3};
-        case DataLanguage::German: return std::size_t{4};
-        default: return std::size_t{0};
-        }
-    }();
     QDirIterator files(folder, {QStringLiteral("*.cpp"), QStringLiteral("*.hpp")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -200,41 +201,97 @@ inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLangu
                 whole = whole && !values[field].isEmpty() && values[field].size() == values[0].size();
             }
             for (qsizetype i = 0; whole && i < values[0].size(); ++i) {
-                texts.emplace_back(values[0].at(i), values[wanted].at(i));
+                texts.push_back({values[0].at(i), values[1].at(i), values[2].at(i), values[3].at(i), values[4].at(i)});
             }
         }
     }
     return texts;
 }
 
+// The same as (French, `slot`'s text) pairs.
+inline std::vector<TranslatedText> composed_texts(const QString& folder, UiLanguageSlot slot) {
+    std::vector<TranslatedText> texts;
+    for (const FiveLanguageText& text : composed_tables(folder)) {
+        texts.emplace_back(text[0], text[text_index(slot_language(slot))]);
+    }
+    return texts;
+}
+
 // The built-in categories' names, from their table in `file` (one literal a line of names,
-// "key;French;English;Spanish;Portuguese;German"), as (French, `slot`'s name) pairs: the
-// names a screen shows for them, which the search must tell from French.
-inline std::vector<TranslatedText> built_in_names(const QString& file, UiLanguageSlot slot) {
-    std::vector<TranslatedText> names;
+// "key;French;English;Spanish;Portuguese;German"), each in its five languages: the names a
+// screen shows for them, which the search must tell from another language.
+inline std::vector<FiveLanguageText> built_in_tables(const QString& file) {
+    std::vector<FiveLanguageText> names;
     QFile source(file);
     if (!source.open(QIODevice::ReadOnly)) return names;
     const QString code = QString::fromUtf8(source.readAll());
     const qsizetype table = code.indexOf(QLatin1String("translations[] = {"));
     if (table < 0) return names;
-    const std::size_t wanted = [&] {
-        switch (slot_language(slot)) {
-        case DataLanguage::English: return std::size_t{2};
-        case DataLanguage::Spanish: return std::size_t{3};
-        case DataLanguage::Portuguese: return std::size_t{4};
-        case DataLanguage::German: return std::size_t{5};
-        default: return std::size_t{1};
-        }
-    }();
     qsizetype at = code.indexOf(QLatin1Char('{'), table) + 1;
     while (const auto line = composed_detail::literals(code, at)) {
         const QStringList fields = line->split(QLatin1Char(';'));
-        if (fields.size() == 6) names.emplace_back(fields[1], fields[wanted]);
+        if (fields.size() == 6) names.push_back({fields[1], fields[2], fields[3], fields[4], fields[5]});
         at = composed_detail::skip_blanks(code, at);
         if (at >= code.size() || code.at(at) != QLatin1Char(',')) break;
         ++at;
     }
     return names;
+}
+
+// The same as (French, `slot`'s name) pairs.
+inline std::vector<TranslatedText> built_in_names(const QString& file, UiLanguageSlot slot) {
+    std::vector<TranslatedText> names;
+    for (const FiveLanguageText& name : built_in_tables(file)) {
+        names.emplace_back(name[0], name[text_index(slot_language(slot))]);
+    }
+    return names;
+}
+
+// The entries of the catalogues `quillmoor_de.ts`, `_en`, `_es` and `_pt` in `folder`, each
+// in its five languages: French is the source, a language without a finished translation
+// of it is left empty.
+inline std::vector<FiveLanguageText> catalogue_tables(const QString& folder) {
+    std::vector<FiveLanguageText> texts;
+    QHash<QString, std::size_t> by_key;  // context, source and comment → its place in `texts`
+    for (const DataLanguage language :
+         {DataLanguage::German, DataLanguage::English, DataLanguage::Spanish, DataLanguage::Portuguese}) {
+        const QString code = QString::fromLatin1(language == DataLanguage::German    ? "de"
+                                                 : language == DataLanguage::English ? "en"
+                                                 : language == DataLanguage::Spanish ? "es"
+                                                                                     : "pt");
+        for (const CatalogueEntry& entry : read_catalogue(folder + QStringLiteral("/quillmoor_%1.ts").arg(code))) {
+            const QString key = entry.context + QChar(0x1F) + entry.source + QChar(0x1F) + entry.comment;
+            auto found = by_key.constFind(key);
+            if (found == by_key.constEnd()) {
+                found = by_key.insert(key, texts.size());
+                texts.push_back({});
+                texts.back()[text_index(DataLanguage::French)] = entry.source;
+            }
+            if (entry.finished) texts[*found][text_index(language)] = entry.translation;
+        }
+    }
+    return texts;
+}
+
+// Every text the program shows in the five languages, from the source tree at `sources`: the
+// QML catalogues, the backend message table, the tables the C++ sources compose lines from
+// and the built-in categories' names.
+inline std::vector<FiveLanguageText> program_texts(const QString& sources) {
+    std::vector<FiveLanguageText> texts = catalogue_tables(sources + QStringLiteral("/ui/i18n"));
+    for (const MessageTranslation& row : backend_message_table()) {
+        FiveLanguageText text;
+        for (const DataLanguage language : domain::every_language) {
+            const std::string_view shown = pick_language(row, language);
+            text[text_index(language)] = QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
+        }
+        texts.push_back(std::move(text));
+    }
+    for (const QString& folder : {QStringLiteral("/app/src"), QStringLiteral("/libs/quillmoor-application/src")}) {
+        std::ranges::move(composed_tables(sources + folder), std::back_inserter(texts));
+    }
+    std::ranges::move(built_in_tables(sources + QStringLiteral("/libs/quillmoor-application/src/category_display.cpp")),
+                      std::back_inserter(texts));
+    return texts;
 }
 
 // The words of a text: runs of letters and digits (an apostrophe or a hyphen ends a word).
@@ -264,17 +321,17 @@ inline bool contains_whole(const QString& text, const QString& part) {
     return false;
 }
 
-// The French texts to look for in one language, each piece of a French text between its
-// placeholders ("Virement vers %1" gives "Virement vers"), with the French text it came from.
-class FrenchTexts {
+// The texts of other languages to look for in one language, each piece of such a text
+// between its placeholders ("Virement vers %1" gives "Virement vers"), with the text it came
+// from. A piece of fewer than four letters (abbreviations such as "Mar", Tuesday in French and
+// March in English), or one the shown language itself uses ("Total", "Budget",
+// "Transactions"), is not looked for: it tells nothing about the language.
+class ForeignTexts {
 public:
-    // From the language's catalogue entries and the backend message table in `slot`. A piece
-    // of fewer than four letters (abbreviations such as "Mar", Tuesday in French and March
-    // in English), or one the language itself uses ("Total", "Budget", "Transactions"), is
-    // not looked for: it tells nothing about the language.
-    // The texts composed in C++ (composed_texts) are looked for as well.
-    FrenchTexts(const std::vector<CatalogueEntry>& catalogue, UiLanguageSlot slot,
-                const std::vector<TranslatedText>& composed = {}) {
+    // The French texts, from the language's catalogue entries and the backend message table in
+    // `slot`; the texts composed in C++ (composed_texts) are looked for as well.
+    ForeignTexts(const std::vector<CatalogueEntry>& catalogue, UiLanguageSlot slot,
+                 const std::vector<TranslatedText>& composed = {}) {
         std::vector<TranslatedText> translated(composed);  // (French, shown) pairs
         for (const CatalogueEntry& entry : catalogue) {
             if (entry.finished) translated.emplace_back(entry.source, entry.translation);
@@ -285,33 +342,25 @@ public:
                 return QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()));
             }());
         }
-        QStringList language_texts;
-        for (const auto& [french, shown] : translated) language_texts.append(shown);
-        const QString all_language = language_texts.join(QLatin1Char('\n'));
-        static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+|\\n"));
-        for (const auto& [french, shown] : translated) {
-            if (french == shown) continue;
-            for (QString piece : french.split(placeholder, Qt::SkipEmptyParts)) {
-                piece = piece.trimmed();
-                const QStringList words = words_of(piece);
-                // Letters only: a figure ("120,00") is in the regional format, not a language.
-                qsizetype letters = 0;
-                for (const QString& word : words) {
-                    letters += std::ranges::count_if(word, [](QChar c) { return c.isLetter(); });
-                }
-                if (letters < 4 || contains_whole(all_language, piece)) continue;
-                if (pieces_.contains(piece)) continue;
-                pieces_.insert(piece, french);
-                by_first_word_[words.front()].append(piece);
-            }
-        }
-        // The longest piece first, so a text names the French text it holds most of.
-        for (QStringList& pieces : by_first_word_) {
-            std::ranges::sort(pieces, [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        }
+        look_for(translated, {});
     }
 
-    // The French text whose piece `text` holds (the longest), or an empty string.
+    // Every text of `texts` in a language other than `shown` that reads otherwise in `shown`,
+    // or that `shown` has no text for (a text never translated shows in another language).
+    ForeignTexts(const std::vector<FiveLanguageText>& texts, DataLanguage shown) {
+        std::vector<TranslatedText> pairs;  // (another language's text, the shown one)
+        QStringList shown_texts;
+        for (const FiveLanguageText& text : texts) {
+            const QString& own = text[text_index(shown)];
+            if (!own.isEmpty()) shown_texts.append(own);
+            for (const QString& other : text) {
+                if (!other.isEmpty() && other != own) pairs.emplace_back(other, own);
+            }
+        }
+        look_for(pairs, std::move(shown_texts));
+    }
+
+    // The text of another language whose piece `text` holds (the longest), or an empty string.
     QString found_in(const QString& text) const {
         QString best;
         QString best_source;
@@ -333,9 +382,41 @@ public:
     bool empty() const { return pieces_.isEmpty(); }
 
 private:
-    QHash<QString, QString> pieces_;             // piece → the French text it came from
+    // Looks for the pieces of each pair's first text where its second reads otherwise, but
+    // not for a piece that a text of the shown language holds (the pairs' second texts and
+    // `language_texts`).
+    void look_for(const std::vector<TranslatedText>& translated, QStringList language_texts) {
+        for (const auto& [other, shown] : translated) language_texts.append(shown);
+        const QString all_language = language_texts.join(QLatin1Char('\n'));
+        static const QRegularExpression placeholder(QStringLiteral("%L?[0-9]+|\\n"));
+        for (const auto& [other, shown] : translated) {
+            if (other == shown) continue;
+            for (QString piece : other.split(placeholder, Qt::SkipEmptyParts)) {
+                piece = piece.trimmed();
+                const QStringList words = words_of(piece);
+                // Letters only: a figure ("120,00") is in the regional format, not a language.
+                qsizetype letters = 0;
+                for (const QString& word : words) {
+                    letters += std::ranges::count_if(word, [](QChar c) { return c.isLetter(); });
+                }
+                if (letters < 4 || contains_whole(all_language, piece)) continue;
+                if (pieces_.contains(piece)) continue;
+                pieces_.insert(piece, other);
+                by_first_word_[words.front()].append(piece);
+            }
+        }
+        // The longest piece first, so a text names the text it holds most of.
+        for (QStringList& pieces : by_first_word_) {
+            std::ranges::sort(pieces, [](const QString& a, const QString& b) { return a.size() > b.size(); });
+        }
+    }
+
+    QHash<QString, QString> pieces_;             // piece → the text it came from
     QHash<QString, QStringList> by_first_word_;  // a piece's first word → its pieces
 };
+
+// The French texts to look for in another language.
+using FrenchTexts = ForeignTexts;
 
 // The text an item shows, for the items that show one: a Text (a control's label included,
 // whatever draws it) or the text of an input field.
@@ -346,9 +427,10 @@ inline QString shown_text_of(const QQuickItem& item) {
     return {};
 }
 
-// The texts of `window` that hold French: "path "text": French text". Each of `own_texts`
-// (names the user typed) is taken out of a text before it is searched.
-inline QStringList texts_in_french(QQuickWindow& window, const FrenchTexts& french, QStringList own_texts) {
+// The texts of `window` that hold a text of another language (French, by the French texts):
+// "path "text": the text it holds". Each of `own_texts` (names the user typed) is taken out
+// of a text before it is searched.
+inline QStringList texts_in_french(QQuickWindow& window, const ForeignTexts& french, QStringList own_texts) {
     QStringList found;
     if (french.empty()) return found;
     std::ranges::sort(own_texts, [](const QString& a, const QString& b) { return a.size() > b.size(); });

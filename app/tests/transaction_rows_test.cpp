@@ -232,7 +232,9 @@ TEST_F(TransactionRowsTest, AnAssetTransferNamesItsAssetInTheUserLanguage) {
         {asset_transfer("other_way", 1000, "Virement vers Livret"), 1, "Virement vers Livret"},
         // An asset no longer listed is named "—".
         {asset_transfer("lost", -1000, "Virement vers \xE2\x80\x94", "sold"), 4, "Überweisung an \xE2\x80\x94"},
-        {asset_transfer("lost_named", -1000, "Virement vers Livret", "sold"), 4, "Virement vers Livret"},
+        // The program's label of an asset no longer listed keeps the name it was written with.
+        {asset_transfer("lost_named", -1000, "Virement vers Livret", "sold"), 4, "Überweisung an Livret"},
+        {asset_transfer("lost_out", 1000, "Retrait depuis Livret", "sold"), 2, "Retirada de Livret"},
         // A movement's reversal, stored in French, reads in the list's language.
         {asset_transfer("reversal", 1000, "Annulation de virement patrimonial"), 0,
          "Annulation de virement patrimonial"},

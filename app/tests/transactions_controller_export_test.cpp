@@ -274,6 +274,11 @@ TEST_F(TransactionsExportTest, TheFileHoldsEveryRowTheFiltersSelectInTheSpreadsh
     EXPECT_FALSE(window().get_export_dialog_open());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(message(), "3 transactions exportées dans tout.csv.");
+    // The result line is worded again at a change of language.
+    window().set_language_index(domain::language_index(DataLanguage::German));
+    EXPECT_EQ(message(), "3 Buchungen nach tout.csv exportiert.");
+    window().set_language_index(domain::language_index(DataLanguage::French));
+    EXPECT_EQ(message(), "3 transactions exportées dans tout.csv.");
     EXPECT_EQ(read(documents() / "tout.csv"),
               "\xEF\xBB\xBF"
               "Date;Libellé;Compte;Catégorie;Montant;Devise;Statut\r\n"

@@ -367,7 +367,9 @@ void AccountsController::edit_account(const QString& account_id) const {
             if (loaded) {
                 fill_editor(target, *state, *loaded);
             } else {
-                target.set_accounts_status_text(text_of(save_error_text(loaded.error(), target.language())));
+                common::show_held_text(target, accounts_status, [error = loaded.error()](DataLanguage language) {
+                    return save_error_text(error, language);
+                });
             }
         });
     });
@@ -442,7 +444,9 @@ void AccountsController::delete_account(const QString& account_id) const {
             state->writing = false;
             show_busy(target, *state);
             if (!deleted) {
-                target.set_accounts_status_text(text_of(delete_error_text(deleted.error(), target.language())));
+                common::show_held_text(target, accounts_status, [error = deleted.error()](DataLanguage language) {
+                    return delete_error_text(error, language);
+                });
                 return;
             }
             state->deleted_account = id;

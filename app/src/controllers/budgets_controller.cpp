@@ -243,7 +243,6 @@ void restate_refusal(MainWindow& window, State& state) {
 // Another month shown: what was said of the one before goes, the copy's notice with it.
 void leave_month(MainWindow& window, State& state) {
     view(window).set_copy_notice(QString());
-    state.copied_to.reset();
     common::restate_held_refusal(window, budgets_status, state.page_refusal, false);
 }
 
@@ -281,9 +280,6 @@ void BudgetsController::register_callbacks() const {
         if (state->rows_read) show_rows(*window, *state->rows_read);
         reword_line_choices(*window, *state);
         restate_refusal(*window, *state);
-        if (state->copied_to && !view(*window).copy_notice().isEmpty()) {
-            view(*window).set_copy_notice(text_of(copy_notice(*state->copied_to, language_of(*window))));
-        }
     });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
@@ -517,7 +513,6 @@ void BudgetsController::delete_line(const QString& line_id) const {
                     target.set_budget_line_dialog_open(false);
                 }
                 view(target).set_copy_notice(QString());
-                state->copied_to.reset();
                 refresh::after_change(target, refresh::Change::budgets);
             });
         });
@@ -545,8 +540,10 @@ void BudgetsController::copy_month() const {
                     [error = copied.error()](DataLanguage language) { return copy_error_text(error, language); },
                     RefusedLineField::copy);
             }
-            state->copied_to = *copied;
-            view(target).set_copy_notice(text_of(copy_notice(*copied, language_of(target))));
+            constexpr common::StatusLine notice_line{&MainWindow::get_budget_month_title,
+                                                     &MainWindow::set_budget_month_title};
+            common::show_held_text(target, notice_line,
+                                   [month = *copied](DataLanguage language) { return copy_notice(month, language); });
             refresh::after_change(target, refresh::Change::budgets);
         });
     });

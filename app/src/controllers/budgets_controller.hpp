@@ -105,8 +105,6 @@ struct State {
     // The button of the page `page_refusal` answers, which it stands beside (a
     // BudgetLineRefusedFields value; `none` at the header).
     int page_refused_button = 0;
-    // The month the copy notice names, composed again at a change of language.
-    std::optional<domain::BudgetMonth> copied_to{};
     // The month whose rows are on screen as it was read: its rows are composed again from it
     // at a change of language.
     std::optional<application::BudgetMonthView> rows_read{};

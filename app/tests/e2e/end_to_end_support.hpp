@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -64,10 +65,13 @@ constexpr auto patience = std::chrono::seconds(60);
 
 // The first geometry a script reported for the item at `path`.
 // One step of a driven script: its fields separated by tabs, on a line of its own.
-inline std::string step(std::initializer_list<std::string> fields) {
+inline std::string step(std::span<const std::string> fields) {
     std::string line;
     for (const std::string& field : fields) line += (line.empty() ? "" : "\t") + field;
     return line + "\n";
+}
+inline std::string step(std::initializer_list<std::string> fields) {
+    return step(std::span<const std::string>(fields.begin(), fields.size()));
 }
 
 // The first user of a new data file, added on Settings › Users, where such a file opens.

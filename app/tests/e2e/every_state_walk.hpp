@@ -184,12 +184,29 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"wait", "net_worth_state", "false"}) + mortgage_steps();
 }
 
-// The names typed by the household's steps: French on purpose, so the search for French
-// texts leaves them out.
-inline std::string own_texts() {
-    return step({"own_texts", sixty("Anne-Sophie"), kAccount, kSavings, kGroup, kCategory, kLabel, kRule, kAsset, kLoan,
-                 kMortgage, kIncome, kSplit, "Revenu " + kIncome, "Revenu Pensions", sixty("Prélèvement"),
-                 sixty("Remboursement"), sixty("Cotisation")});
+// The names typed by the household's steps, and `more` typed by a test's own: French on
+// purpose, so the search for French texts leaves them out.
+inline std::string own_texts(const std::vector<std::string>& more = {}) {
+    std::vector<std::string> fields{"own_texts",
+                                    sixty("Anne-Sophie"),
+                                    kAccount,
+                                    kSavings,
+                                    kGroup,
+                                    kCategory,
+                                    kLabel,
+                                    kRule,
+                                    kAsset,
+                                    kLoan,
+                                    kMortgage,
+                                    kIncome,
+                                    kSplit,
+                                    "Revenu " + kIncome,
+                                    "Revenu Pensions",
+                                    sixty("Prélèvement"),
+                                    sixty("Remboursement"),
+                                    sixty("Cotisation")};
+    fields.insert(fields.end(), more.begin(), more.end());
+    return step(fields);
 }
 
 // A bank export with long labels, a long category, an amount of a billion and a refused

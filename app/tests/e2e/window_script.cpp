@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,9 @@ namespace {
 
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
 constexpr auto step_patience = std::chrono::seconds(30);
+// How long texts of another language may stay after a change of language, while a page reads
+// again in the new one.
+constexpr auto foreign_patience = std::chrono::seconds(5);
 // The least face of a form's own lines (its notes and refusals): a refusal drawn smaller
 // reads as a footnote beside the fields it names.
 constexpr int kBodyPixelSize = 12;
@@ -692,6 +696,22 @@ private:
             report_(QStringLiteral("contrast|%1|%2").arg(field.value(1)).arg(faint.size()));
             return acted();
         }
+        if (verb == QLatin1String("foreign")) {
+            // foreign|<label>: once no text on screen other than the user's own is a text of
+            // another language than the window's (the program's texts in five languages:
+            // its catalogues and the tables of its sources), or the step's patience is spent
+            // with some still shown, reports each of them, then "foreign_checked|<label>|<count>". A page
+            // that reads again at the change has the time of its answer.
+            lay_out(view);
+            const QStringList found = texts_of_other_languages();
+            if (!found.isEmpty() && phase_++ == 0) foreign_until_ = std::chrono::steady_clock::now() + foreign_patience;
+            if (!found.isEmpty() && std::chrono::steady_clock::now() < foreign_until_) {
+                return waiting(QStringLiteral("a text of another language: ") + found.front());
+            }
+            for (const QString& line : found) report_(QStringLiteral("foreign|%1|%2").arg(field.value(1), line));
+            report_(QStringLiteral("foreign_checked|%1|%2").arg(field.value(1)).arg(found.size()));
+            return Outcome::done;
+        }
         if (verb == QLatin1String("own_texts")) {
             own_texts_ = field.mid(1);
             return Outcome::done;
@@ -1155,6 +1175,18 @@ private:
         }
     }
 
+    // The texts on screen that are texts of another language than the window's, the user's
+    // own texts left out.
+    QStringList texts_of_other_languages() {
+        const DataLanguage shown =
+            slot_language(ui_language_slot(TranslationContext::instance().current_ui_language()));
+        if (!program_texts_) program_texts_ = testing::program_texts(QStringLiteral(QUILLMOOR_I18N_DIR "/../.."));
+        auto search = foreign_.find(shown);
+        if (search == foreign_.end())
+            search = foreign_.emplace(shown, testing::ForeignTexts(*program_texts_, shown)).first;
+        return testing::texts_in_french(*view_, search->second, own_texts_);
+    }
+
     // The disk under the data file, as the test file layer makes it.
     Outcome set_disk(const QString& state) {
         namespace vfs = quillmoor::testing::fault_vfs;
@@ -1255,6 +1287,10 @@ private:
     std::optional<testing::FrenchTexts> french_;
     QString french_code_;
     QStringList own_texts_;
+    // The program's texts in its five languages, and the search of each language shown.
+    std::optional<std::vector<testing::FiveLanguageText>> program_texts_;
+    std::map<DataLanguage, testing::ForeignTexts> foreign_;
+    std::chrono::steady_clock::time_point foreign_until_{};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,52 @@ TEST(FrenchTexts, FindsTheProgramsFrenchAndNothingElse) {
     // An input field's text is shown text too.
     expected.append(QStringLiteral("field \"Annuler\": Annuler"));
     EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+}
+
+// The search of one language for the texts of all the others, from texts in five languages: a
+// Spanish text in the Portuguese window is found as a French one is; a text the language writes
+// alike (the same word in two languages), or one the language uses elsewhere, is not.
+TEST(ForeignTexts, FindsEveryOtherLanguagesTextsInTheShownOne) {
+    // fr, en, es, pt, de
+    const std::vector<testing::FiveLanguageText> texts{
+        {"%1 transactions importées dans %2.", "%1 transactions imported into %2.", "%1 movimientos importados en %2.",
+         "%1 operações importadas em %2.", "%1 Buchungen in %2 importiert."},
+        {"Comptabilisée", "Posted", "Contabilizada", "Contabilizada", "Gebucht"},
+        {"Annulation de virement patrimonial", "Asset transfer reversal", "Anulación de transferencia patrimonial",
+         "Anulação de transferência patrimonial", "Storno des Vermögenstransfers"},
+        {"Capital", "Principal", "Capital", "Capital", "Tilgung"},
+        // A translation not known yet.
+        {"Brouillon", "", "", "", "Entwurf"},
+    };
+    const testing::ForeignTexts portuguese(texts, DataLanguage::Portuguese);
+    struct Case {
+        const char* shown;
+        const char* found;
+    };
+    for (const Case& c : {Case{"5 movimientos importados en Courant.", "%1 movimientos importados en %2."},
+                          Case{"5 operações importadas em Courant.", ""},
+                          Case{"⇄ Annulation de virement patrimonial", "Annulation de virement patrimonial"},
+                          Case{"Storno des Vermögenstransfers", "Storno des Vermögenstransfers"},
+                          Case{"Contabilizada", ""}, Case{"Capital: 401,06 €", ""}, Case{"Principal", "Principal"},
+                          Case{"Entwurf", "Entwurf"}, Case{"Brouillon", "Brouillon"}}) {
+        EXPECT_EQ(portuguese.found_in(QString::fromUtf8(c.shown)).toStdString(), c.found) << c.shown;
+    }
+    // The French window's search knows the others' texts, not its own.
+    const testing::ForeignTexts french(texts, DataLanguage::French);
+    EXPECT_TRUE(french.found_in(QStringLiteral("Brouillon")).isEmpty());
+    EXPECT_EQ(french.found_in(QStringLiteral("Gebucht")).toStdString(), "Gebucht");
+}
+
+// The catalogues' entries are joined by their source: each entry in the five languages.
+TEST(ForeignTexts, ReadsTheCataloguesAsTextsInFiveLanguages) {
+    const std::vector<testing::FiveLanguageText> texts =
+        testing::catalogue_tables(QStringLiteral(QUILLMOOR_APP_SOURCE_DIR "/../../ui/i18n"));
+    ASSERT_FALSE(texts.empty());
+    const auto cancel = std::ranges::find_if(
+        texts, [](const testing::FiveLanguageText& text) { return text[0] == QStringLiteral("Annuler"); });
+    ASSERT_NE(cancel, texts.end());
+    EXPECT_EQ((*cancel)[1].toStdString(), "Cancel");
+    EXPECT_EQ((*cancel)[4].toStdString(), "Abbrechen");
 }
 
 // The lines composed in C++ are read from their tables in the sources, whatever the layout the

@@ -8,10 +8,8 @@ namespace quillmoor::app::controllers::common {
 
 void show_held_refusal(MainWindow& window, StatusLine line, std::optional<HeldRefusal>& held,
                        std::function<std::string(DataLanguage)> wording, std::uint64_t opening) {
-    std::string shown = wording(window.language());
-    const QString text = text_of(shown);
-    held = HeldRefusal{.wording = std::move(wording), .shown = std::move(shown), .opening = opening};
-    (window.*line.write)(text);
+    held = HeldRefusal{{.wording = std::move(wording), .shown = {}}, opening};
+    word_held_text(window, line, *held);
 }
 
 void restate_held_refusal(MainWindow& window, StatusLine line, std::optional<HeldRefusal>& held, bool editor_open) {

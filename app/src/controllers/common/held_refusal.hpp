@@ -7,25 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "controllers/common/held_text.hpp"
 #include "language_table.hpp"
 #include "main_window.hpp"
 
 namespace quillmoor::app::controllers::common {
 
-// A refusal an editor shows, held as what was refused: its wording in any language, so that
-// a reload of the page's lists or a change of language words it again instead of dropping
-// it; the line last shown, and the opening of the editor it belongs to where the page counts
-// its openings.
-struct HeldRefusal {
-    std::function<std::string(DataLanguage)> wording;
-    std::string shown;
+// A refusal an editor shows, a held text that its page says again (a reload of the page's
+// lists or a change of language words it again instead of dropping it) while the editor
+// stays open, with the opening of the editor it belongs to where the page counts its
+// openings.
+struct HeldRefusal : HeldText {
     std::uint64_t opening = 0;
-};
-
-// The window's status line of a page, where its editor's refusal is shown.
-struct StatusLine {
-    QString (MainWindow::*read)() const;
-    void (MainWindow::*write)(const QString&);
 };
 
 // Shows the refusal worded by `wording` in the window's language on `line`, and holds it.

@@ -1,55 +1,51 @@
 #include "controllers/common/shared_labels.hpp"
 
-#include "quillmoor/application/financial_asset_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
+#include "quillmoor/domain/transaction.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::common {
 
 namespace {
 
-constexpr LanguageTable mortgage_start{.fr = "Crédit immobilier · ",
-                                       .en = "Mortgage · ",
-                                       .es = "Hipoteca · ",
-                                       .pt = "Crédito à habitação · ",
-                                       .de = "Immobilienkredit · "};
 constexpr LanguageTable transfer_start{.fr = "Virement · ",
                                        .en = "Transfer · ",
                                        .es = "Transferencia · ",
                                        .pt = "Transferência · ",
                                        .de = "Überweisung · "};
-constexpr LanguageTable transfer_to{.fr = "Virement vers ",
-                                    .en = "Transfer to ",
-                                    .es = "Transferencia a ",
-                                    .pt = "Transferência para ",
-                                    .de = "Überweisung an "};
+constexpr const LanguageTable& transfer_to = into_asset_label.words;
 constexpr LanguageTable transfer_from{.fr = "Virement depuis ",
                                       .en = "Transfer from ",
                                       .es = "Transferencia desde ",
                                       .pt = "Transferência de ",
                                       .de = "Überweisung von "};
-static_assert(mortgage_start.fr == application::mortgage_service::scheduled_payment_prefix);
-// The label of a financial asset movement's reversal, which the service stores in French.
-constexpr LanguageTable asset_transfer_reversal{.fr = "Annulation de virement patrimonial",
-                                                .en = "Asset transfer reversal",
-                                                .es = "Anulación de transferencia patrimonial",
-                                                .pt = "Anulação de transferência patrimonial",
-                                                .de = "Storno des Vermögenstransfers"};
+static_assert(mortgage_payment_label.words.fr == application::mortgage_service::scheduled_payment_prefix);
+static_assert(account_opening_label.words.fr == domain::account_opening_label);
 
 }  // namespace
 
-std::string shown_rule_label(std::string_view stored, DataLanguage language) {
-    if (stored == application::financial_asset_service::reversal_label()) {
-        return std::string{pick_language(asset_transfer_reversal, language)};
-    }
-    const std::string_view prefix = application::mortgage_service::scheduled_payment_prefix;
-    if (!stored.starts_with(prefix)) return std::string{stored};
-    return std::string{pick_language(mortgage_start, language)} + std::string{stored.substr(prefix.size())};
+std::string stored_label(const WrittenLabel& written, std::string_view name) {
+    return std::string{written.words.fr} + (written.whole ? std::string{} : std::string{name});
 }
 
-std::string saved_rule_label(std::string_view typed, std::string_view stored) {
+std::string shown_label(std::string_view stored, LabelledRecord record, DataLanguage language) {
+    for (const WrittenLabel* written : written_labels) {
+        if (written->only_on && *written->only_on != record) continue;
+        const std::string_view french = written->words.fr;
+        if (written->whole ? stored == french : stored.starts_with(french) && stored.size() > french.size()) {
+            return std::string{pick_language(written->words, language)} + std::string{stored.substr(french.size())};
+        }
+    }
+    return std::string{stored};
+}
+
+std::string shown_rule_label(std::string_view stored, DataLanguage language) {
+    return shown_label(stored, LabelledRecord::standard, language);
+}
+
+std::string saved_rule_label(std::string_view typed, std::string_view stored, LabelledRecord record) {
     for (const DataLanguage language : domain::every_language) {
-        if (typed == shown_rule_label(stored, language)) return std::string{stored};
+        if (typed == shown_label(stored, record, language)) return std::string{stored};
     }
     return std::string{typed};
 }

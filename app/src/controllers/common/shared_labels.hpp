@@ -2,7 +2,9 @@
 
 #include <QtCore/QString>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,16 +56,97 @@ inline constexpr LanguageTable planned_status_label{
 [[nodiscard]] std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts);
 [[nodiscard]] std::vector<QString> account_choice_labels(const std::vector<domain::Account>& accounts);
 
-// A stored label (a scheduled payment's, a transaction's) as every list shows it in
-// `language`: the labels the program wrote have their words in the language (a mortgage's
-// linked payment, "Crédit immobilier · <name>", its start; a financial asset movement's
-// reversal, "Annulation de virement patrimonial", the whole); any other label is the
-// user's and is shown as stored.
+// The kind of record a label is stored on, as far as the program writes labels itself.
+enum class LabelledRecord : std::uint8_t { standard, transfer, into_asset, from_asset, account_opening };
+
+// A label the program writes into the data file itself, in French: whole (a financial asset
+// movement's reversal), or a start followed by a name (a mortgage's linked payment,
+// "Crédit immobilier · <loan>"; a movement into a financial asset, "Virement vers <asset>").
+// A label written on one kind of record only is the program's there alone: elsewhere the
+// same words were typed by the user. `key` names it where a test lists them.
+struct WrittenLabel {
+    std::string_view key;
+    bool whole;
+    std::optional<LabelledRecord> only_on;
+    LanguageTable words;
+};
+
+inline constexpr WrittenLabel mortgage_payment_label{"mortgage payment",
+                                                     false,
+                                                     std::nullopt,
+                                                     {.fr = "Crédit immobilier · ",
+                                                      .en = "Mortgage · ",
+                                                      .es = "Hipoteca · ",
+                                                      .pt = "Crédito à habitação · ",
+                                                      .de = "Immobilienkredit · "}};
+inline constexpr WrittenLabel asset_transfer_reversal_label{"asset transfer reversal",
+                                                            true,
+                                                            std::nullopt,
+                                                            {.fr = "Annulation de virement patrimonial",
+                                                             .en = "Asset transfer reversal",
+                                                             .es = "Anulación de transferencia patrimonial",
+                                                             .pt = "Anulação de transferência patrimonial",
+                                                             .de = "Storno des Vermögenstransfers"}};
+inline constexpr WrittenLabel into_asset_label{"into a financial asset",
+                                               false,
+                                               LabelledRecord::into_asset,
+                                               {.fr = "Virement vers ",
+                                                .en = "Transfer to ",
+                                                .es = "Transferencia a ",
+                                                .pt = "Transferência para ",
+                                                .de = "Überweisung an "}};
+inline constexpr WrittenLabel from_asset_label{"from a financial asset",
+                                               false,
+                                               LabelledRecord::from_asset,
+                                               {.fr = "Retrait depuis ",
+                                                .en = "Withdrawal from ",
+                                                .es = "Retirada de ",
+                                                .pt = "Levantamento de ",
+                                                .de = "Auszahlung von "}};
+inline constexpr WrittenLabel internal_transfer_label{"internal transfer",
+                                                      true,
+                                                      LabelledRecord::transfer,
+                                                      {.fr = "Virement interne",
+                                                       .en = "Internal transfer",
+                                                       .es = "Transferencia interna",
+                                                       .pt = "Transferência interna",
+                                                       .de = "Interne Überweisung"}};
+inline constexpr WrittenLabel account_opening_label{"account opening",
+                                                    true,
+                                                    LabelledRecord::account_opening,
+                                                    {.fr = "Solde initial",
+                                                     .en = "Opening balance",
+                                                     .es = "Saldo inicial",
+                                                     .pt = "Saldo inicial",
+                                                     .de = "Anfangssaldo"}};
+
+// Every label the program writes itself: each is shown in the window's language wherever it
+// is listed.
+inline constexpr const WrittenLabel* written_labels[] = {&mortgage_payment_label,  &asset_transfer_reversal_label,
+                                                         &into_asset_label,        &from_asset_label,
+                                                         &internal_transfer_label, &account_opening_label};
+
+// What the program stores as the label `written` followed by `name` (nothing for a whole
+// label).
+[[nodiscard]] std::string stored_label(const WrittenLabel& written, std::string_view name = {});
+
+// The record a financial asset movement of `account_amount_minor` on its account is: money
+// that leaves the account goes into the asset.
+[[nodiscard]] constexpr LabelledRecord asset_movement(std::int64_t account_amount_minor) noexcept {
+    return account_amount_minor < 0 ? LabelledRecord::into_asset : LabelledRecord::from_asset;
+}
+
+// A label stored on a `record` as every list shows it in `language`: a label the program
+// wrote there (written_labels) has its words in the language, the name after them as
+// stored; any other label is the user's and is shown as stored.
+[[nodiscard]] std::string shown_label(std::string_view stored, LabelledRecord record, DataLanguage language);
+// The same for a standard transaction's label or a scheduled payment's.
 [[nodiscard]] std::string shown_rule_label(std::string_view stored, DataLanguage language);
 // What an editor that showed `stored` through `shown_rule_label` saves of its label field:
 // the stored text while the field holds it as any language shows it (an untouched label
 // keeps what is stored, whichever language the editor opened in), else what was typed.
-[[nodiscard]] std::string saved_rule_label(std::string_view typed, std::string_view stored);
+[[nodiscard]] std::string saved_rule_label(std::string_view typed, std::string_view stored,
+                                           LabelledRecord record = LabelledRecord::standard);
 
 // "Virement · ", the start of a scheduled transfer's label, in `language`.
 [[nodiscard]] std::string_view transfer_label_start(DataLanguage language);

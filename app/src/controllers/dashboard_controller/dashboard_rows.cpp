@@ -168,7 +168,8 @@ std::vector<CompositionData> upcoming_rows(std::span<const domain::UpcomingItem>
                                            std::uint8_t locale) {
     std::vector<CompositionData> rows;
     const auto transfer_label = [&](const std::string& label) {
-        return pick(common::transfer_label, language) + joiner + text_of(label);
+        return pick(common::transfer_label, language) + joiner +
+               text_of(common::shown_label(label, common::LabelledRecord::transfer, language));
     };
     for (const domain::UpcomingItem& item : items) {
         CompositionData row{.percent = -1};
@@ -275,7 +276,8 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
         } else if (const auto* asset = operation.asset_transfer()) {
             const domain::Money& amount = asset->entry.amount;
             row.account = account_name(asset->entry.account_id, accounts, language);
-            row.label = text_of(common::shown_rule_label(header.label(), language));
+            row.label =
+                text_of(common::shown_label(header.label(), common::asset_movement(amount.amount_minor), language));
             row.amount = signed_money_text(amount, locale);
             row.tone =
                 static_cast<int>(amount.amount_minor < 0 ? common::AmountSign::negative : common::AmountSign::positive);

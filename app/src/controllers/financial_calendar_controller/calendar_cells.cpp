@@ -64,8 +64,6 @@ constexpr std::array<LanguageTable, 6> status_labels{{
      .pt = "Origem a verificar",
      .de = "Herkunft prüfen"},
 }};
-constexpr LanguageTable opening_title{
-    .fr = "Solde initial", .en = "Opening balance", .es = "Saldo inicial", .pt = "Saldo inicial", .de = "Anfangssaldo"};
 constexpr LanguageTable transaction_source{
     .fr = "Transaction", .en = "Transaction", .es = "Movimiento", .pt = "Operação", .de = "Buchung"};
 constexpr LanguageTable rule_source{.fr = "Règle", .en = "Rule", .es = "Regla", .pt = "Regra", .de = "Regel"};
@@ -94,6 +92,21 @@ MarkerKind marker_kind(CalendarEventKind kind) {
     case CalendarEventKind::OtherBankMovement: return MarkerKind::other_movement;
     }
     return MarkerKind::other_movement;
+}
+
+// The record an event's label is stored on: a transfer with one account line is a financial
+// asset movement.
+common::LabelledRecord labelled_record(const CalendarEvent& event) {
+    switch (event.kind) {
+    case CalendarEventKind::OtherBankMovement: return common::LabelledRecord::account_opening;
+    case CalendarEventKind::Transfer:
+        if (event.entries.size() == 1) return common::asset_movement(event.entries.front().amount.amount_minor);
+        return common::LabelledRecord::transfer;
+    case CalendarEventKind::Income:
+    case CalendarEventKind::Expense:
+    case CalendarEventKind::Mortgage: break;
+    }
+    return common::LabelledRecord::standard;
 }
 
 // Kind number, currency, positive: the order the lines of a day come out in.
@@ -243,9 +256,7 @@ EventRow event_row(const CalendarEvent& event, const std::unordered_map<domain::
     EventRow row;
     // The labels the program wrote (an account's opening, a mortgage's payment) in the
     // page's language; the others as the user typed them.
-    row.title = event.kind == CalendarEventKind::OtherBankMovement && event.label == domain::account_opening_label
-                    ? std::string{pick_language(opening_title, language)}
-                    : common::shown_rule_label(event.label, language);
+    row.title = common::shown_label(event.label, labelled_record(event), language);
     for (const auto& entry : event.entries) {
         if (!row.accounts_text.empty()) row.accounts_text += " → ";
         const auto found = account_names.find(entry.account_id);

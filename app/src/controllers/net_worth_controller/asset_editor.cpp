@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
@@ -167,7 +168,9 @@ void AssetEditor::open_asset_history(const QString& asset_id) const {
     view(*window).set_history_partial(false);
     window->set_asset_history_point_count(0);
     window->set_asset_history_asset_name(text_of(asset->name()));
-    window->set_asset_history_kind_label(text_of(asset_kind_label(asset->kind(), window->language())));
+    common::show_held_text(
+        *window, {&MainWindow::get_asset_history_kind_label, &MainWindow::set_asset_history_kind_label},
+        [kind = asset->kind()](DataLanguage language) { return std::string{asset_kind_label(kind, language)}; });
     window->set_asset_history_is_financial(asset->kind() == domain::AssetKind::FinancialAsset);
     view(*window).set_history_currency(text_of(asset->currency().code()));
     context_.runner->spawn([self = *this, id = *id, history] {

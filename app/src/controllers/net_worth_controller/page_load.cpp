@@ -78,7 +78,9 @@ void PageLoad::start_load() const {
                 state.loading = false;
                 page.set_page_loading(false);
                 if (!rows) {
-                    window.set_net_worth_status_text(text_of(load_error_text(rows.error(), window.language())));
+                    common::show_held_text(window, net_worth_status, [error = rows.error()](DataLanguage language) {
+                        return load_error_text(error, language);
+                    });
                 } else {
                     state.screen = *screen;
                     state.persons = std::move(screen->persons);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "format.hpp"
@@ -44,7 +45,7 @@ std::string forecast_notice_text(const application::ApplicationError& error, Dat
             break;
         }
         const application::PlannedToReview& planned = unresolved->transactions[index];
-        list += format::format_date(planned.date) + " " + planned.label;
+        list += format::format_date(planned.date) + " " + common::shown_rule_label(planned.label, language);
     }
     std::string text{pick_language(ambiguous_named_texts, language)};
     text.replace(text.find(list_placeholder), list_placeholder.size(), list);

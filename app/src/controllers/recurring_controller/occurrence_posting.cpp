@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
@@ -152,7 +153,12 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
     window.set_post_dialog_rule_id(text_of(occurrence.recurring_rule_id.to_string()));
     window.set_post_dialog_due_date_value(text_of(occurrence.occurrence_date.to_iso()));
     window.set_post_dialog_due_date(text_of(format::format_date(occurrence.occurrence_date)));
-    window.set_post_dialog_label(text_of(common::shown_rule_label(occurrence.label, window.language())));
+    // The label the program wrote for a mortgage's payment follows a change of language while
+    // the dialog is open.
+    common::show_held_text(window, {&MainWindow::get_post_dialog_label, &MainWindow::set_post_dialog_label},
+                           [label = occurrence.label,
+                            record = destination ? common::LabelledRecord::transfer : common::LabelledRecord::standard](
+                               DataLanguage language) { return common::shown_label(label, record, language); });
     view(window).set_post_account(
         text_of(name(occurrence.account_id) + (destination ? std::string{account_arrow} + name(*destination) : "")));
     window.set_post_dialog_amount(text_of(absolute_money_text(occurrence.amount)));

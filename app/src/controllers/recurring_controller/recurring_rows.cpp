@@ -25,8 +25,9 @@ std::string account_text(const NameMaps& names, const EntityId& account, const s
 }
 
 std::string label_text(std::string_view label, bool transfer, DataLanguage language) {
-    return transfer ? std::string{common::transfer_label_start(language)} + std::string{label}
-                    : common::shown_rule_label(label, language);
+    if (!transfer) return common::shown_rule_label(label, language);
+    return std::string{common::transfer_label_start(language)} +
+           common::shown_label(label, common::LabelledRecord::transfer, language);
 }
 
 std::string category_text(const NameMaps& names, const std::optional<EntityId>& category, DataLanguage language) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/refresh.hpp"
@@ -13,6 +14,9 @@ namespace quillmoor::app::controllers::recurring_controller {
 using application::Result;
 using domain::CalendarDate;
 using Kind = application::ApplicationError::Kind;
+
+constexpr common::StatusLine recurring_status{&MainWindow::get_recurring_status_text,
+                                              &MainWindow::set_recurring_status_text};
 
 std::string save_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
@@ -139,7 +143,9 @@ void RuleWrites::save_rule(const QString& label, int account_index, int directio
             if (!saved) {
                 // A refusal belongs to the opening it was pressed in, not to a rule opened since.
                 if (self.page_->editor_openings == opening) {
-                    window.set_recurring_status_text(text_of(save_error_text(saved.error(), window.language())));
+                    common::show_held_text(window, recurring_status, [error = saved.error()](DataLanguage language) {
+                        return save_error_text(error, language);
+                    });
                 }
                 return;
             }

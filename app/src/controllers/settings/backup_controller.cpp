@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/settings/backup_controller/backup_texts.hpp"
 #include "file_browser_records.hpp"
 #include "quillmoor/application/backup_service.hpp"
@@ -48,6 +49,12 @@ QString error_text(storage::BackupErrorKind kind) { return text_of(storage::mess
 void show_status(MainWindow& window, const QString& text) {
     window.set_backup_refused_field(static_cast<int>(RefusedField::none));
     window.set_backup_status_text(text);
+}
+
+// A backup's summary (its date, size and contents), worded again at a change of language.
+void show_summary(MainWindow& window, common::StatusLine line, const storage::BackupInspection& backup) {
+    common::show_held_text(window, line,
+                           [backup](DataLanguage language) { return format_backup_summary(backup, language); });
 }
 
 }  // namespace
@@ -211,7 +218,8 @@ void BackupController::inspect_selected(const QString& path) const {
                 show_status(window, error_text(inspected.error()));
                 return;
             }
-            window.set_backup_selected_summary(text_of(format_backup_summary(*inspected, window.language())));
+            show_summary(window, {&MainWindow::get_backup_selected_summary, &MainWindow::set_backup_selected_summary},
+                         *inspected);
             window.set_backup_selected_path(text_of(inspected->path.string()));
             shared->selected = *inspected;
         });
@@ -247,7 +255,8 @@ void BackupController::create(const QString& file_name) const {
                 return;
             }
             window.set_backup_dialog_open(false);
-            window.set_backup_summary_text(text_of(format_backup_summary(*created, window.language())));
+            show_summary(window, {&MainWindow::get_backup_summary_text, &MainWindow::set_backup_summary_text},
+                         *created);
             window.set_backup_success_text(text_of(created_text));
         });
     });

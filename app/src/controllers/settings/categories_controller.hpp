@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "editor_values.hpp"
@@ -85,6 +86,10 @@ template <CategoryChange change>
 
 // The groups offered as parents, by group display name then key, with their labels
 // ("Maison · Dépense").
+// The line of the categories and rules sections.
+inline constexpr common::StatusLine categories_status{&MainWindow::get_categories_status_text,
+                                                      &MainWindow::set_categories_status_text};
+
 struct ParentChoices {
     std::vector<std::string> group_names;
     std::vector<QString> labels;

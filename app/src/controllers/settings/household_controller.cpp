@@ -1,5 +1,6 @@
 #include "controllers/settings/household_controller.hpp"
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 
@@ -89,7 +90,10 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
 void show_error(MainWindow& window, const application::ApplicationError& error) {
     window.set_persons_state(false);
     window.set_persons_refused_id(QString());
-    window.set_persons_status_text(text_of(error_text(error, window.language())));
+    constexpr common::StatusLine persons_status{&MainWindow::get_persons_status_text,
+                                                &MainWindow::set_persons_status_text};
+    common::show_held_text(window, persons_status,
+                           [error](DataLanguage language) { return error_text(error, language); });
     window.set_persons_status_retry(retry_can_mend(error));
 }
 

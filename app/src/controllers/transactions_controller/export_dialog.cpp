@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/export_file.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
@@ -307,7 +308,10 @@ void ExportDialog::export_transactions(const QString& file_name) const {
                 return;
             }
             target.set_export_dialog_open(false);
-            target.set_export_message(text_of(export_done_text(outcome.lines, name, target.language())));
+            constexpr common::StatusLine done_line{&MainWindow::get_export_message, &MainWindow::set_export_message};
+            common::show_held_text(target, done_line, [lines = outcome.lines, name](DataLanguage language) {
+                return export_done_text(lines, name, language);
+            });
         });
     });
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include <utility>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
@@ -70,16 +71,17 @@ void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view
     }
 }
 
-void show_service_error(MainWindow& window, const application::ApplicationError& error) {
-    window.set_transactions_status_text(text_of(service_error_text(error, window.language())));
-}
-
 namespace {
 
 constexpr common::StatusLine transactions_status{&MainWindow::get_transactions_status_text,
                                                  &MainWindow::set_transactions_status_text};
 
 }  // namespace
+
+void show_service_error(MainWindow& window, const application::ApplicationError& error) {
+    common::show_held_text(window, transactions_status,
+                           [error](DataLanguage language) { return service_error_text(error, language); });
+}
 
 void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const {
     common::show_held_refusal(window, transactions_status, page_->editor_refusal, std::move(wording),

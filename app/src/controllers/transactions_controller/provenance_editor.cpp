@@ -26,14 +26,6 @@ namespace provenance = application::planned_provenance;
 using storage::transaction_repository::PlannedProvenance;
 using storage::transaction_repository::PlannedProvenanceMap;
 
-namespace {
-
-void show_notice(MainWindow& window, ProvenanceNotice notice) {
-    window.set_occurrence_message(text_of(provenance_notice_text(notice, window.language())));
-}
-
-}  // namespace
-
 void ProvenanceEditor::reset_provenance(MainWindow& window, const QString& day) const {
     ++page_->occurrence_generation;
     page_->occurrence_links.clear();
@@ -86,10 +78,10 @@ void ProvenanceEditor::apply_planned_origin(MainWindow& window, const applicatio
                                             std::uint64_t generation) const {
     if (page_->occurrence_generation != generation) return;
     if (!outcome) {
-        show_notice(window, ProvenanceNotice::LinkFailed);
+        show_provenance_notice(window, ProvenanceNotice::LinkFailed);
         return;
     }
-    show_notice(window, ProvenanceNotice::Confirmed);
+    show_provenance_notice(window, ProvenanceNotice::Confirmed);
     refresh::after_change(window, refresh::Change::schedules);
 }
 
@@ -113,7 +105,7 @@ void ProvenanceEditor::apply_provenance(MainWindow& window, const application::R
     if (window.get_editor_transaction_id() != id_text && window.get_transfer_id() != id_text) return;
     if (!loaded) {
         // The choice keeps what the opening gave it.
-        show_notice(window, ProvenanceNotice::LoadFailed);
+        show_provenance_notice(window, ProvenanceNotice::LoadFailed);
         return;
     }
     const auto found = loaded->find(transaction_id);
@@ -126,7 +118,7 @@ void ProvenanceEditor::apply_provenance(MainWindow& window, const application::R
         window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::independent));
     } else {
         window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::unknown));
-        show_notice(window, ProvenanceNotice::Unknown);
+        show_provenance_notice(window, ProvenanceNotice::Unknown);
     }
 }
 

@@ -38,6 +38,8 @@ inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\
 enum class ProvenanceChoice : int { QUILLMOOR_PROVENANCE_CHOICES(QUILLMOOR_ENUMERATOR) };
 enum class ProvenanceNotice : std::uint8_t { LoadFailed, NoCompatibleOccurrence, Confirmed, LinkFailed, Unknown };
 [[nodiscard]] std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage language);
+// Shows the notice under the provenance choice, worded again at each change of language.
+void show_provenance_notice(MainWindow& window, ProvenanceNotice notice);
 
 // One picker entry per candidate, same order: "05/03/2025 · Loyer · −650,00 € · 1a2b3c4d"
 // (due date, the rule's label, the signed amount, the start of the rule's id).

@@ -2,6 +2,7 @@
 #include <optional>
 #include <utility>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -46,6 +47,12 @@ std::string provenance_notice_text(ProvenanceNotice notice, DataLanguage languag
              "Herkunft unbekannt: Unabhängigkeit bestätigen oder Termin verknüpfen, bevor Sie der Prognose vertrauen."},
     }};
     return std::string{pick_language(notices[static_cast<std::size_t>(notice)], language)};
+}
+
+void show_provenance_notice(MainWindow& window, ProvenanceNotice notice) {
+    constexpr common::StatusLine notice_line{&MainWindow::get_occurrence_message, &MainWindow::set_occurrence_message};
+    common::show_held_text(window, notice_line,
+                           [notice](DataLanguage language) { return provenance_notice_text(notice, language); });
 }
 
 std::vector<std::string> occurrence_candidate_labels(const std::vector<OccurrenceCandidate>& candidates) {
@@ -144,9 +151,8 @@ void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& f
                                          int mode) const {
     // A newer search or an editor opening since, or the other editor now: not this answer's editor.
     if (page_->occurrence_generation != generation || window.get_editor_mode() != mode) return;
-    const DataLanguage language = window.language();
     if (!found) {
-        window.set_occurrence_message(text_of(provenance_notice_text(ProvenanceNotice::LoadFailed, language)));
+        show_provenance_notice(window, ProvenanceNotice::LoadFailed);
         return;
     }
     std::vector<QString> labels;
@@ -158,8 +164,7 @@ void ProvenanceEditor::apply_occurrences(MainWindow& window, const Candidates& f
     window.set_occurrence_candidates(std::move(labels));
     window.set_occurrence_choice_index(found->empty() ? -1 : 0);
     if (found->empty()) {
-        window.set_occurrence_message(
-            text_of(provenance_notice_text(ProvenanceNotice::NoCompatibleOccurrence, language)));
+        show_provenance_notice(window, ProvenanceNotice::NoCompatibleOccurrence);
     }
 }
 

@@ -31,16 +31,6 @@ constexpr LanguageTable kAssetTransfer{.fr = "Virement patrimonial",
                                        .es = "Transferencia patrimonial",
                                        .pt = "Transferência patrimonial",
                                        .de = "Vermögenstransfer"};
-constexpr LanguageTable kIntoAsset{.fr = "Virement vers",
-                                   .en = "Transfer to",
-                                   .es = "Transferencia a",
-                                   .pt = "Transferência para",
-                                   .de = "Überweisung an"};
-constexpr LanguageTable kFromAsset{.fr = "Retrait depuis",
-                                   .en = "Withdrawal from",
-                                   .es = "Retirada de",
-                                   .pt = "Levantamento de",
-                                   .de = "Auszahlung von"};
 constexpr const LanguageTable& kPosted = common::posted_status_label;
 constexpr const LanguageTable& kPlanned = common::planned_status_label;
 constexpr LanguageTable kPlannedLinked{
@@ -156,14 +146,13 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
     const auto asset = std::ranges::find(context.assets, transfer.asset_id, &domain::Asset::id);
     const std::string asset_name = asset == context.assets.end() ? "\xE2\x80\x94" : asset->name();
     const bool into_asset = transfer.entry.amount.amount_minor < 0;
-    const std::string french = word(into_asset ? kIntoAsset : kFromAsset, DataLanguage::French) + " " + asset_name;
     const std::string& stored = transfer.header.label();
-    // A label the program wrote itself follows the UI language; one the user wrote stays.
-    if (domain::trim_whitespace(stored).empty() || stored == french) {
-        row.label = word(into_asset ? kIntoAsset : kFromAsset, context.language) + " " + asset_name;
-    } else {
-        row.label = common::shown_rule_label(stored, context.language);
-    }
+    // A movement without a label is named as the program names one it labels itself.
+    row.label = common::shown_label(
+        domain::trim_whitespace(stored).empty()
+            ? common::stored_label(into_asset ? common::into_asset_label : common::from_asset_label, asset_name)
+            : stored,
+        common::asset_movement(transfer.entry.amount.amount_minor), context.language);
     row.account = account_name_or_unknown(transfer.entry.account_id, context.accounts);
     row.category = word(kAssetTransfer, context.language);
     fill_booked_amount(row, transfer.entry.amount, use);

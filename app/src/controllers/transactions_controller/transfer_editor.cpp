@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "controllers/common/net_worth_opening.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
@@ -245,7 +246,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     }();
     TransferRequest request{
         .transfer = {.amount = *money,
-                     .label = label_or(description, std::string{transfer_default_label}),
+                     .label = label_or(description, common::stored_label(common::internal_transfer_label)),
                      .household_id = source->household_id(),
                      .from_account_id = source->id(),
                      .to_account_id = destination->id(),
@@ -315,14 +316,16 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     if (at != page_->assets.end()) name = at->name();
     const domain::EntityId key = [&] { return page_->asset_operation_key; }();
     AssetTransferRequest request{
-        .movement = {.household_id = account->household_id(),
-                     .asset_id = *asset_id,
-                     .account_id = account->id(),
-                     .effective_date = *day,
-                     .amount = *money,
-                     .label = label_or(description, (to_asset ? "Virement vers " : "Retrait depuis ") + name),
-                     .operation_key = key,
-                     .correction_of = std::nullopt}};
+        .movement = {
+            .household_id = account->household_id(),
+            .asset_id = *asset_id,
+            .account_id = account->id(),
+            .effective_date = *day,
+            .amount = *money,
+            .label = label_or(description, common::stored_label(
+                                               to_asset ? common::into_asset_label : common::from_asset_label, name)),
+            .operation_key = key,
+            .correction_of = std::nullopt}};
     const auto started = part<PageWrites>().begin_page_write(window);
     if (!started) return;
     const std::uint64_t opening = *started;

@@ -29,7 +29,6 @@ inline constexpr std::string_view transfer_same_accounts_text =
 inline constexpr std::string_view transfer_currencies_text =
     "Les virements multi-devises ne sont pas encore supportés.";
 inline constexpr std::string_view transfer_amount_text = "Saisissez un montant positif valide.";
-inline constexpr std::string_view transfer_default_label = "Virement interne";
 inline constexpr std::string_view transfer_failed_text =
     "Virement impossible. Vérifiez les comptes, la devise et les champs.";
 inline constexpr std::string_view asset_transfer_choice_text =

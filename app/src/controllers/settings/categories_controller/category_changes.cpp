@@ -102,7 +102,10 @@ void CategoriesController::change_categories(ErrorMessage* refusal_text,
                 if (!outcome) {
                     if (shown) {
                         self.state_->refused_name = window.get_category_editor_name();
-                        window.set_categories_status_text(text_of(refusal_text(outcome.error(), window.language())));
+                        common::show_held_text(window, categories_status,
+                                               [refusal_text, error = outcome.error()](DataLanguage language) {
+                                                   return refusal_text(error, language);
+                                               });
                     }
                     return;
                 }

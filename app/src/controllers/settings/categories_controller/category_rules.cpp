@@ -152,7 +152,9 @@ void CategoriesController::apply_rule_changed(MainWindow& window, const applicat
     const bool gone =
         !added && !outcome && outcome.error().kind() == application::ApplicationError::Kind::CategoryRuleNotFound;
     if (!outcome && !gone) {
-        window.set_categories_status_text(text_of(rule_error_text(outcome.error(), window.language())));
+        common::show_held_text(window, categories_status, [error = outcome.error()](DataLanguage language) {
+            return rule_error_text(error, language);
+        });
         return;
     }
     if (added) {
