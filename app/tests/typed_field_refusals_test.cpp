@@ -18,6 +18,7 @@
 #include "controllers/common/typed_refusal.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
+#include "controllers/transactions_controller/mortgage_correction.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -88,6 +89,9 @@ std::vector<Row> rows() {
         amount_row("debt_initial_amount", "0", fr, L::French, AmountFault::zero),
         amount_row("asset_valuation_value", "0", fr, L::German, AmountFault::zero),
         amount_row("debt_valuation_amount", "-5", en, L::English, AmountFault::sign),
+        amount_row("payment_principal", "3.250,00", fr, L::French, AmountFault::other_grouping),
+        amount_row("payment_interest", "25x", fr, L::Spanish, AmountFault::not_a_number),
+        amount_row("payment_insurance", "-1", de, L::German, AmountFault::sign),
         date_row("transaction_date", "abc", fr, L::French, DateFault::not_a_date),
         date_row("transaction_date", "31/02/2026", en, L::English, DateFault::no_such_day),
         date_row("transfer_date", "31/02/2024", fr, L::German, DateFault::no_such_day),
@@ -200,6 +204,14 @@ protected:
         Probe probe;
         int field;
     };
+    // The first of a loan payment's three parts that does not read, the others reading.
+    static Shown payment_part(const QString& principal, const QString& interest, const QString& insurance,
+                              DataLanguage language) {
+        const auto refused = controllers::transactions_controller::mortgage_part_refusal(
+            principal.toStdString(), interest.toStdString(), insurance.toStdString(), eur(), language);
+        if (!refused) return {};
+        return {refused->words, static_cast<int>(refused->field)};
+    }
     std::map<std::string_view, Probed> probes() {
         using TxField = controllers::transactions_controller::RefusedField;
         using NwField = nw::EditorField;
@@ -221,6 +233,15 @@ protected:
             {"transfer_date",
              {[this](const QString& t, DataLanguage) { return saved_transfer(t, "5"); }, tx(TxField::date)}},
             {"budget_line_amount", {[this](const QString& t, DataLanguage) { return saved_budget_line(t); }, 0}},
+            {"payment_principal",
+             {[](const QString& t, DataLanguage language) { return payment_part(t, "250", "0", language); },
+              tx(TxField::principal)}},
+            {"payment_interest",
+             {[](const QString& t, DataLanguage language) { return payment_part("700", t, "0", language); },
+              tx(TxField::interest)}},
+            {"payment_insurance",
+             {[](const QString& t, DataLanguage language) { return payment_part("700", "250", t, language); },
+              tx(TxField::insurance)}},
             {"account_opening_balance",
              {[this](const QString& t, DataLanguage language) {
                   const auto checked = controllers::accounts_controller::save_request({.editor_id = {},

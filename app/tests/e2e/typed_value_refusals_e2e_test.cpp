@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controllers/common/typed_refusal.hpp"
+#include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
 #include "format.hpp"
@@ -35,6 +36,8 @@ std::string today_iso() { return platform::local_today().to_iso(); }
 
 const std::string kAsset = "Voilier";
 const std::string kDebt = "Auto";
+// The loan whose payment of the first of this month is posted, for the correction of its parts.
+const std::string kLoan = "Residence";
 
 // How one field is reached and refused: what opens its form, what the other fields hold, the
 // item typed into and the one its refusal stands under, the press, the form, a text it reads
@@ -116,7 +119,8 @@ std::map<std::string_view, Form> forms() {
     const std::string reconciliation = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                                        step({"click", "reconcile_button"}) +
                                        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
-                                       step({"choose", "reconciliation_panel/account_choice", "Courant"});
+                                       // The loan's payment leaves the first account's balance below zero.
+                                       step({"choose", "reconciliation_panel/account_choice", "Livret"});
     const std::string reconciliation_closed =
         step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
     const std::string new_rule = step({"click", "nav_scheduled_payments"}) +
@@ -146,6 +150,10 @@ std::map<std::string_view, Form> forms() {
         step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"});
     const std::string editor_closed =
         step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
+    const std::string loan_payment =
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "*@line_cells[1]*=" + kLoan}) + step({"wait", "editor_transaction_kind", "2"}) +
+        step({"wait_item", "editor_panel/principal_field"}) + step({"wait", "transactions_state", "false"});
 
     const std::string amount_field = "editor_panel/amount_field";
     const std::string date_field = "editor_panel/date_field";
@@ -182,7 +190,13 @@ std::map<std::string_view, Form> forms() {
     const std::string save_account = step({"click", "editor_panel/save_button"});
     const std::string save_line = step({"click", "line_editor/save_button"});
     const std::string today = today_iso();
+    const auto payment_part = [&](const std::string& item, const std::string& good) {
+        return Form{loan_payment, {}, item, item, save_transaction, "editor_panel", good, transaction_closed};
+    };
     return {
+        {"payment_principal", payment_part("editor_panel/principal_field", "700")},
+        {"payment_interest", payment_part("editor_panel/interest_field", "250")},
+        {"payment_insurance", payment_part("editor_panel/insurance_field", "0")},
         {"transaction_amount",
          {new_transaction, transaction_rest + typed_into(date_field + "/line_edit", today), amount_field, amount_field,
           save_transaction, "editor_panel", "12", transaction_closed}},
@@ -278,6 +292,9 @@ std::map<std::string_view, std::vector<Writing>> writings() {
         {"asset_new_valuation_date", {date(D::no_such_day)}},
         {"debt_valuation_amount", {amount(A::sign)}},
         {"debt_valuation_date", {date(D::not_a_date)}},
+        {"payment_principal", {amount(A::other_grouping)}},
+        {"payment_interest", {amount(A::not_a_number)}},
+        {"payment_insurance", {amount(A::sign)}},
     };
 }
 
@@ -392,8 +409,20 @@ std::string household_steps(const TypedScreen& screen) {
         step({"wait", "account_editor_mode", "true"}) + typed_into("editor_panel/name_field", "Livret") +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) + management +
-        step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
-        typed_into("net_worth_editor/asset_name_field", kAsset) +
+        new_mortgage_steps({.name = kLoan,
+                            .principal = "100000",
+                            .start_date = walk::typed(*walk::first_of_this_month().add_months(-1)),
+                            .months = "120",
+                            .rate = "3",
+                            .first_installment = walk::typed(walk::first_of_this_month()),
+                            .payment_day = "1"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
+        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
+        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
+        step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
+        step({"wait", "recurring_state", "false"}) + management + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) + typed_into("net_worth_editor/asset_name_field", kAsset) +
         typed_into("net_worth_editor/asset_valuation_date_field", "2024-01-01") +
         typed_into("net_worth_editor/asset_value_field", "30000") + step({"click", "net_worth_editor/asset_owner_0"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +

@@ -117,7 +117,10 @@ const LanguageTable* own_sentence(AmountField field, AmountFault fault) {
     case AmountField::asset_valuation_value: return sign || zero || missing ? &valuation_value_texts : nullptr;
     case AmountField::debt_valuation_amount: return sign || missing ? &outstanding_texts : nullptr;
     case AmountField::transfer_amount:
-    case AmountField::rule_amount: return nullptr;
+    case AmountField::rule_amount:
+    case AmountField::payment_principal:
+    case AmountField::payment_interest:
+    case AmountField::payment_insurance: return nullptr;
     }
     return nullptr;
 }

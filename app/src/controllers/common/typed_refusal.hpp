@@ -32,7 +32,10 @@ namespace quillmoor::app::controllers::common {
     VALUE(asset_initial_value, "net worth", zero_or_more, false)    \
     VALUE(debt_initial_amount, "net worth", positive, true)         \
     VALUE(asset_valuation_value, "net worth", positive, true)       \
-    VALUE(debt_valuation_amount, "net worth", zero_or_more, false)
+    VALUE(debt_valuation_amount, "net worth", zero_or_more, false)  \
+    VALUE(payment_principal, "transaction", zero_or_more, false)    \
+    VALUE(payment_interest, "transaction", zero_or_more, false)     \
+    VALUE(payment_insurance, "transaction", zero_or_more, false)
 
 // The fields that read a date: VALUE(id, form).
 #define QUILLMOOR_TYPED_DATE_FIELDS(VALUE)       \
