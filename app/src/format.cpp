@@ -82,8 +82,9 @@ bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits
 }
 
 // strftime-style reading: %d and %m take one or two digits, %Y one or more, any
-// other pattern character must be there as written, and nothing may follow.
-std::optional<CalendarDate> parse_with(std::string_view text, std::string_view pattern) {
+// other pattern character must be there as written, and nothing may follow. A text in
+// the pattern is refused for its day, month or year; any other is not a date.
+std::expected<CalendarDate, DateFault> parse_with(std::string_view text, std::string_view pattern) {
     int day = 0;
     int month = 0;
     int year = 0;
@@ -94,14 +95,19 @@ std::optional<CalendarDate> parse_with(std::string_view text, std::string_view p
             const bool ok = field == 'd'   ? read_number(text, pos, 2, day)
                             : field == 'm' ? read_number(text, pos, 2, month)
                                            : read_number(text, pos, std::string_view::npos, year);
-            if (!ok) return std::nullopt;
+            if (!ok) return std::unexpected(DateFault::not_a_date);
         } else {
-            if (pos >= text.size() || text[pos] != pattern[p]) return std::nullopt;
+            if (pos >= text.size() || text[pos] != pattern[p]) return std::unexpected(DateFault::not_a_date);
             ++pos;
         }
     }
-    if (pos != text.size() || year > CalendarDate::max_year) return std::nullopt;
-    return CalendarDate::from_ymd(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    if (pos != text.size()) return std::unexpected(DateFault::not_a_date);
+    if (year > CalendarDate::max_year || year < CalendarDate::min_year) {
+        return std::unexpected(DateFault::year_out_of_range);
+    }
+    auto date = CalendarDate::from_ymd(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    if (!date) return std::unexpected(DateFault::no_such_day);
+    return *date;
 }
 
 std::string format_with(CalendarDate date, std::string_view pattern) {
@@ -129,10 +135,15 @@ std::string format_with(CalendarDate date, std::string_view pattern) {
 
 std::expected<CalendarDate, DateParseError> parse_user_date(std::string_view text) {
     const std::string_view trimmed = domain::trim_whitespace(text);
-    if (auto date = parse_with(trimmed, regional_format(current_locale()).date_pattern)) return *date;
-    if (auto date = parse_with(trimmed, "%Y-%m-%d")) return *date;
-    return std::unexpected(DateParseError{});
+    const auto regional = parse_with(trimmed, regional_format(current_locale()).date_pattern);
+    if (regional) return *regional;
+    const auto iso = parse_with(trimmed, "%Y-%m-%d");
+    if (iso) return *iso;
+    // A text in one of the patterns is refused for what that pattern reads wrong in it.
+    return std::unexpected(DateParseError{regional.error() != DateFault::not_a_date ? regional.error() : iso.error()});
 }
+
+std::string date_example() { return format_date(*CalendarDate::from_ymd(2026, 12, 31)); }
 
 std::optional<CalendarDate> parse_user_date_opt(std::string_view text) {
     auto date = parse_user_date(text);
@@ -142,61 +153,92 @@ std::optional<CalendarDate> parse_user_date_opt(std::string_view text) {
 
 namespace {
 
-application::Result<domain::Money> read_amount(std::string_view text, const domain::Currency& currency, AmountSign sign,
-                                               const RegionalFormat& format) {
-    const auto refused = application::fail(application::ApplicationError::Kind::InvalidDecimalAmount);
+using AmountRead = std::expected<domain::Money, AmountFault>;
+
+// `text` read in `format`, each refusal with what is wrong with it but the grouping of
+// another format, which only the comparison with the other formats tells.
+AmountRead read_amount(std::string_view text, const domain::Currency& currency, AmountSign sign, bool zero_refused,
+                       const RegionalFormat& format) {
+    const auto refused = [](AmountFault fault) { return std::unexpected(fault); };
     std::string_view rest = domain::trim_whitespace(text);
+    if (rest.empty()) return refused(AmountFault::missing);
 
     bool negative = false;
-    for (const std::string_view minus : {std::string_view{"-"}, minus_sign}) {
-        if (rest.starts_with(minus)) {
-            rest.remove_prefix(minus.size());
-            negative = true;
+    bool signed_text = false;
+    for (const std::string_view mark : {std::string_view{"-"}, minus_sign, std::string_view{"+"}}) {
+        if (rest.starts_with(mark)) {
+            rest.remove_prefix(mark.size());
+            negative = mark != "+";
+            signed_text = true;
             break;
         }
     }
-    if (negative && sign != AmountSign::any) return refused;
     // Nothing may stand between the sign and the digits.
-    if (rest.empty() || !is_ascii_digit(rest[0])) return refused;
+    if (rest.empty() || !is_ascii_digit(rest[0])) return refused(AmountFault::not_a_number);
 
     // The point is a decimal mark wherever it does not group thousands.
     const std::string marks = format.group_separator == '.' ? std::string(1, format.decimal_separator)
                                                             : std::string{format.decimal_separator, '.'};
     const std::size_t mark = rest.find_first_of(marks);
     auto digits = ungrouped_digits(rest.substr(0, mark), format.group_separator);
-    if (!digits) return refused;
+    if (!digits) return refused(AmountFault::not_a_number);
     // The decimals must be digits only, so a second mark or a group separator there is refused.
     if (mark != std::string_view::npos) {
         const std::string_view decimals = rest.substr(mark + 1);
-        if (!std::ranges::all_of(decimals, is_ascii_digit)) return refused;
+        if (!std::ranges::all_of(decimals, is_ascii_digit)) return refused(AmountFault::not_a_number);
+        if (decimals.size() > (is_yen(currency.code()) ? 0U : 2U)) return refused(AmountFault::third_decimal);
         digits->push_back('.');
         digits->append(decimals);
     }
+    // A "+" is no sign any field takes; a "-" only where `sign` is `any`.
+    if (signed_text && (!negative || sign != AmountSign::any)) return refused(AmountFault::sign);
 
     auto amount = application::parse_decimal_amount(*digits, currency, true);
-    if (!amount) return amount;
-    if (amount->amount_minor == 0 && sign == AmountSign::positive) return refused;
+    if (!amount) return refused(AmountFault::too_large);
+    if (amount->amount_minor == 0 && (zero_refused || sign == AmountSign::positive)) {
+        return refused(AmountFault::zero);
+    }
     // The magnitude is at most the largest 64-bit amount, so its negation fits.
     if (negative) amount->amount_minor = -amount->amount_minor;
-    return amount;
+    return *amount;
 }
 
-}  // namespace
-
-application::Result<domain::Money> parse_user_amount(std::string_view text, const domain::Currency& currency,
-                                                     AmountSign sign) {
-    return read_amount(text, currency, sign, regional_format(current_locale()));
-}
-
-bool grouped_as_another_format(std::string_view text, const domain::Currency& currency) {
-    const RegionalFormat& own = regional_format(current_locale());
-    if (read_amount(text, currency, AmountSign::any, own)) return false;
+bool grouped_as_another(std::string_view text, const domain::Currency& currency, const RegionalFormat& own) {
     // Spaces group digits in every format: only a mark of another one tells its grouping.
     return std::ranges::any_of(formats, [&](const RegionalFormat& other) {
         return other.group_separator != ' ' && other.group_separator != own.group_separator &&
                text.find(other.group_separator) != std::string_view::npos &&
-               read_amount(text, currency, AmountSign::any, other).has_value();
+               read_amount(text, currency, AmountSign::any, false, other).has_value();
     });
+}
+
+}  // namespace
+
+std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text, const domain::Currency& currency,
+                                                           AmountSign sign, bool zero_refused) {
+    const RegionalFormat& own = regional_format(current_locale());
+    auto amount = read_amount(text, currency, sign, zero_refused, own);
+    // "12,345" in fr-FR has a third decimal, or is twelve thousand as en-US groups it: the
+    // grouping of a format that reads it is the likelier fault.
+    const bool unread =
+        !amount && (amount.error() == AmountFault::not_a_number || amount.error() == AmountFault::third_decimal);
+    if (unread && grouped_as_another(text, currency, own)) {
+        return std::unexpected(AmountFault::other_grouping);
+    }
+    return amount;
+}
+
+application::Result<domain::Money> parse_user_amount(std::string_view text, const domain::Currency& currency,
+                                                     AmountSign sign) {
+    auto amount = read_user_amount(text, currency, sign);
+    if (!amount) return application::fail(application::ApplicationError::Kind::InvalidDecimalAmount);
+    return *amount;
+}
+
+bool grouped_as_another_format(std::string_view text, const domain::Currency& currency) {
+    const RegionalFormat& own = regional_format(current_locale());
+    if (read_amount(text, currency, AmountSign::any, false, own)) return false;
+    return grouped_as_another(text, currency, own);
 }
 
 std::string format_date(CalendarDate date) { return format_with(date, regional_format(current_locale()).date_pattern); }

@@ -11,6 +11,7 @@
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/checked.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "ui_bridge/editor_values.hpp"
 
 // Amounts and dates as every screen shows them, and dates as the user types them,
 // in one of the five regional formats: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE.
@@ -24,19 +25,43 @@ extern std::atomic<std::uint8_t> CURRENT_LOCALE;
 [[nodiscard]] inline std::uint8_t current_locale() noexcept { return CURRENT_LOCALE.load(std::memory_order_relaxed); }
 inline void set_current_locale(std::uint8_t index) noexcept { CURRENT_LOCALE.store(index, std::memory_order_relaxed); }
 
-// A typed date that reads neither in the regional pattern nor as year-month-day.
-// It carries no text: each caller shows its own message.
+// What is wrong with a typed date that does not read: not written as a date (in the pattern
+// of CURRENT_LOCALE or as year-month-day), a day or month that does not exist ("31/02/2026",
+// "12/31/2026" in fr-FR), or a year outside 1..9999. The refusals say each in its own words.
+#define QUILLMOOR_DATE_FAULTS(VALUE) \
+    VALUE(not_a_date, 0)             \
+    VALUE(no_such_day, 1)            \
+    VALUE(year_out_of_range, 2)
+enum class DateFault : std::uint8_t { QUILLMOOR_DATE_FAULTS(QUILLMOOR_ENUMERATOR) };
+
 struct DateParseError {
+    DateFault fault = DateFault::not_a_date;
     friend bool operator==(const DateParseError&, const DateParseError&) = default;
 };
 
-// Trimmed text in the pattern of CURRENT_LOCALE (day and month of one or two digits,
-// year of one or more), else in "%Y-%m-%d"; the whole text must be a real date.
+// The one reader of every date the user types: trimmed text in the pattern of CURRENT_LOCALE
+// (day and month of one or two digits, year of one or more), else in "%Y-%m-%d"; the whole
+// text must be a real date. A text written in one of the two patterns is refused for its
+// day, month or year; any other for not being a date.
 [[nodiscard]] std::expected<domain::CalendarDate, DateParseError> parse_user_date(std::string_view text);
 [[nodiscard]] std::optional<domain::CalendarDate> parse_user_date_opt(std::string_view text);
 
 // Which typed amounts a field takes: more than zero, zero or more, or any signed amount.
 enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
+
+// What is wrong with a typed amount that does not read: nothing typed, not written as an amount, a third
+// decimal (any decimal for a currency without them), digits grouped as another regional
+// format groups them, a sign where the field takes none, zero where the field refuses it,
+// beyond the largest amount (a 64-bit count of minor units).
+#define QUILLMOOR_AMOUNT_FAULTS(VALUE) \
+    VALUE(not_a_number, 0)             \
+    VALUE(third_decimal, 1)            \
+    VALUE(other_grouping, 2)           \
+    VALUE(sign, 3)                     \
+    VALUE(zero, 4)                     \
+    VALUE(too_large, 5)                \
+    VALUE(missing, 6)
+enum class AmountFault : std::uint8_t { QUILLMOOR_AMOUNT_FAULTS(QUILLMOOR_ENUMERATOR) };
 
 // The one reader of every amount the user types, so that what a screen shows can be typed
 // back: trimmed text in the regional format of CURRENT_LOCALE, in minor units of `currency`.
@@ -46,16 +71,24 @@ enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 // - then optionally the format's decimal mark and at most two decimals (none for "JPY");
 //   where the point groups nothing (fr-FR, pt-PT) it is a decimal mark too, as typed on a
 //   numeric keypad;
-// - a leading "-" or U+2212 for a negative amount, only where `sign` is `any`.
-// Anything else (a malformed group, a second decimal mark, a letter or currency symbol,
-// a third decimal, an amount beyond 64 bits, or one outside `sign`) is InvalidDecimalAmount,
-// which each field shows with its own message.
+// - a leading "-" or U+2212 for a negative amount, only where `sign` is `any`;
+// - zero only where `sign` is not `positive` and `zero_refused` is false.
+// Anything else is refused with what is wrong with it.
+[[nodiscard]] std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text,
+                                                                         const domain::Currency& currency,
+                                                                         AmountSign sign, bool zero_refused = false);
+// read_user_amount for the callers that only need to know whether it reads: a refusal is
+// InvalidDecimalAmount.
 [[nodiscard]] application::Result<domain::Money> parse_user_amount(std::string_view text,
                                                                    const domain::Currency& currency, AmountSign sign);
 
 // Whether `text`, which parse_user_amount refuses, is an amount as another regional format
 // groups its digits ("1.234,56" or "12,345" typed in fr-FR): its grouping is what is not read.
 [[nodiscard]] bool grouped_as_another_format(std::string_view text, const domain::Currency& currency);
+
+// The last day of 2026 as the regional format writes dates: "31/12/2026", "12/31/2026"
+// (en-US), "31.12.2026" (de-DE); the example of every refused date.
+[[nodiscard]] std::string date_example();
 
 // "05/03/2025", "03/05/2025" (en-US), "05.03.2025" (de-DE).
 [[nodiscard]] std::string format_date(domain::CalendarDate date);

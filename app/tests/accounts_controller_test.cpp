@@ -248,6 +248,11 @@ TEST_F(AccountsControllerTest, SavesShowTheMessageOfTheirRefusal) {
         {"bad currency", "", "A", "EU", "0", "", true, "Saisissez un code devise de trois lettres."},
         {"opening not an amount", "", "A", "EUR", "abc", "", true,
          "Saisissez un solde de départ valide, par exemple 1\u00A0234,56."},
+        // Grouped as de-DE groups its digits: the grouping is what is wrong.
+        {"opening grouped as another format", "", "A", "EUR", "3.250,00", "", true,
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."},
+        {"opening with a third decimal", "", "A", "EUR", "1234567,891", "", true,
+         "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234,56."},
         {"currency of an account with entries", used_id, "Used", "USD", "0", "", true, texts::currency_locked_text},
         {"editor id not an id", "abc", "A", "EUR", "0", "", true, texts::invalid_account_text},
         {"account deleted meanwhile", "aaaaaaaa-1111-4111-8111-111111111111", "A", "EUR", "0", "", true,
@@ -715,7 +720,8 @@ TEST_F(ReconciliationControllerTest, ChecksShowTheComputedBalanceAndTheDifferenc
         {"01/04/2026", "-45,00", false, std::nullopt, std::nullopt,
          "La date du relevé (01/04/2026) est dans le futur : saisissez une date jusqu'à aujourd'hui."},
         {"31/03/2026", "-45,00", true, -4500, 0, ""},
-        {"31/02/2026", "1", false, std::nullopt, std::nullopt, "Saisissez une date de relevé valide."},
+        {"31/02/2026", "1", false, std::nullopt, std::nullopt,
+         "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
         {"09/02/2026", "1", false, 0, 100, ""},
         {"28/02/2026", "abc", false, std::nullopt, std::nullopt,
          "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
@@ -751,20 +757,24 @@ TEST_F(ReconciliationControllerTest, ARefusedStatementNamesItsField) {
         std::string_view line;  // as the window shows it in its language
     };
     const Case cases[] = {
+        // Grouped as another format groups digits: the grouping is what is wrong.
         {"a balance in the English format in Germany", 4, 4, "28.02.2026", "1,185.07",
-         "Geben Sie einen gültigen Banksaldo ein, zum Beispiel 1.234,56."},
+         "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel 1.234,56."},
         {"a balance with a letter in Germany", 4, 4, "28.02.2026", "12a",
          "Geben Sie einen gültigen Banksaldo ein, zum Beispiel 1.234,56."},
         {"a balance in the French format in the United States", 1, 1, "02/28/2026", "1 185,07",
          "Enter a valid bank balance, for example 1,234.56."},
         {"a balance with two marks in France", 0, 0, "28/02/2026", "1.185,07",
-         "Saisissez un solde bancaire valide, par exemple 1\u00A0234,56."},
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."},
         {"a balance of no figure in Portugal", 3, 3, "28/02/2026", "-",
          "Introduza um saldo bancário válido, por exemplo 1\u00A0234,56."},
         {"a date of another format in Germany", 4, 4, "28/02/2026", "-45,00",
-         "Geben Sie ein gültiges Kontoauszugsdatum ein."},
-        {"no date in Spain", 2, 2, "", "-45,00", "Introduzca una fecha del extracto válida."},
-        {"both wrong: the date first", 0, 0, "31/02/2026", "abc", "Saisissez une date de relevé valide."},
+         "Geben Sie ein gültiges Kontoauszugsdatum ein, zum Beispiel 31.12.2026."},
+        {"no date in Spain", 2, 2, "", "-45,00", "Introduzca una fecha del extracto válida, por ejemplo 31/12/2026."},
+        {"no such day in Spain", 2, 2, "31/02/2026", "-45,00",
+         "Ese día no existe en el calendario; introduzca, por ejemplo, 31/12/2026."},
+        {"both wrong: the date first", 0, 0, "31/02/2026", "abc",
+         "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -816,7 +826,7 @@ TEST_F(ReconciliationControllerTest, ANewStatementBalanceTakesTheLastCheckAway) 
     EXPECT_EQ(page().difference_text().toStdString(), money(500));
     // A refusal goes with the panel.
     check("31/02/2026", "1");
-    ASSERT_EQ(error(), "Saisissez une date de relevé valide.");
+    ASSERT_EQ(error(), "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     page().set_reconciliation_open(false);
     EXPECT_EQ(error(), "");
 }

@@ -286,10 +286,14 @@ TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedAsShownWithTwoDecimalsAtMost
             EXPECT_EQ(status(), "");
             EXPECT_EQ(lines, std::vector<std::string>{"2025-3 Alimentation " + std::to_string(*stored) + " EUR"});
         } else {
-            // Digits grouped as another regional format groups them are refused for their grouping.
-            const bool grouped = std::string_view{typed} == "1.500,00" || std::string_view{typed} == "5,123";
-            EXPECT_EQ(status(), grouped ? controllers::common::grouping_refusal(DataLanguage::French, "EUR")
-                                        : budgets::amount_refusal_text(eur(), DataLanguage::French));
+            // Digits grouped as another regional format groups them are refused for their grouping,
+            // a sign for the values the line takes, any other writing for not being an amount.
+            const std::string_view text{typed};
+            const bool grouped = text == "1.500,00" || text == "5,123";
+            EXPECT_EQ(status(), grouped        ? controllers::common::grouping_refusal(DataLanguage::French, "EUR")
+                                : text == "-5" ? budgets::amount_refusal_text(eur(), DataLanguage::French)
+                                               : "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : "
+                                                 "1\u00A0234,56.");
             EXPECT_TRUE(window().get_budget_line_dialog_open());
             EXPECT_TRUE(lines.empty());
         }

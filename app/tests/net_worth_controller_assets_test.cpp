@@ -34,13 +34,17 @@ TEST_F(NetWorthControllerTest, AssetCreationChecksInOrderAndWritesOnce) {
         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
     const std::string_view grouping =
         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
+    const std::string_view no_such_day = "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.";
     const std::vector<Case> cases = {
         {"EURO", "31/02/2024", "x", "", "", texts::invalid_currency_text, currency},
-        {" eur ", "31/02/2024", "x", "", "", texts::invalid_acquisition_date_text, acquisition_date},
+        {" eur ", "31/02/2024", "x", "", "", no_such_day, acquisition_date},
+        {" eur ", "2024/02/01", "x", "", "", "Saisissez une date d’acquisition valide, par exemple 31/12/2026.",
+         acquisition_date},
         {"EUR", "2024-01-05", "-5", "", "", cost, acquisition_cost},
         {"EUR", "", "12,345", "", "", grouping, acquisition_cost},
         {"EUR", "", "12,3,4", "", "", unreadable, acquisition_cost},
-        {"EUR", "", "", "", "100", texts::invalid_valuation_date_text, valuation_date},
+        {"EUR", "", "", "", "100", "Saisissez une date de valorisation valide, par exemple 31/12/2026.",
+         valuation_date},
         {"EUR", "", "", "01/02/2024", "", value, initial_value},
         {"EUR", "", "", "01/02/2024", "-1", value, initial_value},
         {"EUR", "", "", "01/02/2024", "mille", unreadable, initial_value},
@@ -200,7 +204,8 @@ TEST_F(NetWorthControllerTest, ValuationsAreCheckedThenRecordedAndTheDetailFollo
         "Saisissez une valeur de valorisation supérieure à zéro, par exemple 1\u00A0234,56.";
     const std::vector<Case> cases = {
         {QStringLiteral("nothing"), "01/03/2024", "5", texts::asset_valuation_input_text, valuation_date},
-        {id, "32/03/2024", "5", texts::asset_valuation_input_text, valuation_date},
+        {id, "32/03/2024", "5", "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.",
+         valuation_date},
         {QStringLiteral("b0000000-0000-4000-8000-000000000009"), "01/03/2024", "5", texts::asset_not_found_text, none},
         {id, "01/03/2024", "-5", above_zero, initial_value},
         // An asset observed worth nothing is refused under the value, with what it takes.

@@ -33,7 +33,8 @@ TEST_F(NetWorthControllerTest, ADebtIsCheckedInOrderThenCreatedOnceWithItsOwners
     };
     const std::vector<Case> cases = {
         {"EURO", "x", "x", texts::invalid_currency_text},
-        {"eur", "x", "31/02/2024", texts::invalid_start_date_text},
+        {"eur", "x", "31/02/2024", "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
+        {"eur", "x", "début", "Saisissez une date de début valide, par exemple 31/12/2026."},
         {"eur", "0", "", "Saisissez un montant initial supérieur à zéro, par exemple 1\u00A0234,56."},
         {"eur", "-5", "", "Saisissez un montant initial supérieur à zéro, par exemple 1\u00A0234,56."},
         {"eur", "1.234,56", "",
@@ -139,7 +140,8 @@ TEST_F(NetWorthControllerTest, LiabilitiesAreValuedAndDeleted) {
         std::string_view message;
     };
     const std::vector<Case> cases = {
-        {id, "", "5", texts::liability_valuation_input_text},
+        {id, "", "5", "Saisissez une date de valorisation valide, par exemple 31/12/2026."},
+        {QStringLiteral("nothing"), "01/03/2024", "5", texts::liability_valuation_input_text},
         {QStringLiteral("c0000000-0000-4000-8000-000000000002"), "01/03/2024", "5", texts::liability_not_found_text},
         {id, "01/03/2024", "-5", "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56."},
         {id, "01/03/2024", "", "Saisissez un capital restant dû positif ou nul, par exemple 1\u00A0234,56."},

@@ -505,7 +505,8 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
              window().set_net_worth_editor_mode(1);
              create("EUR", "31/02/2024", "", "", "");
          },
-         texts::invalid_acquisition_date_text, Field::acquisition_date},
+         "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.", Field::acquisition_date,
+         "This day does not exist in the calendar; enter, for example, 31/12/2026."},
         {"valuation",
          [this, fund] {
              window().open_financial_asset(fund);
@@ -513,7 +514,8 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
              window().set_asset_valuation_date(QStringLiteral("x"));
              window().add_asset_valuation(fund, QStringLiteral("x"), QStringLiteral("5"));
          },
-         texts::asset_valuation_input_text, Field::valuation_date},
+         "Saisissez une date de valorisation valide, par exemple 31/12/2026.", Field::valuation_date,
+         "Enter a valid valuation date, for example 31/12/2026."},
         {"new debt",
          [this] {
              window().open_net_worth_editor();

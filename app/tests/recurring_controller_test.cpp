@@ -32,6 +32,11 @@ using domain::CalendarDate;
 
 const CalendarDate today = *CalendarDate::from_ymd(2026, 3, 10);
 
+// The refusals of a zero amount and of a start that does not exist, in French under fr-FR.
+constexpr std::string_view zero_amount_text = "Saisissez un montant différent de zéro, par exemple 1\u00A0234,56.";
+constexpr std::string_view no_such_start_text =
+    "Date de début : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.";
+
 CalendarDate day(std::string_view iso) { return *CalendarDate::parse_iso(iso); }
 domain::Currency currency(std::string_view code) { return *domain::Currency::parse(code); }
 std::string money(std::int64_t minor, std::string_view code = "EUR") {
@@ -276,20 +281,25 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
              v.amount = "0,00";
              v.start_date = "x";
          },
-         std::string{rc::valid_amount_text}},
+         "Saisissez un montant différent de zéro, par exemple 1\u00A0234,56."},
+        {"not an amount", [](auto& v) { v.amount = "abc"; },
+         "No es un importe válido: escríbalo, por ejemplo, así: 1\u00A0234,56.", DataLanguage::Spanish},
         {"cents on a yen account",
          [](auto& v) {
              v.account_index = 2;
              v.amount = "850,50";
          },
-         std::string{rc::valid_amount_text}},
+         "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234."},
         {"category past the end is none", [](auto& v) { v.category_index = 7; }, "-12000 - 2026-03-15 - 1"},
         {"chosen category", [](auto& v) { v.category_index = 1; }, "-12000 bills 2026-03-15 - 1"},
         {"start in ISO form", [](auto& v) { v.start_date = " 2026-03-15 "; }, "-12000 - 2026-03-15 - 1"},
-        {"empty start in English", [](auto& v) { v.start_date = ""; }, "Enter a valid start date.",
-         DataLanguage::English},
+        {"empty start in English", [](auto& v) { v.start_date = ""; },
+         "Enter a valid start date, for example 31/12/2026.", DataLanguage::English},
         {"end of spaces is none", [](auto& v) { v.end_date = "   "; }, "-12000 - 2026-03-15 - 1"},
-        {"bad end", [](auto& v) { v.end_date = "31/02/2026"; }, std::string{rc::valid_end_date_text}},
+        {"bad end", [](auto& v) { v.end_date = "31/02/2026"; },
+         "Date de fin : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
+        {"end of no date", [](auto& v) { v.end_date = "fin"; },
+         "Saisissez une date de fin valide, par exemple 31/12/2026."},
         {"end date", [](auto& v) { v.end_date = "31/12/2026"; }, "-12000 - 2026-03-15 2026-12-31 1"},
         {"end before the start", [](auto& v) { v.end_date = "14/03/2026"; }, std::string{rc::end_before_start_text}},
         {"end on the start", [](auto& v) { v.end_date = "15/03/2026"; }, "-12000 - 2026-03-15 2026-03-15 1"},
@@ -852,7 +862,7 @@ TEST_F(RecurringControllerTest, EditingFillsTheEditorAndARefusalShowsItsLine) {
     EXPECT_EQ(window().get_rule_editor_start_date().toStdString(), format::format_date(day("2026-01-05")));
     EXPECT_TRUE(window().get_rule_editor_flag());
     save("Loyer", "0", "05/01/2026");
-    EXPECT_EQ(status(), rc::valid_amount_text);
+    EXPECT_EQ(status(), zero_amount_text);
     EXPECT_FALSE(window().get_recurring_state());
     save("Loyer", "850,00", "05/01/2026");
     runner().run_until_idle();
@@ -901,7 +911,7 @@ TEST_F(RecurringControllerTest, ClosingTheEditorTakesItsRefusalAway) {
             window().new_recurring_rule();
         }
         save("Loyer", "0", "05/01/2026");
-        ASSERT_EQ(status(), rc::valid_amount_text);
+        ASSERT_EQ(status(), zero_amount_text);
         // "Annuler" or the close button: the page's line above the tables stays empty.
         window().set_rule_editor_mode(false);
         EXPECT_EQ(status(), "");
@@ -920,10 +930,10 @@ TEST_F(RecurringControllerTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageI
         std::string english;
     };
     const std::vector<Case> cases{
-        {"a start that does not exist", "30,00", "31/02/2026", "Saisissez une date de début valide.",
-         "Enter a valid start date."},
-        // A French sentence is the window's to translate.
-        {"no amount", "0", "01/03/2026", std::string{rc::valid_amount_text}, std::string{rc::valid_amount_text}},
+        {"a start that does not exist", "30,00", "31/02/2026", std::string{no_such_start_text},
+         "Start date: this day does not exist in the calendar; enter, for example, 31/12/2026."},
+        {"no amount", "0", "01/03/2026", std::string{zero_amount_text},
+         "Enter an amount other than zero, for example 1\u00A0234,56."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -973,9 +983,9 @@ TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {
         window().set_rule_editor_amount_text(QStringLiteral("30,00"));
         window().set_rule_editor_start_date(QStringLiteral("31/02/2026"));
         save("Eau", "30,00", "31/02/2026");
-        ASSERT_EQ(status(), pick_language(rc::valid_start_date_texts, DataLanguage::French));
+        ASSERT_EQ(status(), no_such_start_text);
         c.edit(window());
-        EXPECT_EQ(status(), c.still_shown ? pick_language(rc::valid_start_date_texts, DataLanguage::French) : "");
+        EXPECT_EQ(status(), c.still_shown ? no_such_start_text : "");
         window().set_rule_editor_mode(false);
     }
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0") << "no edit saves";

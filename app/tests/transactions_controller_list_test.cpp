@@ -385,7 +385,8 @@ TEST_F(TransactionListTest, AChangeOfLanguageKeepsTheAccountChosenTheRowsAndTheR
     runner().run_until_idle();
     window().save_transaction(0, "31/02/2027", 0, "12,34", "Shop", 0, 0, 0, -1);
     runner().run_until_idle();
-    ASSERT_EQ(window().get_transactions_status_text().toStdString(), "Saisissez une date valide.");
+    ASSERT_EQ(window().get_transactions_status_text().toStdString(),
+              "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     struct Case {
         int language;
         std::string all_accounts;
@@ -393,9 +394,12 @@ TEST_F(TransactionListTest, AChangeOfLanguageKeepsTheAccountChosenTheRowsAndTheR
         std::string category;  // of the row, composed by the page
     };
     const std::vector<Case> cases{
-        {1, "All accounts", "Enter a valid date.", "Uncategorized"},
-        {4, "Alle Konten", "", "Nicht kategorisiert"},
-        {0, "Tous les comptes", "Saisissez une date valide.", "Non catégorisé"},
+        {1, "All accounts", "This day does not exist in the calendar; enter, for example, 31/12/2026.",
+         "Uncategorized"},
+        {4, "Alle Konten", "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein.",
+         "Nicht kategorisiert"},
+        {0, "Tous les comptes", "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.",
+         "Non catégorisé"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

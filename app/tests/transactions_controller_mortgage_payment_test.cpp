@@ -39,7 +39,14 @@ constexpr const char* kShop = "a0000000-0000-4000-8000-000000000003";
 
 constexpr const char* kNotFound = "Paiement introuvable. Actualisez la liste.";
 constexpr const char* kChooseCategory = "Choisissez une catégorie de paiement valide.";
+// Parts that read and add up beyond the largest amount; and each part's own refusals.
 constexpr const char* kBadSplit = "Ventilation incorrecte : saisissez trois montants non négatifs.";
+constexpr const char* kNoPart = "Saisissez un montant, par exemple 1\u00A0234,56.";
+constexpr const char* kSignedPart = "Saisissez le montant sans signe, par exemple 1\u00A0234,56.";
+constexpr const char* kUnreadablePart =
+    "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+constexpr const char* kGroupedPart =
+    "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
 
 domain::EntityId id_of(const char* text) { return *domain::EntityId::parse(text); }
 domain::Money eur(std::int64_t minor) { return domain::Money{domain::Currency::default_currency(), minor}; }
@@ -358,15 +365,16 @@ TEST_F(MortgagePaymentTest, TheLiveTotalFollowsTheThreeParts) {
         const char* interest;
         const char* insurance;
         std::optional<std::int64_t> total;
+        const char* refusal = "";
     };
     const std::vector<Case> cases{
         {"600,00", "200,00", "12,40", 81240},
         {"0", "0", "0", 0},
-        {"600", "", "12", std::nullopt},
-        {"-1", "0", "0", std::nullopt},
-        {"600", "2x", "12", std::nullopt},
-        {"600,001", "0", "0", std::nullopt},
-        {"92233720368547758,07", "0,01", "0", std::nullopt},
+        {"600", "", "12", std::nullopt, kNoPart},
+        {"-1", "0", "0", std::nullopt, kSignedPart},
+        {"600", "2x", "12", std::nullopt, kUnreadablePart},
+        {"600,001", "0", "0", std::nullopt, kGroupedPart},
+        {"92233720368547758,07", "0,01", "0", std::nullopt, kBadSplit},
         {"1000", "0", "0,5", 100050},
     };
     window().set_transactions_state(true);
@@ -374,7 +382,7 @@ TEST_F(MortgagePaymentTest, TheLiveTotalFollowsTheThreeParts) {
         SCOPED_TRACE(std::string{c.principal} + " / " + c.interest + " / " + c.insurance);
         window().mortgage_split_changed(c.principal, c.interest, c.insurance);
         EXPECT_EQ(window().get_payment_correction_total_text().toStdString(), c.total ? money(*c.total) : "\u2014");
-        EXPECT_EQ(status(), c.total ? "" : kBadSplit);
+        EXPECT_EQ(status(), c.refusal);
         EXPECT_TRUE(window().get_transactions_state());
     }
     EXPECT_EQ(runner().jobs().size(), 0U);
@@ -397,16 +405,21 @@ TEST_F(MortgagePaymentTest, ARefusedSplitNamesThePartItRefusesAndGoesOnceTheSpli
         const char* insurance;
         // 6 the principal, 7 the interest, 8 the insurance; 0 no refusal.
         int refused;
+        const char* refusal;
     };
-    // In turn, without the line going in between: the same refusal moves to the part now wrong.
+    // In turn, without the line going in between: the refusal moves to the part now wrong.
     const std::vector<Case> cases{
-        {"600", "2x", "12", 7}, {"600", "200", "-1", 8}, {"abc", "200", "-1", 6},
-        {"600", "", "", 7},     {"600", "200", "12", 0}, {"92233720368547758,07", "0,01", "0", 6},
+        {"600", "2x", "12", 7, kUnreadablePart},
+        {"600", "200", "-1", 8, kSignedPart},
+        {"abc", "200", "-1", 6, kUnreadablePart},
+        {"600", "", "", 7, kNoPart},
+        {"600", "200", "12", 0, ""},
+        {"92233720368547758,07", "0,01", "0", 6, kBadSplit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string{c.principal} + " / " + c.interest + " / " + c.insurance);
         typed(c.principal, c.interest, c.insurance);
-        EXPECT_EQ(status(), c.refused == 0 ? "" : kBadSplit);
+        EXPECT_EQ(status(), c.refusal);
         EXPECT_EQ(window().get_transactions_refused_field(), c.refused);
     }
 
@@ -445,9 +458,9 @@ TEST_F(MortgagePaymentTest, ACorrectionOrCancellationIsCheckedInOrderBeforeAnyth
         {"no category while categories exist", kFirst, "abc", 0, kChooseCategory},
         {"a choice beyond the list", kFirst, "1", 3, kChooseCategory},
         {"a negative choice", kFirst, "1", -1, kChooseCategory},
-        {"an amount that is no amount", kFirst, "abc", food, kBadSplit},
-        {"a negative amount", kFirst, "-5", food, kBadSplit},
-        {"an empty amount", kFirst, "", food, kBadSplit},
+        {"an amount that is no amount", kFirst, "abc", food, kUnreadablePart},
+        {"a negative amount", kFirst, "-5", food, kSignedPart},
+        {"an empty amount", kFirst, "", food, kNoPart},
     };
     const std::string versions = count("mortgage_payment_corrections");
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend_messages.hpp"
+#include "format.hpp"
 #include "transactions_controller_editor_support.hpp"
 
 namespace quillmoor::app {
@@ -45,6 +46,12 @@ const std::string kAmountLine = "Saisissez un montant supérieur à zéro, par e
 // Digits grouped as another regional format groups them ("1.234,56", "12,345" in fr-FR).
 const std::string kGroupingLine =
     "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
+// A writing that is no amount, or one with a third decimal.
+const std::string kUnreadableLine = "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+const std::string kDecimalsLine = "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+// A day that does not exist.
+const std::string kNoSuchDayLine = "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.";
+const std::string kNoSuchDayEnglish = "This day does not exist in the calendar; enter, for example, 31/12/2026.";
 const std::string kSignLine =
     "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.";
 
@@ -154,15 +161,15 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         {"zero", "", Editor{.amount = "0", .category = -1}, {}, 0, kAmountLine},
         {"a sign", "", Editor{.amount = "-5"}, {}, 0, kSignLine},
         {"a plus sign", "", Editor{.amount = "+50,00"}, {}, 0, kSignLine},
-        {"a minus sign and no figure", "", Editor{.amount = "-"}, {}, 0, kAmountLine},
-        {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, kAmountLine},
+        {"a minus sign and no figure", "", Editor{.amount = "-"}, {}, 0, kUnreadableLine},
+        {"a malformed group", "", Editor{.amount = "12 34,50"}, {}, 0, kUnreadableLine},
         {"grouped as in de-DE", "", Editor{.amount = "1.234,50"}, {}, 0, kGroupingLine},
         {"grouped as in en-US", "", Editor{.amount = "12,345"}, {}, 0, kGroupingLine},
-        {"two decimal marks", "", Editor{.amount = "1,2,5"}, {}, 0, kAmountLine},
-        {"three decimals", "", Editor{.amount = "1 234,567"}, {}, 0, kAmountLine},
-        {"no units", "", Editor{.amount = ",5"}, {}, 0, kAmountLine},
+        {"two decimal marks", "", Editor{.amount = "1,2,5"}, {}, 0, kUnreadableLine},
+        {"three decimals", "", Editor{.amount = "1 234,567"}, {}, 0, kDecimalsLine},
+        {"no units", "", Editor{.amount = ",5"}, {}, 0, kUnreadableLine},
         {"nothing typed", "", Editor{.amount = ""}, {}, 0, kAmountLine},
-        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234."},
+        {"decimals in yen", "", Editor{.account = 1, .amount = "100,5"}, {}, 0, "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234."},
         {"a negative category", "", Editor{.category = -1}, {}, 0, "Catégorie invalide."},
         {"a category past the list", "", Editor{.category = 3}, {}, 0, "Catégorie invalide."},
         {"lines short of the amount", "", Editor{.amount = "100,00", .category = -1}, {{"60,00", 1}, {"30,00", 2}}, 0, "La ventilation doit correspondre au montant total."},
@@ -194,6 +201,28 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         EXPECT_TRUE(runner().jobs().empty());
     }
     EXPECT_EQ(count("transactions"), "0");
+}
+
+// Under the en-US format, a writing that is no amount is told so, not as an amount of the
+// wrong size; zero is what the size refuses.
+TEST_F(SaveTransactionTest, UnderTheUsFormatAWritingThatIsNoAmountIsToldSo) {
+    format::set_current_locale(1);
+    window().set_language_index(1);
+    const std::string unreadable = "This is not a valid amount: write it, for example, as 1,234.56.";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"abc", unreadable},
+        {"1234567,891", unreadable},
+        {"12,00", unreadable},
+        {"0", "Enter an amount greater than zero, for example 1,234.56."},
+    };
+    for (const auto& [typed, refusal] : cases) {
+        SCOPED_TRACE(typed);
+        open_new();
+        save(Editor{.amount = typed});
+        EXPECT_EQ(status(), refusal);
+        EXPECT_EQ(window().get_transactions_refused_field(), 1);
+    }
+    format::set_current_locale(0);
 }
 
 // The amount's refusal names the amount, where the editor shows it, and goes as soon as
@@ -257,8 +286,7 @@ TEST_F(SaveTransactionTest, ARefusalStaysThroughAReloadAndAChangeOfLanguageInThe
         int field;
     };
     const std::vector<Case> cases{
-        {"a date that does not exist", Editor{.date = "31/02/2027"}, "Enter a valid date.",
-         "Saisissez une date valide.", 4},
+        {"a date that does not exist", Editor{.date = "31/02/2027"}, kNoSuchDayEnglish, kNoSuchDayLine, 4},
         {"no amount", Editor{.amount = "0"}, "Enter an amount greater than zero, for example 1\u00A0234,56.",
          kAmountLine, 1},
         {"a grouping of another format", Editor{.amount = "1.234,56"},
@@ -451,8 +479,8 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
     };
     // clang-format off
     const std::vector<Case> cases{
-        {"an impossible date", Editor{.date = "31/02/2026"}, 1, "Enter a valid date.", true},
-        {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide.", true},
+        {"an impossible date", Editor{.date = "31/02/2026"}, 1, kNoSuchDayEnglish, true},
+        {"a date in no format", Editor{.date = "2026/03/01"}, 0, "Saisissez une date valide, par exemple 31/12/2026.", true},
         {"no description", Editor{.description = "  "}, 1, "Saisissez un libellé de 1 à 200 caractères.", false},
         {"a description of 201 characters", Editor{.description = std::string(201, 'a')}, 0, "Saisissez un libellé de 1 à 200 caractères.", false},
         {"a category of the other kind", Editor{.direction = 1, .category = 1}, 0, "La catégorie ne correspond pas au type d'opération.", false},

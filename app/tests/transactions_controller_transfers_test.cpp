@@ -211,7 +211,8 @@ TEST_F(TransfersTest, ASaveIsRefusedAtTheFirstFailedCheckAndTheEditorStaysOpen) 
         int language;
         std::string message;
     };
-    const std::string date_fr = "Saisissez une date valide.";
+    const std::string date_fr = "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.";
+    const std::string zero = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
     const std::vector<Case> cases{
         {"an id that does not parse", "nope", 9, 9, "0", "x", 1, 0, 0, std::string{texts::transfer_invalid_text}},
         {"no source", "", 9, 0, "0", "x", 1, 0, 0, std::string{texts::transfer_accounts_text}},
@@ -219,11 +220,17 @@ TEST_F(TransfersTest, ASaveIsRefusedAtTheFirstFailedCheckAndTheEditorStaysOpen) 
         // The destinations were built for Current: Savings is offered first, and chosen from Savings.
         {"same account on both sides", "", 1, 0, "0", "x", 1, 0, 0, std::string{texts::transfer_same_accounts_text}},
         {"another currency", "", 3, 0, "0", "x", 1, 0, 0, std::string{texts::transfer_currencies_text}},
-        {"zero, before the date", "", 0, 0, "0", "x", 1, 0, 0, std::string{texts::transfer_amount_text}},
-        {"negative", "", 0, 0, "-5", "20/03/2024", 0, 1, 0, std::string{texts::transfer_amount_text}},
-        {"three decimals", "", 0, 0, "1,005", "20/03/2024", 0, 1, 0, std::string{texts::transfer_amount_text}},
+        {"zero, before the date", "", 0, 0, "0", "x", 1, 0, 0, zero},
+        {"negative", "", 0, 0, "-5", "20/03/2024", 0, 1, 0,
+         "Saisissez le montant sans signe, par exemple 1\u00A0234,56."},
+        {"three decimals", "", 0, 0, "1 000,005", "20/03/2024", 0, 1, 0,
+         "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234,56."},
+        // Read as en-US groups it rather than as a third decimal.
+        {"grouped as in en-US", "", 0, 0, "1,005", "20/03/2024", 0, 1, 0,
+         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."},
         {"no such day", "", 0, 0, "5", "31/02/2024", 1, 0, 0, date_fr},
-        {"no such day, in German", "", 0, 0, "5", "31/02/2024", 0, 1, 4, "Geben Sie ein gültiges Datum ein."},
+        {"no such day, in German", "", 0, 0, "5", "31/02/2024", 0, 1, 4,
+         "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein."},
         {"planned without provenance", "", 0, 0, "5", "2024-03-20", 1, 0, 0,
          std::string{texts::choose_provenance_text}},
         {"planned, linked to no occurrence", "", 0, 0, "5", "2024-03-20", 1, 2, 0,
@@ -598,15 +605,16 @@ TEST_F(TransfersTest, AnAssetTransferIsRefusedAtTheFirstFailedCheck) {
         std::string message;
     };
     const std::string choose{texts::asset_transfer_choice_text};
-    const std::string amount{texts::transfer_amount_text};
-    const std::string date{texts::asset_transfer_date_text};
     const std::vector<Case> cases{
         {"no account", 1, 7, 0, "0", "x", 0, choose},
         {"no asset", 2, 0, 1, "0", "x", 0, choose},
-        {"zero, before the date", 1, 0, 0, "0", "x", 0, amount},
-        {"not a number", 2, 0, 0, "abc", "20/03/2024", 0, amount},
-        {"not a date", 1, 0, 0, "5", "20-03-2024", 0, date},
-        {"day first in en-US", 1, 0, 0, "5", "15/03/2024", 1, date},
+        {"zero, before the date", 1, 0, 0, "0", "x", 0,
+         "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56."},
+        {"not a number", 2, 0, 0, "abc", "20/03/2024", 0,
+         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56."},
+        {"not a date", 1, 0, 0, "5", "20-03-2024", 0, "Saisissez une date valide, par exemple 31/12/2026."},
+        {"day first in en-US", 1, 0, 0, "5", "15/03/2024", 1,
+         "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 12/31/2026."},
     };
     window().refresh_split_lines(0);
     window().set_editor_mode(2);

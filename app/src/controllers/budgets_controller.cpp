@@ -6,6 +6,7 @@
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/common/amount_example.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "editor_values.hpp"
@@ -307,11 +308,10 @@ void BudgetsController::withdraw_mended_refusal() const {
     // on with the line leaves it behind, rather than read it at the page's top meanwhile.
     const bool copy_refusal = is(nothing_to_copy_text) || is(next_month_budgeted_text) || is(copy_failed_text);
     const bool chosen = is(no_choice_text) && window->get_budget_line_category_index() >= 1;
-    const DataLanguage language = language_of(*window);
-    const bool amount_mended = (is(amount_refusal_text(dialog.currency, language)) ||
-                                is(common::grouping_refusal(language, dialog.currency.code()))) &&
-                               format::parse_user_amount(window->get_budget_line_amount_text().toStdString(),
-                                                         dialog.currency, format::AmountSign::zero_or_more);
+    const bool amount_mended =
+        common::is_refusal_of(common::AmountField::budget_line_amount, shown.toStdString()) &&
+        common::read_amount_field(common::AmountField::budget_line_amount,
+                                  window->get_budget_line_amount_text().toStdString(), dialog.currency);
     if (copy_refusal || chosen || amount_mended) window->set_budgets_status_text(QString());
 }
 
@@ -431,12 +431,13 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     if (!chosen) {
         return refuse(*window, *state_, [](DataLanguage) { return std::string{no_choice_text}; });
     }
-    auto planned = format::parse_user_amount(amount.toStdString(), dialog.currency, format::AmountSign::zero_or_more);
+    auto planned =
+        common::read_amount_field(common::AmountField::budget_line_amount, amount.toStdString(), dialog.currency);
     if (!planned) {
-        return refuse(*window, *state_,
-                      [currency = dialog.currency, typed = amount.toStdString()](DataLanguage language) {
-                          return common::amount_refusal(amount_texts, typed, currency, language, 50000);
-                      });
+        return refuse(
+            *window, *state_, [code = dialog.currency.code(), fault = planned.error()](DataLanguage language) {
+                return common::amount_fault_refusal(common::AmountField::budget_line_amount, fault, language, code);
+            });
     }
     state_->saving = true;
     show_busy(*window, *state_);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controllers/common/held_refusal.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "quillmoor/application/budget_service.hpp"
@@ -33,12 +34,7 @@ inline constexpr std::string_view nothing_left_text =
     "Toutes les catégories de dépenses ont déjà un budget pour ce mois.";
 inline constexpr std::string_view no_choice_text = "Choisissez une catégorie de dépense.";
 // "{example}" stands for an amount the field takes, in the regional format.
-inline constexpr LanguageTable amount_texts{
-    .fr = "Saisissez un montant positif ou nul, par exemple {example}.",
-    .en = "Enter a nonnegative amount, for example {example}.",
-    .es = "Introduzca un importe positivo o cero, por ejemplo {example}.",
-    .pt = "Introduza um valor positivo ou zero, por exemplo {example}.",
-    .de = "Geben Sie einen positiven Betrag oder null ein, zum Beispiel {example}."};
+inline constexpr LanguageTable amount_texts = common::nonnegative_amount_texts;
 inline constexpr std::string_view save_refused_text =
     "Supprimez d'abord les anciens budgets de sous-catégorie de ce groupe pour ce mois.";
 inline constexpr std::string_view save_failed_text =

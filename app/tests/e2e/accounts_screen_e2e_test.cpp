@@ -459,10 +459,12 @@ INSTANTIATE_TEST_SUITE_P(
     GermanAndPortuguese, AccountsRefusalTest,
     ::testing::Values(ChosenFormat{"de", "Deutsch", "Deutschland", "4", "4", "Andere Währung", "1,185.07", "1.185,07",
                                    "Geben Sie einen Währungscode aus drei Buchstaben ein.",
-                                   "Geben Sie einen gültigen Banksaldo ein, zum Beispiel 1.234,56."},
+                                   "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum "
+                                   "Beispiel 1.234,56."},
                       ChosenFormat{"pt", "Português", "Portugal", "3", "3", "Outra moeda", "1.185,07", "1185,07",
                                    "Introduza um código de moeda de três letras.",
-                                   "Introduza um saldo bancário válido, por exemplo 1\u00A0234,56."}));
+                                   "Os algarismos não estão agrupados como neste formato regional: escreva, por "
+                                   "exemplo, 1\u00A0234,56."}));
 
 // The page's actions row, its side panels and the delete question in the five languages at
 // 1280 × 720 and 1920 × 1080, with a long account name and a short one: where each stands,

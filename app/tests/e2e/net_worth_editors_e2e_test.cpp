@@ -689,7 +689,7 @@ TEST_F(NetWorthEditorsTest, AValuationRefusalStandsUnderItsFieldInView) {
     EXPECT_EQ(reported(lines, panel + "new_valuation_value_refusal.text"),
               "Saisissez une valeur de valorisation supérieure à zéro, par exemple 1\u00A0234,56.");
     EXPECT_EQ(reported(lines, panel + "new_valuation_date_refusal.text"),
-              "Sélectionnez un actif et saisissez une date valide.");
+              "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     EXPECT_EQ(stored("SELECT count(*) FROM asset_valuations"), std::vector<std::string>{"1"});
 }
 

@@ -268,8 +268,10 @@ TEST_F(TransactionsScreenTest, AChangeOfLanguageKeepsTheFilteredCategoryAndTheEd
         step({"type", "editor_panel/date_field/line_edit", "31/02/2027"}) +
         step({"type", "editor_panel/amount_field", "12,00"}) + step({"type", "editor_panel/label_field", "Séance"}) +
         step({"click", "editor_panel/save_correction_button"}) +
-        step({"wait_item", "date_refusal", "text", "Enter a valid date."}) + in_language("Français", "0") +
-        step({"wait", "editor_mode", "1"}) + step({"report_item", "editor_panel/date_field/line_edit", "text"}) +
+        step({"wait_item", "date_refusal", "text",
+              "This day does not exist in the calendar; enter, for example, 31/12/2026."}) +
+        in_language("Français", "0") + step({"wait", "editor_mode", "1"}) +
+        step({"report_item", "editor_panel/date_field/line_edit", "text"}) +
         step({"report_item", "date_refusal", "text"}) + step({"report_item", "date_refusal", "visible"}) +
         step({"shot", shot("language-kept")});
     const auto lines = run_script(script);
@@ -287,7 +289,8 @@ TEST_F(TransactionsScreenTest, AChangeOfLanguageKeepsTheFilteredCategoryAndTheEd
         EXPECT_EQ(rows_of(lines, i), std::vector<std::string>{"Séance"});
     }
     EXPECT_EQ(reported(lines, "editor_panel/date_field/line_edit.text"), "31/02/2027");
-    EXPECT_EQ(reported(lines, "date_refusal.text"), "Saisissez une date valide.");
+    EXPECT_EQ(reported(lines, "date_refusal.text"),
+              "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     EXPECT_EQ(reported(lines, "date_refusal.visible"), "true");
 }
 
@@ -741,7 +744,8 @@ TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
         if (kind == "refused") shown[line.fields.at(1)] = line.fields.at(2);
     }
     const bool german = std::string{screen.language} == "de";
-    EXPECT_EQ(shown["date"], german ? "Ungültiges Datum." : "Date invalide.");
+    EXPECT_EQ(shown["date"], german ? "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein."
+                                    : "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     EXPECT_EQ(shown["withdrawal"],
               german ? "Abhebung übersteigt den verfügbaren Wert." : "Retrait supérieur à la valeur disponible.");
     EXPECT_EQ(shown["stored date"],

@@ -148,10 +148,10 @@ std::expected<SaveRequest, std::string> save_request(const SaveInput& input, Dat
         if (domain::trim_whitespace(typed).empty()) {
             opening = domain::Money{*currency, 0};
         } else {
-            auto parsed = format::parse_user_amount(typed, *currency, format::AmountSign::any);
+            auto parsed = common::read_amount_field(common::AmountField::account_opening_balance, typed, *currency);
             if (!parsed) {
-                return std::unexpected(
-                    common::with_amount_example(opening_balance_texts, language, 123456, currency->code()));
+                return std::unexpected(common::amount_fault_refusal(common::AmountField::account_opening_balance,
+                                                                    parsed.error(), language, currency->code()));
             }
             opening = std::move(*parsed);
         }
@@ -165,17 +165,6 @@ std::expected<SaveRequest, std::string> save_request(const SaveInput& input, Dat
 
 namespace {
 
-// Whether `shown` is `sentence` in one of the languages, whatever amount stands for its
-// "{example}".
-bool is_example_text(const QString& shown, const LanguageTable& sentence) {
-    const std::string text = shown.toStdString();
-    for (const std::string_view line : {sentence.fr, sentence.en, sentence.es, sentence.pt, sentence.de}) {
-        const std::string_view head = line.substr(0, line.find("{example}"));
-        if (text.starts_with(head)) return true;
-    }
-    return false;
-}
-
 bool is_text(const QString& shown, std::string_view text) { return shown == text_of(text); }
 
 }  // namespace
@@ -185,7 +174,7 @@ EditorField refused_field(const QString& shown) {
     if (is_text(shown, invalid_iban_text)) return EditorField::iban;
     if (is_text(shown, currency_code_text) || is_text(shown, currency_locked_text)) return EditorField::currency;
     if (is_text(shown, invalid_opening_text) || is_text(shown, opening_reconciled_text) ||
-        is_example_text(shown, opening_balance_texts)) {
+        common::is_refusal_of(common::AmountField::account_opening_balance, shown.toStdString())) {
         return EditorField::opening;
     }
     if (is_text(shown, owner_not_in_household_text)) return EditorField::owners;
@@ -212,10 +201,12 @@ bool refusal_mended(const QString& shown, const SaveInput& input) {
     // A code refused by the service (the account's entries lock it) is not mended by typing.
     case EditorField::currency: return is_text(shown, currency_code_text) && currency.has_value();
     case EditorField::opening: {
-        if (!currency || !is_example_text(shown, opening_balance_texts)) return false;
+        if (!currency || !common::is_refusal_of(common::AmountField::account_opening_balance, shown.toStdString())) {
+            return false;
+        }
         const std::string typed = input.opening_balance.toStdString();
         return domain::trim_whitespace(typed).empty() ||
-               format::parse_user_amount(typed, *currency, format::AmountSign::any).has_value();
+               common::read_amount_field(common::AmountField::account_opening_balance, typed, *currency).has_value();
     }
     case EditorField::owners: return !input.owners.empty();
     case EditorField::deletion:
@@ -233,11 +224,14 @@ QString statement_line_text(const QString& balance_text, const domain::Currency&
 std::expected<StatementRequest, std::string> statement_request(const QString& date_text, const QString& balance_text,
                                                                const domain::Currency& currency,
                                                                DataLanguage language) {
-    const auto date = format::parse_user_date(date_text.toStdString());
-    if (!date) return std::unexpected(std::string{statement_date_text});
-    auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
+    const auto date = common::read_date_field(common::DateField::statement_date, date_text.toStdString());
+    if (!date)
+        return std::unexpected(common::date_fault_refusal(common::DateField::statement_date, date.error(), language));
+    auto balance =
+        common::read_amount_field(common::AmountField::statement_balance, balance_text.toStdString(), currency);
     if (!balance) {
-        return std::unexpected(common::with_amount_example(statement_balance_texts, language, 123456, currency.code()));
+        return std::unexpected(common::amount_fault_refusal(common::AmountField::statement_balance, balance.error(),
+                                                            language, currency.code()));
     }
     return StatementRequest{*date, std::move(*balance)};
 }

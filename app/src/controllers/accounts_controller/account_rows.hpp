@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/typed_refusal.hpp"
 #include "editor_values.hpp"
 #include "language_table.hpp"
 #include "main_window_records.hpp"
@@ -42,12 +43,7 @@ inline constexpr std::string_view in_use_text = "Ce compte contient des données
 inline constexpr std::string_view invalid_opening_text = "Solde de départ invalide.";
 // The opening balance refused before the save, with an amount the field takes: "{example}"
 // in the regional format.
-inline constexpr LanguageTable opening_balance_texts{
-    .fr = "Saisissez un solde de départ valide, par exemple {example}.",
-    .en = "Enter a valid opening balance, for example {example}.",
-    .es = "Introduzca un saldo inicial válido, por ejemplo {example}.",
-    .pt = "Introduza um saldo inicial válido, por exemplo {example}.",
-    .de = "Geben Sie einen gültigen Anfangssaldo ein, zum Beispiel {example}."};
+using common::opening_balance_texts;
 inline constexpr std::string_view opening_reconciled_text =
     "Le solde de départ ne peut plus être modifié : un rapprochement confirme déjà le solde de ce compte.";
 inline constexpr std::string_view update_failed_text = "Impossible de mettre à jour les comptes. Réessayez.";
@@ -57,15 +53,9 @@ inline constexpr std::string_view has_rules_text = "Ce compte est utilisé par u
 inline constexpr std::string_view has_reconciliations_text = "Ce compte possède des rapprochements.";
 inline constexpr std::string_view has_import_text = "Ce compte est référencé par un import.";
 inline constexpr std::string_view check_input_text = "Vérifiez la date et le solde saisis.";
-inline constexpr std::string_view statement_date_text = "Saisissez une date de relevé valide.";
 // "{example}" stands for an amount in the regional format: the balance typed in another
 // format is the usual fault.
-inline constexpr LanguageTable statement_balance_texts{
-    .fr = "Saisissez un solde bancaire valide, par exemple {example}.",
-    .en = "Enter a valid bank balance, for example {example}.",
-    .es = "Introduzca un saldo bancario válido, por ejemplo {example}.",
-    .pt = "Introduza um saldo bancário válido, por exemplo {example}.",
-    .de = "Geben Sie einen gültigen Banksaldo ein, zum Beispiel {example}."};
+using common::statement_balance_texts;
 inline constexpr std::string_view statement_differs_text = "Le solde du relevé ne correspond pas au solde Quillmoor.";
 inline constexpr std::string_view date_conflict_text = "Un rapprochement existe déjà pour cette date.";
 inline constexpr std::string_view date_order_text = "La date doit être postérieure au dernier rapprochement.";

@@ -57,12 +57,27 @@ FieldRefusal fixed_refusal(EditorField field, std::string_view text) {
 
 namespace {
 
-// A refusal of the amount typed in `field`, worded with an example in the currency.
-FieldRefusal amount_refused(EditorField field, const LanguageTable& texts, const QString& typed,
-                            const domain::Currency& currency) {
-    return {.field = field, .wording = [&texts, typed = typed.toStdString(), currency](DataLanguage language) {
-                return amount_field_refusal(texts, typed, currency, language);
-            }};
+// The amount typed in the form's `field`, read by the rule of `typed`, or its refusal under
+// that field, worded with an example in the currency.
+std::expected<domain::Money, FieldRefusal> amount_read(EditorField field, common::AmountField typed,
+                                                       const QString& text, const domain::Currency& currency) {
+    auto read = common::read_amount_field(typed, text.trimmed().toStdString(), currency);
+    if (read) return std::move(*read);
+    return std::unexpected(FieldRefusal{
+        .field = field, .wording = [typed, fault = read.error(), code = currency.code()](DataLanguage language) {
+            return common::amount_fault_refusal(typed, fault, language, code);
+        }});
+}
+
+// The date typed in the form's `field`, or its refusal under that field.
+std::expected<domain::CalendarDate, FieldRefusal> date_read(EditorField field, common::DateField typed,
+                                                            const QString& text) {
+    auto read = common::read_date_field(typed, text.trimmed().toStdString());
+    if (read) return *read;
+    return std::unexpected(
+        FieldRefusal{.field = field, .wording = [typed, fault = read.error()](DataLanguage language) {
+                         return common::date_fault_refusal(typed, fault, language);
+                     }});
 }
 
 // What the new asset and debt forms lead with: their currency, then an optional date and an
@@ -77,25 +92,27 @@ struct LeadingTexts {
     const QString& currency;
     const QString& date;
     EditorField date_field;
-    std::string_view date_refusal;
+    common::DateField typed_date;
     const QString& amount;
     EditorField amount_field;
-    const LanguageTable& amount_refusal;
-    bool zero_refused = false;
+    common::AmountField typed_amount;
 };
 std::expected<LeadingValues, FieldRefusal> read_leading_values(const LeadingTexts& form) {
     auto currency = domain::Currency::parse(form.currency.trimmed().toStdString());
     if (!currency) return std::unexpected(fixed_refusal(EditorField::currency, invalid_currency_text));
     std::optional<domain::CalendarDate> date;
     if (!form.date.trimmed().isEmpty()) {
-        date = date_of(form.date);
-        if (!date) return std::unexpected(fixed_refusal(form.date_field, form.date_refusal));
+        auto read = date_read(form.date_field, form.typed_date, form.date);
+        if (!read) return std::unexpected(std::move(read.error()));
+        date = *read;
     }
-    const auto amount = parse_optional_amount(form.amount.toStdString(), *currency);
-    if (!amount.valid || (form.zero_refused && amount.amount && amount.amount->amount_minor == 0)) {
-        return std::unexpected(amount_refused(form.amount_field, form.amount_refusal, form.amount, *currency));
+    std::optional<domain::Money> amount;
+    if (!form.amount.trimmed().isEmpty()) {
+        auto read = amount_read(form.amount_field, form.typed_amount, form.amount, *currency);
+        if (!read) return std::unexpected(std::move(read.error()));
+        amount = std::move(*read);
     }
-    return LeadingValues{.currency = *currency, .date = date, .amount = amount.amount};
+    return LeadingValues{.currency = *currency, .date = date, .amount = amount};
 }
 
 }  // namespace
@@ -104,21 +121,21 @@ std::expected<AssetFormValues, FieldRefusal> read_asset_form(const AssetFormText
     auto lead = read_leading_values({.currency = form.currency,
                                      .date = form.acquisition_date,
                                      .date_field = EditorField::acquisition_date,
-                                     .date_refusal = invalid_acquisition_date_text,
+                                     .typed_date = common::DateField::asset_acquisition_date,
                                      .amount = form.acquisition_cost,
                                      .amount_field = EditorField::acquisition_cost,
-                                     .amount_refusal = acquisition_cost_texts});
+                                     .typed_amount = common::AmountField::asset_acquisition_cost});
     if (!lead) return std::unexpected(std::move(lead.error()));
     std::optional<domain::CalendarDate> valued;
     std::optional<domain::Money> value;
     if (!form.valuation_date.trimmed().isEmpty() || !form.initial_value.trimmed().isEmpty()) {
-        valued = date_of(form.valuation_date);
-        if (!valued) return std::unexpected(fixed_refusal(EditorField::valuation_date, invalid_valuation_date_text));
-        value = parse_required_amount(form.initial_value.toStdString(), lead->currency);
-        if (!value) {
-            return std::unexpected(
-                amount_refused(EditorField::initial_value, initial_value_texts, form.initial_value, lead->currency));
-        }
+        auto day = date_read(EditorField::valuation_date, common::DateField::asset_valuation_date, form.valuation_date);
+        if (!day) return std::unexpected(std::move(day.error()));
+        valued = *day;
+        auto read = amount_read(EditorField::initial_value, common::AmountField::asset_initial_value,
+                                form.initial_value, lead->currency);
+        if (!read) return std::unexpected(std::move(read.error()));
+        value = std::move(*read);
     }
     return AssetFormValues{
         .currency = lead->currency, .acquired = lead->date, .cost = lead->amount, .valued = valued, .value = value};
@@ -128,24 +145,23 @@ std::expected<DebtFormValues, FieldRefusal> read_debt_form(const DebtFormTexts& 
     auto lead = read_leading_values({.currency = form.currency,
                                      .date = form.start_date,
                                      .date_field = EditorField::start_date,
-                                     .date_refusal = invalid_start_date_text,
+                                     .typed_date = common::DateField::debt_start_date,
                                      .amount = form.initial_amount,
                                      .amount_field = EditorField::principal,
-                                     .amount_refusal = initial_amount_texts,
-                                     .zero_refused = true});
+                                     .typed_amount = common::AmountField::debt_initial_amount});
     if (!lead) return std::unexpected(std::move(lead.error()));
     return DebtFormValues{.currency = lead->currency, .start = lead->date, .amount = lead->amount};
 }
 
 std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form, const ValuationKind& kind) {
     const auto id = id_of(form.item_id);
-    const auto day = date_of(form.date);
-    if (!id || !day) return std::unexpected(fixed_refusal(EditorField::valuation_date, kind.input_text));
+    if (!id) return std::unexpected(fixed_refusal(EditorField::valuation_date, kind.input_text));
+    const auto day = date_read(EditorField::valuation_date, kind.typed_date, form.date);
+    if (!day) return std::unexpected(day.error());
     if (form.currency == nullptr) return std::unexpected(fixed_refusal(EditorField::none, kind.not_found_text));
-    const auto amount = parse_required_amount(form.amount.toStdString(), *form.currency);
-    if (!amount || (kind.zero_refused && amount->amount_minor == 0))
-        return std::unexpected(amount_refused(kind.amount_field, kind.amount_texts, form.amount, *form.currency));
-    return ValuationValues{.item = *id, .date = *day, .amount = *amount};
+    auto amount = amount_read(kind.amount_field, kind.typed_amount, form.amount, *form.currency);
+    if (!amount) return std::unexpected(std::move(amount.error()));
+    return ValuationValues{.item = *id, .date = *day, .amount = std::move(*amount)};
 }
 
 namespace {

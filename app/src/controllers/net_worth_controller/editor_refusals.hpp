@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "editor_values.hpp"
 #include "language_table.hpp"
@@ -50,36 +51,11 @@ struct FieldRefusal {
                                                const domain::Currency& currency, DataLanguage language);
 
 // The amounts the forms refuse, each naming its field and what it takes.
-inline constexpr LanguageTable initial_amount_texts{
-    .fr = "Saisissez un montant initial supérieur à zéro, par exemple {example}.",
-    .en = "Enter an initial amount greater than zero, for example {example}.",
-    .es = "Introduzca un importe inicial mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um montante inicial superior a zero, por exemplo {example}.",
-    .de = "Geben Sie einen Anfangsbetrag größer als null ein, zum Beispiel {example}."};
-inline constexpr LanguageTable outstanding_texts{
-    .fr = "Saisissez un capital restant dû positif ou nul, par exemple {example}.",
-    .en = "Enter an outstanding principal of zero or more, for example {example}.",
-    .es = "Introduzca un capital pendiente igual o mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um capital em dívida igual ou superior a zero, por exemplo {example}.",
-    .de = "Geben Sie eine Restschuld von null oder mehr ein, zum Beispiel {example}."};
-inline constexpr LanguageTable valuation_value_texts{
-    .fr = "Saisissez une valeur de valorisation supérieure à zéro, par exemple {example}.",
-    .en = "Enter a valuation value greater than zero, for example {example}.",
-    .es = "Introduzca un valor de valoración mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um valor de avaliação superior a zero, por exemplo {example}.",
-    .de = "Geben Sie einen Bewertungswert größer als null ein, zum Beispiel {example}."};
-inline constexpr LanguageTable acquisition_cost_texts{
-    .fr = "Saisissez un coût d’acquisition positif ou nul, par exemple {example}.",
-    .en = "Enter an acquisition cost of zero or more, for example {example}.",
-    .es = "Introduzca un coste de adquisición igual o mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um custo de aquisição igual ou superior a zero, por exemplo {example}.",
-    .de = "Geben Sie Anschaffungskosten von null oder mehr ein, zum Beispiel {example}."};
-inline constexpr LanguageTable initial_value_texts{
-    .fr = "Saisissez une valeur initiale positive ou nulle, par exemple {example}.",
-    .en = "Enter an initial value of zero or more, for example {example}.",
-    .es = "Introduzca un valor inicial igual o mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um valor inicial igual ou superior a zero, por exemplo {example}.",
-    .de = "Geben Sie einen Anfangswert von null oder mehr ein, zum Beispiel {example}."};
+using common::acquisition_cost_texts;
+using common::initial_amount_texts;
+using common::initial_value_texts;
+using common::outstanding_texts;
+using common::valuation_value_texts;
 
 // The new asset form's texts, and what they read as: the currency, the optional acquisition
 // date and cost, the optional initial valuation (a date and a value together).
@@ -130,19 +106,21 @@ struct ValuationKind {
     // An item or a date that is none, and an item the page does not list.
     std::string_view input_text;
     std::string_view not_found_text;
-    const LanguageTable& amount_texts;
+    // The date's and the amount's rules of reading (an asset observed worth nothing is no
+    // observation: a debt may well be paid off).
+    common::DateField typed_date;
+    common::AmountField typed_amount;
     EditorField amount_field;
-    // An asset observed worth nothing is no observation: a debt may well be paid off.
-    bool zero_refused = false;
 };
 inline constexpr ValuationKind asset_valuation{.input_text = asset_valuation_input_text,
                                                .not_found_text = asset_not_found_text,
-                                               .amount_texts = valuation_value_texts,
-                                               .amount_field = EditorField::initial_value,
-                                               .zero_refused = true};
+                                               .typed_date = common::DateField::asset_new_valuation_date,
+                                               .typed_amount = common::AmountField::asset_valuation_value,
+                                               .amount_field = EditorField::initial_value};
 inline constexpr ValuationKind liability_valuation{.input_text = liability_valuation_input_text,
                                                    .not_found_text = liability_not_found_text,
-                                                   .amount_texts = outstanding_texts,
+                                                   .typed_date = common::DateField::debt_valuation_date,
+                                                   .typed_amount = common::AmountField::debt_valuation_amount,
                                                    .amount_field = EditorField::outstanding};
 struct ValuationValues {
     domain::EntityId item;

@@ -32,8 +32,6 @@ inline constexpr std::string_view load_failed_text = "Impossible de charger le p
 inline constexpr std::string_view inconsistent_text =
     "Incohérence financière : les montants ou les devises ne permettent pas le calcul patrimonial.";
 inline constexpr std::string_view invalid_currency_text = "Code devise invalide.";
-inline constexpr std::string_view invalid_acquisition_date_text = "Date d’acquisition invalide.";
-inline constexpr std::string_view invalid_valuation_date_text = "Saisissez une date de valorisation valide.";
 inline constexpr std::string_view asset_name_text = "Saisissez un nom d’actif de 1 à 100 caractères.";
 inline constexpr std::string_view create_asset_failed_text =
     "Impossible de créer cet actif. Vérifiez les champs et propriétaires.";
@@ -50,7 +48,6 @@ inline constexpr std::string_view history_failed_text = "Impossible de charger l
 inline constexpr std::string_view liability_valuation_input_text =
     "Sélectionnez un passif et saisissez une date valide.";
 inline constexpr std::string_view liability_not_found_text = "Passif introuvable.";
-inline constexpr std::string_view invalid_start_date_text = "Date de début invalide.";
 inline constexpr std::string_view create_liability_failed_text =
     "Impossible de créer ce passif. Vérifiez les champs, propriétaires et actif lié.";
 inline constexpr std::string_view delete_liability_failed_text = "Impossible de supprimer ce passif.";

@@ -1,6 +1,7 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
 #include "controllers/common/shared_labels.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -17,9 +18,13 @@ RefusedRuleField refused_rule_field(std::string_view shown) {
     };
     if (shown == choose_destination_text) return RefusedRuleField::destination;
     if (shown == choose_account_text) return RefusedRuleField::account;
-    if (shown == valid_amount_text) return RefusedRuleField::amount;
-    if (in(valid_start_date_texts) || in(start_in_past_texts)) return RefusedRuleField::start;
-    if (shown == valid_end_date_text || shown == end_before_start_text) return RefusedRuleField::end;
+    if (common::is_refusal_of(common::AmountField::rule_amount, shown)) return RefusedRuleField::amount;
+    if (common::is_refusal_of(common::DateField::rule_start_date, shown) || in(start_in_past_texts)) {
+        return RefusedRuleField::start;
+    }
+    if (common::is_refusal_of(common::DateField::rule_end_date, shown) || shown == end_before_start_text) {
+        return RefusedRuleField::end;
+    }
     return RefusedRuleField::none;
 }
 
@@ -67,8 +72,11 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
 
     // The typed sign is ignored (the kind and direction give it), and the amount is read in
     // the account's currency, so "850,50" is no amount of a currency without cents.
-    auto amount = format::parse_user_amount(values.amount, account.currency(), format::AmountSign::any);
-    if (!amount || amount->amount_minor == 0) return refuse(valid_amount_text);
+    auto amount = common::read_amount_field(common::AmountField::rule_amount, values.amount, account.currency());
+    if (!amount) {
+        return refuse(common::amount_fault_refusal(common::AmountField::rule_amount, amount.error(), context.language,
+                                                   account.currency().code()));
+    }
     const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
     input.amount = domain::Money{account.currency(), transfer || values.direction != 0 ? magnitude : -magnitude};
 
@@ -77,13 +85,18 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
         input.category_id = context.category_choice_ids[static_cast<std::size_t>(values.category_index)];
     }
 
-    const auto start = format::parse_user_date(trimmed(values.start_date));
-    if (!start) return refuse(pick_language(valid_start_date_texts, context.language));
+    const auto start = common::read_date_field(common::DateField::rule_start_date, trimmed(values.start_date));
+    if (!start) {
+        return refuse(common::date_fault_refusal(common::DateField::rule_start_date, start.error(), context.language));
+    }
     input.start_date = *start;
 
     if (const std::string_view end = trimmed(values.end_date); !end.empty()) {
-        const auto parsed = format::parse_user_date(end);
-        if (!parsed) return refuse(valid_end_date_text);
+        const auto parsed = common::read_date_field(common::DateField::rule_end_date, end);
+        if (!parsed) {
+            return refuse(
+                common::date_fault_refusal(common::DateField::rule_end_date, parsed.error(), context.language));
+        }
         input.end_date = *parsed;
         if (*parsed < input.start_date) return refuse(end_before_start_text);
     }

@@ -20,17 +20,10 @@ namespace quillmoor::app::controllers::recurring_controller {
 
 inline constexpr std::string_view choose_destination_text = "Choisissez un compte destination de même devise.";
 inline constexpr std::string_view choose_account_text = "Choisissez un compte.";
-inline constexpr std::string_view valid_amount_text = "Saisissez un montant valide.";
-inline constexpr std::string_view valid_end_date_text = "Saisissez une date de fin valide.";
 inline constexpr std::string_view end_before_start_text = "La date de fin ne peut pas précéder la date de début.";
 inline constexpr std::string_view valid_frequency_text = "Choisissez une fréquence valide.";
 inline constexpr std::string_view invalid_rule_id_text = "Identifiant de règle invalide.";
 // Worded per language by the controller: the window shows it as it is.
-inline constexpr LanguageTable valid_start_date_texts{.fr = "Saisissez une date de début valide.",
-                                                      .en = "Enter a valid start date.",
-                                                      .es = "Introduzca una fecha de inicio válida.",
-                                                      .pt = "Introduza uma data de início válida.",
-                                                      .de = "Geben Sie ein gültiges Startdatum ein."};
 inline constexpr LanguageTable start_in_past_texts{
     .fr = "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.",
     .en = "An existing scheduled payment can only start today or later.",

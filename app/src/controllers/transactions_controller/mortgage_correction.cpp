@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <string_view>
 #include <utility>
 
 #include "controllers/common/category_choices.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "format.hpp"
@@ -24,13 +26,44 @@ constexpr std::string_view payment_refused_text =
 
 }  // namespace
 
+namespace {
+
+using common::AmountField;
+
+// The three parts in the order the form shows them.
+struct Part {
+    std::string_view typed;
+    AmountField field;
+    RefusedField refused;
+};
+std::array<Part, 3> parts_of(std::string_view principal, std::string_view interest, std::string_view insurance) {
+    return {Part{principal, AmountField::payment_principal, RefusedField::principal},
+            Part{interest, AmountField::payment_interest, RefusedField::interest},
+            Part{insurance, AmountField::payment_insurance, RefusedField::insurance}};
+}
+
+}  // namespace
+
+std::optional<PartRefusal> mortgage_part_refusal(std::string_view principal, std::string_view interest,
+                                                 std::string_view insurance, const domain::Currency& currency,
+                                                 DataLanguage language) {
+    for (const Part& part : parts_of(principal, interest, insurance)) {
+        const auto read = common::read_amount_field(part.field, part.typed, currency);
+        if (!read) {
+            return PartRefusal{part.refused,
+                               common::amount_fault_refusal(part.field, read.error(), language, currency.code())};
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<MortgageSplit> parse_mortgage_split(std::string_view principal, std::string_view interest,
                                                   std::string_view insurance, const domain::Currency& currency) {
-    auto parsed_principal = format::parse_user_amount(principal, currency, format::AmountSign::zero_or_more);
+    auto parsed_principal = common::read_amount_field(AmountField::payment_principal, principal, currency);
     if (!parsed_principal) return std::nullopt;
-    auto parsed_interest = format::parse_user_amount(interest, currency, format::AmountSign::zero_or_more);
+    auto parsed_interest = common::read_amount_field(AmountField::payment_interest, interest, currency);
     if (!parsed_interest) return std::nullopt;
-    auto parsed_insurance = format::parse_user_amount(insurance, currency, format::AmountSign::zero_or_more);
+    auto parsed_insurance = common::read_amount_field(AmountField::payment_insurance, insurance, currency);
     if (!parsed_insurance) return std::nullopt;
     auto total = domain::Money::checked_add(*parsed_principal, *parsed_interest);
     if (total) total = domain::Money::checked_add(*total, *parsed_insurance);
@@ -167,10 +200,26 @@ void MortgagePaymentCorrection::update_mortgage_split_total(const QString& princ
         if (!still_refused) window->set_transactions_status_text(QString());
     } else {
         window->set_payment_correction_total_text(QStringLiteral("\u2014"));
-        window->set_transactions_status_text(text_of(invalid_payment_split_text));
+        refuse_parts(*window, principal, interest, insurance);
         // The same line may now refuse another of the three parts.
         window->set_transactions_refused_field(static_cast<int>(refused_part(*window)));
     }
+}
+
+void MortgagePaymentCorrection::refuse_parts(MainWindow& window, const QString& principal, const QString& interest,
+                                             const QString& insurance) const {
+    std::optional<domain::Currency> currency;
+    if (page_->mortgage_correction) currency = page_->mortgage_correction->total.currency;
+    if (!currency || !mortgage_part_refusal(principal.toStdString(), interest.toStdString(), insurance.toStdString(),
+                                            *currency, window.language())) {
+        window.set_transactions_status_text(text_of(invalid_payment_split_text));
+        return;
+    }
+    hold_refusal(window, [principal = principal.toStdString(), interest = interest.toStdString(),
+                          insurance = insurance.toStdString(), currency = *currency](DataLanguage language) {
+        const auto refused = mortgage_part_refusal(principal, interest, insurance, currency, language);
+        return refused ? refused->words : std::string{invalid_payment_split_text};
+    });
 }
 
 RefusedField MortgagePaymentCorrection::refused_part(const MainWindow& window) const {
@@ -179,16 +228,19 @@ RefusedField MortgagePaymentCorrection::refused_part(const MainWindow& window) c
         return RefusedField::principal;
     }
     if (shown == text_of(choose_payment_category_text)) return RefusedField::payment_category;
-    if (shown != text_of(invalid_payment_split_text) || !page_->mortgage_correction) return RefusedField::none;
-    const domain::Currency& currency = page_->mortgage_correction->total.currency;
-    for (const auto& [typed, field] :
-         {std::pair{window.get_payment_correction_principal_text(), RefusedField::principal},
-          std::pair{window.get_payment_correction_interest_text(), RefusedField::interest},
-          std::pair{window.get_payment_correction_insurance_text(), RefusedField::insurance}}) {
-        if (!format::parse_user_amount(typed.toStdString(), currency, format::AmountSign::zero_or_more)) return field;
-    }
+    if (!page_->mortgage_correction) return RefusedField::none;
+    const std::string text = shown.toStdString();
+    const bool parts_refused = shown == text_of(invalid_payment_split_text) ||
+                               std::ranges::any_of(parts_of({}, {}, {}), [&](const Part& part) {
+                                   return common::is_refusal_of(part.field, text);
+                               });
+    if (!parts_refused) return RefusedField::none;
+    const auto refused = mortgage_part_refusal(window.get_payment_correction_principal_text().toStdString(),
+                                               window.get_payment_correction_interest_text().toStdString(),
+                                               window.get_payment_correction_insurance_text().toStdString(),
+                                               page_->mortgage_correction->total.currency, window.language());
     // Each part reads, and their sum overflows: the first part is named.
-    return RefusedField::principal;
+    return refused ? refused->field : RefusedField::principal;
 }
 
 void MortgagePaymentCorrection::withdraw_mended_category_refusal() const {
@@ -226,7 +278,7 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
     auto split = parse_mortgage_split(principal.toStdString(), interest.toStdString(), insurance.toStdString(),
                                       payment->total.currency);
     if (!split) {
-        refuse(window, invalid_payment_split_text);
+        if (window != nullptr) refuse_parts(*window, principal, interest, insurance);
         return;
     }
     if (split->total.amount_minor == 0) {

@@ -26,6 +26,16 @@ inline constexpr std::string_view invalid_payment_split_text =
     "Ventilation incorrecte : saisissez trois montants non négatifs.";
 inline constexpr std::string_view payment_cancelled_text = "Paiement annulé. Actualisez la liste.";
 
+// The refusal of the first of a payment's three parts typed that does not read, in
+// `language`, and the part it stands under; none when the three read.
+struct PartRefusal {
+    RefusedField field;
+    std::string words;
+};
+[[nodiscard]] std::optional<PartRefusal> mortgage_part_refusal(std::string_view principal, std::string_view interest,
+                                                               std::string_view insurance,
+                                                               const domain::Currency& currency, DataLanguage language);
+
 // The three parts of a mortgage payment as typed, and their sum, in the payment's currency.
 struct MortgageSplit {
     domain::Money principal;
@@ -74,6 +84,10 @@ public:
     void withdraw_mended_category_refusal() const;
 
 private:
+    // Refuses the first of the three parts typed that does not read, under it, worded again at
+    // a change of language; their sum beyond the largest amount, under the principal.
+    void refuse_parts(MainWindow& window, const QString& principal, const QString& interest,
+                      const QString& insurance) const;
     // Offers the expense categories the list last loaded, `chosen` chosen (none: no category).
     void offer_mortgage_categories(MainWindow& window, const std::optional<domain::EntityId>& chosen) const;
     // The payment the section shows, when it is the one named by `transaction_id`.

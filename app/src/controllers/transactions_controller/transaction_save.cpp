@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/common/amount_example.hpp"
 #include "controllers/common/shared_labels.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/date_limit_text.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
@@ -41,34 +41,30 @@ struct TransactionSave::SaveTransactionRequest {
 };
 
 std::string amount_refusal_text(const QString& typed, const domain::Currency& currency, DataLanguage language) {
-    const QString trimmed = typed.trimmed();
-    const bool signed_text = trimmed.startsWith(QLatin1Char('-')) || trimmed.startsWith(QLatin1Char('+')) ||
-                             trimmed.startsWith(QChar(0x2212));
-    if (signed_text &&
-        format::parse_user_amount(trimmed.mid(1).toStdString(), currency, format::AmountSign::positive)) {
-        return std::string{amount_sign_text};
-    }
-    return common::amount_refusal(amount_example_texts, trimmed.toStdString(), currency, language, 123456);
+    const auto read = common::read_amount_field(common::AmountField::transaction_amount, typed.toStdString(), currency);
+    if (read) return {};
+    return common::amount_fault_refusal(common::AmountField::transaction_amount, read.error(), language,
+                                        currency.code());
 }
 
 bool is_amount_refusal(const QString& shown) {
-    if (shown == text_of(amount_sign_text) || shown == text_of(amount_invalid_text)) return true;
+    if (shown == text_of(amount_invalid_text)) return true;
     const std::string text = shown.toStdString();
-    return std::ranges::any_of(std::array{&amount_example_texts, &common::grouping_amount_texts}, [&](const auto* t) {
-        return std::ranges::any_of(std::array{t->fr, t->en, t->es, t->pt, t->de}, [&](std::string_view line) {
-            return text.starts_with(line.substr(0, line.find("{example}")));
-        });
-    });
+    return common::is_refusal_of(common::AmountField::transaction_amount, text) ||
+           common::is_refusal_of(common::AmountField::transfer_amount, text);
 }
 
 RefusedField refused_field(const QString& shown) {
-    if (is_amount_refusal(shown) || shown == text_of(transfer_amount_text)) return RefusedField::amount;
+    if (is_amount_refusal(shown)) return RefusedField::amount;
     if (shown == text_of(select_account_text) || shown == text_of(transfer_accounts_text)) {
         return RefusedField::account;
     }
     if (shown == text_of(asset_transfer_overdrawn_text)) return RefusedField::amount;
     if (shown == text_of(label_length_text)) return RefusedField::label;
-    if (shown == text_of(asset_transfer_date_text)) return RefusedField::date;
+    if (common::is_refusal_of(common::DateField::transaction_date, shown.toStdString()) ||
+        common::is_refusal_of(common::DateField::transfer_date, shown.toStdString())) {
+        return RefusedField::date;
+    }
     const auto& dates = invalid_date_texts;
     if (std::ranges::any_of(std::array{dates.fr, dates.en, dates.es, dates.pt, dates.de},
                             [&](std::string_view text) { return shown == text_of(text); }) ||
@@ -98,8 +94,8 @@ void TransactionSave::withdraw_mended_amount_refusal() const {
     const int choice = window->get_editor_account_index();
     if (choice < 0 || static_cast<std::size_t>(choice) >= page_->accounts.size()) return;
     const domain::Currency& currency = page_->accounts[static_cast<std::size_t>(choice)].currency();
-    if (format::parse_user_amount(view(*window).editor_amount().toStdString(), currency,
-                                  format::AmountSign::positive)) {
+    if (common::read_amount_field(common::AmountField::transaction_amount, view(*window).editor_amount().toStdString(),
+                                  currency)) {
         window->set_transactions_status_text(QString());
     }
 }
@@ -166,8 +162,8 @@ void TransactionSave::withdraw_mended_field_refusal() const {
         const auto source = entry_at(page_->accounts, view(*window).transfer_source_index());
         std::optional<domain::Money> money;
         if (source) {
-            auto read = format::parse_user_amount(window->get_transfer_amount_text().toStdString(), source->currency(),
-                                                  format::AmountSign::positive);
+            auto read = common::read_amount_field(common::AmountField::transfer_amount,
+                                                  window->get_transfer_amount_text().toStdString(), source->currency());
             if (read) money = *read;
         }
         if (shown == text_of(asset_transfer_overdrawn_text)) {
@@ -181,7 +177,7 @@ void TransactionSave::withdraw_mended_field_refusal() const {
             }
             return;
         }
-        if (shown == text_of(transfer_amount_text) && money) window->set_transactions_status_text(QString());
+        if (money) window->set_transactions_status_text(QString());
         return;
     }
     default: return;
@@ -209,7 +205,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (!account) return refuse(*window, select_account_text);
     const domain::Currency& currency = account->currency();
 
-    auto signed_amount = format::parse_user_amount(amount.toStdString(), currency, format::AmountSign::positive);
+    auto signed_amount =
+        common::read_amount_field(common::AmountField::transaction_amount, amount.toStdString(), currency);
     if (!signed_amount) {
         return hold_refusal(*window, [amount, currency](DataLanguage language) {
             return amount_refusal_text(amount, currency, language);
@@ -219,8 +216,12 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (direction == static_cast<int>(EditorDirection::expense)) {
         signed_amount->amount_minor = -signed_amount->amount_minor;
     }
-    const auto day = format::parse_user_date(date.toStdString());
-    if (!day) return hold_service_refusal(*window, ApplicationError{ApplicationError::Kind::InvalidTransactionDate});
+    const auto day = common::read_date_field(common::DateField::transaction_date, date.toStdString());
+    if (!day) {
+        return hold_refusal(*window, [fault = day.error()](DataLanguage language) {
+            return common::date_fault_refusal(common::DateField::transaction_date, fault, language);
+        });
+    }
     const bool planned = status == static_cast<int>(EditorStatus::planned);
 
     const std::vector<domain::EntityId>& category_ids = page_->editor_category_ids;

@@ -19,13 +19,8 @@
 // The save of the transaction editor: a new transaction, or a change of a stored one.
 namespace quillmoor::app::controllers::transactions_controller {
 
-// The amount refused: what the field takes, with an amount written in the regional format
-// ("{example}"), or, for an amount typed with a sign, where its sign comes from.
-inline constexpr LanguageTable amount_example_texts = common::positive_amount_texts;
-inline constexpr std::string_view amount_sign_text =
-    "Saisissez le montant sans signe : le champ « Type » indique s’il s’agit d’une dépense ou d’un revenu.";
-
-// The refusal of `typed` as the amount of a transaction in `currency`, in `language`.
+// The refusal of `typed` as the amount of a transaction in `currency`, in `language` (none
+// when it reads): what is wrong with its writing, or for a sign, where the sign comes from.
 [[nodiscard]] std::string amount_refusal_text(const QString& typed, const domain::Currency& currency,
                                               DataLanguage language);
 // Whether the status line `shown` refuses the transaction's amount.

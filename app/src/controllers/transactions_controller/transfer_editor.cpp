@@ -3,6 +3,7 @@
 
 #include "controllers/common/net_worth_opening.hpp"
 #include "controllers/common/shared_labels.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/transactions_controller.hpp"
@@ -227,11 +228,17 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
         return show_error(*window, transfer_currencies_text);
     }
     const auto money =
-        format::parse_user_amount(amount.toStdString(), source->currency(), format::AmountSign::positive);
-    if (!money) return show_error(*window, transfer_amount_text);
-    const auto day = format::parse_user_date(date.toStdString());
+        common::read_amount_field(common::AmountField::transfer_amount, amount.toStdString(), source->currency());
+    if (!money) {
+        return hold_refusal(*window, [fault = money.error(), code = source->currency().code()](DataLanguage language) {
+            return common::amount_fault_refusal(common::AmountField::transfer_amount, fault, language, code);
+        });
+    }
+    const auto day = common::read_date_field(common::DateField::transfer_date, date.toStdString());
     if (!day) {
-        return hold_service_refusal(*window, application::ApplicationError::Kind::InvalidTransactionDate);
+        return hold_refusal(*window, [fault = day.error()](DataLanguage language) {
+            return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
+        });
     }
     const bool planned = status == static_cast<int>(EditorStatus::planned);
     std::optional<repository::PlannedProvenance> provenance;
@@ -305,10 +312,19 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     const auto account = entry_at(page_->accounts, account_index);
     const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
     if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
-    auto money = format::parse_user_amount(amount.toStdString(), account->currency(), format::AmountSign::positive);
-    if (!money) return show_error(*window, transfer_amount_text);
-    const auto day = format::parse_user_date(date.toStdString());
-    if (!day) return show_error(*window, asset_transfer_date_text);
+    auto money =
+        common::read_amount_field(common::AmountField::transfer_amount, amount.toStdString(), account->currency());
+    if (!money) {
+        return hold_refusal(*window, [fault = money.error(), code = account->currency().code()](DataLanguage language) {
+            return common::amount_fault_refusal(common::AmountField::transfer_amount, fault, language, code);
+        });
+    }
+    const auto day = common::read_date_field(common::DateField::transfer_date, date.toStdString());
+    if (!day) {
+        return hold_refusal(*window, [fault = day.error()](DataLanguage language) {
+            return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
+        });
+    }
     // The signed change of the asset: a positive amount always negates.
     if (!to_asset) money->amount_minor = -money->amount_minor;
     std::string name;

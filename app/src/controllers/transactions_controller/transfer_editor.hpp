@@ -28,12 +28,10 @@ inline constexpr std::string_view transfer_same_accounts_text =
     "Les comptes source et destination doivent être différents.";
 inline constexpr std::string_view transfer_currencies_text =
     "Les virements multi-devises ne sont pas encore supportés.";
-inline constexpr std::string_view transfer_amount_text = "Saisissez un montant positif valide.";
 inline constexpr std::string_view transfer_failed_text =
     "Virement impossible. Vérifiez les comptes, la devise et les champs.";
 inline constexpr std::string_view asset_transfer_choice_text =
     "Sélectionnez un compte et un actif financier compatibles.";
-inline constexpr std::string_view asset_transfer_date_text = "Date invalide.";
 inline constexpr std::string_view asset_transfer_overdrawn_text = "Retrait supérieur à la valeur disponible.";
 inline constexpr std::string_view asset_transfer_failed_text =
     "Virement patrimonial impossible. Vérifiez les champs et l'historique.";

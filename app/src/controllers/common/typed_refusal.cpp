@@ -1,0 +1,254 @@
+#include "controllers/common/typed_refusal.hpp"
+
+#include <limits>
+
+#include "controllers/common/amount_example.hpp"
+
+namespace quillmoor::app::controllers::common {
+
+namespace {
+
+using format::AmountFault;
+using format::DateFault;
+
+constexpr std::string_view placeholder = "{example}";
+
+// The kinds' own words, for every field whose own sentence does not say it.
+constexpr LanguageTable too_many_decimals_texts{
+    .fr = "Ce montant a trop de décimales : écrivez-le par exemple ainsi : {example}.",
+    .en = "This amount has too many decimals: write it, for example, as {example}.",
+    .es = "Este importe tiene demasiados decimales: escríbalo, por ejemplo, así: {example}.",
+    .pt = "Este montante tem demasiadas casas decimais: escreva-o, por exemplo, assim: {example}.",
+    .de = "Dieser Betrag hat zu viele Nachkommastellen: Schreiben Sie ihn zum Beispiel so: {example}."};
+constexpr LanguageTable unsigned_amount_texts{
+    .fr = "Saisissez le montant sans signe, par exemple {example}.",
+    .en = "Enter the amount without a sign, for example {example}.",
+    .es = "Introduzca el importe sin signo, por ejemplo {example}.",
+    .pt = "Introduza o montante sem sinal, por exemplo {example}.",
+    .de = "Geben Sie den Betrag ohne Vorzeichen ein, zum Beispiel {example}."};
+constexpr LanguageTable nonzero_amount_texts{.fr = "Saisissez un montant différent de zéro, par exemple {example}.",
+                                             .en = "Enter an amount other than zero, for example {example}.",
+                                             .es = "Introduzca un importe distinto de cero, por ejemplo {example}.",
+                                             .pt = "Introduza um montante diferente de zero, por exemplo {example}.",
+                                             .de = "Geben Sie einen Betrag ungleich null ein, zum Beispiel {example}."};
+constexpr LanguageTable too_large_texts{.fr = "Ce montant est trop grand : il ne peut pas dépasser {example}.",
+                                        .en = "This amount is too large: it cannot exceed {example}.",
+                                        .es = "Este importe es demasiado grande: no puede superar {example}.",
+                                        .pt = "Este montante é demasiado grande: não pode exceder {example}.",
+                                        .de = "Dieser Betrag ist zu groß: Er darf {example} nicht überschreiten."};
+
+constexpr LanguageTable missing_amount_texts{.fr = "Saisissez un montant, par exemple {example}.",
+                                             .en = "Enter an amount, for example {example}.",
+                                             .es = "Introduzca un importe, por ejemplo {example}.",
+                                             .pt = "Introduza um montante, por exemplo {example}.",
+                                             .de = "Geben Sie einen Betrag ein, zum Beispiel {example}."};
+
+constexpr LanguageTable valid_date_texts{.fr = "Saisissez une date valide, par exemple {example}.",
+                                         .en = "Enter a valid date, for example {example}.",
+                                         .es = "Introduzca una fecha válida, por ejemplo {example}.",
+                                         .pt = "Introduza uma data válida, por exemplo {example}.",
+                                         .de = "Geben Sie ein gültiges Datum ein, zum Beispiel {example}."};
+constexpr LanguageTable no_such_day_texts{
+    .fr = "Ce jour n’existe pas dans le calendrier ; saisissez par exemple {example}.",
+    .en = "This day does not exist in the calendar; enter, for example, {example}.",
+    .es = "Ese día no existe en el calendario; introduzca, por ejemplo, {example}.",
+    .pt = "Esse dia não existe no calendário; introduza, por exemplo, {example}.",
+    .de = "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel {example} ein."};
+constexpr LanguageTable year_range_texts{
+    .fr = "L’année doit être comprise entre 1 et 9999 ; saisissez par exemple {example}.",
+    .en = "The year must be between 1 and 9999; enter, for example, {example}.",
+    .es = "El año debe estar entre 1 y 9999; introduzca, por ejemplo, {example}.",
+    .pt = "O ano deve estar entre 1 e 9999; introduza, por exemplo, {example}.",
+    .de = "Das Jahr muss zwischen 1 und 9999 liegen; geben Sie zum Beispiel {example} ein."};
+
+// The dates' own sentences for a text that is no date.
+constexpr LanguageTable statement_date_texts{
+    .fr = "Saisissez une date de relevé valide, par exemple {example}.",
+    .en = "Enter a valid statement date, for example {example}.",
+    .es = "Introduzca una fecha del extracto válida, por ejemplo {example}.",
+    .pt = "Introduza uma data do extrato válida, por exemplo {example}.",
+    .de = "Geben Sie ein gültiges Kontoauszugsdatum ein, zum Beispiel {example}."};
+constexpr LanguageTable start_date_texts{.fr = "Saisissez une date de début valide, par exemple {example}.",
+                                         .en = "Enter a valid start date, for example {example}.",
+                                         .es = "Introduzca una fecha de inicio válida, por ejemplo {example}.",
+                                         .pt = "Introduza uma data de início válida, por exemplo {example}.",
+                                         .de = "Geben Sie ein gültiges Startdatum ein, zum Beispiel {example}."};
+constexpr LanguageTable end_date_texts{.fr = "Saisissez une date de fin valide, par exemple {example}.",
+                                       .en = "Enter a valid end date, for example {example}.",
+                                       .es = "Introduzca una fecha de fin válida, por ejemplo {example}.",
+                                       .pt = "Introduza uma data de fim válida, por exemplo {example}.",
+                                       .de = "Geben Sie ein gültiges Enddatum ein, zum Beispiel {example}."};
+constexpr LanguageTable acquisition_date_texts{
+    .fr = "Saisissez une date d’acquisition valide, par exemple {example}.",
+    .en = "Enter a valid acquisition date, for example {example}.",
+    .es = "Introduzca una fecha de adquisición válida, por ejemplo {example}.",
+    .pt = "Introduza uma data de aquisição válida, por exemplo {example}.",
+    .de = "Geben Sie ein gültiges Anschaffungsdatum ein, zum Beispiel {example}."};
+constexpr LanguageTable valuation_date_texts{
+    .fr = "Saisissez une date de valorisation valide, par exemple {example}.",
+    .en = "Enter a valid valuation date, for example {example}.",
+    .es = "Introduzca una fecha de valoración válida, por ejemplo {example}.",
+    .pt = "Introduza uma data de avaliação válida, por exemplo {example}.",
+    .de = "Geben Sie ein gültiges Bewertungsdatum ein, zum Beispiel {example}."};
+
+// The names of the dates a form tells apart by their refusal's words.
+constexpr LanguageTable start_date_name{
+    .fr = "Date de début", .en = "Start date", .es = "Fecha de inicio", .pt = "Data de início", .de = "Startdatum"};
+constexpr LanguageTable end_date_name{
+    .fr = "Date de fin", .en = "End date", .es = "Fecha de fin", .pt = "Data de fim", .de = "Enddatum"};
+
+// The field's own sentence for `fault`, where it has one: each says what the field takes,
+// which answers a blank field too.
+const LanguageTable* own_sentence(AmountField field, AmountFault fault) {
+    const bool sign = fault == AmountFault::sign;
+    const bool zero = fault == AmountFault::zero;
+    const bool missing = fault == AmountFault::missing;
+    switch (field) {
+    case AmountField::transaction_amount:
+        return sign ? &transaction_sign_texts : missing ? &positive_amount_texts : nullptr;
+    case AmountField::account_opening_balance:
+        return fault == AmountFault::not_a_number || missing ? &opening_balance_texts : nullptr;
+    case AmountField::statement_balance:
+        return fault == AmountFault::not_a_number || missing ? &statement_balance_texts : nullptr;
+    case AmountField::budget_line_amount: return sign || missing ? &nonnegative_amount_texts : nullptr;
+    case AmountField::asset_acquisition_cost: return sign || missing ? &acquisition_cost_texts : nullptr;
+    case AmountField::asset_initial_value: return sign || missing ? &initial_value_texts : nullptr;
+    case AmountField::debt_initial_amount: return sign || zero || missing ? &initial_amount_texts : nullptr;
+    case AmountField::asset_valuation_value: return sign || zero || missing ? &valuation_value_texts : nullptr;
+    case AmountField::debt_valuation_amount: return sign || missing ? &outstanding_texts : nullptr;
+    case AmountField::transfer_amount:
+    case AmountField::rule_amount:
+    case AmountField::payment_principal:
+    case AmountField::payment_interest:
+    case AmountField::payment_insurance: return nullptr;
+    }
+    return nullptr;
+}
+
+const LanguageTable& amount_sentence(AmountField field, AmountFault fault) {
+    if (const LanguageTable* own = own_sentence(field, fault)) return *own;
+    switch (fault) {
+    case AmountFault::not_a_number: return unreadable_amount_texts;
+    case AmountFault::third_decimal: return too_many_decimals_texts;
+    case AmountFault::other_grouping: return grouping_amount_texts;
+    case AmountFault::sign: return unsigned_amount_texts;
+    case AmountFault::zero:
+        return rule_of(field).sign == format::AmountSign::positive ? positive_amount_texts : nonzero_amount_texts;
+    case AmountFault::too_large: return too_large_texts;
+    case AmountFault::missing: return missing_amount_texts;
+    }
+    return unreadable_amount_texts;
+}
+
+const LanguageTable* own_sentence(DateField field) {
+    switch (field) {
+    case DateField::statement_date: return &statement_date_texts;
+    case DateField::rule_start_date:
+    case DateField::debt_start_date: return &start_date_texts;
+    case DateField::rule_end_date: return &end_date_texts;
+    case DateField::asset_acquisition_date: return &acquisition_date_texts;
+    case DateField::asset_valuation_date:
+    case DateField::asset_new_valuation_date:
+    case DateField::debt_valuation_date: return &valuation_date_texts;
+    case DateField::transaction_date:
+    case DateField::transfer_date: return nullptr;
+    }
+    return nullptr;
+}
+
+const LanguageTable* name_of(DateField field) {
+    if (field == DateField::rule_start_date) return &start_date_name;
+    if (field == DateField::rule_end_date) return &end_date_name;
+    return nullptr;
+}
+
+// The sentence of `field` for `fault` in `language`, its example still "{example}".
+std::string date_sentence(DateField field, DateFault fault, DataLanguage language) {
+    if (fault == DateFault::not_a_date) {
+        const LanguageTable* own = own_sentence(field);
+        return std::string{pick_language(own != nullptr ? *own : valid_date_texts, language)};
+    }
+    std::string sentence{
+        pick_language(fault == DateFault::no_such_day ? no_such_day_texts : year_range_texts, language)};
+    const LanguageTable* name = name_of(field);
+    if (name == nullptr) return sentence;
+    // The kind's words follow the field's name; a German sentence keeps its capital.
+    if (language != DataLanguage::German && sentence[0] >= 'A' && sentence[0] <= 'Z') {
+        sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
+    }
+    return std::string{pick_language(*name, language)} + (language == DataLanguage::French ? " : " : ": ") + sentence;
+}
+
+std::string with_example(std::string sentence, std::string_view example) {
+    if (const auto at = sentence.find(placeholder); at != std::string::npos) {
+        sentence.replace(at, placeholder.size(), example);
+    }
+    return sentence;
+}
+
+// Whether `shown` is `sentence` with any example in place of its "{example}".
+bool matches(std::string_view sentence, std::string_view shown) {
+    const auto at = sentence.find(placeholder);
+    if (at == std::string_view::npos) return shown == sentence;
+    const std::string_view head = sentence.substr(0, at);
+    const std::string_view tail = sentence.substr(at + placeholder.size());
+    return shown.size() > head.size() + tail.size() && shown.starts_with(head) && shown.ends_with(tail);
+}
+
+constexpr std::array languages{DataLanguage::French, DataLanguage::English, DataLanguage::Spanish,
+                               DataLanguage::Portuguese, DataLanguage::German};
+
+}  // namespace
+
+std::expected<domain::Money, format::AmountFault> read_amount_field(AmountField field, std::string_view text,
+                                                                    const domain::Currency& currency) {
+    const AmountFieldRule& rule = rule_of(field);
+    return format::read_user_amount(text, currency, rule.sign, rule.zero_refused);
+}
+
+std::expected<domain::CalendarDate, format::DateFault> read_date_field(DateField /*field*/, std::string_view text) {
+    auto date = format::parse_user_date(text);
+    if (!date) return std::unexpected(date.error().fault);
+    return *date;
+}
+
+std::string amount_fault_refusal(AmountField field, format::AmountFault fault, DataLanguage language,
+                                 std::string_view currency_code) {
+    const LanguageTable& sentence = amount_sentence(field, fault);
+    if (fault == AmountFault::too_large) {
+        const std::string largest = format::unbroken(format::format_grouped_amount(
+            std::numeric_limits<std::int64_t>::max(), currency_code, format::current_locale()));
+        return with_example(std::string{pick_language(sentence, language)}, largest);
+    }
+    if (std::string_view{pick_language(sentence, language)}.find(placeholder) == std::string_view::npos) {
+        return std::string{pick_language(sentence, language)};
+    }
+    // A budget's own sentence shows a month's amount; every other example is the same figure.
+    const bool budget_own = field == AmountField::budget_line_amount && own_sentence(field, fault) != nullptr;
+    const std::int64_t example_cents = budget_own ? 50000 : 123456;
+    return with_amount_example(sentence, language, example_cents, currency_code);
+}
+
+std::string date_fault_refusal(DateField field, format::DateFault fault, DataLanguage language) {
+    return with_example(date_sentence(field, fault, language), format::unbroken(format::date_example()));
+}
+
+bool is_refusal_of(AmountField field, std::string_view shown) {
+    for (const DataLanguage language : languages) {
+        for (const AmountFault fault : amount_faults) {
+            if (matches(pick_language(amount_sentence(field, fault), language), shown)) return true;
+        }
+    }
+    return false;
+}
+
+bool is_refusal_of(DateField field, std::string_view shown) {
+    for (const DataLanguage language : languages) {
+        for (const DateFault fault : date_faults) {
+            if (matches(date_sentence(field, fault, language), shown)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace quillmoor::app::controllers::common

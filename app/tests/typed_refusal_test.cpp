@@ -1,0 +1,238 @@
+// The one reader of typed amounts and dates says what is wrong with a text it refuses, and
+// the one refusal words each kind of wrong writing with the regional format's example.
+#include "controllers/common/typed_refusal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "format.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using controllers::common::AmountField;
+using controllers::common::DateField;
+using format::AmountFault;
+using format::AmountSign;
+using format::DateFault;
+
+constexpr std::uint8_t fr = 0, en = 1, de = 4;
+
+class TypedRefusalTest : public ::testing::Test {
+protected:
+    void TearDown() override { format::set_current_locale(fr); }
+};
+
+#define NBSP "\xC2\xA0"
+
+TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
+    struct Case {
+        std::uint8_t locale;
+        const char* text;
+        AmountSign sign;
+        bool zero_refused;
+        AmountFault fault;
+        const char* code = "EUR";
+    };
+    const std::vector<Case> cases{
+        {fr, "abc", AmountSign::any, false, AmountFault::not_a_number},
+        {en, "abc", AmountSign::positive, true, AmountFault::not_a_number},
+        {fr, "", AmountSign::zero_or_more, false, AmountFault::missing},
+        {fr, " \t", AmountSign::any, false, AmountFault::missing},
+        {fr, "12abc", AmountSign::any, false, AmountFault::not_a_number},
+        {fr, "-abc", AmountSign::positive, true, AmountFault::not_a_number},
+        // Under en-US the comma groups thousands: "12,00" and "1234567,891" are no amounts there.
+        {en, "12,00", AmountSign::positive, true, AmountFault::not_a_number},
+        {en, "1234567,891", AmountSign::positive, true, AmountFault::not_a_number},
+        {fr, "1234567,891", AmountSign::positive, true, AmountFault::third_decimal},
+        {de, "12,345.6", AmountSign::any, false, AmountFault::other_grouping},
+        {fr, "12,5", AmountSign::positive, true, AmountFault::third_decimal, "JPY"},
+        {fr, "3.250,00", AmountSign::any, false, AmountFault::other_grouping},
+        {de, "3,250.00", AmountSign::any, false, AmountFault::other_grouping},
+        {en, "1.234,56", AmountSign::positive, true, AmountFault::other_grouping},
+        // Read as en-US groups it rather than as a third decimal.
+        {fr, "12,345", AmountSign::zero_or_more, false, AmountFault::other_grouping},
+        {fr, "-5", AmountSign::positive, true, AmountFault::sign},
+        {fr, "-5", AmountSign::zero_or_more, false, AmountFault::sign},
+        {fr, "+5", AmountSign::any, false, AmountFault::sign},
+        {fr,
+         "\xE2\x88\x92"
+         "5",
+         AmountSign::zero_or_more, false, AmountFault::sign},
+        {fr, "0", AmountSign::positive, true, AmountFault::zero},
+        {fr, "0,00", AmountSign::any, true, AmountFault::zero},
+        {fr, "92233720368547758,08", AmountSign::any, false, AmountFault::too_large},
+        {en, "99,999,999,999,999,999,999", AmountSign::positive, true, AmountFault::too_large},
+    };
+    std::set<AmountFault> pressed;
+    for (const Case& c : cases) {
+        format::set_current_locale(c.locale);
+        const auto read = format::read_user_amount(c.text, *domain::Currency::parse(c.code), c.sign, c.zero_refused);
+        ASSERT_FALSE(read.has_value()) << c.text;
+        EXPECT_EQ(read.error(), c.fault) << c.text << " in format " << int{c.locale};
+        pressed.insert(c.fault);
+    }
+    for (const AmountFault fault : controllers::common::amount_faults) {
+        EXPECT_TRUE(pressed.contains(fault)) << "no case for fault " << static_cast<int>(fault);
+    }
+    // What each rule takes reads.
+    format::set_current_locale(fr);
+    const auto eur = domain::Currency::default_currency();
+    EXPECT_EQ(format::read_user_amount("0", eur, AmountSign::zero_or_more)->amount_minor, 0);
+    EXPECT_EQ(format::read_user_amount("-12,50", eur, AmountSign::any)->amount_minor, -1250);
+    EXPECT_EQ(format::read_user_amount("92233720368547758,07", eur, AmountSign::any)->amount_minor,
+              std::numeric_limits<std::int64_t>::max());
+}
+
+TEST_F(TypedRefusalTest, TheDateReaderTellsWhatIsWrongWithTheWriting) {
+    struct Case {
+        std::uint8_t locale;
+        const char* text;
+        DateFault fault;
+    };
+    const std::vector<Case> cases{
+        {fr, "abc", DateFault::not_a_date},
+        {fr, "", DateFault::not_a_date},
+        {fr, "05/03/2025a", DateFault::not_a_date},
+        {de, "31/12/2026", DateFault::not_a_date},
+        {fr, "31/02/2026", DateFault::no_such_day},
+        {fr, "29/02/2025", DateFault::no_such_day},
+        {fr, "00/03/2025", DateFault::no_such_day},
+        {fr, "2026-02-30", DateFault::no_such_day},
+        // The month first under en-US: a 31st month does not exist.
+        {en, "31/12/2026", DateFault::no_such_day},
+        {de, "31.02.2026", DateFault::no_such_day},
+        {fr, "05/03/99999", DateFault::year_out_of_range},
+        {fr, "0000-01-01", DateFault::year_out_of_range},
+    };
+    std::set<DateFault> pressed;
+    for (const Case& c : cases) {
+        format::set_current_locale(c.locale);
+        const auto read = format::parse_user_date(c.text);
+        ASSERT_FALSE(read.has_value()) << c.text;
+        EXPECT_EQ(read.error().fault, c.fault) << c.text << " in format " << int{c.locale};
+        pressed.insert(c.fault);
+    }
+    for (const DateFault fault : controllers::common::date_faults) {
+        EXPECT_TRUE(pressed.contains(fault)) << "no case for fault " << static_cast<int>(fault);
+    }
+}
+
+// Each kind of wrong writing in its own words, with the example of the regional format: in
+// French under fr-FR, in English under en-US, in German under de-DE.
+TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
+    struct Words {
+        std::uint8_t locale;
+        DataLanguage language;
+        std::map<AmountFault, std::string> amounts;
+        std::map<DateFault, std::string> dates;
+    };
+    const std::vector<Words> table{
+        {fr,
+         DataLanguage::French,
+         {{AmountFault::not_a_number,
+           "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1" NBSP "234,56."},
+          {AmountFault::third_decimal,
+           "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1" NBSP "234,56."},
+          {AmountFault::other_grouping,
+           "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par "
+           "exemple 1" NBSP "234,56."},
+          {AmountFault::sign, "Saisissez le montant sans signe, par exemple 1" NBSP "234,56."},
+          {AmountFault::zero, "Saisissez un montant supérieur à zéro, par exemple 1" NBSP "234,56."},
+          {AmountFault::missing, "Saisissez un montant, par exemple 1" NBSP "234,56."},
+          {AmountFault::too_large, "Ce montant est trop grand : il ne peut pas dépasser 92" NBSP "233" NBSP "720" NBSP
+                                   "368" NBSP "547" NBSP "758,07."}},
+         {{DateFault::not_a_date, "Saisissez une date valide, par exemple 31/12/2026."},
+          {DateFault::no_such_day, "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
+          {DateFault::year_out_of_range,
+           "L’année doit être comprise entre 1 et 9999 ; saisissez par exemple 31/12/2026."}}},
+        {en,
+         DataLanguage::English,
+         {{AmountFault::not_a_number, "This is not a valid amount: write it, for example, as 1,234.56."},
+          {AmountFault::third_decimal, "This amount has too many decimals: write it, for example, as 1,234.56."},
+          {AmountFault::other_grouping,
+           "The digits are not grouped as in this regional format: write, for example, 1,234.56."},
+          {AmountFault::sign, "Enter the amount without a sign, for example 1,234.56."},
+          {AmountFault::zero, "Enter an amount greater than zero, for example 1,234.56."},
+          {AmountFault::missing, "Enter an amount, for example 1,234.56."},
+          {AmountFault::too_large, "This amount is too large: it cannot exceed 92,233,720,368,547,758.07."}},
+         {{DateFault::not_a_date, "Enter a valid date, for example 12/31/2026."},
+          {DateFault::no_such_day, "This day does not exist in the calendar; enter, for example, 12/31/2026."},
+          {DateFault::year_out_of_range, "The year must be between 1 and 9999; enter, for example, 12/31/2026."}}},
+        {de,
+         DataLanguage::German,
+         {{AmountFault::not_a_number, "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1.234,56."},
+          {AmountFault::third_decimal,
+           "Dieser Betrag hat zu viele Nachkommastellen: Schreiben Sie ihn zum Beispiel so: 1.234,56."},
+          {AmountFault::other_grouping,
+           "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel 1.234,56."},
+          {AmountFault::sign, "Geben Sie den Betrag ohne Vorzeichen ein, zum Beispiel 1.234,56."},
+          {AmountFault::zero, "Geben Sie einen Betrag größer als null ein, zum Beispiel 1.234,56."},
+          {AmountFault::missing, "Geben Sie einen Betrag ein, zum Beispiel 1.234,56."},
+          {AmountFault::too_large,
+           "Dieser Betrag ist zu groß: Er darf 92.233.720.368.547.758,07 nicht überschreiten."}},
+         {{DateFault::not_a_date, "Geben Sie ein gültiges Datum ein, zum Beispiel 31.12.2026."},
+          {DateFault::no_such_day, "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31.12.2026 ein."},
+          {DateFault::year_out_of_range,
+           "Das Jahr muss zwischen 1 und 9999 liegen; geben Sie zum Beispiel 31.12.2026 ein."}}},
+    };
+    for (const Words& words : table) {
+        format::set_current_locale(words.locale);
+        for (const AmountFault fault : controllers::common::amount_faults) {
+            ASSERT_TRUE(words.amounts.contains(fault)) << "no words for amount fault " << static_cast<int>(fault);
+            EXPECT_EQ(
+                controllers::common::amount_fault_refusal(AmountField::transfer_amount, fault, words.language, "EUR"),
+                words.amounts.at(fault));
+        }
+        for (const DateFault fault : controllers::common::date_faults) {
+            ASSERT_TRUE(words.dates.contains(fault)) << "no words for date fault " << static_cast<int>(fault);
+            EXPECT_EQ(controllers::common::date_fault_refusal(DateField::transfer_date, fault, words.language),
+                      words.dates.at(fault));
+        }
+    }
+}
+
+// A field keeps its own sentence where it is exact for the kind, and a form's two dates lead
+// with their names; each refusal is known as its field's, whatever its example.
+TEST_F(TypedRefusalTest, AFieldsOwnWordsAndNameAreKeptAndToldApart) {
+    using controllers::common::amount_fault_refusal;
+    using controllers::common::date_fault_refusal;
+    using controllers::common::is_refusal_of;
+    format::set_current_locale(fr);
+    EXPECT_EQ(amount_fault_refusal(AmountField::account_opening_balance, AmountFault::not_a_number,
+                                   DataLanguage::French, "EUR"),
+              "Saisissez un solde de départ valide, par exemple 1" NBSP "234,56.");
+    EXPECT_EQ(amount_fault_refusal(AmountField::budget_line_amount, AmountFault::sign, DataLanguage::French, "EUR"),
+              "Saisissez un montant positif ou nul, par exemple 500,00.");
+    EXPECT_EQ(amount_fault_refusal(AmountField::rule_amount, AmountFault::zero, DataLanguage::Spanish, "EUR"),
+              "Introduzca un importe distinto de cero, por ejemplo 1" NBSP "234,56.");
+    EXPECT_EQ(amount_fault_refusal(AmountField::rule_amount, AmountFault::not_a_number, DataLanguage::Spanish, "JPY"),
+              "No es un importe válido: escríbalo, por ejemplo, así: 1" NBSP "234.");
+    EXPECT_EQ(date_fault_refusal(DateField::statement_date, DateFault::not_a_date, DataLanguage::Spanish),
+              "Introduzca una fecha del extracto válida, por ejemplo 31/12/2026.");
+    EXPECT_EQ(date_fault_refusal(DateField::rule_end_date, DateFault::no_such_day, DataLanguage::French),
+              "Date de fin : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
+    EXPECT_EQ(date_fault_refusal(DateField::rule_start_date, DateFault::no_such_day, DataLanguage::German),
+              "Startdatum: Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein.");
+
+    const std::string start =
+        date_fault_refusal(DateField::rule_start_date, DateFault::no_such_day, DataLanguage::English);
+    EXPECT_TRUE(is_refusal_of(DateField::rule_start_date, start));
+    EXPECT_FALSE(is_refusal_of(DateField::rule_end_date, start));
+    // Worded under another regional format, it is still known.
+    format::set_current_locale(de);
+    const std::string balance = amount_fault_refusal(AmountField::statement_balance, AmountFault::other_grouping,
+                                                     DataLanguage::Portuguese, "USD");
+    format::set_current_locale(fr);
+    EXPECT_TRUE(is_refusal_of(AmountField::statement_balance, balance));
+    EXPECT_FALSE(is_refusal_of(AmountField::statement_balance, "Saisissez une date valide."));
+}
+
+}  // namespace
+}  // namespace quillmoor::app
