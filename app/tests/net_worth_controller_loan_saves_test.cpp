@@ -203,6 +203,12 @@ TEST_F(NetWorthMortgageTest, EachLimitCheckStandsUnderItsFieldAndNamesItsLimit) 
         "Este nombre es demasiado largo: introduzca como máximo 100 caracteres.",
         "Este nome é demasiado longo: introduza no máximo 100 caracteres.",
         "Dieser Name ist zu lang: Geben Sie höchstens 100 Zeichen ein."};
+    const std::array<std::string_view, 5> lender_too_long = {
+        "Ce prêteur est trop long : au plus 120 caractères, une lettre accentuée comptant pour deux.",
+        "This lender is too long: at most 120 characters, an accented letter counting as two.",
+        "Este prestamista es demasiado largo: como máximo 120 caracteres; una letra acentuada cuenta por dos.",
+        "Este credor é demasiado longo: no máximo 120 caracteres; uma letra acentuada conta como duas.",
+        "Dieser Kreditgeber ist zu lang: höchstens 120 Zeichen, ein Buchstabe mit Akzent zählt doppelt."};
     const QString long_name = QString(101, QLatin1Char('n'));
     const QString longest_name = QStringLiteral("  ") + QString(100, QLatin1Char('n')) + QStringLiteral("  ");
     const auto name = [this](const QString& text) { loan().set_name(text); };
@@ -259,6 +265,21 @@ TEST_F(NetWorthMortgageTest, EachLimitCheckStandsUnderItsFieldAndNamesItsLimit) 
              name(long_name);
          },
          [&] { window().save_simple_mortgage(); }, [&] { name(QStringLiteral("Appartement")); }, too_long},
+        // A lender's limit counts bytes of UTF-8: 61 accented letters take 122.
+        {"a loan's lender too long", Check::lender_length, Field::lender,
+         [&] {
+             fill_new_mortgage(new_loan());
+             loan().set_lender(QString(121, QLatin1Char('b')));
+         },
+         [&] { window().create_detailed_mortgage(); }, [&] { loan().set_lender(QString(120, QLatin1Char('b'))); },
+         lender_too_long},
+        {"a stored loan's lender of accented letters", Check::lender_length, Field::lender,
+         [&] {
+             open_stored_loan();
+             loan().set_lender(QString(61, QChar(0x00E9)));
+         },
+         [&] { window().save_simple_mortgage(); }, [&] { loan().set_lender(QString(60, QChar(0x00E9))); },
+         lender_too_long},
         {"a running loan owing more than its known principal",
          Check::outstanding_above_known_principal,
          Field::outstanding,

@@ -137,6 +137,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "lender_row"
+        refusal: form.refusal_of(NetWorthRefusedFields.lender)
         visible: !form.revision_mode
         width: form.width
         label: qsTr("Banque / prêteur (facultatif)")

@@ -69,6 +69,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "lender_row"
+        refusal: form.refusal_of(NetWorthRefusedFields.lender)
         width: form.width
         label: qsTr("Banque / prêteur (facultatif)")
         text: form.lender_text

@@ -59,6 +59,7 @@ void NetWorthController::register_callbacks() const {
     });
     for (const auto changed : {&MainWindow::asset_form_name_changed,
                                &MainWindow::loan_form_text_b_changed,
+                               &MainWindow::loan_form_text_a_changed,
                                &MainWindow::asset_form_currency_changed,
                                &MainWindow::asset_form_acquisition_date_changed,
                                &MainWindow::asset_form_acquisition_cost_changed,

@@ -16,6 +16,8 @@
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/mortgage.hpp"
+#include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
@@ -201,6 +203,7 @@ bool refused_for(LimitCheck check, const application::ApplicationError& error) {
     if (error.kind() != application::ApplicationError::Kind::Domain || domain_error == nullptr) return false;
     switch (check) {
     case LimitCheck::name_length: return domain_error->kind() == domain::DomainError::Kind::InvalidLiabilityName;
+    case LimitCheck::lender_length:
     case LimitCheck::outstanding_above_known_principal:
     case LimitCheck::outstanding_above_borrowed_principal:
         return domain_error->kind() == domain::DomainError::Kind::InvalidMortgageDetails;
@@ -227,6 +230,15 @@ std::optional<FieldRefusal> failed_check(LimitCheck check, const LimitFacts& fac
         return FieldRefusal{.field = limit_check_field(check), .wording = [&texts](DataLanguage language) {
                                 return with_value(texts, language, "{max}",
                                                   std::to_string(domain::max_liability_name_chars));
+                            }};
+    }
+    case LimitCheck::lender_length: {
+        if (!facts.lender) return std::nullopt;
+        const std::string lender = facts.lender->toStdString();
+        if (domain::trim_whitespace(lender).size() <= domain::max_mortgage_lender_bytes) return std::nullopt;
+        return FieldRefusal{.field = limit_check_field(check), .wording = [](DataLanguage language) {
+                                return with_value(lender_too_long_texts, language, "{max}",
+                                                  std::to_string(domain::max_mortgage_lender_bytes));
                             }};
     }
     case LimitCheck::outstanding_above_known_principal:

@@ -88,12 +88,15 @@ inline constexpr LanguageTable initial_value_texts{
 // form refuses them at the press, before anything is written, each naming its limit; the
 // services keep the same rules, and a write they refuse for one of them is told the same way.
 // - name_length: a liability's name, 1 to 100 characters once trimmed;
+// - lender_length: a loan's lender, at most 120 bytes of UTF-8 once trimmed (an accented
+//   letter takes two);
 // - outstanding_above_known_principal: a running loan's confirmed outstanding principal, at
 //   most the known initial principal typed beside it;
 // - outstanding_above_borrowed_principal: a stored loan's outstanding principal, at most the
 //   amount it borrowed.
 #define QUILLMOOR_NET_WORTH_LIMIT_CHECKS(VALUE)           \
     VALUE(name_length, name)                              \
+    VALUE(lender_length, lender)                          \
     VALUE(outstanding_above_known_principal, outstanding) \
     VALUE(outstanding_above_borrowed_principal, outstanding)
 
@@ -105,6 +108,7 @@ enum class LimitCheck : int { QUILLMOOR_NET_WORTH_LIMIT_CHECKS(QUILLMOOR_LIMIT_C
 // is none passes.
 struct LimitFacts {
     std::optional<QString> name{};
+    std::optional<QString> lender{};
     std::optional<domain::Money> outstanding{};
     std::optional<domain::Money> known_principal{};
     std::optional<domain::Money> borrowed_principal{};
@@ -123,6 +127,12 @@ inline constexpr LanguageTable name_too_long_texts{
     .es = "Este nombre es demasiado largo: introduzca como máximo {max} caracteres.",
     .pt = "Este nome é demasiado longo: introduza no máximo {max} caracteres.",
     .de = "Dieser Name ist zu lang: Geben Sie höchstens {max} Zeichen ein."};
+inline constexpr LanguageTable lender_too_long_texts{
+    .fr = "Ce prêteur est trop long : au plus {max} caractères, une lettre accentuée comptant pour deux.",
+    .en = "This lender is too long: at most {max} characters, an accented letter counting as two.",
+    .es = "Este prestamista es demasiado largo: como máximo {max} caracteres; una letra acentuada cuenta por dos.",
+    .pt = "Este credor é demasiado longo: no máximo {max} caracteres; uma letra acentuada conta como duas.",
+    .de = "Dieser Kreditgeber ist zu lang: höchstens {max} Zeichen, ein Buchstabe mit Akzent zählt doppelt."};
 inline constexpr LanguageTable outstanding_above_known_texts{
     .fr = "Le capital restant dû dépasse le capital initial connu {limit}.",
     .en = "The outstanding principal is above the known principal {limit}.",

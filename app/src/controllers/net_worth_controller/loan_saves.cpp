@@ -42,8 +42,12 @@ std::string_view no_account_text(std::span<const domain::Account> offered) {
 
 // The limit checks of a stored loan's simple terms and of a new loan, in the order of their
 // fields.
-constexpr std::array simple_terms_checks{LimitCheck::name_length, LimitCheck::outstanding_above_borrowed_principal};
-constexpr std::array creation_checks{LimitCheck::name_length, LimitCheck::outstanding_above_known_principal};
+constexpr std::array simple_terms_checks{LimitCheck::name_length, LimitCheck::lender_length,
+                                         LimitCheck::outstanding_above_borrowed_principal};
+constexpr std::array creation_checks{LimitCheck::name_length, LimitCheck::lender_length,
+                                     LimitCheck::outstanding_above_known_principal};
+// The name and the lender lead both forms.
+constexpr std::array naming_checks{LimitCheck::name_length, LimitCheck::lender_length};
 }  // namespace
 
 void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<ApplicationError>& error,
@@ -99,14 +103,16 @@ void LoanSaves::save_simple_mortgage() const {
             },
             field);
     };
-    if (auto refusal = failed_check(LimitCheck::name_length, {.name = loan.name()})) {
+    if (auto refusal = first_failed_check(naming_checks, {.name = loan.name(), .lender = loan.lender()})) {
         return this->refuse(*window, std::move(*refusal));
     }
     auto outstanding =
         format::parse_user_amount(form.confirmed_outstanding, currency, format::AmountSign::zero_or_more);
     if (!outstanding) return refuse_field(EditorField::outstanding);
-    LimitFacts facts{
-        .name = loan.name(), .outstanding = *outstanding, .borrowed_principal = liability->original_amount()};
+    LimitFacts facts{.name = loan.name(),
+                     .lender = loan.lender(),
+                     .outstanding = *outstanding,
+                     .borrowed_principal = liability->original_amount()};
     if (auto refusal = failed_check(LimitCheck::outstanding_above_borrowed_principal, facts)) {
         return this->refuse(*window, std::move(*refusal));
     }
@@ -223,7 +229,7 @@ void LoanSaves::create_detailed_mortgage() const {
             },
             field);
     };
-    if (auto refusal = failed_check(LimitCheck::name_length, {.name = loan.name()})) {
+    if (auto refusal = first_failed_check(naming_checks, {.name = loan.name(), .lender = loan.lender()})) {
         return this->refuse(*window, std::move(*refusal));
     }
     auto terms = read_detailed_loan_form(form);
@@ -249,6 +255,7 @@ void LoanSaves::create_detailed_mortgage() const {
     }
     // A running loan owes at most what it borrowed, where that is known.
     const LimitFacts facts{.name = loan.name(),
+                           .lender = loan.lender(),
                            .outstanding = terms->principal,
                            .known_principal = form.under_way() && !borrowed.isEmpty()
                                                   ? std::optional<domain::Money>{initial}

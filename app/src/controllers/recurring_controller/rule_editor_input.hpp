@@ -31,6 +31,12 @@ inline constexpr LanguageTable valid_start_date_texts{.fr = "Saisissez une date 
                                                       .es = "Introduzca una fecha de inicio válida.",
                                                       .pt = "Introduza uma data de início válida.",
                                                       .de = "Geben Sie ein gültiges Startdatum ein."};
+// The label the payments it posts take: 1 to 200 characters, as every transaction's.
+inline constexpr LanguageTable rule_label_texts{.fr = "Saisissez un libellé de 1 à 200 caractères.",
+                                                .en = "Enter a description of 1 to 200 characters.",
+                                                .es = "Introduzca un concepto de 1 a 200 caracteres.",
+                                                .pt = "Introduza uma descrição de 1 a 200 caracteres.",
+                                                .de = "Geben Sie eine Bezeichnung mit 1 bis 200 Zeichen ein."};
 inline constexpr LanguageTable start_in_past_texts{
     .fr = "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.",
     .en = "An existing scheduled payment can only start today or later.",
