@@ -57,6 +57,43 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     EXPECT_TRUE(runner().jobs().empty());
 }
 
+// Terms the save would refuse show no figures: a running loan owing more than the known
+// principal typed beside it is refused under its outstanding principal as it is typed, with no
+// summary and no schedule, whichever of the two was typed last; once it owes no more, the
+// refusal goes and the summary is computed.
+TEST_F(NetWorthMortgageTest, TermsThatWillBeRefusedShowNoFigures) {
+    load();
+    LoanFormFields form = new_loan();
+    form.status_index = 1;
+    form.borrowed_principal = "";
+    form.confirmed_outstanding = "1312500";
+    form.reference_date = "15/07/2024";
+    fill_new_mortgage(form);
+    window().preview_mortgage_plan();
+    settle();
+    ASSERT_TRUE(window().get_loan_projection_valid());
+    ASSERT_GT(window().get_amortization_rows()->count(), 0);
+    const auto previewed = [this](const char* known, const char* outstanding) {
+        loan().set_principal(QString::fromUtf8(known));
+        loan().set_outstanding(QString::fromUtf8(outstanding));
+        window().preview_mortgage_plan();
+        settle();
+    };
+    for (const auto& [known, outstanding] : {std::pair{"1250000", "1312500"}, std::pair{"1250000", "1250000,01"}}) {
+        SCOPED_TRACE(std::string(known) + " " + outstanding);
+        previewed(known, outstanding);
+        EXPECT_FALSE(window().get_loan_projection_valid());
+        EXPECT_EQ(window().get_amortization_rows()->count(), 0);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::outstanding));
+        EXPECT_NE(status().find("1\u00A0250\u00A0000,00"), std::string::npos) << status();
+    }
+    previewed("1250000", "1250000");
+    EXPECT_TRUE(window().get_loan_projection_valid());
+    EXPECT_GT(window().get_amortization_rows()->count(), 0);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+}
+
 // The loan form's preview names the payment day when the first installment falls on
 // another day, in French and as the window shows it in German and Portuguese; a day past
 // the end of a short month stands for its last day. Mended, the line goes.

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -173,6 +175,196 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
     EXPECT_EQ(column("SELECT original_principal_minor || ' ' || outstanding_principal_minor || ' ' || start_date AS v "
                      "FROM mortgage_details")[0],
               "15000000 15000000 2024-06-15");
+}
+
+// Each check of the program's list of limit checks, pressed in a form that fails it and only
+// it: refused before anything is asked of the service, under the check's field, naming its
+// limit in each language, the amount written as the regional format (es-ES) writes it; it
+// goes once the field is mended. A check of the list without a case here fails.
+TEST_F(NetWorthMortgageTest, EachLimitCheckStandsUnderItsFieldAndNamesItsLimit) {
+    load();
+    const ScopedLocale spanish(2);
+    using Check = texts::LimitCheck;
+    using Field = texts::EditorField;
+    struct Case {
+        const char* name;
+        Check check;
+        Field field;
+        // Opens the form and types what the check refuses; then the form is pressed.
+        std::function<void()> open;
+        std::function<void()> press;
+        std::function<void()> mend;
+        // French, English, Spanish, Portuguese, German (the window's language index).
+        std::array<std::string_view, 5> words;
+    };
+    const std::array<std::string_view, 5> too_long = {
+        "Ce nom est trop long : saisissez au plus 100 caractères.",
+        "This name is too long: enter at most 100 characters.",
+        "Este nombre es demasiado largo: introduzca como máximo 100 caracteres.",
+        "Este nome é demasiado longo: introduza no máximo 100 caracteres.",
+        "Dieser Name ist zu lang: Geben Sie höchstens 100 Zeichen ein."};
+    const std::array<std::string_view, 5> lender_too_long = {
+        "Ce prêteur est trop long : au plus 120 caractères, une lettre accentuée comptant pour deux.",
+        "This lender is too long: at most 120 characters, an accented letter counting as two.",
+        "Este prestamista es demasiado largo: como máximo 120 caracteres; una letra acentuada cuenta por dos.",
+        "Este credor é demasiado longo: no máximo 120 caracteres; uma letra acentuada conta como duas.",
+        "Dieser Kreditgeber ist zu lang: höchstens 120 Zeichen, ein Buchstabe mit Akzent zählt doppelt."};
+    const QString long_name = QString(101, QLatin1Char('n'));
+    const QString longest_name = QStringLiteral("  ") + QString(100, QLatin1Char('n')) + QStringLiteral("  ");
+    const auto name = [this](const QString& text) { loan().set_name(text); };
+    // A stored loan with simple terms, listed by the page.
+    const auto open_stored_loan = [this] {
+        const QString id = simple_mortgage();
+        load();
+        open_liability(id);
+        settle();
+    };
+    const auto running_loan = [] {
+        LoanFormFields form = new_loan();
+        form.status_index = 1;
+        form.borrowed_principal = "1250000";
+        form.confirmed_outstanding = "1312500";
+        form.reference_date = "15/07/2024";
+        return form;
+    };
+    const std::vector<Case> cases = {
+        {"a loan's name too long", Check::name_length, Field::name,
+         [&] {
+             fill_new_mortgage(new_loan());
+             name(long_name);
+         },
+         [&] { window().create_detailed_mortgage(); }, [&] { name(longest_name); }, too_long},
+        {"a loan without a name",
+         Check::name_length,
+         Field::name,
+         [&] {
+             fill_new_mortgage(new_loan());
+             name(QStringLiteral("   "));
+         },
+         [&] { window().create_detailed_mortgage(); },
+         [&] { name(QStringLiteral("Maison")); },
+         {"Saisissez un nom de 1 à 100 caractères.", "Enter a name of 1 to 100 characters.",
+          "Introduzca un nombre de 1 a 100 caracteres.", "Introduza um nome de 1 a 100 caracteres.",
+          "Geben Sie einen Namen mit 1 bis 100 Zeichen ein."}},
+        {"a car loan's name too long", Check::name_length, Field::name,
+         [&] {
+             window().open_net_worth_editor();
+             window().set_net_worth_editor_mode(3);
+             window().set_liability_form_kind_index(1);
+             page().toggle_liability_owner(QString::fromStdString(ann_));
+             name(long_name);
+         },
+         [&] {
+             window().create_liability(long_name, 1, QStringLiteral("EUR"), QStringLiteral("1000"), QString(), 0, {},
+                                       {}, {}, {}, {}, {}, {}, 0, false);
+         },
+         [&] { name(QStringLiteral("Auto")); }, too_long},
+        {"a stored loan's name too long", Check::name_length, Field::name,
+         [&] {
+             open_stored_loan();
+             name(long_name);
+         },
+         [&] { window().save_simple_mortgage(); }, [&] { name(QStringLiteral("Appartement")); }, too_long},
+        // A lender's limit counts bytes of UTF-8: 61 accented letters take 122.
+        {"a loan's lender too long", Check::lender_length, Field::lender,
+         [&] {
+             fill_new_mortgage(new_loan());
+             loan().set_lender(QString(121, QLatin1Char('b')));
+         },
+         [&] { window().create_detailed_mortgage(); }, [&] { loan().set_lender(QString(120, QLatin1Char('b'))); },
+         lender_too_long},
+        {"a stored loan's lender of accented letters", Check::lender_length, Field::lender,
+         [&] {
+             open_stored_loan();
+             loan().set_lender(QString(61, QChar(0x00E9)));
+         },
+         [&] { window().save_simple_mortgage(); }, [&] { loan().set_lender(QString(60, QChar(0x00E9))); },
+         lender_too_long},
+        {"a running loan owing more than its known principal",
+         Check::outstanding_above_known_principal,
+         Field::outstanding,
+         [&] { fill_new_mortgage(running_loan()); },
+         [&] { window().create_detailed_mortgage(); },
+         [&] {
+             loan().set_outstanding(QStringLiteral("1250000"));
+             window().preview_mortgage_plan();
+         },
+         {"Le capital restant dû dépasse le capital initial connu 1.250.000,00.",
+          "The outstanding principal is above the known principal 1.250.000,00.",
+          "El capital pendiente supera el capital inicial conocido 1.250.000,00.",
+          "O capital em dívida ultrapassa o capital inicial conhecido 1.250.000,00.",
+          "Die Restschuld liegt über dem bekannten Ursprungskapital 1.250.000,00."}},
+        // The stored loan borrowed 150 000,00.
+        {"a stored loan owing more than it borrowed",
+         Check::outstanding_above_borrowed_principal,
+         Field::outstanding,
+         [&] {
+             open_stored_loan();
+             loan().set_outstanding(QStringLiteral("150000,01"));
+         },
+         [&] { window().save_simple_mortgage(); },
+         [&] { loan().set_outstanding(QStringLiteral("150000")); },
+         {"Le capital restant dû dépasse le montant emprunté 150.000,00.",
+          "The outstanding principal is above the loan amount 150.000,00.",
+          "El capital pendiente supera el importe del préstamo 150.000,00.",
+          "O capital em dívida ultrapassa o montante do empréstimo 150.000,00.",
+          "Die Restschuld liegt über dem Darlehensbetrag 150.000,00."}},
+    };
+    std::set<Check> pressed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pressed.insert(c.check);
+        EXPECT_EQ(texts::limit_check_field(c.check), c.field);
+        window().set_language_index(0);
+        c.open();
+        const std::string liabilities = count("liabilities");
+        c.press();
+        EXPECT_TRUE(runner().jobs().empty());
+        settle();
+        EXPECT_EQ(count("liabilities"), liabilities);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        for (int language = 0; language < 5; ++language) {
+            window().set_language_index(language);
+            EXPECT_EQ(status(), c.words[static_cast<std::size_t>(language)]) << "language " << language;
+        }
+        window().set_language_index(0);
+        c.mend();
+        settle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(window().get_net_worth_refused_field(), 0);
+        window().set_net_worth_editor_mode(0);
+    }
+#define QUILLMOOR_LISTED_CHECK(check, field) texts::LimitCheck::check,
+    for (const Check listed : {QUILLMOOR_NET_WORTH_LIMIT_CHECKS(QUILLMOOR_LISTED_CHECK)}) {
+#undef QUILLMOOR_LISTED_CHECK
+        EXPECT_TRUE(pressed.contains(listed)) << "no case presses limit check " << static_cast<int>(listed);
+    }
+}
+
+// The services keep the limit checks too: a write they refuse for one is told as the form
+// tells it, under the check's field; any other refusal keeps the screen's own line.
+TEST(LimitCheckTest, AServiceRefusalOfALimitCheckIsToldUnderItsField) {
+    using Check = texts::LimitCheck;
+    using Kind = domain::DomainError::Kind;
+    const domain::Currency euro = *domain::Currency::parse("EUR");
+    const texts::LimitFacts over{.name = QString(101, QLatin1Char('n')),
+                                 .outstanding = domain::Money{euro, 200},
+                                 .known_principal = domain::Money{euro, 100}};
+    const texts::LimitFacts within{.name = QStringLiteral("Maison"),
+                                   .outstanding = domain::Money{euro, 100},
+                                   .known_principal = domain::Money{euro, 100}};
+    const std::array checks{Check::name_length, Check::outstanding_above_known_principal};
+    const auto field_of = [&](const application::ApplicationError& error, const texts::LimitFacts& facts) {
+        const auto refusal = texts::service_check_refusal(error, checks, facts);
+        return refusal ? refusal->field : texts::EditorField::none;
+    };
+    const application::ApplicationError name_refused = domain::DomainError::too_long(Kind::InvalidLiabilityName, 100);
+    const application::ApplicationError details_refused = domain::DomainError{Kind::InvalidMortgageDetails};
+    EXPECT_EQ(field_of(name_refused, over), texts::EditorField::name);
+    EXPECT_EQ(field_of(details_refused, over), texts::EditorField::outstanding);
+    EXPECT_EQ(field_of(name_refused, within), texts::EditorField::none);
+    EXPECT_EQ(field_of(details_refused, within), texts::EditorField::none);
+    EXPECT_EQ(field_of(application::ApplicationError::Kind::LiabilityNotFound, over), texts::EditorField::none);
 }
 
 // A refusal of the loan form names the field it stands under, the field the form could not

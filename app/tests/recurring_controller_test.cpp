@@ -243,6 +243,17 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
     };
     const std::vector<Case> cases = {
         {"expense", [](auto&) {}, "-12000 - 2026-03-15 - 1"},
+        // The label first, as the form shows it: 1 to 200 characters once trimmed.
+        {"label too long before no account",
+         [](auto& v) {
+             v.label = std::string(201, 'l');
+             v.account_index = 3;
+         },
+         "Saisissez un libellé de 1 à 200 caractères."},
+        {"label of blanks in German", [](auto& v) { v.label = "   "; },
+         "Geben Sie eine Bezeichnung mit 1 bis 200 Zeichen ein.", DataLanguage::German},
+        {"label of 200 characters among blanks", [](auto& v) { v.label = "  " + std::string(200, 'l') + "  "; },
+         "-12000 - 2026-03-15 - 1"},
         {"income ignores the typed sign",
          [](auto& v) {
              v.direction = 1;
@@ -989,6 +1000,27 @@ TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {
         window().set_rule_editor_mode(false);
     }
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0") << "no edit saves";
+}
+
+// A label longer than a transaction's may be is refused before the service is asked, under
+// the label, in the window's language; it goes once the label is short enough.
+TEST_F(RecurringControllerTest, ALabelTooLongIsRefusedUnderTheLabel) {
+    load();
+    window().new_recurring_rule();
+    const std::string long_label(201, 'l');
+    window().set_rule_editor_label(q(long_label));
+    window().set_rule_editor_amount_text(QStringLiteral("30,00"));
+    window().set_rule_editor_start_date(QStringLiteral("01/03/2026"));
+    save(long_label, "30,00", "01/03/2026");
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), "Saisissez un libellé de 1 à 200 caractères.");
+    EXPECT_EQ(window().get_rule_editor_refused_field(), static_cast<int>(rc::RefusedRuleField::label));
+    window().set_language_index(2);
+    EXPECT_EQ(status(), "Introduzca un concepto de 1 a 200 caracteres.");
+    window().set_rule_editor_label(q(std::string(200, 'l')));
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(window().get_rule_editor_refused_field(), static_cast<int>(rc::RefusedRuleField::none));
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0");
 }
 
 // An end before the start is refused by the check, so that retyping either date takes the

@@ -20,6 +20,7 @@ Column {
 
     LoanFormTextRow {
         objectName: "liability_name_row"
+        refusal: root.editor.refusal_of(NetWorthRefusedFields.name)
         visible: !root.mortgage
         width: root.width
         label: qsTr("Nom")

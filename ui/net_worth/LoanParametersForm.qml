@@ -11,7 +11,7 @@ import Quillmoor
 //
 // The form holds no value: every property is its host's, linked to the window. It never
 // reads or checks what is typed. An edit of a value the computation needs raises
-// `changed` once; the name, the lender and a known initial principal raise nothing.
+// `changed` once; the name and the lender raise nothing.
 Column {
     id: form
 
@@ -127,6 +127,7 @@ Column {
 
     LoanFormTextRow {
         objectName: "loan_name_row"
+        refusal: form.refusal_of(NetWorthRefusedFields.name)
         visible: !form.revision_mode
         width: form.width
         label: qsTr("Nom du crédit")
@@ -136,6 +137,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "lender_row"
+        refusal: form.refusal_of(NetWorthRefusedFields.lender)
         visible: !form.revision_mode
         width: form.width
         label: qsTr("Banque / prêteur (facultatif)")
@@ -164,7 +166,11 @@ Column {
         label: qsTr("Capital initial connu (facultatif)")
         text: form.principal_text
         field_enabled: form.inputs_enabled
-        onEdited: (text) => form.principal_text = text
+        // The outstanding principal may not pass it: the summary is judged again.
+        onEdited: (text) => {
+            form.principal_text = text
+            form.changed()
+        }
     }
     LoanFormTextRow {
         objectName: "confirmed_outstanding_row"

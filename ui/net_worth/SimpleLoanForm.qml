@@ -60,6 +60,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "loan_name_row"
+        refusal: form.refusal_of(NetWorthRefusedFields.name)
         width: form.width
         label: qsTr("Nom du crédit")
         text: form.loan_name_text
@@ -68,6 +69,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "lender_row"
+        refusal: form.refusal_of(NetWorthRefusedFields.lender)
         width: form.width
         label: qsTr("Banque / prêteur (facultatif)")
         text: form.lender_text

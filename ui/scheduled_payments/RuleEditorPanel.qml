@@ -27,9 +27,9 @@ Rectangle {
 
     // The field a refusal names is brought into view with the refusal under it.
     function show_refused_field() {
-        const row = new Map([[RuleRefusedFields.destination, destination_row], [RuleRefusedFields.account, account_row],
-                             [RuleRefusedFields.amount, amount_row], [RuleRefusedFields.start, start_row],
-                             [RuleRefusedFields.end, end_row]]).get(root.refused_field)
+        const row = new Map([[RuleRefusedFields.label, label_row], [RuleRefusedFields.destination, destination_row],
+                             [RuleRefusedFields.account, account_row], [RuleRefusedFields.amount, amount_row],
+                             [RuleRefusedFields.start, start_row], [RuleRefusedFields.end, end_row]]).get(root.refused_field)
         if (row) ScrollIntoView.show(scroll.contentItem, row)
     }
     readonly property string refusal_shown: root.refused_field + " " + root.screen.status_text
@@ -126,6 +126,7 @@ Rectangle {
                 }
             }
             RuleField {
+                id: label_row
                 label: qsTr("Libellé")
                 EditorLineEdit {
                     objectName: "editor_label"
@@ -133,6 +134,12 @@ Rectangle {
                     placeholderText: qsTr("Loyer")
                     value: root.screen.rule_editor_label
                     onTyped: (text) => root.screen.rule_editor_label = text
+                }
+                MessageSlot {
+                    name: "label_refusal"
+                    Layout.preferredWidth: 310
+                    pixel_size: 12
+                    text: root.refusal_of(RuleRefusedFields.label)
                 }
             }
             RuleField {

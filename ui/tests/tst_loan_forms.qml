@@ -124,11 +124,12 @@ Item {
             compare(present(form), data.rows)
         }
 
-        function test_each_edit_raises_changed_once_except_name_lender_and_known_principal_data() {
+        function test_each_edit_raises_changed_once_except_name_and_lender_data() {
             return [
                 { tag: "name", row: "loan_name_row", props: {}, raised: 0, property: "loan_name_text" },
                 { tag: "lender", row: "lender_row", props: {}, raised: 0, property: "lender_text" },
-                { tag: "known principal", row: "known_principal_row", props: { loan_status: 1 }, raised: 0,
+                // The outstanding principal may not pass it: the summary is judged again.
+                { tag: "known principal", row: "known_principal_row", props: { loan_status: 1 }, raised: 1,
                   property: "principal_text" },
                 { tag: "borrowed principal", row: "borrowed_principal_row", props: {}, raised: 1,
                   property: "principal_text" },
@@ -149,7 +150,7 @@ Item {
                   property: "change_effective_date_text" },
             ]
         }
-        function test_each_edit_raises_changed_once_except_name_lender_and_known_principal(data) {
+        function test_each_edit_raises_changed_once_except_name_and_lender(data) {
             const form = make(detailed_component, data.props)
             const changes = spy(form, "changed")
             type_into(findChild(form, data.row), "7")

@@ -57,17 +57,27 @@ void NetWorthController::register_callbacks() const {
         self.part<LoanEditor>().withdraw_mended_loan_refusal(*here);
         self.part<EditorForms>().withdraw_mended_form_refusal(*here);
     });
-    for (const auto changed :
-         {&MainWindow::asset_form_name_changed, &MainWindow::asset_form_currency_changed,
-          &MainWindow::asset_form_acquisition_date_changed, &MainWindow::asset_form_acquisition_cost_changed,
-          &MainWindow::asset_form_valuation_date_changed, &MainWindow::asset_form_current_value_changed,
-          &MainWindow::loan_preview_amount_text_changed, &MainWindow::loan_form_date_b_changed,
-          &MainWindow::loan_form_amount_a_changed, &MainWindow::loan_form_date_a_changed,
-          &MainWindow::loan_form_duration_text_changed, &MainWindow::loan_form_amount_b_changed,
-          &MainWindow::loan_form_payment_day_text_changed, &MainWindow::loan_form_rate_text_changed,
-          &MainWindow::loan_preview_choice_a_changed, &MainWindow::outstanding_principal_date_changed,
-          &MainWindow::outstanding_principal_amount_changed, &MainWindow::asset_valuation_date_changed,
-          &MainWindow::asset_valuation_amount_changed}) {
+    for (const auto changed : {&MainWindow::asset_form_name_changed,
+                               &MainWindow::loan_form_text_b_changed,
+                               &MainWindow::loan_form_text_a_changed,
+                               &MainWindow::asset_form_currency_changed,
+                               &MainWindow::asset_form_acquisition_date_changed,
+                               &MainWindow::asset_form_acquisition_cost_changed,
+                               &MainWindow::asset_form_valuation_date_changed,
+                               &MainWindow::asset_form_current_value_changed,
+                               &MainWindow::loan_preview_amount_text_changed,
+                               &MainWindow::loan_form_date_b_changed,
+                               &MainWindow::loan_form_amount_a_changed,
+                               &MainWindow::loan_form_date_a_changed,
+                               &MainWindow::loan_form_duration_text_changed,
+                               &MainWindow::loan_form_amount_b_changed,
+                               &MainWindow::loan_form_payment_day_text_changed,
+                               &MainWindow::loan_form_rate_text_changed,
+                               &MainWindow::loan_preview_choice_a_changed,
+                               &MainWindow::outstanding_principal_date_changed,
+                               &MainWindow::outstanding_principal_amount_changed,
+                               &MainWindow::asset_valuation_date_changed,
+                               &MainWindow::asset_valuation_amount_changed}) {
         QObject::connect(window, changed, window,
                          [self, window] { self.part<EditorForms>().withdraw_mended_form_refusal(*window); });
     }

@@ -47,15 +47,16 @@
     VALUE(statement_date, 1)                           \
     VALUE(statement_balance, 2)
 
-// The field of the scheduled-payment rule editor that its status line refuses; `none`
-// stands above the footer.
+// The field of the scheduled-payment rule editor that its status line refuses (`label` a
+// label longer than a transaction's may be, or none); `none` stands above the footer.
 #define QUILLMOOR_RULE_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                           \
     VALUE(destination, 1)                    \
     VALUE(account, 2)                        \
     VALUE(amount, 3)                         \
     VALUE(start, 4)                          \
-    VALUE(end, 5)
+    VALUE(end, 5)                            \
+    VALUE(label, 6)
 
 // The field of the net-worth editor that `net_worth_status_text` refuses; `none` stands
 // above the footer.
@@ -79,7 +80,8 @@
     VALUE(valuation_date, 16)                     \
     VALUE(initial_value, 17)                      \
     VALUE(monthly_payment, 18)                    \
-    VALUE(name, 19)
+    VALUE(name, 19)                               \
+    VALUE(lender, 20)
 
 // What the opening-password panel refuses (`open_password_error`): the new password too short
 // or too long (under the new password), a confirmation that differs (under the

@@ -618,6 +618,67 @@ INSTANTIATE_TEST_SUITE_P(Screens, LoanRefusalsTest,
                                            LoanScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"}),
                          screen_test_name);
 
+class RunningLoanRefusalTest : public NetWorthEditorsTest, public ::testing::WithParamInterface<LoanScreen> {};
+
+// A running loan whose confirmed outstanding principal 1.312.500,00 is above the known
+// principal 1.250.000,00 typed beside it, in Spanish with the Spanish regional format: refused
+// under its outstanding principal as it is typed, naming that principal, and again at the
+// press of "Crear pasivo", both in view, with no summary figures; mended, the summary shows.
+TEST_P(RunningLoanRefusalTest, AnOutstandingAboveTheKnownPrincipalIsRefusedUnderItWithNoSummary) {
+    const LoanScreen screen = GetParam();
+    run_script(first_user_steps() + first_account_steps() + step({"click", "nav_settings"}) +
+               step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
+               step({"wait_item", "general_section/regional_format_row/box"}) +
+               step({"choose", "general_section/regional_format_row/box", "España"}) +
+               step({"wait", "regional_format_choice", "2"}) +
+               step({"choose", "general_section/language_row/box", "Español"}) + step({"wait", "language_index", "2"}) +
+               step({"quit"}));
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string field = form + "confirmed_outstanding_row/field";
+    const std::string refusal = form + "confirmed_outstanding_row/refusal";
+    const std::string words = "El capital pendiente supera el capital inicial conocido 1.250.000,00.";
+    const auto refused = [&](const std::string& what) {
+        return step({"wait", "net_worth_status_text", words}) + step({"refusal", what, "net_worth_editor", field}) +
+               step({"report_item", refusal, "text"}) + step({"report", "loan_projection_valid"}) +
+               step({"shot", shot(std::string{"running-loan-"} + screen.name + "-" + what)});
+    };
+    const auto lines = run_script(
+        step({"resize", "1280", "800"}) + step({"click", "nav_net_worth"}) +
+            step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+            step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+            step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+            step({"type", form + "loan_name_row/field", "Casa"}) +
+            step({"choose", form + "loan_status_row/field", "#1"}) + step({"type", form + "rate_row/field", "3"}) +
+            step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+            step({"type", form + "known_principal_row/field", "1.250.000,00"}) + step({"type", field, "1.312.500,00"}) +
+            refused("typed") + step({"click", "net_worth_editor/editor_action"}) + refused("pressed") +
+            step({"type", field, "1.250.000,00"}) + step({"no_refusal", "mended", "net_worth_editor"}) +
+            step({"wait", "loan_projection_valid", "true"}) + step({"wait_item", form + "calculated_summary"}) +
+            step({"shot", shot(std::string{"running-loan-"} + screen.name + "-mended")}),
+        {std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    std::string faults;
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "misplaced") faults += line.fields.back() + "\n";
+        if (line.fields.front() == "refused") ++judged;
+        EXPECT_NE(line.fields.front(), "script-failed") << line.fields.back();
+    }
+    EXPECT_EQ(judged, 2);
+    EXPECT_TRUE(faults.empty()) << faults;
+    // The summary shows while the projection holds.
+    for (const std::size_t nth : {0U, 1U}) {
+        EXPECT_EQ(reported(lines, refusal + ".text", nth), words);
+        EXPECT_EQ(reported(lines, "loan_projection_valid", nth), "false") << "no figures while the terms are refused";
+    }
+    EXPECT_EQ(stored("SELECT count(*) FROM liabilities"), std::vector<std::string>{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RunningLoanRefusalTest,
+                         ::testing::Values(LoanScreen{"es-1280x720", "es", 1280, 720, "1"},
+                                           LoanScreen{"es-1280x720-scale-1.5", "es", 853, 480, "1.5"}),
+                         screen_test_name);
+
 // A stored mortgage's form scrolled down just until "Voir le tableau d'amortissement" shows,
 // as the wheel brings it to the body's bottom: it stands the footer's gap above the footer's
 // "Enregistrer le crédit", not against it, in the least window at display scale 1.5 as in a

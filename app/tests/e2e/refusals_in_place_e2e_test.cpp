@@ -657,6 +657,16 @@ std::vector<Refusal> refusals() {
          .field = "rule_editor/editor_amount",
          .mend = step({"type", "rule_editor/editor_amount", "100"}),
          .leave = rule_closed},
+        {.name = "scheduled payment label too long",
+         .listed = {"rule", "label"},
+         .open = new_rule,
+         .wrong = step({"type", "rule_editor/editor_label", std::string(201, 'l')}) +
+                  step({"type", "rule_editor/editor_amount", "100"}),
+         .press = step({"click", "rule_editor/editor_save"}),
+         .form = "rule_editor",
+         .field = "rule_editor/editor_label",
+         .mend = step({"type", "rule_editor/editor_label", "Loyer"}),
+         .leave = rule_closed},
         {.name = "scheduled payment start date",
          .listed = {"rule", "start"},
          .open = new_rule,
@@ -1048,6 +1058,53 @@ std::vector<Refusal> refusals() {
          .form = "net_worth_editor",
          .field = "net_worth_editor/liability_owner_0",
          .mend = step({"click", "net_worth_editor/liability_owner_0"}),
+         .leave = net_worth_editor_closed},
+        // The checks that weigh a field against another or against a limit: a running loan
+        // owing more than the known principal typed beside it, refused as it is typed (and at
+        // the press) under its outstanding principal, and names longer than a name may be.
+        {.name = "running loan owing more than its known principal",
+         .listed = {"net worth", "outstanding"},
+         .open = new_liability + step({"wait", "liability_form_kind_index", "0"}) +
+                 step({"type", loan_form + "loan_name_row/field", "Maison"}) +
+                 step({"choose", loan_form + "loan_status_row/field", "#1"}) +
+                 step({"type", loan_form + "rate_row/field", "3"}),
+         .wrong = step({"type", loan_form + "known_principal_row/field", "1250000"}) +
+                  step({"type", loan_form + "confirmed_outstanding_row/field", "1312500"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "confirmed_outstanding_row/field",
+         .mend = step({"type", loan_form + "confirmed_outstanding_row/field", "1250000"}),
+         .leave = net_worth_editor_closed},
+        {.name = "loan name too long",
+         .listed = {"net worth", "name"},
+         .open = new_liability + step({"wait", "liability_form_kind_index", "0"}),
+         .wrong = step({"type", loan_form + "loan_name_row/field", std::string(101, 'm')}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "loan_name_row/field",
+         .mend = step({"type", loan_form + "loan_name_row/field", std::string(100, 'm')}),
+         .leave = net_worth_editor_closed},
+        {.name = "loan lender too long",
+         .listed = {"net worth", "lender"},
+         .open = new_liability + step({"wait", "liability_form_kind_index", "0"}) +
+                 step({"type", loan_form + "loan_name_row/field", "Maison"}),
+         .wrong = step({"type", loan_form + "lender_row/field", std::string(121, 'b')}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "lender_row/field",
+         .mend = step({"type", loan_form + "lender_row/field", "Banque"}),
+         .leave = net_worth_editor_closed},
+        {.name = "car loan name too long",
+         .listed = {"net worth", "name"},
+         .open = new_liability + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+                 step({"wait", "liability_form_kind_index", "1"}),
+         .wrong = step({"type", "net_worth_editor/liability_name_row/field", std::string(101, 'a')}) +
+                  step({"type", "net_worth_editor/initial_amount_row/field", "1000"}) +
+                  step({"click", "net_worth_editor/liability_owner_0"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/liability_name_row/field",
+         .mend = step({"type", "net_worth_editor/liability_name_row/field", "Auto"}),
          .leave = net_worth_editor_closed},
         {.name = "asset acquisition date",
          .listed = {"net worth", "acquisition_date"},

@@ -3,6 +3,7 @@
 
 #include "controllers/net_worth_controller/debt_editor.hpp"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -36,6 +37,9 @@ void DebtEditor::create_liability(const QString& name, int kind_index, const QSt
     // duration, the insurance and the first period.
     if (liability_kind_of_index(kind_index) == domain::LiabilityKind::Mortgage)
         return part<LoanSaves>().create_detailed_mortgage();
+    if (auto refusal = failed_check(LimitCheck::name_length, {.name = name})) {
+        return refuse(*window, std::move(*refusal));
+    }
     auto read = read_debt_form({.currency = currency_code, .start_date = start_date, .initial_amount = initial_amount});
     if (!read) return refuse(*window, std::move(read.error()));
     // Only an entry of the list the form shows can be the linked asset.
@@ -56,10 +60,15 @@ void DebtEditor::create_liability(const QString& name, int kind_index, const QSt
         auto created = application::liability_service::create_liability(self.database_, request);
         std::optional<QString> id;
         if (created) id = id_text(created->id());
-        self.context_.post([self, id, failure = failure_of(created), session](MainWindow& window) {
+        const std::optional<ApplicationError> failure = failure_of(created);
+        static constexpr std::array checks{LimitCheck::name_length};
+        auto checked =
+            failure ? service_check_refusal(*failure, checks, {.name = text_of(request.name)}) : std::nullopt;
+        self.context_.post([self, id, failure, checked = std::move(checked), session](MainWindow& window) mutable {
             PageState& state = *self.state_;
             state.liability_write = false;
             self.show_busy(window);
+            if (failure && checked) return self.refuse(window, std::move(*checked));
             if (failure) {
                 self.refuse(window, save_failure_text(*failure, create_liability_failed_text));
                 return;

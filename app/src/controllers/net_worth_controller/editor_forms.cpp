@@ -126,7 +126,12 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
     if (window.get_net_worth_status_text().isEmpty()) return;
     bool mended = false;
     const EditorMode mode = view(window).editor_mode();
-    if (mode == EditorMode::new_asset && field == EditorField::name) {
+    const bool liability = mode == EditorMode::new_liability || mode == EditorMode::liability;
+    if (liability && field == EditorField::name) {
+        mended = !failed_check(LimitCheck::name_length, {.name = loan_editor_view(window).name()});
+    } else if (liability && field == EditorField::lender) {
+        mended = !failed_check(LimitCheck::lender_length, {.lender = loan_editor_view(window).lender()});
+    } else if (mode == EditorMode::new_asset && field == EditorField::name) {
         mended = asset_name_reads(window.get_asset_form_name());
     } else if (mode == EditorMode::new_asset) {
         mended = asset_refusal_mended(field, {.currency = window.get_asset_form_currency(),

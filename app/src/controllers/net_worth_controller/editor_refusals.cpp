@@ -15,6 +15,9 @@
 #include "format.hpp"
 #include "quillmoor/domain/asset.hpp"
 #include "quillmoor/domain/household.hpp"
+#include "quillmoor/domain/liability.hpp"
+#include "quillmoor/domain/mortgage.hpp"
+#include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
@@ -179,6 +182,105 @@ bool asset_name_reads(const QString& name) {
     return domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidAssetName,
                                 domain::max_asset_name_chars)
         .has_value();
+}
+
+EditorField limit_check_field(LimitCheck check) noexcept {
+    switch (check) {
+#define QUILLMOOR_LIMIT_CHECK_FIELD(check, field) \
+    case LimitCheck::check: return EditorField::field;
+        QUILLMOOR_NET_WORTH_LIMIT_CHECKS(QUILLMOOR_LIMIT_CHECK_FIELD)
+#undef QUILLMOOR_LIMIT_CHECK_FIELD
+    }
+    return EditorField::none;
+}
+
+namespace {
+
+// `texts` in `language`, its `placeholder` replaced by `value`.
+std::string with_value(const LanguageTable& texts, DataLanguage language, std::string_view placeholder,
+                       std::string_view value) {
+    std::string text{pick_language(texts, language)};
+    if (const auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+    return text;
+}
+
+// The refusal of `check` naming `limit`, an amount written as the field reads one, held together.
+FieldRefusal amount_limit_refused(LimitCheck check, const LanguageTable& texts, const domain::Money& limit) {
+    return {.field = limit_check_field(check), .wording = [&texts, limit](DataLanguage language) {
+                const std::string amount =
+                    format::unbroken(format::format_amount_for_field(limit.amount_minor, limit.currency.code()));
+                return with_value(texts, language, "{limit}", amount);
+            }};
+}
+
+// The service's own refusal of what `check` weighs.
+bool refused_for(LimitCheck check, const application::ApplicationError& error) {
+    const domain::DomainError* const domain_error = error.domain_error();
+    if (error.kind() != application::ApplicationError::Kind::Domain || domain_error == nullptr) return false;
+    switch (check) {
+    case LimitCheck::name_length: return domain_error->kind() == domain::DomainError::Kind::InvalidLiabilityName;
+    case LimitCheck::lender_length:
+    case LimitCheck::outstanding_above_known_principal:
+    case LimitCheck::outstanding_above_borrowed_principal:
+        return domain_error->kind() == domain::DomainError::Kind::InvalidMortgageDetails;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<FieldRefusal> failed_check(LimitCheck check, const LimitFacts& facts) {
+    const auto above = [&](const std::optional<domain::Money>& limit) {
+        return facts.outstanding && limit && facts.outstanding->currency == limit->currency &&
+               facts.outstanding->amount_minor > limit->amount_minor;
+    };
+    switch (check) {
+    case LimitCheck::name_length: {
+        if (!facts.name) return std::nullopt;
+        const std::string name = facts.name->toStdString();
+        if (domain::checked_name(name, domain::DomainError::Kind::InvalidLiabilityName,
+                                 domain::max_liability_name_chars)) {
+            return std::nullopt;
+        }
+        const LanguageTable& texts = facts.name->trimmed().isEmpty() ? name_missing_texts : name_too_long_texts;
+        return FieldRefusal{.field = limit_check_field(check), .wording = [&texts](DataLanguage language) {
+                                return with_value(texts, language, "{max}",
+                                                  std::to_string(domain::max_liability_name_chars));
+                            }};
+    }
+    case LimitCheck::lender_length: {
+        if (!facts.lender) return std::nullopt;
+        const std::string lender = facts.lender->toStdString();
+        if (domain::trim_whitespace(lender).size() <= domain::max_mortgage_lender_bytes) return std::nullopt;
+        return FieldRefusal{.field = limit_check_field(check), .wording = [](DataLanguage language) {
+                                return with_value(lender_too_long_texts, language, "{max}",
+                                                  std::to_string(domain::max_mortgage_lender_bytes));
+                            }};
+    }
+    case LimitCheck::outstanding_above_known_principal:
+        if (!above(facts.known_principal)) return std::nullopt;
+        return amount_limit_refused(check, outstanding_above_known_texts, *facts.known_principal);
+    case LimitCheck::outstanding_above_borrowed_principal:
+        if (!above(facts.borrowed_principal)) return std::nullopt;
+        return amount_limit_refused(check, outstanding_above_borrowed_texts, *facts.borrowed_principal);
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldRefusal> first_failed_check(std::span<const LimitCheck> checks, const LimitFacts& facts) {
+    for (const LimitCheck check : checks) {
+        if (auto refusal = failed_check(check, facts)) return refusal;
+    }
+    return std::nullopt;
+}
+
+std::optional<FieldRefusal> service_check_refusal(const application::ApplicationError& error,
+                                                  std::span<const LimitCheck> checks, const LimitFacts& facts) {
+    for (const LimitCheck check : checks) {
+        if (!refused_for(check, error)) continue;
+        if (auto refusal = failed_check(check, facts)) return refusal;
+    }
+    return std::nullopt;
 }
 
 bool asset_refusal_mended(EditorField field, const AssetFormTexts& form) {

@@ -5,6 +5,7 @@
 #include <expected>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "editor_values.hpp"
 #include "language_table.hpp"
+#include "quillmoor/application/error.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
 
@@ -56,6 +58,84 @@ using common::initial_amount_texts;
 using common::initial_value_texts;
 using common::outstanding_texts;
 using common::valuation_value_texts;
+
+// The checks of the net-worth forms that weigh what one field holds against another field,
+// or against a limit the services keep: VALUE(check, the field its refusal stands under). A
+// form refuses them at the press, before anything is written, each naming its limit; the
+// services keep the same rules, and a write they refuse for one of them is told the same way.
+// - name_length: a liability's name, 1 to 100 characters once trimmed;
+// - lender_length: a loan's lender, at most 120 bytes of UTF-8 once trimmed (an accented
+//   letter takes two);
+// - outstanding_above_known_principal: a running loan's confirmed outstanding principal, at
+//   most the known initial principal typed beside it;
+// - outstanding_above_borrowed_principal: a stored loan's outstanding principal, at most the
+//   amount it borrowed.
+#define QUILLMOOR_NET_WORTH_LIMIT_CHECKS(VALUE)           \
+    VALUE(name_length, name)                              \
+    VALUE(lender_length, lender)                          \
+    VALUE(outstanding_above_known_principal, outstanding) \
+    VALUE(outstanding_above_borrowed_principal, outstanding)
+
+#define QUILLMOOR_LIMIT_CHECK_ENUMERATOR(check, field) check,
+enum class LimitCheck : int { QUILLMOOR_NET_WORTH_LIMIT_CHECKS(QUILLMOOR_LIMIT_CHECK_ENUMERATOR) };
+#undef QUILLMOOR_LIMIT_CHECK_ENUMERATOR
+
+// What the checks weigh, as the form holds it or a write carries it; a check of a value that
+// is none passes.
+struct LimitFacts {
+    std::optional<QString> name{};
+    std::optional<QString> lender{};
+    std::optional<domain::Money> outstanding{};
+    std::optional<domain::Money> known_principal{};
+    std::optional<domain::Money> borrowed_principal{};
+};
+
+// The limits' words: "{max}" stands for the longest name, "{limit}" for the amount the field
+// may not pass, written as the field reads it.
+inline constexpr LanguageTable name_missing_texts{.fr = "Saisissez un nom de 1 à {max} caractères.",
+                                                  .en = "Enter a name of 1 to {max} characters.",
+                                                  .es = "Introduzca un nombre de 1 a {max} caracteres.",
+                                                  .pt = "Introduza um nome de 1 a {max} caracteres.",
+                                                  .de = "Geben Sie einen Namen mit 1 bis {max} Zeichen ein."};
+inline constexpr LanguageTable name_too_long_texts{
+    .fr = "Ce nom est trop long : saisissez au plus {max} caractères.",
+    .en = "This name is too long: enter at most {max} characters.",
+    .es = "Este nombre es demasiado largo: introduzca como máximo {max} caracteres.",
+    .pt = "Este nome é demasiado longo: introduza no máximo {max} caracteres.",
+    .de = "Dieser Name ist zu lang: Geben Sie höchstens {max} Zeichen ein."};
+inline constexpr LanguageTable lender_too_long_texts{
+    .fr = "Ce prêteur est trop long : au plus {max} caractères, une lettre accentuée comptant pour deux.",
+    .en = "This lender is too long: at most {max} characters, an accented letter counting as two.",
+    .es = "Este prestamista es demasiado largo: como máximo {max} caracteres; una letra acentuada cuenta por dos.",
+    .pt = "Este credor é demasiado longo: no máximo {max} caracteres; uma letra acentuada conta como duas.",
+    .de = "Dieser Kreditgeber ist zu lang: höchstens {max} Zeichen, ein Buchstabe mit Akzent zählt doppelt."};
+inline constexpr LanguageTable outstanding_above_known_texts{
+    .fr = "Le capital restant dû dépasse le capital initial connu {limit}.",
+    .en = "The outstanding principal is above the known principal {limit}.",
+    .es = "El capital pendiente supera el capital inicial conocido {limit}.",
+    .pt = "O capital em dívida ultrapassa o capital inicial conhecido {limit}.",
+    .de = "Die Restschuld liegt über dem bekannten Ursprungskapital {limit}."};
+inline constexpr LanguageTable outstanding_above_borrowed_texts{
+    .fr = "Le capital restant dû dépasse le montant emprunté {limit}.",
+    .en = "The outstanding principal is above the loan amount {limit}.",
+    .es = "El capital pendiente supera el importe del préstamo {limit}.",
+    .pt = "O capital em dívida ultrapassa o montante do empréstimo {limit}.",
+    .de = "Die Restschuld liegt über dem Darlehensbetrag {limit}."};
+
+// The field the refusal of `check` stands under, as the list names it.
+[[nodiscard]] EditorField limit_check_field(LimitCheck check) noexcept;
+// The refusal of `check` where `facts` fail it, under its field and naming its limit in the
+// regional format; none where they pass it.
+[[nodiscard]] std::optional<FieldRefusal> failed_check(LimitCheck check, const LimitFacts& facts);
+// The refusal of the first of `checks`, in that order, that `facts` fail.
+[[nodiscard]] std::optional<FieldRefusal> first_failed_check(std::span<const LimitCheck> checks,
+                                                             const LimitFacts& facts);
+// A write the service refused with `error`: the refusal of the first of `checks` that the
+// values it was given (`facts`) fail, where `error` is the service's refusal of that check;
+// none for any other error, which keeps the screen's own line.
+[[nodiscard]] std::optional<FieldRefusal> service_check_refusal(const application::ApplicationError& error,
+                                                                std::span<const LimitCheck> checks,
+                                                                const LimitFacts& facts);
 
 // The new asset form's texts, and what they read as: the currency, the optional acquisition
 // date and cost, the optional initial valuation (a date and a value together).

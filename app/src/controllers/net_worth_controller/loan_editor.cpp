@@ -309,7 +309,18 @@ bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const
         return currency && format::parse_user_amount(text.toStdString(), *currency, sign).has_value();
     };
     switch (field) {
-    case EditorField::outstanding: return amount(loan.outstanding(), format::AmountSign::zero_or_more);
+    case EditorField::outstanding: {
+        if (!amount(loan.outstanding(), format::AmountSign::zero_or_more)) return false;
+        // Read, it is still refused while above what the loan borrowed.
+        const auto id = id_of(view(window).editor_liability_id());
+        const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
+        if (liability == nullptr) return true;
+        auto outstanding = format::parse_user_amount(loan.outstanding().toStdString(), liability->currency(),
+                                                     format::AmountSign::zero_or_more);
+        return !outstanding ||
+               !failed_check(LimitCheck::outstanding_above_borrowed_principal,
+                             {.outstanding = *outstanding, .borrowed_principal = liability->original_amount()});
+    }
     case EditorField::valuation_date: return date_of(loan.valuation_date()).has_value();
     case EditorField::start_date: return date_of(loan.start_date()).has_value();
     case EditorField::duration:

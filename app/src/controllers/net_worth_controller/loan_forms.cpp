@@ -384,7 +384,26 @@ bool loan_field_left_blank(const LoanFormFields& form, EditorField field) {
     }
 }
 
+LimitFacts running_loan_facts(const LoanFormFields& form) {
+    LimitFacts facts;
+    const auto currency = domain::Currency::parse(trimmed(form.currency));
+    if (!form.under_way() || form.change_of_terms() || !currency) return facts;
+    const auto read = [&](std::string_view text) -> std::optional<Money> {
+        auto amount = format::parse_user_amount(text, *currency, format::AmountSign::positive);
+        if (!amount) return std::nullopt;
+        return *amount;
+    };
+    facts.outstanding = read(form.confirmed_outstanding);
+    if (!trimmed(form.borrowed_principal).empty()) facts.known_principal = read(form.borrowed_principal);
+    return facts;
+}
+
 bool loan_field_mended(const LoanFormFields& form, EditorField refused) {
+    // An outstanding principal that reads is still wrong while it is above the known principal.
+    if (refused == EditorField::outstanding &&
+        failed_check(LimitCheck::outstanding_above_known_principal, running_loan_facts(form))) {
+        return false;
+    }
     // A running loan's known initial principal is read on its own, and may stay empty.
     if (refused == EditorField::principal && form.under_way() && !form.change_of_terms()) {
         const std::string known = trimmed(form.borrowed_principal);

@@ -136,6 +136,10 @@ struct LoanFormFields {
 // own, reads or is empty; the start or reference date reads). False for the fields read
 // elsewhere and while the reading stops at an earlier field.
 [[nodiscard]] bool loan_field_mended(const LoanFormFields& form, EditorField refused);
+// What the limit checks weigh of a new running loan in the detailed form: its confirmed
+// outstanding principal and the known initial principal typed beside it, each where it reads;
+// nothing for a new loan or a change of terms.
+[[nodiscard]] LimitFacts running_loan_facts(const LoanFormFields& form);
 // What is wrong with the terms' payment day, which the schedule would refuse without
 // naming it: outside 1 to 31, or another day than the first installment's (a day past
 // the end of a short month standing for its last day), which a change of terms types as

@@ -98,6 +98,11 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
         const auto reference = read_loan_reference_date(form);
         if (!reference) return refuse_projection(*window, ProjectionRows::cleared);
         if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
+        // Terms the save would refuse show no figures: the refusal says why, under its field.
+        if (auto refusal = failed_check(LimitCheck::outstanding_above_known_principal, running_loan_facts(form))) {
+            refuse_projection(*window, ProjectionRows::cleared);
+            return refuse(*window, std::move(*refusal));
+        }
     }
     if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
     // Every check of the form above passed, so a refusal of one of them on the status line is

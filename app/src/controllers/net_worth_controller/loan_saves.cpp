@@ -3,6 +3,7 @@
 
 #include "controllers/net_worth_controller/loan_saves.hpp"
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,13 +39,24 @@ std::optional<std::string> lender_of(const QString& text) {
 std::string_view no_account_text(std::span<const domain::Account> offered) {
     return offered.empty() ? account_currency_text : household_account_text;
 }
+
+// The limit checks of a stored loan's simple terms and of a new loan, in the order of their
+// fields.
+constexpr std::array simple_terms_checks{LimitCheck::name_length, LimitCheck::lender_length,
+                                         LimitCheck::outstanding_above_borrowed_principal};
+constexpr std::array creation_checks{LimitCheck::name_length, LimitCheck::lender_length,
+                                     LimitCheck::outstanding_above_known_principal};
+// The name and the lender lead both forms.
+constexpr std::array naming_checks{LimitCheck::name_length, LimitCheck::lender_length};
 }  // namespace
 
 void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<ApplicationError>& error,
-                                      const std::optional<QString>& liability_id, std::uint64_t session) const {
+                                      const std::optional<QString>& liability_id, std::uint64_t session,
+                                      std::optional<FieldRefusal> checked) const {
     PageState& state = *state_;
     state.liability_write = false;
     show_busy(window);
+    if (error && checked) return refuse(window, std::move(*checked));
     if (error) {
         refuse(window, *error, mortgage_error_message);
         return;
@@ -91,9 +103,19 @@ void LoanSaves::save_simple_mortgage() const {
             },
             field);
     };
+    if (auto refusal = first_failed_check(naming_checks, {.name = loan.name(), .lender = loan.lender()})) {
+        return this->refuse(*window, std::move(*refusal));
+    }
     auto outstanding =
         format::parse_user_amount(form.confirmed_outstanding, currency, format::AmountSign::zero_or_more);
     if (!outstanding) return refuse_field(EditorField::outstanding);
+    LimitFacts facts{.name = loan.name(),
+                     .lender = loan.lender(),
+                     .outstanding = *outstanding,
+                     .borrowed_principal = liability->original_amount()};
+    if (auto refusal = failed_check(LimitCheck::outstanding_above_borrowed_principal, facts)) {
+        return this->refuse(*window, std::move(*refusal));
+    }
     const auto valued = date_of(loan.valuation_date());
     if (!valued) return refuse_field(EditorField::valuation_date);
     const auto start = date_of(loan.start_date());
@@ -125,11 +147,13 @@ void LoanSaves::save_simple_mortgage() const {
     show_busy(*window);
     window->set_net_worth_status_text(QString());
     const std::uint64_t session = state.editor_session;
-    context_.runner->spawn([self = *this, update = std::move(update), session] {
+    context_.runner->spawn([self = *this, update = std::move(update), facts = std::move(facts), session] {
         auto saved = mortgage_service::update_mortgage(self.database_, update, self.today_(), false);
         const std::optional<ApplicationError> error = failure_of(saved);
-        self.context_.post([self, error, id = id_text(update.liability_id), session](MainWindow& window) {
-            self.finish_mortgage_write(window, error, id, session);
+        auto checked = error ? service_check_refusal(*error, simple_terms_checks, facts) : std::nullopt;
+        self.context_.post([self, error, checked = std::move(checked), id = id_text(update.liability_id),
+                            session](MainWindow& window) mutable {
+            self.finish_mortgage_write(window, error, id, session, std::move(checked));
         });
     });
 }
@@ -205,6 +229,9 @@ void LoanSaves::create_detailed_mortgage() const {
             },
             field);
     };
+    if (auto refusal = first_failed_check(naming_checks, {.name = loan.name(), .lender = loan.lender()})) {
+        return this->refuse(*window, std::move(*refusal));
+    }
     auto terms = read_detailed_loan_form(form);
     if (!terms) return refuse(terms.error(), unreadable_loan_field(form));
     const auto reference = read_loan_reference_date(form);
@@ -225,6 +252,17 @@ void LoanSaves::create_detailed_mortgage() const {
             format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
         if (!parsed) return refuse(parsed.error(), EditorField::principal);
         initial = *parsed;
+    }
+    // A running loan owes at most what it borrowed, where that is known.
+    const LimitFacts facts{.name = loan.name(),
+                           .lender = loan.lender(),
+                           .outstanding = terms->principal,
+                           .known_principal = form.under_way() && !borrowed.isEmpty()
+                                                  ? std::optional<domain::Money>{initial}
+                                                  : std::nullopt};
+    if (auto refusal = failed_check(LimitCheck::outstanding_above_known_principal, facts)) {
+        loan.set_terms_invalid(true);
+        return this->refuse(*window, std::move(*refusal));
     }
     const auto account = account_at(state.loan_accounts, loan.account_index());
     if (!account) {
@@ -254,7 +292,7 @@ void LoanSaves::create_detailed_mortgage() const {
     show_busy(*window);
     window->set_net_worth_status_text(QString());
     const std::uint64_t session = state.editor_session;
-    context_.runner->spawn([self = *this, request = std::move(request), session]() mutable {
+    context_.runner->spawn([self = *this, request = std::move(request), facts, session]() mutable {
         Result<domain::Liability> created = [&]() -> Result<domain::Liability> {
             auto schedule = domain::amortization_schedule(*request.terms);
             if (!schedule) return application::fail(schedule.error());
@@ -269,9 +307,10 @@ void LoanSaves::create_detailed_mortgage() const {
         } else {
             error = created.error();
         }
-        self.context_.post([self, error, id, session](MainWindow& window) {
+        auto checked = error ? service_check_refusal(*error, creation_checks, facts) : std::nullopt;
+        self.context_.post([self, error, id, session, checked = std::move(checked)](MainWindow& window) mutable {
             // The owners ticked stay ticked: the next loan of the same people starts from them.
-            self.finish_mortgage_write(window, error, id, session);
+            self.finish_mortgage_write(window, error, id, session, std::move(checked));
         });
     });
 }

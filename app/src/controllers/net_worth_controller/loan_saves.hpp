@@ -21,10 +21,12 @@ public:
     // A new revision of a detailed plan from the detailed loan form.
     void save_detailed_mortgage() const;
     void create_detailed_mortgage() const;
-    // The end of a mortgage write: the message, or the reload and, in the same editor
+    // The end of a mortgage write: the message (`checked` where the service refused a limit
+    // check of the form, under that check's field), or the reload and, in the same editor
     // session, the editor closed and the saved mortgage loaded again.
     void finish_mortgage_write(MainWindow& window, const std::optional<application::ApplicationError>& error,
-                               const std::optional<QString>& liability_id, std::uint64_t session) const;
+                               const std::optional<QString>& liability_id, std::uint64_t session,
+                               std::optional<FieldRefusal> checked = std::nullopt) const;
 };
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -3,7 +3,9 @@
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "format.hpp"
+#include "quillmoor/domain/household.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/transaction.hpp"
 
 namespace quillmoor::app::controllers::recurring_controller {
 
@@ -16,6 +18,7 @@ RefusedRuleField refused_rule_field(std::string_view shown) {
         }
         return false;
     };
+    if (in(rule_label_texts)) return RefusedRuleField::label;
     if (shown == choose_destination_text) return RefusedRuleField::destination;
     if (shown == choose_account_text) return RefusedRuleField::account;
     if (common::is_refusal_of(common::AmountField::rule_amount, shown)) return RefusedRuleField::amount;
@@ -54,6 +57,12 @@ std::vector<domain::Account> destination_candidates(std::span<const domain::Acco
 std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorValues& values,
                                                               const RuleEditorContext& context) {
     RuleEditorInput input;
+    // The label comes first, as in the form; the service keeps the same limit.
+    input.label = context.stored_label ? common::saved_rule_label(values.label, *context.stored_label) : values.label;
+    if (!domain::checked_name(input.label, domain::DomainError::Kind::InvalidTransactionLabel,
+                              domain::max_label_chars)) {
+        return refuse(pick_language(rule_label_texts, context.language));
+    }
     const bool transfer = values.kind == static_cast<int>(RuleKind::transfer);
     if (transfer) {
         const auto candidates = destination_candidates(context.accounts, values.account_index);
@@ -113,7 +122,6 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
             return refuse(pick_language(start_in_past_texts, context.language));
         }
     }
-    input.label = context.stored_label ? common::saved_rule_label(values.label, *context.stored_label) : values.label;
     return input;
 }
 

@@ -24,6 +24,12 @@ inline constexpr std::string_view end_before_start_text = "La date de fin ne peu
 inline constexpr std::string_view valid_frequency_text = "Choisissez une fréquence valide.";
 inline constexpr std::string_view invalid_rule_id_text = "Identifiant de règle invalide.";
 // Worded per language by the controller: the window shows it as it is.
+// The label the payments it posts take: 1 to 200 characters, as every transaction's.
+inline constexpr LanguageTable rule_label_texts{.fr = "Saisissez un libellé de 1 à 200 caractères.",
+                                                .en = "Enter a description of 1 to 200 characters.",
+                                                .es = "Introduzca un concepto de 1 a 200 caracteres.",
+                                                .pt = "Introduza uma descrição de 1 a 200 caracteres.",
+                                                .de = "Geben Sie eine Bezeichnung mit 1 bis 200 Zeichen ein."};
 inline constexpr LanguageTable start_in_past_texts{
     .fr = "Une échéance existante ne peut commencer qu’aujourd’hui ou plus tard.",
     .en = "An existing scheduled payment can only start today or later.",

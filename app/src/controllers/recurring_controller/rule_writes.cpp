@@ -18,13 +18,16 @@ using Kind = application::ApplicationError::Kind;
 constexpr common::StatusLine recurring_status{&MainWindow::get_recurring_status_text,
                                               &MainWindow::set_recurring_status_text};
 
-std::string save_error_text(const application::ApplicationError& error, DataLanguage /*language*/) {
+std::string save_error_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (error.kind() == Kind::RecurringRuleManagedByMortgage) return std::string{mortgage_rule_text};
     if (const auto* domain_error = error.domain_error(); error.kind() == Kind::Domain && domain_error != nullptr) {
         switch (domain_error->kind()) {
         case domain::DomainError::Kind::RecurringCategoryKindMismatch: return std::string{category_kind_text};
         case domain::DomainError::Kind::InvalidRecurringDateRange: return std::string{end_before_start_text};
+        // Stands under the label, as the editor's own check of it.
+        case domain::DomainError::Kind::InvalidTransactionLabel:
+            return std::string{pick_language(rule_label_texts, language)};
         default: break;
         }
     }
