@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/common/amount_example.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
