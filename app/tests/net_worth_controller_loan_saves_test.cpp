@@ -102,6 +102,9 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
     const std::string_view positive_capital = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
     const std::string_view unreadable_capital =
         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+    // A third decimal is told as such.
+    const std::string_view third_decimal_capital =
+        "Ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234,56.";
     // Digits grouped as another regional format groups them: the grouping is what is not read.
     const std::string_view grouping_capital =
         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
@@ -120,7 +123,7 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
          positive_capital, true},
         {"a zero borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = "0"; }, 3, 0, positive_capital,
          true},
-        {"a third decimal", [](LoanFormFields& f) { f.borrowed_principal = "1 234,567"; }, 3, 0, unreadable_capital,
+        {"a third decimal", [](LoanFormFields& f) { f.borrowed_principal = "1 234,567"; }, 3, 0, third_decimal_capital,
          true},
         {"grouped as in en-US", [](LoanFormFields& f) { f.borrowed_principal = "12,345"; }, 3, 0, grouping_capital,
          true},
@@ -562,8 +565,8 @@ TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
          nullptr, Field::duration, "Saisissez une durée de 1 à 1200 mois.",
          "Geben Sie eine Laufzeit von 1 bis 1200 Monaten ein."},
         {"first installment", [](LoanFormFields& f) { f.first_payment_date = "31/02/2024"; }, nullptr,
-         Field::first_installment, "Saisissez la date de la première échéance, par exemple 15/03/2026.",
-         "Geben Sie das Datum der ersten Rate ein, zum Beispiel 15/03/2026."},
+         Field::first_installment, "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.",
+         "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein."},
         {"unreadable payment day", [](LoanFormFields& f) { f.payment_day = "le 5"; }, nullptr, Field::payment_day,
          "Saisissez un jour habituel de prélèvement de 1 à 31.",
          "Geben Sie einen üblichen Zahlungstag von 1 bis 31 ein."},
@@ -593,8 +596,8 @@ TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
              f.first_period_kind = 1;
              f.first_period_date = "2024-13-01";
          },
-         nullptr, Field::first_period, "Saisissez la date de début des intérêts, par exemple 15/03/2026.",
-         "Geben Sie das Datum des Zinsbeginns ein, zum Beispiel 15/03/2026."},
+         nullptr, Field::first_period, "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.",
+         "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein."},
         {"first interest",
          [](LoanFormFields& f) {
              f.first_period_kind = 2;
@@ -604,16 +607,16 @@ TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
          "Saisissez les intérêts de la première échéance, positifs ou nuls, par exemple 1\u00A0234,56.",
          "Geben Sie die Zinsen der ersten Rate ein, null oder mehr, zum Beispiel 1\u00A0234,56."},
         {"start date", [](LoanFormFields& f) { f.start_date = "1er juillet"; }, nullptr, Field::start_date,
-         "Saisissez la date de début du crédit, par exemple 15/03/2026.",
-         "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel 15/03/2026."},
+         "Saisissez la date de début du crédit, par exemple 31/12/2026.",
+         "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel 31/12/2026."},
         {"running loan's reference date",
          [](LoanFormFields& f) {
              f.status_index = 1;
              f.confirmed_outstanding = "150000";
              f.reference_date = "31/06/2024";
          },
-         nullptr, Field::start_date, "Saisissez la date du capital restant dû, par exemple 15/03/2026.",
-         "Geben Sie das Datum der Restschuld ein, zum Beispiel 15/03/2026."},
+         nullptr, Field::start_date, "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.",
+         "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein."},
         {"running loan's outstanding principal",
          [](LoanFormFields& f) {
              f.status_index = 1;
@@ -624,12 +627,12 @@ TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
          "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1\u00A0234,56."},
         {"stored loan's valuation date", nullptr,
          [](MainWindow& w) { View{w}.set_valuation_date(QStringLiteral("x")); }, Field::valuation_date,
-         "Saisissez la date de valorisation, par exemple 15/03/2026.",
-         "Geben Sie das Bewertungsdatum ein, zum Beispiel 15/03/2026."},
+         "Saisissez la date de valorisation, par exemple 31/12/2026.",
+         "Geben Sie das Bewertungsdatum ein, zum Beispiel 31/12/2026."},
         {"stored loan's start date", nullptr,
          [](MainWindow& w) { View{w}.set_start_date(QStringLiteral("32/01/2020")); }, Field::start_date,
-         "Saisissez la date de début du crédit, par exemple 15/03/2026.",
-         "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel 15/03/2026."},
+         "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.",
+         "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein."},
         {"stored loan's duration", nullptr,
          [](MainWindow& w) { w.set_loan_form_duration_text(QStringLiteral("1201")); }, Field::duration,
          "Saisissez une durée de 1 à 1200 mois.", "Geben Sie eine Laufzeit von 1 bis 1200 Monaten ein."},

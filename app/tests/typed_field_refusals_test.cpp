@@ -17,6 +17,7 @@
 #include "controllers/budgets_controller.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
+#include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "controllers/transactions_controller/mortgage_correction.hpp"
 #include "format.hpp"
@@ -104,6 +105,36 @@ std::vector<Row> rows() {
         date_row("debt_start_date", "31/13/2026", fr, L::French, DateFault::no_such_day),
         date_row("asset_new_valuation_date", "0000-01-01", fr, L::French, DateFault::year_out_of_range),
         date_row("debt_valuation_date", "abc", en, L::English, DateFault::not_a_date),
+        // The loan forms: a borrowed principal grouped as another format groups it, or with a
+        // third decimal, was told only that it is no valid amount, and a day that does not
+        // exist only that the field takes a date.
+        amount_row("loan_borrowed_principal", "1.250.000,00", fr, L::French, AmountFault::other_grouping),
+        amount_row("loan_borrowed_principal", "abc", en, L::English, AmountFault::not_a_number),
+        amount_row("loan_borrowed_principal", "1234567,891", fr, L::French, AmountFault::third_decimal),
+        amount_row("loan_borrowed_principal", "92233720368547758,08", fr, L::French, AmountFault::too_large),
+        amount_row("loan_borrowed_principal", "0", de, L::German, AmountFault::zero),
+        amount_row("loan_confirmed_outstanding", "-5", fr, L::French, AmountFault::sign),
+        amount_row("loan_confirmed_outstanding", "1234,567", fr, L::Spanish, AmountFault::third_decimal),
+        amount_row("loan_simple_outstanding", "-5", fr, L::French, AmountFault::sign),
+        amount_row("loan_simple_outstanding", "1.234,56", fr, L::Portuguese, AmountFault::other_grouping),
+        amount_row("loan_monthly_payment", "0", fr, L::French, AmountFault::zero),
+        amount_row("loan_monthly_payment", "9000,001", fr, L::German, AmountFault::third_decimal),
+        amount_row("loan_insurance_amount", "-3", de, L::German, AmountFault::sign),
+        amount_row("loan_insurance_amount", "12,345", fr, L::French, AmountFault::other_grouping),
+        amount_row("loan_insurance_schedule", "25;x", fr, L::French, AmountFault::not_a_number),
+        amount_row("loan_insurance_schedule", "25;1.234,56", fr, L::French, AmountFault::other_grouping),
+        amount_row("loan_insurance_schedule", "25;-1", fr, L::English, AmountFault::sign),
+        amount_row("loan_first_interest", "-1", fr, L::Spanish, AmountFault::sign),
+        amount_row("loan_first_interest", "92233720368547758,08", fr, L::French, AmountFault::too_large),
+        date_row("loan_start_date", "31/02/2026", fr, L::French, DateFault::no_such_day),
+        date_row("loan_start_date", "1er juillet", fr, L::French, DateFault::not_a_date),
+        date_row("loan_reference_date", "31/06/2024", fr, L::German, DateFault::no_such_day),
+        date_row("loan_first_installment", "0000-01-01", fr, L::French, DateFault::year_out_of_range),
+        date_row("loan_first_installment", "abc", de, L::German, DateFault::not_a_date),
+        date_row("loan_change_date", "31/02/2027", fr, L::French, DateFault::no_such_day),
+        date_row("loan_valuation_date", "x", fr, L::French, DateFault::not_a_date),
+        date_row("loan_valuation_date", "30.02.2026", de, L::German, DateFault::no_such_day),
+        date_row("loan_interest_start", "31/04/2026", fr, L::Portuguese, DateFault::no_such_day),
     };
 }
 
@@ -211,6 +242,113 @@ protected:
             principal.toStdString(), interest.toStdString(), insurance.toStdString(), eur(), language);
         if (!refused) return {};
         return {refused->words, static_cast<int>(refused->field)};
+    }
+    // A new loan's detailed form that reads, `change` typing the wrong text, refused as its
+    // creation refuses it: the first field its reading stops at, else its start or reference date.
+    static nw::LoanFormFields new_loan_form() {
+        return {.currency = "EUR",
+                .borrowed_principal = "100000",
+                .start_date = "2026-01-01",
+                .reference_date = "2026-01-01",
+                .duration = "120",
+                .rate = "3",
+                .first_payment_date = "2026-02-01",
+                .change_date = "2026-02-01",
+                .payment_day = "1"};
+    }
+    static Shown loan_refusal(const nw::LoanFormFields& form, DataLanguage language) {
+        nw::EditorField field = nw::unreadable_loan_field(form);
+        if (field == nw::EditorField::none && !nw::read_loan_reference_date(form)) field = nw::EditorField::start_date;
+        if (field == nw::EditorField::none) return {};
+        return {nw::loan_field_refusal(form, field, language).value_or("no refusal"), static_cast<int>(field)};
+    }
+    // The stored simple loan's form, its `field` refused as its save refuses it.
+    static Shown simple_loan_refusal(nw::EditorField field, const nw::LoanFormFields& form, DataLanguage language) {
+        return {nw::loan_field_refusal(form, field, language).value_or("no refusal"), static_cast<int>(field)};
+    }
+    using LoanChange = void (*)(nw::LoanFormFields&, const std::string&);
+    static Probed loan_probe(LoanChange change, nw::EditorField field) {
+        return {[change](const QString& t, DataLanguage language) {
+                    nw::LoanFormFields form = new_loan_form();
+                    change(form, t.toStdString());
+                    return loan_refusal(form, language);
+                },
+                static_cast<int>(field)};
+    }
+    static Probed simple_loan_probe(LoanChange change, nw::EditorField field) {
+        return {[change, field](const QString& t, DataLanguage language) {
+                    nw::LoanFormFields form{.currency = "EUR",
+                                            .confirmed_outstanding = "120000",
+                                            .start_date = "2020-01-01",
+                                            .simple_terms = true,
+                                            .monthly_payment = "900",
+                                            .valuation_date = "2024-06-15"};
+                    change(form, t.toStdString());
+                    return simple_loan_refusal(field, form, language);
+                },
+                static_cast<int>(field)};
+    }
+    static std::map<std::string_view, Probed> loan_probes() {
+        using F = nw::LoanFormFields;
+        using enum nw::EditorField;
+        return {
+            {"loan_borrowed_principal",
+             loan_probe([](F& f, const std::string& t) { f.borrowed_principal = t; }, principal)},
+            {"loan_confirmed_outstanding", loan_probe(
+                                               [](F& f, const std::string& t) {
+                                                   f.status_index = 1;
+                                                   f.borrowed_principal.clear();
+                                                   f.confirmed_outstanding = t;
+                                               },
+                                               outstanding)},
+            {"loan_simple_outstanding",
+             simple_loan_probe([](F& f, const std::string& t) { f.confirmed_outstanding = t; }, outstanding)},
+            {"loan_monthly_payment",
+             simple_loan_probe([](F& f, const std::string& t) { f.monthly_payment = t; }, monthly_payment)},
+            {"loan_insurance_amount", loan_probe(
+                                          [](F& f, const std::string& t) {
+                                              f.insurance_kind = 1;
+                                              f.insurance_value = t;
+                                          },
+                                          insurance)},
+            {"loan_insurance_schedule", loan_probe(
+                                            [](F& f, const std::string& t) {
+                                                f.insurance_kind = 4;
+                                                f.insurance_schedule = t;
+                                            },
+                                            insurance)},
+            {"loan_first_interest", loan_probe(
+                                        [](F& f, const std::string& t) {
+                                            f.first_period_kind = 2;
+                                            f.first_period_amount = t;
+                                        },
+                                        first_period)},
+            {"loan_start_date", loan_probe([](F& f, const std::string& t) { f.start_date = t; }, start_date)},
+            {"loan_reference_date", loan_probe(
+                                        [](F& f, const std::string& t) {
+                                            f.status_index = 1;
+                                            f.confirmed_outstanding = "50000";
+                                            f.reference_date = t;
+                                        },
+                                        start_date)},
+            {"loan_first_installment",
+             loan_probe([](F& f, const std::string& t) { f.first_payment_date = t; }, first_installment)},
+            {"loan_change_date", loan_probe(
+                                     [](F& f, const std::string& t) {
+                                         f.terms_loaded = true;
+                                         f.detailed = true;
+                                         f.change_date = t;
+                                     },
+                                     first_installment)},
+            {"loan_valuation_date",
+             simple_loan_probe([](F& f, const std::string& t) { f.valuation_date = t; }, valuation_date)},
+            {"loan_interest_start", loan_probe(
+                                        [](F& f, const std::string& t) {
+                                            f.first_period_kind = 1;
+                                            f.first_period_date = t;
+                                        },
+                                        first_period)},
+        };
     }
     std::map<std::string_view, Probed> probes() {
         using TxField = controllers::transactions_controller::RefusedField;
@@ -355,6 +493,7 @@ protected:
 
 TEST_F(TypedFieldRefusalsTest, EveryListedFieldRefusesEachWrongWritingWithItsKindsWords) {
     auto probed = probes();
+    probed.merge(loan_probes());
     std::set<std::string_view> listed;
     for (const auto& rule : common::amount_field_rules) listed.insert(rule.id);
     for (const auto& rule : common::date_field_rules) listed.insert(rule.id);

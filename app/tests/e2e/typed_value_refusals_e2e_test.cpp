@@ -193,6 +193,40 @@ std::map<std::string_view, Form> forms() {
     const auto payment_part = [&](const std::string& item, const std::string& good) {
         return Form{loan_payment, {}, item, item, save_transaction, "editor_panel", good, transaction_closed};
     };
+    // A new loan's detailed form, every field typed so that it reads (a running loan from its
+    // outstanding principal at a date), the wrong text then typed over one of them; and the
+    // stored loan's change of terms.
+    const std::string loan = "net_worth_editor/liability_loan_parameters/";
+    const std::string this_month = walk::first_of_this_month().to_iso();
+    const std::string next_month = walk::first_of_this_month().add_months(1)->to_iso();
+    const std::string new_loan = management + step({"click", "net_worth_page/add_liability"}) +
+                                 step({"wait", "net_worth_editor_mode", "3"}) +
+                                 step({"choose", "net_worth_editor/liability_kind_row/field", "#0"}) +
+                                 step({"wait", "liability_form_kind_index", "0"});
+    const std::string loan_terms =
+        typed_into(loan + "duration_row/field", "120") + typed_into(loan + "rate_row/field", "3") +
+        typed_into(loan + "first_installment_row/field/line_edit", next_month) +
+        step({"choose", loan + "payment_account_row/field", "#0"}) + typed_into(loan + "payment_day_row/field", "1");
+    const std::string new_loan_rest = typed_into(loan + "loan_name_row/field", "Maison") +
+                                      typed_into(loan + "borrowed_principal_row/field", "100000") +
+                                      typed_into(loan + "start_date_row/field/line_edit", this_month) + loan_terms;
+    const std::string running_loan_rest =
+        typed_into(loan + "loan_name_row/field", "Maison") + step({"choose", loan + "loan_status_row/field", "#1"}) +
+        typed_into(loan + "confirmed_outstanding_row/field", "50000") +
+        typed_into(loan + "principal_reference_date_row/field/line_edit", this_month) + loan_terms;
+    const std::string advanced = step({"click", loan + "advanced_options_button"});
+    // A schedule reads once it has one piece for each of the loan's 120 installments.
+    std::string schedule = "25";
+    for (int piece = 1; piece < 120; ++piece) schedule += ";25";
+    const auto loan_field = [&](const std::string& rest, const std::string& row, const std::string& input,
+                                const std::string& good) {
+        return Form{new_loan, rest, loan + row + input, loan + row, act, "net_worth_editor", good, editor_closed};
+    };
+    const std::string stored_loan =
+        management + step({"click", "net_worth_management/*@cells[0]=" + kLoan + "/edit_action"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait_item", "net_worth_editor/mortgage_loan_parameters/rate_row/field"});
+    const std::string change_date = "net_worth_editor/mortgage_loan_parameters/change_effective_date_row/field";
     return {
         {"payment_principal", payment_part("editor_panel/principal_field", "700")},
         {"payment_interest", payment_part("editor_panel/interest_field", "250")},
@@ -261,7 +295,44 @@ std::map<std::string_view, Form> forms() {
         {"debt_valuation_date",
          {stored_debt, typed_into(outstanding, "500"), outstanding_date + "/line_edit", outstanding_date, act,
           "net_worth_editor", today, editor_closed}},
+        {"loan_borrowed_principal", loan_field(new_loan_rest, "borrowed_principal_row/field", "", "100000")},
+        {"loan_confirmed_outstanding", loan_field(running_loan_rest, "confirmed_outstanding_row/field", "", "50000")},
+        {"loan_insurance_amount", loan_field(new_loan_rest + step({"choose", loan + "insurance_mode_row/field", "#1"}),
+                                             "insurance_value_row/field", "", "0")},
+        {"loan_insurance_schedule",
+         loan_field(new_loan_rest + step({"choose", loan + "insurance_mode_row/field", "#4"}),
+                    "insurance_schedule_row/field", "", schedule)},
+        {"loan_first_interest",
+         loan_field(new_loan_rest + advanced + step({"choose", loan + "first_period_row/field", "#2"}),
+                    "first_interest_row/field", "", "0")},
+        {"loan_start_date", loan_field(new_loan_rest, "start_date_row/field", "/line_edit", this_month)},
+        {"loan_reference_date",
+         loan_field(running_loan_rest, "principal_reference_date_row/field", "/line_edit", this_month)},
+        {"loan_first_installment", loan_field(new_loan_rest, "first_installment_row/field", "/line_edit", next_month)},
+        {"loan_change_date",
+         {stored_loan,
+          {},
+          change_date + "/line_edit",
+          change_date,
+          act,
+          "net_worth_editor",
+          next_month,
+          editor_closed}},
+        {"loan_interest_start",
+         loan_field(new_loan_rest + advanced + step({"choose", loan + "first_period_row/field", "#1"}),
+                    "interest_start_row/field", "/line_edit", this_month)},
     };
+}
+
+// The listed fields no screen made from a new data file shows, each with the reason: the
+// walk cannot reach them, and the controller table presses them.
+std::map<std::string_view, std::string_view> unreached() {
+    constexpr std::string_view simple_form =
+        "only a stored loan without a history of terms shows the simple form; every loan the new-liability form "
+        "saves has its terms";
+    return {{"loan_simple_outstanding", simple_form},
+            {"loan_monthly_payment", simple_form},
+            {"loan_valuation_date", simple_form}};
 }
 
 // The wrong writings typed in each field: every kind at least once across the fields, the
@@ -295,6 +366,16 @@ std::map<std::string_view, std::vector<Writing>> writings() {
         {"payment_principal", {amount(A::other_grouping)}},
         {"payment_interest", {amount(A::not_a_number)}},
         {"payment_insurance", {amount(A::sign)}},
+        {"loan_borrowed_principal", {amount(A::other_grouping), amount(A::third_decimal), amount(A::zero)}},
+        {"loan_confirmed_outstanding", {amount(A::missing), amount(A::sign)}},
+        {"loan_insurance_amount", {amount(A::sign)}},
+        {"loan_insurance_schedule", {amount(A::other_grouping)}},
+        {"loan_first_interest", {amount(A::too_large)}},
+        {"loan_start_date", {date(D::no_such_day)}},
+        {"loan_reference_date", {date(D::no_such_day)}},
+        {"loan_first_installment", {date(D::not_a_date)}},
+        {"loan_change_date", {date(D::not_a_date)}},
+        {"loan_interest_start", {date(D::year_out_of_range)}},
     };
 }
 
@@ -347,13 +428,22 @@ TEST(TypedValueRefusalsTableTest, EveryListedFieldHasRowsAndEveryKindIsTyped) {
     for (const auto& rule : common::date_field_rules) listed.insert(rule.id);
     const auto all_forms = forms();
     const auto all_writings = writings();
+    const auto not_reached = unreached();
     for (const std::string_view field : listed) {
+        if (not_reached.contains(field)) {
+            EXPECT_FALSE(all_forms.contains(field)) << field << " has a form in the walk and a reason not to";
+            continue;
+        }
         EXPECT_TRUE(all_forms.contains(field)) << field << " reads an amount or a date and has no form in the walk";
         EXPECT_TRUE(all_writings.contains(field) && !all_writings.at(field).empty())
             << field << " reads an amount or a date and has no row";
     }
     std::set<AmountFault> amounts;
     std::set<DateFault> dates;
+    for (const auto& [field, reason] : not_reached) {
+        EXPECT_TRUE(listed.contains(field)) << field << " is in no list";
+        EXPECT_FALSE(reason.empty());
+    }
     for (const auto& [field, kinds] : all_writings) {
         EXPECT_TRUE(listed.contains(field)) << field << " is in no list";
         const bool reads_amount =
@@ -456,9 +546,11 @@ TEST_P(TypedValueRefusalsTest, EachWrongWritingIsRefusedUnderItsFieldInItsKindsW
     std::vector<Refusal> refusals;
     for (const TypedRow& row : rows) {
         script += row_steps(row.refusal, nullptr);
-        // A picture of a grouping refused under the opening balance and of a date under the rule's start.
+        // A picture of a grouping refused under the opening balance and under a loan's principal,
+        // and of a date under the rule's start.
         if (row.refusal.name == "account_opening_balance other_grouping" ||
-            row.refusal.name == "rule_start_date no_such_day") {
+            row.refusal.name == "rule_start_date no_such_day" ||
+            row.refusal.name == "loan_borrowed_principal other_grouping") {
             script +=
                 step({"shot", shot(std::string{typed_screen.language} + "-" + screen.name + "-" + row.refusal.name)});
         }

@@ -91,6 +91,62 @@ constexpr LanguageTable valuation_date_texts{
     .pt = "Introduza uma data de avaliação válida, por exemplo {example}.",
     .de = "Geben Sie ein gültiges Bewertungsdatum ein, zum Beispiel {example}."};
 
+// The loan forms' own sentences: a date's for a text that is no date, an amount's for what
+// the field takes.
+constexpr LanguageTable loan_first_installment_texts{
+    .fr = "Saisissez la date de la première échéance, par exemple {example}.",
+    .en = "Enter the date of the first installment, for example {example}.",
+    .es = "Introduzca la fecha de la primera cuota, por ejemplo {example}.",
+    .pt = "Introduza a data da primeira prestação, por exemplo {example}.",
+    .de = "Geben Sie das Datum der ersten Rate ein, zum Beispiel {example}."};
+constexpr LanguageTable loan_change_date_texts{
+    .fr = "Saisissez la date d’effet de la modification, par exemple {example}.",
+    .en = "Enter the date the change takes effect, for example {example}.",
+    .es = "Introduzca la fecha de efecto del cambio, por ejemplo {example}.",
+    .pt = "Introduza a data de efeito da alteração, por exemplo {example}.",
+    .de = "Geben Sie das Datum ein, ab dem die Änderung gilt, zum Beispiel {example}."};
+constexpr LanguageTable loan_start_date_texts{
+    .fr = "Saisissez la date de début du crédit, par exemple {example}.",
+    .en = "Enter the loan’s start date, for example {example}.",
+    .es = "Introduzca la fecha de inicio del préstamo, por ejemplo {example}.",
+    .pt = "Introduza a data de início do crédito, por exemplo {example}.",
+    .de = "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel {example}."};
+constexpr LanguageTable loan_reference_date_texts{
+    .fr = "Saisissez la date du capital restant dû, par exemple {example}.",
+    .en = "Enter the date of the outstanding principal, for example {example}.",
+    .es = "Introduzca la fecha del capital pendiente, por ejemplo {example}.",
+    .pt = "Introduza a data do capital em dívida, por exemplo {example}.",
+    .de = "Geben Sie das Datum der Restschuld ein, zum Beispiel {example}."};
+constexpr LanguageTable loan_valuation_date_texts{.fr = "Saisissez la date de valorisation, par exemple {example}.",
+                                                  .en = "Enter the valuation date, for example {example}.",
+                                                  .es = "Introduzca la fecha de valoración, por ejemplo {example}.",
+                                                  .pt = "Introduza a data de avaliação, por exemplo {example}.",
+                                                  .de = "Geben Sie das Bewertungsdatum ein, zum Beispiel {example}."};
+constexpr LanguageTable loan_interest_start_texts{
+    .fr = "Saisissez la date de début des intérêts, par exemple {example}.",
+    .en = "Enter the date interest starts, for example {example}.",
+    .es = "Introduzca la fecha de inicio de los intereses, por ejemplo {example}.",
+    .pt = "Introduza a data de início dos juros, por exemplo {example}.",
+    .de = "Geben Sie das Datum des Zinsbeginns ein, zum Beispiel {example}."};
+constexpr LanguageTable insurance_amount_texts{
+    .fr = "Saisissez un montant d’assurance positif ou nul, par exemple {example}.",
+    .en = "Enter an insurance amount of zero or more, for example {example}.",
+    .es = "Introduzca un importe de seguro igual o mayor que cero, por ejemplo {example}.",
+    .pt = "Introduza um montante de seguro igual ou superior a zero, por exemplo {example}.",
+    .de = "Geben Sie einen Versicherungsbetrag von null oder mehr ein, zum Beispiel {example}."};
+constexpr LanguageTable insurance_schedule_texts{
+    .fr = "Saisissez un montant d’assurance par échéance, séparés par « ; », par exemple {example}.",
+    .en = "Enter one insurance amount per installment, separated by “;”, for example {example}.",
+    .es = "Introduzca un importe de seguro por cuota, separados por «;», por ejemplo {example}.",
+    .pt = "Introduza um montante de seguro por prestação, separados por «;», por exemplo {example}.",
+    .de = "Geben Sie einen Versicherungsbetrag je Rate ein, getrennt durch „;“, zum Beispiel {example}."};
+constexpr LanguageTable first_interest_texts{
+    .fr = "Saisissez les intérêts de la première échéance, positifs ou nuls, par exemple {example}.",
+    .en = "Enter the first installment’s interest, zero or more, for example {example}.",
+    .es = "Introduzca los intereses de la primera cuota, iguales o mayores que cero, por ejemplo {example}.",
+    .pt = "Introduza os juros da primeira prestação, iguais ou superiores a zero, por exemplo {example}.",
+    .de = "Geben Sie die Zinsen der ersten Rate ein, null oder mehr, zum Beispiel {example}."};
+
 // The names of the dates a form tells apart by their refusal's words.
 constexpr LanguageTable start_date_name{
     .fr = "Date de début", .en = "Start date", .es = "Fecha de inicio", .pt = "Data de início", .de = "Startdatum"};
@@ -116,6 +172,15 @@ const LanguageTable* own_sentence(AmountField field, AmountFault fault) {
     case AmountField::debt_initial_amount: return sign || zero || missing ? &initial_amount_texts : nullptr;
     case AmountField::asset_valuation_value: return sign || zero || missing ? &valuation_value_texts : nullptr;
     case AmountField::debt_valuation_amount: return sign || missing ? &outstanding_texts : nullptr;
+    case AmountField::loan_borrowed_principal:
+    case AmountField::loan_confirmed_outstanding:
+    case AmountField::loan_monthly_payment: return sign || zero || missing ? &positive_amount_texts : nullptr;
+    case AmountField::loan_simple_outstanding: return sign || missing ? &outstanding_texts : nullptr;
+    case AmountField::loan_insurance_amount: return sign || missing ? &insurance_amount_texts : nullptr;
+    // The schedule's sentence says how its pieces are written apart.
+    case AmountField::loan_insurance_schedule:
+        return fault == AmountFault::not_a_number || missing ? &insurance_schedule_texts : nullptr;
+    case AmountField::loan_first_interest: return sign || missing ? &first_interest_texts : nullptr;
     case AmountField::transfer_amount:
     case AmountField::rule_amount:
     case AmountField::payment_principal:
@@ -150,6 +215,12 @@ const LanguageTable* own_sentence(DateField field) {
     case DateField::asset_valuation_date:
     case DateField::asset_new_valuation_date:
     case DateField::debt_valuation_date: return &valuation_date_texts;
+    case DateField::loan_start_date: return &loan_start_date_texts;
+    case DateField::loan_reference_date: return &loan_reference_date_texts;
+    case DateField::loan_first_installment: return &loan_first_installment_texts;
+    case DateField::loan_change_date: return &loan_change_date_texts;
+    case DateField::loan_valuation_date: return &loan_valuation_date_texts;
+    case DateField::loan_interest_start: return &loan_interest_start_texts;
     case DateField::transaction_date:
     case DateField::transfer_date: return nullptr;
     }
@@ -222,6 +293,13 @@ std::string amount_fault_refusal(AmountField field, format::AmountFault fault, D
     }
     if (std::string_view{pick_language(sentence, language)}.find(placeholder) == std::string_view::npos) {
         return std::string{pick_language(sentence, language)};
+    }
+    // A schedule's own sentence shows two of its pieces, each a month's insurance.
+    if (field == AmountField::loan_insurance_schedule && own_sentence(field, fault) != nullptr) {
+        constexpr LanguageTable alone{
+            .fr = "{example}", .en = "{example}", .es = "{example}", .pt = "{example}", .de = "{example}"};
+        const std::string piece = with_amount_example(alone, language, 2500, currency_code);
+        return with_example(std::string{pick_language(sentence, language)}, piece + ";" + piece);
     }
     // A budget's own sentence shows a month's amount; every other example is the same figure.
     const bool budget_own = field == AmountField::budget_line_amount && own_sentence(field, fault) != nullptr;

@@ -20,7 +20,10 @@ namespace quillmoor::app::controllers::common {
 
 // The fields that read an amount: VALUE(id, form, sign, zero refused). `sign` is what the
 // field takes (format::AmountSign); a field of `any` sign that ignores the typed sign still
-// reads it. Zero is refused wherever the sign is `positive`.
+// reads it. Zero is refused wherever the sign is `positive`. The loan's borrowed principal
+// stands for a running loan's known initial principal too; its outstanding principal is the
+// confirmed one of a running loan, or the simple form's, which may be zero; an insurance
+// schedule reads each of its pieces by its rule.
 #define QUILLMOOR_TYPED_AMOUNT_FIELDS(VALUE)                        \
     VALUE(transaction_amount, "transaction", positive, true)        \
     VALUE(transfer_amount, "transaction", positive, true)           \
@@ -35,7 +38,14 @@ namespace quillmoor::app::controllers::common {
     VALUE(debt_valuation_amount, "net worth", zero_or_more, false)  \
     VALUE(payment_principal, "transaction", zero_or_more, false)    \
     VALUE(payment_interest, "transaction", zero_or_more, false)     \
-    VALUE(payment_insurance, "transaction", zero_or_more, false)
+    VALUE(payment_insurance, "transaction", zero_or_more, false)    \
+    VALUE(loan_borrowed_principal, "loan", positive, true)          \
+    VALUE(loan_confirmed_outstanding, "loan", positive, true)       \
+    VALUE(loan_simple_outstanding, "loan", zero_or_more, false)     \
+    VALUE(loan_monthly_payment, "loan", positive, true)             \
+    VALUE(loan_insurance_amount, "loan", zero_or_more, false)       \
+    VALUE(loan_insurance_schedule, "loan", zero_or_more, false)     \
+    VALUE(loan_first_interest, "loan", zero_or_more, false)
 
 // The fields that read a date: VALUE(id, form).
 #define QUILLMOOR_TYPED_DATE_FIELDS(VALUE)       \
@@ -48,7 +58,13 @@ namespace quillmoor::app::controllers::common {
     VALUE(asset_valuation_date, "net worth")     \
     VALUE(debt_start_date, "net worth")          \
     VALUE(asset_new_valuation_date, "net worth") \
-    VALUE(debt_valuation_date, "net worth")
+    VALUE(debt_valuation_date, "net worth")      \
+    VALUE(loan_start_date, "loan")               \
+    VALUE(loan_reference_date, "loan")           \
+    VALUE(loan_first_installment, "loan")        \
+    VALUE(loan_change_date, "loan")              \
+    VALUE(loan_valuation_date, "loan")           \
+    VALUE(loan_interest_start, "loan")
 
 #define QUILLMOOR_TYPED_FIELD_ENUMERATOR(name, ...) name,
 enum class AmountField : std::uint8_t { QUILLMOOR_TYPED_AMOUNT_FIELDS(QUILLMOOR_TYPED_FIELD_ENUMERATOR) };

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "controllers/common/amount_example.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/handler_helpers.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
@@ -42,16 +41,6 @@ EditorField refused_field(const QString& shown) {
         if (shown == text_of(text)) return field;
     }
     return none;
-}
-
-std::string amount_field_refusal(const LanguageTable& value_texts, std::string_view typed,
-                                 const domain::Currency& currency, DataLanguage language) {
-    const std::string text = text_of(typed).trimmed().toStdString();
-    // Blank, or a figure that reads with a sign the field does not take: only its value is wrong.
-    const bool value_wrong =
-        text.empty() || format::parse_user_amount(text, currency, format::AmountSign::any).has_value();
-    return common::amount_refusal(value_wrong ? value_texts : common::unreadable_amount_texts, text, currency, language,
-                                  123456);
 }
 
 FieldRefusal fixed_refusal(EditorField field, std::string_view text) {

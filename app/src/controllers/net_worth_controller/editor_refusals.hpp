@@ -44,14 +44,6 @@ struct FieldRefusal {
 // The refusal of `field` in the words of one fixed text, which the window translates.
 [[nodiscard]] FieldRefusal fixed_refusal(EditorField field, std::string_view text);
 
-// The refusal of an amount typed in a net-worth form's field of `currency`: `value_texts`
-// (which names the field, says which values it takes and holds "{example}") when what is
-// typed is blank or reads as an amount of the wrong sign; otherwise how the field reads one,
-// or that its digits are grouped as another regional format groups them. Each with the
-// example amount written in the current regional format.
-[[nodiscard]] std::string amount_field_refusal(const LanguageTable& value_texts, std::string_view typed,
-                                               const domain::Currency& currency, DataLanguage language);
-
 // The amounts the forms refuse, each naming its field and what it takes.
 using common::acquisition_cost_texts;
 using common::initial_amount_texts;

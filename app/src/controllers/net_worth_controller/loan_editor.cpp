@@ -305,27 +305,30 @@ void LoanEditor::show_loan_lines(MainWindow& window) const {
 bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const {
     const LoanEditorView loan{window};
     const auto currency = domain::Currency::parse(window.get_liability_form_currency().trimmed().toStdString());
-    const auto amount = [&](const QString& text, format::AmountSign sign) {
-        return currency && format::parse_user_amount(text.toStdString(), *currency, sign).has_value();
+    const auto amount = [&](const QString& text, common::AmountField typed) {
+        return currency && common::read_amount_field(typed, text.trimmed().toStdString(), *currency).has_value();
+    };
+    const auto date = [](const QString& text, common::DateField typed) {
+        return common::read_date_field(typed, text.trimmed().toStdString()).has_value();
     };
     switch (field) {
     case EditorField::outstanding: {
-        if (!amount(loan.outstanding(), format::AmountSign::zero_or_more)) return false;
+        if (!amount(loan.outstanding(), common::AmountField::loan_simple_outstanding)) return false;
         // Read, it is still refused while above what the loan borrowed.
         const auto id = id_of(view(window).editor_liability_id());
         const domain::Liability* const liability = id ? cached_liability(*id) : nullptr;
         if (liability == nullptr) return true;
-        auto outstanding = format::parse_user_amount(loan.outstanding().toStdString(), liability->currency(),
-                                                     format::AmountSign::zero_or_more);
+        auto outstanding = common::read_amount_field(common::AmountField::loan_simple_outstanding,
+                                                     loan.outstanding().trimmed().toStdString(), liability->currency());
         return !outstanding ||
                !failed_check(LimitCheck::outstanding_above_borrowed_principal,
                              {.outstanding = *outstanding, .borrowed_principal = liability->original_amount()});
     }
-    case EditorField::valuation_date: return date_of(loan.valuation_date()).has_value();
-    case EditorField::start_date: return date_of(loan.start_date()).has_value();
+    case EditorField::valuation_date: return date(loan.valuation_date(), common::DateField::loan_valuation_date);
+    case EditorField::start_date: return date(loan.start_date(), common::DateField::loan_start_date);
     case EditorField::duration:
         return loan_duration_months(window.get_loan_form_duration_text().toStdString(), false).has_value();
-    case EditorField::monthly_payment: return amount(loan.monthly_payment(), format::AmountSign::positive);
+    case EditorField::monthly_payment: return amount(loan.monthly_payment(), common::AmountField::loan_monthly_payment);
     case EditorField::payment_day:
         return parse_count(window.get_loan_form_payment_day_text().toStdString(), 31).value_or(0) >= 1;
     case EditorField::rate: return parse_percent(window.get_loan_form_rate_text().toStdString()).valid;

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <expected>
 #include <iterator>
 #include <utility>
+#include <vector>
 
-#include "controllers/common/amount_example.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
@@ -28,10 +30,18 @@ ApplicationError invalid_details() { return domain::DomainError{domain::DomainEr
 
 std::string trimmed(std::string_view text) { return text_of(text).trimmed().toStdString(); }
 
-Result<CalendarDate> date_of(std::string_view text) {
-    auto date = format::parse_user_date_opt(trimmed(text));
+// A date of the form, read by the rule of its field.
+Result<CalendarDate> date_of(common::DateField field, std::string_view text) {
+    auto date = common::read_date_field(field, trimmed(text));
     if (!date) return application::fail(invalid_details());
     return *date;
+}
+
+// An amount of the form in its currency, read by the rule of its field.
+Result<Money> amount_of(common::AmountField field, std::string_view text, const domain::Currency& currency) {
+    auto amount = common::read_amount_field(field, trimmed(text), currency);
+    if (!amount) return application::fail(invalid_details());
+    return std::move(*amount);
 }
 
 Result<std::uint32_t> rate_of(std::string_view text) {
@@ -51,6 +61,23 @@ std::string with_example(const LanguageTable& texts, DataLanguage language, std:
 // The longest loan has this many installments: a longer insurance schedule cannot be
 // right, and reading it piece by piece at every key would only slow the form down.
 constexpr std::size_t max_schedule_pieces = domain::max_mortgage_duration_months;
+
+// The insurance schedule's pieces, each read by the schedule's rule; else what is wrong with
+// the first that does not read, none for a schedule longer than the longest loan.
+std::expected<std::vector<Money>, std::optional<format::AmountFault>> schedule_amounts(
+    std::string_view text, const domain::Currency& currency) {
+    const QStringList pieces = text_of(text).split(QLatin1Char(';'));
+    if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) return std::unexpected(std::nullopt);
+    std::vector<Money> amounts;
+    amounts.reserve(static_cast<std::size_t>(pieces.size()));
+    for (const QString& piece : pieces) {
+        auto amount = common::read_amount_field(common::AmountField::loan_insurance_schedule,
+                                                piece.trimmed().toStdString(), currency);
+        if (!amount) return std::unexpected(amount.error());
+        amounts.push_back(std::move(*amount));
+    }
+    return amounts;
+}
 
 }  // namespace
 
@@ -103,8 +130,10 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     if (form.change_of_terms()) {
         principal = Money{*currency, 0};
     } else {
-        auto parsed = format::parse_user_amount(form.under_way() ? form.confirmed_outstanding : form.borrowed_principal,
-                                                *currency, format::AmountSign::positive);
+        auto parsed =
+            form.under_way()
+                ? amount_of(common::AmountField::loan_confirmed_outstanding, form.confirmed_outstanding, *currency)
+                : amount_of(common::AmountField::loan_borrowed_principal, form.borrowed_principal, *currency);
         if (!parsed) return application::fail(std::move(parsed.error()));
         principal = *parsed;
     }
@@ -115,7 +144,8 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     auto rate = rate_of(form.rate);
     if (!rate) return application::fail(std::move(rate.error()));
     at = EditorField::first_installment;
-    auto first = date_of(form.change_of_terms() ? form.change_date : form.first_payment_date);
+    auto first = form.change_of_terms() ? date_of(common::DateField::loan_change_date, form.change_date)
+                                        : date_of(common::DateField::loan_first_installment, form.first_payment_date);
     if (!first) return application::fail(std::move(first.error()));
     at = EditorField::payment_day;
     const auto day = parse_count(form.payment_day, 255);
@@ -125,7 +155,7 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     switch (static_cast<LoanInsuranceKind>(form.insurance_kind)) {
     case LoanInsuranceKind::none: break;
     case LoanInsuranceKind::monthly_amount: {
-        auto amount = format::parse_user_amount(form.insurance_value, *currency, format::AmountSign::zero_or_more);
+        auto amount = amount_of(common::AmountField::loan_insurance_amount, form.insurance_value, *currency);
         if (!amount) return application::fail(std::move(amount.error()));
         insurance = domain::FixedInsurance{*amount};
         break;
@@ -142,18 +172,9 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
         break;
     }
     case LoanInsuranceKind::schedule: {
-        const QStringList pieces = text_of(form.insurance_schedule).split(QLatin1Char(';'));
-        if (static_cast<std::size_t>(pieces.size()) > max_schedule_pieces) {
-            return application::fail(invalid_details());
-        }
-        domain::ScheduleInsurance schedule;
-        schedule.amounts.reserve(static_cast<std::size_t>(pieces.size()));
-        for (const QString& piece : pieces) {
-            auto amount = format::parse_user_amount(piece.toStdString(), *currency, format::AmountSign::zero_or_more);
-            if (!amount) return application::fail(std::move(amount.error()));
-            schedule.amounts.push_back(*amount);
-        }
-        insurance = std::move(schedule);
+        auto amounts = schedule_amounts(form.insurance_schedule, *currency);
+        if (!amounts) return application::fail(invalid_details());
+        insurance = domain::ScheduleInsurance{std::move(*amounts)};
         break;
     }
     default: return application::fail(invalid_details());
@@ -163,14 +184,13 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
     switch (static_cast<LoanFirstPeriodKind>(form.first_period_kind)) {
     case LoanFirstPeriodKind::normal: break;
     case LoanFirstPeriodKind::prorata: {
-        auto since = date_of(form.first_period_date);
+        auto since = date_of(common::DateField::loan_interest_start, form.first_period_date);
         if (!since) return application::fail(std::move(since.error()));
         first_period = domain::Actual365FirstPeriod{*since};
         break;
     }
     case LoanFirstPeriodKind::explicit_interest: {
-        auto interest =
-            format::parse_user_amount(form.first_period_amount, *currency, format::AmountSign::zero_or_more);
+        auto interest = amount_of(common::AmountField::loan_first_interest, form.first_period_amount, *currency);
         if (!interest) return application::fail(std::move(interest.error()));
         first_period = domain::ExplicitFirstPeriod{*interest};
         break;
@@ -247,117 +267,86 @@ constexpr LanguageTable duration_years_texts{.fr = "Saisissez une durée de 1 à
                                              .es = "Introduzca una duración de 1 a 100 años.",
                                              .pt = "Introduza uma duração de 1 a 100 anos.",
                                              .de = "Geben Sie eine Laufzeit von 1 bis 100 Jahren ein."};
-constexpr LanguageTable first_installment_texts{
-    .fr = "Saisissez la date de la première échéance, par exemple {example}.",
-    .en = "Enter the date of the first installment, for example {example}.",
-    .es = "Introduzca la fecha de la primera cuota, por ejemplo {example}.",
-    .pt = "Introduza a data da primeira prestação, por exemplo {example}.",
-    .de = "Geben Sie das Datum der ersten Rate ein, zum Beispiel {example}."};
-constexpr LanguageTable change_date_texts{
-    .fr = "Saisissez la date d’effet de la modification, par exemple {example}.",
-    .en = "Enter the date the change takes effect, for example {example}.",
-    .es = "Introduzca la fecha de efecto del cambio, por ejemplo {example}.",
-    .pt = "Introduza a data de efeito da alteração, por exemplo {example}.",
-    .de = "Geben Sie das Datum ein, ab dem die Änderung gilt, zum Beispiel {example}."};
-constexpr LanguageTable start_date_texts{.fr = "Saisissez la date de début du crédit, par exemple {example}.",
-                                         .en = "Enter the loan’s start date, for example {example}.",
-                                         .es = "Introduzca la fecha de inicio del préstamo, por ejemplo {example}.",
-                                         .pt = "Introduza a data de início do crédito, por exemplo {example}.",
-                                         .de = "Geben Sie das Anfangsdatum des Kredits ein, zum Beispiel {example}."};
-constexpr LanguageTable reference_date_texts{
-    .fr = "Saisissez la date du capital restant dû, par exemple {example}.",
-    .en = "Enter the date of the outstanding principal, for example {example}.",
-    .es = "Introduzca la fecha del capital pendiente, por ejemplo {example}.",
-    .pt = "Introduza a data do capital em dívida, por exemplo {example}.",
-    .de = "Geben Sie das Datum der Restschuld ein, zum Beispiel {example}."};
-constexpr LanguageTable valuation_date_texts{.fr = "Saisissez la date de valorisation, par exemple {example}.",
-                                             .en = "Enter the valuation date, for example {example}.",
-                                             .es = "Introduzca la fecha de valoración, por ejemplo {example}.",
-                                             .pt = "Introduza a data de avaliação, por exemplo {example}.",
-                                             .de = "Geben Sie das Bewertungsdatum ein, zum Beispiel {example}."};
-constexpr LanguageTable interest_start_texts{
-    .fr = "Saisissez la date de début des intérêts, par exemple {example}.",
-    .en = "Enter the date interest starts, for example {example}.",
-    .es = "Introduzca la fecha de inicio de los intereses, por ejemplo {example}.",
-    .pt = "Introduza a data de início dos juros, por exemplo {example}.",
-    .de = "Geben Sie das Datum des Zinsbeginns ein, zum Beispiel {example}."};
-constexpr LanguageTable insurance_amount_texts{
-    .fr = "Saisissez un montant d’assurance positif ou nul, par exemple {example}.",
-    .en = "Enter an insurance amount of zero or more, for example {example}.",
-    .es = "Introduzca un importe de seguro igual o mayor que cero, por ejemplo {example}.",
-    .pt = "Introduza um montante de seguro igual ou superior a zero, por exemplo {example}.",
-    .de = "Geben Sie einen Versicherungsbetrag von null oder mehr ein, zum Beispiel {example}."};
 constexpr LanguageTable insurance_rate_texts{
     .fr = "Saisissez un taux d’assurance annuel en pourcentage, par exemple {example}.",
     .en = "Enter an annual insurance rate as a percentage, for example {example}.",
     .es = "Introduzca un tipo anual de seguro en porcentaje, por ejemplo {example}.",
     .pt = "Introduza uma taxa anual de seguro em percentagem, por exemplo {example}.",
     .de = "Geben Sie einen jährlichen Versicherungssatz in Prozent ein, zum Beispiel {example}."};
-constexpr LanguageTable insurance_schedule_texts{
-    .fr = "Saisissez un montant d’assurance par échéance, séparés par « ; », par exemple {example}.",
-    .en = "Enter one insurance amount per installment, separated by “;”, for example {example}.",
-    .es = "Introduzca un importe de seguro por cuota, separados por «;», por ejemplo {example}.",
-    .pt = "Introduza um montante de seguro por prestação, separados por «;», por exemplo {example}.",
-    .de = "Geben Sie einen Versicherungsbetrag je Rate ein, getrennt durch „;“, zum Beispiel {example}."};
-constexpr LanguageTable first_interest_texts{
-    .fr = "Saisissez les intérêts de la première échéance, positifs ou nuls, par exemple {example}.",
-    .en = "Enter the first installment’s interest, zero or more, for example {example}.",
-    .es = "Introduzca los intereses de la primera cuota, iguales o mayores que cero, por ejemplo {example}.",
-    .pt = "Introduza os juros da primeira prestação, iguais ou superiores a zero, por exemplo {example}.",
-    .de = "Geben Sie die Zinsen der ersten Rate ein, null oder mehr, zum Beispiel {example}."};
 
-std::string date_refusal(const LanguageTable& texts, DataLanguage language) {
-    // A day past the twelfth shows which of day and month comes first.
-    const auto example = CalendarDate::from_ymd(2026, 3, 15);
-    return with_example(texts, language, format::unbroken(format::format_date(*example)));
+// What is wrong with `text` in the date `field` of the form, in the one refusal of dates; a
+// date that reads, refused for its place among the others, gets its field's own sentence.
+std::string date_refusal(common::DateField field, std::string_view text, DataLanguage language) {
+    const auto read = common::read_date_field(field, trimmed(text));
+    return common::date_fault_refusal(field, read ? format::DateFault::not_a_date : read.error(), language);
+}
+
+// What is wrong with an amount of the form in its currency, in the one refusal of amounts; an
+// amount that reads, refused for what it weighs, gets what its field takes.
+std::string typed_amount_refusal(common::AmountField field, std::optional<format::AmountFault> fault,
+                                 const domain::Currency& currency, DataLanguage language) {
+    return common::amount_fault_refusal(field, fault.value_or(format::AmountFault::missing), language, currency.code());
+}
+std::string typed_amount_refusal(common::AmountField field, std::string_view text, const domain::Currency& currency,
+                                 DataLanguage language) {
+    const auto read = common::read_amount_field(field, trimmed(text), currency);
+    return typed_amount_refusal(field, read ? std::nullopt : std::optional{read.error()}, currency, language);
 }
 
 }  // namespace
 
 std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field, DataLanguage language) {
     using enum EditorField;
+    using common::AmountField;
+    using common::DateField;
     const auto currency_read = domain::Currency::parse(trimmed(form.currency));
     // An amount of the form is read in its currency: with none that reads, the currency is refused first.
-    const auto amount = [&](const LanguageTable& texts, const std::string& typed) -> std::optional<std::string> {
+    const auto amount = [&](AmountField typed, const std::string& text) -> std::optional<std::string> {
         if (!currency_read) return std::nullopt;
-        return amount_field_refusal(texts, typed, *currency_read, language);
+        return typed_amount_refusal(typed, text, *currency_read, language);
     };
     switch (field) {
     case currency: return std::string{pick_language(currency_refusal_texts, language)};
-    case principal: return amount(common::positive_amount_texts, form.borrowed_principal);
+    case principal: return amount(AmountField::loan_borrowed_principal, form.borrowed_principal);
     case outstanding:
-        return amount(form.simple_terms ? outstanding_texts : common::positive_amount_texts,
-                      form.confirmed_outstanding);
-    case monthly_payment: return amount(common::positive_amount_texts, form.monthly_payment);
+        return amount(
+            form.simple_terms ? AmountField::loan_simple_outstanding : AmountField::loan_confirmed_outstanding,
+            form.confirmed_outstanding);
+    case monthly_payment: return amount(AmountField::loan_monthly_payment, form.monthly_payment);
     case duration:
         return std::string{
             pick_language(form.duration_unit == 1 ? duration_years_texts : duration_months_texts, language)};
     case rate: return rate_refusal(language);
     case first_installment:
-        return date_refusal(form.change_of_terms() ? change_date_texts : first_installment_texts, language);
+        return form.change_of_terms()
+                   ? date_refusal(DateField::loan_change_date, form.change_date, language)
+                   : date_refusal(DateField::loan_first_installment, form.first_payment_date, language);
     // The day's own line, which the check of a day that reads also gives.
     case payment_day: return std::string{payment_day_range_text};
-    case start_date: return date_refusal(form.under_way() ? reference_date_texts : start_date_texts, language);
-    case valuation_date: return date_refusal(valuation_date_texts, language);
+    case start_date:
+        return form.under_way() ? date_refusal(DateField::loan_reference_date, form.reference_date, language)
+                                : date_refusal(DateField::loan_start_date, form.start_date, language);
+    case valuation_date: return date_refusal(DateField::loan_valuation_date, form.valuation_date, language);
     case insurance:
         switch (static_cast<LoanInsuranceKind>(form.insurance_kind)) {
-        case LoanInsuranceKind::monthly_amount: return amount(insurance_amount_texts, form.insurance_value);
+        case LoanInsuranceKind::monthly_amount: return amount(AmountField::loan_insurance_amount, form.insurance_value);
         case LoanInsuranceKind::initial_rate:
         case LoanInsuranceKind::outstanding_rate:
             return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
         case LoanInsuranceKind::schedule: {
             if (!currency_read) return std::nullopt;
-            constexpr LanguageTable alone{
-                .fr = "{example}", .en = "{example}", .es = "{example}", .pt = "{example}", .de = "{example}"};
-            const std::string piece = common::with_amount_example(alone, language, 2500, currency_read->code());
-            return with_example(insurance_schedule_texts, language, piece + ";" + piece);
+            const auto read = schedule_amounts(form.insurance_schedule, *currency_read);
+            return typed_amount_refusal(AmountField::loan_insurance_schedule, read ? std::nullopt : read.error(),
+                                        *currency_read, language);
         }
         default: return std::nullopt;
         }
     case first_period:
-        if (form.first_period_is(LoanFirstPeriodKind::prorata)) return date_refusal(interest_start_texts, language);
+        if (form.first_period_is(LoanFirstPeriodKind::prorata)) {
+            return date_refusal(DateField::loan_interest_start, form.first_period_date, language);
+        }
         if (form.first_period_is(LoanFirstPeriodKind::explicit_interest)) {
-            return amount(first_interest_texts, form.first_period_amount);
+            return amount(AmountField::loan_first_interest, form.first_period_amount);
         }
         return std::nullopt;
     default: return std::nullopt;
@@ -388,13 +377,15 @@ LimitFacts running_loan_facts(const LoanFormFields& form) {
     LimitFacts facts;
     const auto currency = domain::Currency::parse(trimmed(form.currency));
     if (!form.under_way() || form.change_of_terms() || !currency) return facts;
-    const auto read = [&](std::string_view text) -> std::optional<Money> {
-        auto amount = format::parse_user_amount(text, *currency, format::AmountSign::positive);
+    const auto read = [&](common::AmountField field, std::string_view text) -> std::optional<Money> {
+        auto amount = amount_of(field, text, *currency);
         if (!amount) return std::nullopt;
         return *amount;
     };
-    facts.outstanding = read(form.confirmed_outstanding);
-    if (!trimmed(form.borrowed_principal).empty()) facts.known_principal = read(form.borrowed_principal);
+    facts.outstanding = read(common::AmountField::loan_confirmed_outstanding, form.confirmed_outstanding);
+    if (!trimmed(form.borrowed_principal).empty()) {
+        facts.known_principal = read(common::AmountField::loan_borrowed_principal, form.borrowed_principal);
+    }
     return facts;
 }
 
@@ -409,7 +400,7 @@ bool loan_field_mended(const LoanFormFields& form, EditorField refused) {
         const std::string known = trimmed(form.borrowed_principal);
         const auto currency = domain::Currency::parse(trimmed(form.currency));
         return known.empty() ||
-               (currency && format::parse_user_amount(known, *currency, format::AmountSign::positive).has_value());
+               (currency && amount_of(common::AmountField::loan_borrowed_principal, known, *currency).has_value());
     }
     if (refused == EditorField::start_date) return read_loan_reference_date(form).has_value();
     const auto rank = reading_rank(refused);
@@ -430,7 +421,8 @@ std::optional<std::string_view> payment_day_problem(const domain::AmortizationTe
 }
 
 Result<CalendarDate> read_loan_reference_date(const LoanFormFields& form) {
-    return date_of(form.under_way() ? form.reference_date : form.start_date);
+    return form.under_way() ? date_of(common::DateField::loan_reference_date, form.reference_date)
+                            : date_of(common::DateField::loan_start_date, form.start_date);
 }
 
 QString rate_text(std::int64_t basis_points) {

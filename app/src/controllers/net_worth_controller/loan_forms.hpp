@@ -96,6 +96,7 @@ struct LoanFormFields {
     // may be zero, and its monthly payment is typed.
     bool simple_terms = false;
     std::string monthly_payment{};
+    std::string valuation_date{};
 
     [[nodiscard]] bool change_of_terms() const noexcept { return terms_loaded && detailed; }
     // A running loan is read from its outstanding principal at a reference date.
@@ -116,12 +117,13 @@ struct LoanFormFields {
 // The field the reading of the detailed form stops at, the one its refusal names; none when
 // the form reads.
 [[nodiscard]] EditorField unreadable_loan_field(const LoanFormFields& form);
-// The refusal that says what a field of the loan forms takes, where the reading of `form`
-// stopped at `field`, in the words of that field: an amount (whether its value or its
-// writing is wrong) with an amount, a date with a date, written as the regional format reads
-// them; a duration or a day with its range; the rate as rate_refusal words it. The simple
-// form's outstanding principal takes zero or more, its monthly payment more than zero. None
-// for a field the loan forms do not read, and for an amount while the currency does not read.
+// The refusal that says what is wrong with a field of the loan forms, where the reading of
+// `form` stopped at `field`: an amount or a date in the one refusal of its field of the lists
+// (common::amount_fault_refusal, common::date_fault_refusal), which names what is wrong with
+// its writing and gives an example in the regional format (one that reads, refused for what
+// it weighs, gets what the field takes); a duration or a day with its range; the rate as
+// rate_refusal words it. None for a field the loan forms do not read, and for an amount while
+// the currency does not read.
 [[nodiscard]] std::optional<std::string> loan_field_refusal(const LoanFormFields& form, EditorField field,
                                                             DataLanguage language);
 

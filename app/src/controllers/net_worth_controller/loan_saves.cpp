@@ -92,8 +92,17 @@ void LoanSaves::save_simple_mortgage() const {
     const domain::Currency currency = liability->currency();
     const LoanFormFields form{.currency = std::string{currency.code()},
                               .confirmed_outstanding = loan.outstanding().toStdString(),
+                              .start_date = loan.start_date().toStdString(),
                               .simple_terms = true,
-                              .monthly_payment = loan.monthly_payment().toStdString()};
+                              .monthly_payment = loan.monthly_payment().toStdString(),
+                              .valuation_date = loan.valuation_date().toStdString()};
+    // Each amount and date of the simple form read by the rule of its field.
+    const auto amount = [&](common::AmountField field, const std::string& text) {
+        return common::read_amount_field(field, text_of(text).trimmed().toStdString(), currency);
+    };
+    const auto date = [](common::DateField field, const std::string& text) {
+        return common::read_date_field(field, text_of(text).trimmed().toStdString());
+    };
     // A field of the simple form that does not read is refused in that field's words.
     const auto refuse_field = [&](EditorField field) {
         this->refuse(
@@ -106,8 +115,7 @@ void LoanSaves::save_simple_mortgage() const {
     if (auto refusal = first_failed_check(naming_checks, {.name = loan.name(), .lender = loan.lender()})) {
         return this->refuse(*window, std::move(*refusal));
     }
-    auto outstanding =
-        format::parse_user_amount(form.confirmed_outstanding, currency, format::AmountSign::zero_or_more);
+    auto outstanding = amount(common::AmountField::loan_simple_outstanding, form.confirmed_outstanding);
     if (!outstanding) return refuse_field(EditorField::outstanding);
     LimitFacts facts{.name = loan.name(),
                      .lender = loan.lender(),
@@ -116,13 +124,13 @@ void LoanSaves::save_simple_mortgage() const {
     if (auto refusal = failed_check(LimitCheck::outstanding_above_borrowed_principal, facts)) {
         return this->refuse(*window, std::move(*refusal));
     }
-    const auto valued = date_of(loan.valuation_date());
+    const auto valued = date(common::DateField::loan_valuation_date, form.valuation_date);
     if (!valued) return refuse_field(EditorField::valuation_date);
-    const auto start = date_of(loan.start_date());
+    const auto start = date(common::DateField::loan_start_date, form.start_date);
     if (!start) return refuse_field(EditorField::start_date);
     const auto duration = loan_duration_months(window->get_loan_form_duration_text().toStdString(), false);
     if (!duration) return refuse_field(EditorField::duration);
-    auto payment = format::parse_user_amount(form.monthly_payment, currency, format::AmountSign::positive);
+    auto payment = amount(common::AmountField::loan_monthly_payment, form.monthly_payment);
     if (!payment) return refuse_field(EditorField::monthly_payment);
     const auto day = parse_count(window->get_loan_form_payment_day_text().toStdString(), 31);
     if (!day || *day < 1) return refuse_field(EditorField::payment_day);
@@ -248,9 +256,12 @@ void LoanSaves::create_detailed_mortgage() const {
     domain::Money initial = terms->principal;
     const QString borrowed = loan.principal().trimmed();
     if (!form.under_way() || !borrowed.isEmpty()) {
-        auto parsed =
-            format::parse_user_amount(borrowed.toStdString(), terms->principal.currency, format::AmountSign::positive);
-        if (!parsed) return refuse(parsed.error(), EditorField::principal);
+        auto parsed = common::read_amount_field(common::AmountField::loan_borrowed_principal, borrowed.toStdString(),
+                                                terms->principal.currency);
+        if (!parsed) {
+            return refuse(domain::DomainError{domain::DomainError::Kind::InvalidMortgageDetails},
+                          EditorField::principal);
+        }
         initial = *parsed;
     }
     // A running loan owes at most what it borrowed, where that is known.
