@@ -45,6 +45,7 @@ void TransactionsController::register_callbacks() const {
     // fields without moving off their choices.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self, window] {
         self.reword_editor_refusal(*window);
+        self.part<SplitLines>().refresh_split_summary();
         self.part<TransactionList>().reword_list();
         self.part<TransactionEditor>().offer_category_choices(*window);
     });
@@ -57,7 +58,7 @@ void TransactionsController::register_callbacks() const {
                                &MainWindow::transaction_editor_text_b_changed, &MainWindow::transfer_date_changed,
                                &MainWindow::transfer_amount_text_changed, &MainWindow::transfer_choice_a_changed,
                                &MainWindow::transfer_choice_b_changed, &MainWindow::transfer_choice_c_changed,
-                               &MainWindow::transfer_choice_d_changed}) {
+                               &MainWindow::transfer_choice_d_changed, &MainWindow::occurrence_due_date_text_changed}) {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }

@@ -35,7 +35,8 @@ namespace quillmoor::app::controllers::common {
     VALUE(debt_valuation_amount, "net worth", zero_or_more, false)  \
     VALUE(payment_principal, "transaction", zero_or_more, false)    \
     VALUE(payment_interest, "transaction", zero_or_more, false)     \
-    VALUE(payment_insurance, "transaction", zero_or_more, false)
+    VALUE(payment_insurance, "transaction", zero_or_more, false)    \
+    VALUE(split_line_amount, "transaction", positive, true)
 
 // The fields that read a date: VALUE(id, form).
 #define QUILLMOOR_TYPED_DATE_FIELDS(VALUE)       \
@@ -48,7 +49,8 @@ namespace quillmoor::app::controllers::common {
     VALUE(asset_valuation_date, "net worth")     \
     VALUE(debt_start_date, "net worth")          \
     VALUE(asset_new_valuation_date, "net worth") \
-    VALUE(debt_valuation_date, "net worth")
+    VALUE(debt_valuation_date, "net worth")      \
+    VALUE(occurrence_due_date, "transaction")
 
 #define QUILLMOOR_TYPED_FIELD_ENUMERATOR(name, ...) name,
 enum class AmountField : std::uint8_t { QUILLMOOR_TYPED_AMOUNT_FIELDS(QUILLMOOR_TYPED_FIELD_ENUMERATOR) };
@@ -158,12 +160,14 @@ inline constexpr LanguageTable valuation_value_texts{
 // The refusal of an amount of `currency_code` typed in `field`, for `fault`, in `language`:
 // the field's own sentence where it has one for that kind, else the kind's, each with an
 // amount written as the current regional format writes it ("1 234,56", "1,234.56" in en-US,
-// "1.234,56" in de-DE); beyond the largest amount, that amount.
+// "1.234,56" in de-DE); beyond the largest amount, that amount. A split line's amount, whose
+// refusal stands with the transaction's amount in one status line, leads with its name.
 [[nodiscard]] std::string amount_fault_refusal(AmountField field, format::AmountFault fault, DataLanguage language,
                                                std::string_view currency_code);
 // The refusal of a date typed in `field`, for `fault`, in `language`, with the regional
-// format's date ("31/12/2026", "12/31/2026" in en-US, "31.12.2026" in de-DE). The two dates
-// of one form that a text names apart (a rule's start and end) lead with the field's name.
+// format's date ("31/12/2026", "12/31/2026" in en-US, "31.12.2026" in de-DE). The dates of
+// one form that a text names apart (a rule's start and end, a transaction's date and the due
+// date of its occurrence search) lead with the field's name.
 [[nodiscard]] std::string date_fault_refusal(DateField field, format::DateFault fault, DataLanguage language);
 
 // Whether `shown` is one of the refusals of `field`, in any language and for any kind and
