@@ -88,6 +88,18 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
     }
 }
 
+// The summary says what is wrong with a line's amount in the window's language, and again in
+// the new one once that changes.
+TEST_F(SplitLinesTest, TheSummaryWordsALinesFaultInTheWindowsLanguage) {
+    window().set_editor_account_index(0);
+    set_lines({SplitLine{"-5", choice("Personnalisées \u203A Food")}});
+    page().split_total_typed("5");
+    EXPECT_EQ(summary().back(), "Montant ventilé : saisissez le montant sans signe, par exemple 1\u00A0234,56.");
+    window().set_language_index(static_cast<int>(DataLanguage::English));
+    EXPECT_EQ(summary().back(), "Split amount: enter the amount without a sign, for example 1\u00A0234,56.");
+    window().set_language_index(static_cast<int>(DataLanguage::French));
+}
+
 TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
     const auto eur = domain::Currency::default_currency();
     const QString max = QStringLiteral("92233720368547758,07");  // the largest amount in cents

@@ -45,7 +45,6 @@ void TransactionsController::register_callbacks() const {
     // fields without moving off their choices.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self, window] {
         self.reword_editor_refusal(*window);
-        self.part<SplitLines>().refresh_split_summary();
         self.part<TransactionList>().reword_list();
         self.part<TransactionEditor>().offer_category_choices(*window);
     });
