@@ -282,11 +282,17 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         const char* message;
     };
     const std::string valid = uuid_text("anything");
+    // A due date that does not read is refused under it for what is wrong with it, with an
+    // example, in the window's language.
+    const std::string not_a_date = "Saisissez une date d’échéance valide, par exemple 31/12/2026.";
+    const std::string no_such_day =
+        "Date d’échéance : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.";
     // clang-format off
     const std::vector<Case> cases{
-        {"empty due date", "", 1, "nonsense", "", 99, "Saisissez une date d’échéance valide."},
-        {"impossible date", "30/02/2025", 1, "nonsense", "", 99, "Saisissez une date d’échéance valide."},
-        {"German pattern in fr-FR", "05.03.2025", 1, "nonsense", "", 99, "Saisissez une date d’échéance valide."},
+        {"empty due date", "", 1, "nonsense", "", 99, not_a_date.c_str()},
+        {"impossible date", "30/02/2025", 1, "nonsense", "", 99, no_such_day.c_str()},
+        {"German pattern in fr-FR", "05.03.2025", 1, "nonsense", "", 99, not_a_date.c_str()},
+        {"a year beyond 9999", "05/03/10000", 1, "nonsense", "", 99, "Date d’échéance : l’année doit être comprise entre 1 et 9999 ; saisissez par exemple 31/12/2026."},
         {"transaction id", "2025-03-05", 1, "nonsense", valid.c_str(), 99, "Opération invalide. Actualisez la liste."},
         {"transfer id", kDueDay.data(), 2, valid.c_str(), "nonsense", 99, "Opération invalide. Actualisez la liste."},
         {"account beyond the list", kDueDay.data(), 1, "", "nonsense", 3, "Sélectionnez un compte."},
@@ -312,7 +318,12 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         // The page stays busy for whatever made it so: a refusal gives nothing back.
         EXPECT_TRUE(window().get_transactions_state());
         EXPECT_EQ(status(), c.message);
-        EXPECT_NE(translate_backend_message(c.message, UiLanguageSlot::English), std::string_view{c.message});
+        if (std::string_view{c.due}.empty() || !format::parse_user_date(c.due)) {
+            EXPECT_EQ(window().get_transactions_refused_field(),
+                      static_cast<int>(controllers::transactions_controller::RefusedField::occurrence_date));
+        } else {
+            EXPECT_NE(translate_backend_message(c.message, UiLanguageSlot::English), std::string_view{c.message});
+        }
         EXPECT_EQ(candidates(), shown);
         EXPECT_EQ(window().get_occurrence_choice_index(), 0);
         EXPECT_EQ(notice(), "earlier");

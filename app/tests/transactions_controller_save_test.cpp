@@ -41,6 +41,9 @@ struct Editor {
     int occurrence = -1;
 };
 
+// A split line's amount that does not read is refused as the line's, with an example.
+const std::string kBadLine = "Montant ventilé invalide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+
 // The amount's refusals say what to type: an amount in the regional format, or no sign.
 const std::string kAmountLine = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
 // Digits grouped as another regional format groups them ("1.234,56", "12,345" in fr-FR).
@@ -173,8 +176,9 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         {"a negative category", "", Editor{.category = -1}, {}, 0, "Catégorie invalide."},
         {"a category past the list", "", Editor{.category = 3}, {}, 0, "Catégorie invalide."},
         {"lines short of the amount", "", Editor{.amount = "100,00", .category = -1}, {{"60,00", 1}, {"30,00", 2}}, 0, "La ventilation doit correspondre au montant total."},
-        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0, "Montant ventilé invalide."},
-        {"a blank line with a category", "", Editor{.amount = "100"}, {{"100", 1}, {" ", 2}}, 0, "Montant ventilé invalide."},
+        {"a line the summary refuses", "", Editor{.amount = "100"}, {{"100", 1}, {"abc", 2}}, 0, kBadLine},
+        {"a blank line with a category", "", Editor{.amount = "100"}, {{"100", 1}, {" ", 2}}, 0, kBadLine},
+        {"a line grouped as in de-DE", "", Editor{.amount = "1234,5"}, {{"1.000,00", 1}, {"234,50", 2}}, 0, "Montant ventilé : les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."},
         {"a line without category", "", Editor{.amount = "100"}, {{"40", 1}, {"60", 0}}, 0, "Une catégorie est requise pour chaque ligne ventilée."},
         {"a line's category past the list", "", Editor{.amount = "100"}, {{"100", 3}}, 0, "Catégorie invalide."},
         {"a new planned one without provenance", "", Editor{.status = 1}, {}, 0, "Choisissez la provenance de cette opération prévue."},
@@ -518,8 +522,9 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
     }
 }
 
-// A refusal of the split lines names them, never the amount above them that is right: in
-// French, and as the window shows it in German and Portuguese.
+// A refusal of the split lines names them, never the amount above them that is right, and
+// says what is wrong with a line's amount: in French, and as the window shows it in German
+// and Portuguese, worded again at a change of language.
 TEST_F(SaveTransactionTest, ARefusalOfTheSplitLinesNamesTheLines) {
     struct Case {
         const char* name;
@@ -528,12 +533,15 @@ TEST_F(SaveTransactionTest, ARefusalOfTheSplitLinesNamesTheLines) {
         std::string_view german;
         std::string_view portuguese;
     };
-    const std::string_view bad_line = "Montant ventilé invalide.";
     const std::string_view repeated = "Chaque ligne ventilée doit avoir une catégorie différente.";
     // clang-format off
     const Case cases[] = {
-        {"a negative line", {{"20,00", 1}, {"-7,66", 2}}, bad_line, "Ungültiger aufgeteilter Betrag.", "Montante repartido inválido."},
-        {"a zero line", {{"12,34", 1}, {"0", 2}}, bad_line, "Ungültiger aufgeteilter Betrag.", "Montante repartido inválido."},
+        {"a negative line", {{"20,00", 1}, {"-7,66", 2}}, "Montant ventilé : saisissez le montant sans signe, par exemple 1\u00A0234,56.",
+         "Aufgeteilter Betrag: Geben Sie den Betrag ohne Vorzeichen ein, zum Beispiel 1\u00A0234,56.",
+         "Montante repartido: introduza o montante sem sinal, por exemplo 1\u00A0234,56."},
+        {"a zero line", {{"12,34", 1}, {"0", 2}}, "Montant ventilé : saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.",
+         "Aufgeteilter Betrag: Geben Sie einen Betrag größer als null ein, zum Beispiel 1\u00A0234,56.",
+         "Montante repartido: introduza um montante superior a zero, por exemplo 1\u00A0234,56."},
         {"three lines on one category", {{"4", 1}, {"4", 1}, {"4,34", 1}}, repeated, "Jede aufgeteilte Zeile muss eine andere Kategorie haben.", "Cada linha repartida deve ter uma categoria diferente."},
         {"two of three lines on one category", {{"4", 1}, {"4", 2}, {"4,34", 1}}, repeated, "Jede aufgeteilte Zeile muss eine andere Kategorie haben.", "Cada linha repartida deve ter uma categoria diferente."},
     };
@@ -545,8 +553,12 @@ TEST_F(SaveTransactionTest, ARefusalOfTheSplitLinesNamesTheLines) {
         save(Editor{});
         runner().run_until_idle();
         EXPECT_EQ(status(), c.french);
+        EXPECT_EQ(window().get_transactions_refused_field(), static_cast<int>(texts::RefusedField::splits));
+        window().set_language_index(static_cast<int>(DataLanguage::German));
         EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::German), c.german);
+        window().set_language_index(static_cast<int>(DataLanguage::Portuguese));
         EXPECT_EQ(translate_backend_message(status(), UiLanguageSlot::Portuguese), c.portuguese);
+        window().set_language_index(static_cast<int>(DataLanguage::French));
         EXPECT_EQ(window().get_editor_mode(), 1);
     }
     EXPECT_EQ(count("transactions"), "0");
@@ -564,7 +576,8 @@ TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     // stays disabled until the save's own answer.
     window().set_occurrence_due_date_text(QStringLiteral("32/13/2026"));
     window().find_occurrences();
-    EXPECT_EQ(status(), "Saisissez une date d’échéance valide.");
+    EXPECT_EQ(status(),
+              "Date d’échéance : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     EXPECT_TRUE(window().get_transactions_state());
     window().reload_transactions();
     ASSERT_EQ(runner().jobs().size(), 2U);

@@ -23,6 +23,9 @@ constexpr const char* kPaid = "a0000000-0000-4000-8000-000000000001";
 
 const std::string kMinus = "\u2212";
 const std::string kDash = "\u2014";
+// A split line's amount that does not read, as its summary and the save's refusal say it.
+const std::string kBadLine = "Montant ventilé invalide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+const std::string kZeroLine = "Montant ventilé : saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
 
 class SplitLinesTest : public testing::TransactionEditorFixture {
 protected:
@@ -64,9 +67,10 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00 €", "90,00 €", "10,00 €", ""}, false},
         {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00 €", kDash, "Montant invalide."}, false},
         {"a blank line counts for nothing", 0, "100,00", {"60,00", " \t", "40,00"}, {"100,00 €", "100,00 €", "0,00 €", ""}, true},
-        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00 €", "100,00 €", "0,00 €", "Montant ventilé invalide."}, false},
-        {"a signed line", 0, "100,00", {"-100"}, {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé invalide."}, false},
-        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100 ¥", "100 ¥", "0 ¥", "Montant ventilé invalide."}, false},
+        {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00 €", "100,00 €", "0,00 €", kZeroLine}, false},
+        {"a signed line", 0, "100,00", {"-100"}, {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé : saisissez le montant sans signe, par exemple 1\u00A0234,56."}, false},
+        {"no decimals in yen", 1, "100", {"10,5", "100"}, {"100 ¥", "100 ¥", "0 ¥", "Montant ventilé : ce montant a trop de décimales : écrivez-le par exemple ainsi : 1\u00A0234."}, false},
+        {"a line grouped as in en-US", 0, "100,00", {"1,000.00"}, {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé : les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."}, false},
         {"yen", 1, "1000", {"400", "600"}, {"1 000 ¥", "1 000 ¥", "0 ¥", ""}, true},
         {"no account chosen reads euros", -1, "1000", {"999,99"}, {"1 000,00 €", "999,99 €", "0,01 €", ""}, false},
         {"an account past the list reads euros", 7, "10,5", {"10,50"}, {"10,50 €", "10,50 €", "0,00 €", ""}, true},
@@ -82,6 +86,18 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         EXPECT_EQ(summary(), c.shown);
         EXPECT_EQ(page().split_complete(), c.complete);
     }
+}
+
+// The summary says what is wrong with a line's amount in the window's language, and again in
+// the new one once that changes.
+TEST_F(SplitLinesTest, TheSummaryWordsALinesFaultInTheWindowsLanguage) {
+    window().set_editor_account_index(0);
+    set_lines({SplitLine{"-5", choice("Personnalisées \u203A Food")}});
+    page().split_total_typed("5");
+    EXPECT_EQ(summary().back(), "Montant ventilé : saisissez le montant sans signe, par exemple 1\u00A0234,56.");
+    window().set_language_index(static_cast<int>(DataLanguage::English));
+    EXPECT_EQ(summary().back(), "Split amount: enter the amount without a sign, for example 1\u00A0234,56.");
+    window().set_language_index(static_cast<int>(DataLanguage::French));
 }
 
 TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
@@ -192,14 +208,18 @@ TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
     struct Case {
         const char* name;
         std::vector<SplitLine> lines;
-        const char* refusal;
+        texts::SplitRefusal refusal;
     };
+    using format::AmountFault;
     const std::vector<Case> refused{
-        {"no category", {{"1", 1}, {"2", 0}, {"x", -1}}, "Une catégorie est requise pour chaque ligne ventilée."},
-        {"a category past the list", {{"1", 3}}, "Catégorie invalide."},
-        {"a negative choice", {{"1", -1}}, "Catégorie invalide."},
-        {"a blank amount", {{" ", 1}}, "Montant ventilé invalide."},
-        {"a zero amount", {{"0,00", 1}}, "Montant ventilé invalide."},
+        {"no category", {{"1", 1}, {"2", 0}, {"x", -1}}, {"Une catégorie est requise pour chaque ligne ventilée.", {}}},
+        {"a category past the list", {{"1", 3}}, {"Catégorie invalide.", {}}},
+        {"a negative choice", {{"1", -1}}, {"Catégorie invalide.", {}}},
+        {"a blank amount", {{" ", 1}}, {texts::split_amount_invalid_text, AmountFault::missing}},
+        {"a zero amount", {{"0,00", 1}}, {texts::split_amount_invalid_text, AmountFault::zero}},
+        {"an amount of three decimals",
+         {{"1 234,567", 1}},
+         {texts::split_amount_invalid_text, AmountFault::third_decimal}},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);
@@ -238,7 +258,8 @@ TEST_F(SplitLinesTest, ARefusalOfTheLinesGoesOnceTheyAreMended) {
         {"the lines past the total", {{"10", food}, {"30", home}}, "La ventilation doit correspondre au montant total.", {0, food, "5"}, {1, home, "25"}},
         {"every line taken away", {{"10", food}, {"10", home}}, "La ventilation doit correspondre au montant total.", {1, home, "25"}, {0, 0, nullptr}},
         {"a line without category", {{"10", food}, {"20", 0}}, "Une catégorie est requise pour chaque ligne ventilée.", {1, 0, "21"}, {1, home, "20"}},
-        {"a line of zero", {{"30", food}, {"0,00", home}}, "Montant ventilé invalide.", {1, home, "0"}, {1, 0, nullptr}},
+        {"a line of zero", {{"30", food}, {"0,00", home}}, kZeroLine.c_str(), {1, home, "0"}, {1, 0, nullptr}},
+        {"a line that is no amount", {{"30", food}, {"abc", home}}, kBadLine.c_str(), {1, home, "2O"}, {1, 0, nullptr}},
     };
     // clang-format on
     const auto apply = [this](const Edit& edit) {

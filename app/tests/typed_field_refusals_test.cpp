@@ -93,6 +93,12 @@ std::vector<Row> rows() {
         amount_row("payment_principal", "3.250,00", fr, L::French, AmountFault::other_grouping),
         amount_row("payment_interest", "25x", fr, L::Spanish, AmountFault::not_a_number),
         amount_row("payment_insurance", "-1", de, L::German, AmountFault::sign),
+        amount_row("split_line_amount", "abc", en, L::English, AmountFault::not_a_number),
+        amount_row("split_line_amount", " ", fr, L::French, AmountFault::missing),
+        amount_row("split_line_amount", "0", de, L::German, AmountFault::zero),
+        amount_row("split_line_amount", "1.000,00", fr, L::French, AmountFault::other_grouping),
+        amount_row("split_line_amount", "-5", fr, L::Spanish, AmountFault::sign),
+        amount_row("split_line_amount", "1,234.567", en, L::English, AmountFault::third_decimal),
         date_row("transaction_date", "abc", fr, L::French, DateFault::not_a_date),
         date_row("transaction_date", "31/02/2026", en, L::English, DateFault::no_such_day),
         date_row("transfer_date", "31/02/2024", fr, L::German, DateFault::no_such_day),
@@ -135,6 +141,9 @@ std::vector<Row> rows() {
         date_row("loan_valuation_date", "x", fr, L::French, DateFault::not_a_date),
         date_row("loan_valuation_date", "30.02.2026", de, L::German, DateFault::no_such_day),
         date_row("loan_interest_start", "31/04/2026", fr, L::Portuguese, DateFault::no_such_day),
+        date_row("occurrence_due_date", "abc", fr, L::French, DateFault::not_a_date),
+        date_row("occurrence_due_date", "31/02/2026", en, L::English, DateFault::no_such_day),
+        date_row("occurrence_due_date", "0000-01-01", de, L::German, DateFault::year_out_of_range),
     };
 }
 
@@ -179,6 +188,26 @@ protected:
         window().new_transaction();
         runner().run_until_idle();
         window().save_transaction(0, date, 0, amount, "Pain", 0, 0, -1, -1);
+        return transactions_line();
+    }
+    // A transaction of 12 split in a line of 12 and a line typed `line`, both on the category:
+    // a blank line reaches the save's reading of each line.
+    Shown saved_split(const QString& line) {
+        window().new_transaction();
+        runner().run_until_idle();
+        while (page().split_line_rows()->count() > 0) page().split_line_removed(0);
+        for (const QString& amount : {QStringLiteral("12"), line}) {
+            page().split_line_added();
+            page().split_line_changed(page().split_line_rows()->count() - 1, 1, amount);
+        }
+        window().save_transaction(0, "2025-03-05", 0, "12", "Pain", 0, 0, -1, -1);
+        return transactions_line();
+    }
+    Shown searched_occurrences(const QString& due) {
+        window().new_transaction();
+        runner().run_until_idle();
+        window().set_occurrence_due_date_text(due);
+        window().find_occurrences();
         return transactions_line();
     }
     Shown saved_transfer(const QString& date, const QString& amount) {
@@ -370,6 +399,11 @@ protected:
              {[this](const QString& t, DataLanguage) { return saved_transfer("2025-03-05", t); }, tx(TxField::amount)}},
             {"transfer_date",
              {[this](const QString& t, DataLanguage) { return saved_transfer(t, "5"); }, tx(TxField::date)}},
+            {"split_line_amount",
+             {[this](const QString& t, DataLanguage) { return saved_split(t); }, tx(TxField::splits)}},
+            {"occurrence_due_date",
+             {[this](const QString& t, DataLanguage) { return searched_occurrences(t); },
+              tx(TxField::occurrence_date)}},
             {"budget_line_amount", {[this](const QString& t, DataLanguage) { return saved_budget_line(t); }, 0}},
             {"payment_principal",
              {[](const QString& t, DataLanguage language) { return payment_part(t, "250", "0", language); },

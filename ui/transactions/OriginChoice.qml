@@ -50,6 +50,15 @@ ColumnLayout {
                 answers_return: true
                 onAccepted: root.page.find_occurrences()
             }
+
+            // A due date the search does not read is refused here, under it.
+            MessageSlot {
+                name: "occurrence_date_refusal"
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.page.transactions_refused_field === TransactionRefusedFields.occurrence_date
+                      ? root.page.transactions_status_text : ""
+            }
         }
 
         PlainTextButton {

@@ -60,7 +60,11 @@ Rectangle {
         }
         Text {
             objectName: "error_note"
+            // The save's refusal of the lines stands under the figures in the same words: it
+            // is said once, there.
             visible: root.page.splits_message !== ""
+                     && !(root.page.transactions_refused_field === TransactionRefusedFields.splits
+                          && root.page.transactions_status_text === root.page.splits_message)
             width: 320
             text: root.page.splits_message
             textFormat: Text.PlainText

@@ -381,6 +381,8 @@ Flickable {
             // It comes and goes with the lines the user added, as their figures do.
             readonly property bool form_section: true
             visible: root.has_splits
+            // A line's amount refused says what is wrong with it and how to write it: three lines.
+            lines: 3
             Layout.preferredWidth: 340
             pixel_size: 12
             text: root.refusal_of(TransactionRefusedFields.splits)

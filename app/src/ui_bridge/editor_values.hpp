@@ -27,7 +27,8 @@
     VALUE(principal, 6)                             \
     VALUE(interest, 7)                              \
     VALUE(insurance, 8)                             \
-    VALUE(payment_category, 9)
+    VALUE(payment_category, 9)                      \
+    VALUE(occurrence_date, 10)
 
 // The field of the account editor that its status line refuses; `none` stands above the
 // footer, `deletion` beside the delete button.

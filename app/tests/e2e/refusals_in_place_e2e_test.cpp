@@ -819,6 +819,19 @@ std::vector<Refusal> refusals() {
          .field = "editor_panel/amount_field",
          .mend = step({"type", "editor_panel/amount_field", "12,50"}),
          .leave = transaction_closed},
+        // A planned transaction's search for its occurrence near a day that does not exist.
+        {.name = "transaction occurrence date",
+         .listed = {"transaction", "occurrence_date"},
+         .open = new_transaction,
+         .wrong = step({"choose", "editor_panel/status_field", "#1"}) +
+                  step({"choose", "editor_panel/provenance_choice", "#2"}) +
+                  step({"wait_item", "editor_panel/occurrence_date", "visible", "true"}) +
+                  step({"type", "editor_panel/occurrence_date/line_edit", "31/02/2026"}),
+         .press = step({"click", "editor_panel/find_occurrences_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/occurrence_date",
+         .mend = step({"type", "editor_panel/occurrence_date/line_edit", today_typed()}),
+         .leave = transaction_closed},
         // Two lines whose amounts do not make the transaction's.
         {.name = "transaction splits",
          .listed = {"transaction", "splits"},

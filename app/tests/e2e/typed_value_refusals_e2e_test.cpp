@@ -190,6 +190,18 @@ std::map<std::string_view, Form> forms() {
     const std::string save_account = step({"click", "editor_panel/save_button"});
     const std::string save_line = step({"click", "line_editor/save_button"});
     const std::string today = today_iso();
+    // A transaction of 24 split in a line of 12 and the line typed; the refusal stands under
+    // the split's figures.
+    const std::string split_line = "editor_panel/split_row_1/split_amount";
+    const std::string split_ready =
+        transaction_rest + typed_into(date_field + "/line_edit", today) + typed_into(amount_field, "24") +
+        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_0"}) +
+        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        typed_into("editor_panel/split_row_0/split_amount", "12");
+    // A planned transaction linked to an occurrence, searched near the due date typed.
+    const std::string linked = step({"choose", "editor_panel/status_field", "#1"}) +
+                               step({"choose", "editor_panel/provenance_choice", "#2"}) +
+                               step({"wait_item", "editor_panel/occurrence_date", "visible", "true"});
     const auto payment_part = [&](const std::string& item, const std::string& good) {
         return Form{loan_payment, {}, item, item, save_transaction, "editor_panel", good, transaction_closed};
     };
@@ -234,6 +246,12 @@ std::map<std::string_view, Form> forms() {
         {"transaction_amount",
          {new_transaction, transaction_rest + typed_into(date_field + "/line_edit", today), amount_field, amount_field,
           save_transaction, "editor_panel", "12", transaction_closed}},
+        {"split_line_amount",
+         {new_transaction, split_ready, split_line, "editor_panel/splits_totals", save_transaction, "editor_panel",
+          "12", transaction_closed}},
+        {"occurrence_due_date",
+         {new_transaction, linked, "editor_panel/occurrence_date/line_edit", "editor_panel/occurrence_date",
+          step({"click", "editor_panel/find_occurrences_button"}), "editor_panel", today, transaction_closed}},
         {"transaction_date",
          {new_transaction, transaction_rest + typed_into(amount_field, "12"), date_field + "/line_edit", date_field,
           save_transaction, "editor_panel", today, transaction_closed}},
@@ -376,6 +394,8 @@ std::map<std::string_view, std::vector<Writing>> writings() {
         {"loan_first_installment", {date(D::not_a_date)}},
         {"loan_change_date", {date(D::not_a_date)}},
         {"loan_interest_start", {date(D::year_out_of_range)}},
+        {"split_line_amount", {amount(A::not_a_number), amount(A::zero), amount(A::other_grouping)}},
+        {"occurrence_due_date", {date(D::no_such_day), date(D::not_a_date)}},
     };
 }
 
@@ -546,11 +566,14 @@ TEST_P(TypedValueRefusalsTest, EachWrongWritingIsRefusedUnderItsFieldInItsKindsW
     std::vector<Refusal> refusals;
     for (const TypedRow& row : rows) {
         script += row_steps(row.refusal, nullptr);
-        // A picture of a grouping refused under the opening balance and under a loan's principal,
-        // and of a date under the rule's start.
+        // A picture of a grouping refused under the opening balance, under a loan's principal
+        // and under the split's figures, and of a date under the rule's start and under the
+        // occurrence search's.
         if (row.refusal.name == "account_opening_balance other_grouping" ||
             row.refusal.name == "rule_start_date no_such_day" ||
-            row.refusal.name == "loan_borrowed_principal other_grouping") {
+            row.refusal.name == "loan_borrowed_principal other_grouping" ||
+            row.refusal.name == "split_line_amount other_grouping" ||
+            row.refusal.name == "occurrence_due_date no_such_day") {
             script +=
                 step({"shot", shot(std::string{typed_screen.language} + "-" + screen.name + "-" + row.refusal.name)});
         }

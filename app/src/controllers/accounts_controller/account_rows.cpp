@@ -216,7 +216,8 @@ bool refusal_mended(const QString& shown, const SaveInput& input) {
 }
 
 QString statement_line_text(const QString& balance_text, const domain::Currency& currency) {
-    const auto balance = format::parse_user_amount(balance_text.toStdString(), currency, format::AmountSign::any);
+    const auto balance =
+        common::read_amount_field(common::AmountField::statement_balance, balance_text.toStdString(), currency);
     if (!balance) return QStringLiteral("—");
     return text_of(format::format_money(balance->amount_minor, currency.code(), format::current_locale()));
 }

@@ -35,6 +35,9 @@ inline constexpr LanguageTable grouping_amount_texts{
     .pt = "Os algarismos não estão agrupados como neste formato regional: escreva, por exemplo, {example}.",
     .de = "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel {example}."};
 
+// The amount of `example_cents` hundredths in `currency_code` as the examples below write it.
+[[nodiscard]] std::string amount_example(std::int64_t example_cents, std::string_view currency_code);
+
 // `sentence` in `language` with its "{example}" replaced by the amount of `example_cents`
 // hundredths in `currency_code` (its whole part for a currency without decimals), grouped
 // and with the decimal mark of the current regional format, without sign or currency:

@@ -147,11 +147,38 @@ constexpr LanguageTable first_interest_texts{
     .pt = "Introduza os juros da primeira prestação, iguais ou superiores a zero, por exemplo {example}.",
     .de = "Geben Sie die Zinsen der ersten Rate ein, null oder mehr, zum Beispiel {example}."};
 
+constexpr LanguageTable due_date_texts{.fr = "Saisissez une date d’échéance valide, par exemple {example}.",
+                                       .en = "Enter a valid due date, for example {example}.",
+                                       .es = "Introduzca una fecha de vencimiento válida, por ejemplo {example}.",
+                                       .pt = "Introduza uma data de vencimento válida, por exemplo {example}.",
+                                       .de = "Geben Sie ein gültiges Fälligkeitsdatum ein, zum Beispiel {example}."};
+
+// A split line's amount that does not read, in the line's own words.
+constexpr LanguageTable split_amount_texts{
+    .fr = "Montant ventilé invalide : écrivez-le par exemple ainsi : {example}.",
+    .en = "Invalid split amount: write it, for example, as {example}.",
+    .es = "Importe desglosado no válido: escríbalo, por ejemplo, así: {example}.",
+    .pt = "Montante repartido inválido: escreva-o, por exemplo, assim: {example}.",
+    .de = "Ungültiger aufgeteilter Betrag: Schreiben Sie ihn zum Beispiel so: {example}."};
+// The name the other kinds of a split line's refusal lead with, so that they do not read as
+// the transaction's amount.
+constexpr LanguageTable split_amount_name{.fr = "Montant ventilé",
+                                          .en = "Split amount",
+                                          .es = "Importe desglosado",
+                                          .pt = "Montante repartido",
+                                          .de = "Aufgeteilter Betrag"};
+
 // The names of the dates a form tells apart by their refusal's words.
 constexpr LanguageTable start_date_name{
     .fr = "Date de début", .en = "Start date", .es = "Fecha de inicio", .pt = "Data de início", .de = "Startdatum"};
 constexpr LanguageTable end_date_name{
     .fr = "Date de fin", .en = "End date", .es = "Fecha de fin", .pt = "Data de fim", .de = "Enddatum"};
+// The due date of the occurrence search stands in the editor's status line with its date.
+constexpr LanguageTable due_date_name{.fr = "Date d’échéance",
+                                      .en = "Due date",
+                                      .es = "Fecha de vencimiento",
+                                      .pt = "Data de vencimento",
+                                      .de = "Fälligkeitsdatum"};
 
 // The field's own sentence for `fault`, where it has one: each says what the field takes,
 // which answers a blank field too.
@@ -181,6 +208,8 @@ const LanguageTable* own_sentence(AmountField field, AmountFault fault) {
     case AmountField::loan_insurance_schedule:
         return fault == AmountFault::not_a_number || missing ? &insurance_schedule_texts : nullptr;
     case AmountField::loan_first_interest: return sign || missing ? &first_interest_texts : nullptr;
+    case AmountField::split_line_amount:
+        return fault == AmountFault::not_a_number || missing ? &split_amount_texts : nullptr;
     case AmountField::transfer_amount:
     case AmountField::rule_amount:
     case AmountField::payment_principal:
@@ -221,6 +250,7 @@ const LanguageTable* own_sentence(DateField field) {
     case DateField::loan_change_date: return &loan_change_date_texts;
     case DateField::loan_valuation_date: return &loan_valuation_date_texts;
     case DateField::loan_interest_start: return &loan_interest_start_texts;
+    case DateField::occurrence_due_date: return &due_date_texts;
     case DateField::transaction_date:
     case DateField::transfer_date: return nullptr;
     }
@@ -230,7 +260,18 @@ const LanguageTable* own_sentence(DateField field) {
 const LanguageTable* name_of(DateField field) {
     if (field == DateField::rule_start_date) return &start_date_name;
     if (field == DateField::rule_end_date) return &end_date_name;
+    if (field == DateField::occurrence_due_date) return &due_date_name;
     return nullptr;
+}
+
+// The kind's words `sentence` after the field's `name`, if it has one; a German sentence keeps
+// its capital.
+std::string after_name(const LanguageTable* name, std::string sentence, DataLanguage language) {
+    if (name == nullptr) return sentence;
+    if (language != DataLanguage::German && sentence[0] >= 'A' && sentence[0] <= 'Z') {
+        sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
+    }
+    return std::string{pick_language(*name, language)} + (language == DataLanguage::French ? " : " : ": ") + sentence;
 }
 
 // The sentence of `field` for `fault` in `language`, its example still "{example}".
@@ -239,15 +280,17 @@ std::string date_sentence(DateField field, DateFault fault, DataLanguage languag
         const LanguageTable* own = own_sentence(field);
         return std::string{pick_language(own != nullptr ? *own : valid_date_texts, language)};
     }
-    std::string sentence{
-        pick_language(fault == DateFault::no_such_day ? no_such_day_texts : year_range_texts, language)};
-    const LanguageTable* name = name_of(field);
-    if (name == nullptr) return sentence;
-    // The kind's words follow the field's name; a German sentence keeps its capital.
-    if (language != DataLanguage::German && sentence[0] >= 'A' && sentence[0] <= 'Z') {
-        sentence[0] = static_cast<char>(sentence[0] - 'A' + 'a');
-    }
-    return std::string{pick_language(*name, language)} + (language == DataLanguage::French ? " : " : ": ") + sentence;
+    return after_name(
+        name_of(field),
+        std::string{pick_language(fault == DateFault::no_such_day ? no_such_day_texts : year_range_texts, language)},
+        language);
+}
+
+// The same for an amount: the field's own sentence, else the kind's after the field's name.
+std::string amount_sentence_in(AmountField field, AmountFault fault, DataLanguage language) {
+    const std::string sentence{pick_language(amount_sentence(field, fault), language)};
+    if (own_sentence(field, fault) != nullptr || field != AmountField::split_line_amount) return sentence;
+    return after_name(&split_amount_name, sentence, language);
 }
 
 std::string with_example(std::string sentence, std::string_view example) {
@@ -285,26 +328,22 @@ std::expected<domain::CalendarDate, format::DateFault> read_date_field(DateField
 
 std::string amount_fault_refusal(AmountField field, format::AmountFault fault, DataLanguage language,
                                  std::string_view currency_code) {
-    const LanguageTable& sentence = amount_sentence(field, fault);
+    const std::string sentence = amount_sentence_in(field, fault, language);
     if (fault == AmountFault::too_large) {
         const std::string largest = format::unbroken(format::format_grouped_amount(
             std::numeric_limits<std::int64_t>::max(), currency_code, format::current_locale()));
-        return with_example(std::string{pick_language(sentence, language)}, largest);
+        return with_example(sentence, largest);
     }
-    if (std::string_view{pick_language(sentence, language)}.find(placeholder) == std::string_view::npos) {
-        return std::string{pick_language(sentence, language)};
-    }
+    if (sentence.find(placeholder) == std::string::npos) return sentence;
     // A schedule's own sentence shows two of its pieces, each a month's insurance.
     if (field == AmountField::loan_insurance_schedule && own_sentence(field, fault) != nullptr) {
-        constexpr LanguageTable alone{
-            .fr = "{example}", .en = "{example}", .es = "{example}", .pt = "{example}", .de = "{example}"};
-        const std::string piece = with_amount_example(alone, language, 2500, currency_code);
-        return with_example(std::string{pick_language(sentence, language)}, piece + ";" + piece);
+        const std::string piece = amount_example(2500, currency_code);
+        return with_example(sentence, piece + ";" + piece);
     }
     // A budget's own sentence shows a month's amount; every other example is the same figure.
     const bool budget_own = field == AmountField::budget_line_amount && own_sentence(field, fault) != nullptr;
     const std::int64_t example_cents = budget_own ? 50000 : 123456;
-    return with_amount_example(sentence, language, example_cents, currency_code);
+    return with_example(sentence, amount_example(example_cents, currency_code));
 }
 
 std::string date_fault_refusal(DateField field, format::DateFault fault, DataLanguage language) {
@@ -314,7 +353,7 @@ std::string date_fault_refusal(DateField field, format::DateFault fault, DataLan
 bool is_refusal_of(AmountField field, std::string_view shown) {
     for (const DataLanguage language : languages) {
         for (const AmountFault fault : amount_faults) {
-            if (matches(pick_language(amount_sentence(field, fault), language), shown)) return true;
+            if (matches(amount_sentence_in(field, fault, language), shown)) return true;
         }
     }
     return false;

@@ -45,7 +45,8 @@ namespace quillmoor::app::controllers::common {
     VALUE(loan_monthly_payment, "loan", positive, true)             \
     VALUE(loan_insurance_amount, "loan", zero_or_more, false)       \
     VALUE(loan_insurance_schedule, "loan", zero_or_more, false)     \
-    VALUE(loan_first_interest, "loan", zero_or_more, false)
+    VALUE(loan_first_interest, "loan", zero_or_more, false)         \
+    VALUE(split_line_amount, "transaction", positive, true)
 
 // The fields that read a date: VALUE(id, form).
 #define QUILLMOOR_TYPED_DATE_FIELDS(VALUE)       \
@@ -64,7 +65,8 @@ namespace quillmoor::app::controllers::common {
     VALUE(loan_first_installment, "loan")        \
     VALUE(loan_change_date, "loan")              \
     VALUE(loan_valuation_date, "loan")           \
-    VALUE(loan_interest_start, "loan")
+    VALUE(loan_interest_start, "loan")           \
+    VALUE(occurrence_due_date, "transaction")
 
 #define QUILLMOOR_TYPED_FIELD_ENUMERATOR(name, ...) name,
 enum class AmountField : std::uint8_t { QUILLMOOR_TYPED_AMOUNT_FIELDS(QUILLMOOR_TYPED_FIELD_ENUMERATOR) };
@@ -174,12 +176,14 @@ inline constexpr LanguageTable valuation_value_texts{
 // The refusal of an amount of `currency_code` typed in `field`, for `fault`, in `language`:
 // the field's own sentence where it has one for that kind, else the kind's, each with an
 // amount written as the current regional format writes it ("1 234,56", "1,234.56" in en-US,
-// "1.234,56" in de-DE); beyond the largest amount, that amount.
+// "1.234,56" in de-DE); beyond the largest amount, that amount. A split line's amount, whose
+// refusal stands with the transaction's amount in one status line, leads with its name.
 [[nodiscard]] std::string amount_fault_refusal(AmountField field, format::AmountFault fault, DataLanguage language,
                                                std::string_view currency_code);
 // The refusal of a date typed in `field`, for `fault`, in `language`, with the regional
-// format's date ("31/12/2026", "12/31/2026" in en-US, "31.12.2026" in de-DE). The two dates
-// of one form that a text names apart (a rule's start and end) lead with the field's name.
+// format's date ("31/12/2026", "12/31/2026" in en-US, "31.12.2026" in de-DE). The dates of
+// one form that a text names apart (a rule's start and end, a transaction's date and the due
+// date of its occurrence search) lead with the field's name.
 [[nodiscard]] std::string date_fault_refusal(DateField field, format::DateFault fault, DataLanguage language);
 
 // Whether `shown` is one of the refusals of `field`, in any language and for any kind and

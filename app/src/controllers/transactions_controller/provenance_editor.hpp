@@ -30,8 +30,6 @@ resolve_provenance_choice(int choice, int occurrence_index, const std::vector<Oc
 
 using OccurrenceCandidate = application::planned_provenance::OccurrenceCandidate;
 
-inline constexpr std::string_view due_date_invalid_text = "Saisissez une date d\u2019échéance valide.";
-
 // The notices under the provenance choice, written in the user's language.
 // The provenance chosen for a planned transaction, as the window's `planned_origin_choice`
 // holds it (QML reads the same list as ProvenanceChoices).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "controllers/common/held_text.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transaction_rows.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
@@ -83,10 +84,12 @@ struct ProvenanceEditor::OccurrenceSearch {
 void ProvenanceEditor::find_occurrences() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    const auto due_date = format::parse_user_date(window->get_occurrence_due_date_text().toStdString());
+    const auto due_date = common::read_date_field(common::DateField::occurrence_due_date,
+                                                  window->get_occurrence_due_date_text().toStdString());
     if (!due_date) {
-        show_error(*window, due_date_invalid_text);
-        return;
+        return hold_refusal(*window, [fault = due_date.error()](DataLanguage language) {
+            return common::date_fault_refusal(common::DateField::occurrence_due_date, fault, language);
+        });
     }
     const int mode = window->get_editor_mode();
     const QString id_text =
@@ -116,7 +119,11 @@ void ProvenanceEditor::find_occurrences() const {
     }
 
     // The search's own refusals of an earlier press are answered by this one.
-    withdraw_refusal(*window, {due_date_invalid_text, select_account_text});
+    withdraw_refusal(*window, {select_account_text});
+    if (common::is_refusal_of(common::DateField::occurrence_due_date,
+                              window->get_transactions_status_text().toStdString())) {
+        window->set_transactions_status_text(QString());
+    }
     if (mode == editor_transfer) withdraw_refusal(*window, {transfer_accounts_text});
     const std::uint64_t generation = ++page_->occurrence_generation;
     page_->occurrence_links.clear();

@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/transactions_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
@@ -88,10 +89,22 @@ void SplitLines::refresh_split_summary() const {
     view(*window).set_split_remaining(summary.remaining ? text_of(format_split_amount(*summary.remaining, currency))
                                                         : none);
     view(*window).set_split_complete(summary.complete);
-    view(*window).set_split_problem(summary.message ? text_of(*summary.message) : QString());
+    view(*window).set_split_problem(
+        summary.message
+            ? text_of(split_refusal_words({*summary.message, summary.line_fault}, window->language(), currency.code()))
+            : QString());
     // A save refused for the lines: the refusal goes once the lines are what the save asks
     // for (or gone), and stays while they are not.
     if (lines.empty() || summary.complete) withdraw_refusal(*window, {split_mismatch_text, split_overflow_text});
+    // A line's amount refused goes once every line's amount reads, whatever else the save asks.
+    const bool amounts_read = std::ranges::all_of(lines, [&currency](const SplitLine& line) {
+        return common::read_amount_field(common::AmountField::split_line_amount, line.amount.toStdString(), currency)
+            .has_value();
+    });
+    if (amounts_read && common::is_refusal_of(common::AmountField::split_line_amount,
+                                              window->get_transactions_status_text().toStdString())) {
+        window->set_transactions_status_text(QString());
+    }
     if (lines.empty() || (summary.complete && build_splits(currency, lines, page_->editor_category_ids, 0))) {
         withdraw_refusal(*window, {split_amount_invalid_text, split_category_required_text});
         std::vector<int> categories;

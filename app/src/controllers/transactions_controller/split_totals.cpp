@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -15,9 +16,15 @@ std::expected<domain::Money, domain::DomainError> add_to_total(const domain::Mon
 
 std::expected<std::int64_t, std::string_view> parse_split_amount(std::string_view text,
                                                                  const domain::Currency& currency) {
-    auto parsed = format::parse_user_amount(text, currency, format::AmountSign::positive);
+    auto parsed = common::read_amount_field(common::AmountField::transaction_amount, text, currency);
     if (!parsed) return std::unexpected(amount_invalid_text);
     return parsed->amount_minor;
+}
+
+std::string split_refusal_words(const SplitRefusal& refusal, DataLanguage language, std::string_view currency_code) {
+    if (!refusal.line_fault) return std::string{refusal.text};
+    return common::amount_fault_refusal(common::AmountField::split_line_amount, *refusal.line_fault, language,
+                                        currency_code);
 }
 
 std::string format_split_amount(std::int64_t amount_minor, const domain::Currency& currency) {
@@ -37,13 +44,16 @@ SplitSummary compute_split_summary(std::string_view total_text, const std::vecto
     for (const SplitLine& line : lines) {
         const std::string text = line.amount.toStdString();
         if (domain::trim_whitespace(text).empty()) continue;
-        const auto amount = parse_split_amount(text, currency);
+        const auto amount = common::read_amount_field(common::AmountField::split_line_amount, text, currency);
         if (!amount) {
             // Named as the line's own amount, so that it does not read as the total's refusal.
-            if (!summary.message) summary.message = split_amount_invalid_text;
+            if (!summary.message) {
+                summary.message = split_amount_invalid_text;
+                summary.line_fault = amount.error();
+            }
             continue;
         }
-        auto sum = add_to_total(domain::Money{currency, *amount}, allocated);
+        auto sum = add_to_total(*amount, allocated);
         if (!sum) {
             if (!summary.message) summary.message = split_overflow_text;
             continue;
@@ -57,18 +67,19 @@ SplitSummary compute_split_summary(std::string_view total_text, const std::vecto
     return summary;
 }
 
-std::expected<std::vector<application::transaction_service::SplitRequest>, std::string_view> build_splits(
+std::expected<std::vector<application::transaction_service::SplitRequest>, SplitRefusal> build_splits(
     const domain::Currency& currency, const std::vector<SplitLine>& lines,
     const std::vector<domain::EntityId>& category_ids, int direction) {
     std::vector<application::transaction_service::SplitRequest> splits;
     splits.reserve(lines.size());
     for (const SplitLine& line : lines) {
-        if (line.category == 0) return std::unexpected(split_category_required_text);
+        if (line.category == 0) return std::unexpected(SplitRefusal{split_category_required_text, std::nullopt});
         if (line.category < 0 || static_cast<std::size_t>(line.category) > category_ids.size()) {
-            return std::unexpected(category_choice_invalid_text);
+            return std::unexpected(SplitRefusal{category_choice_invalid_text, std::nullopt});
         }
-        auto amount = format::parse_user_amount(line.amount.toStdString(), currency, format::AmountSign::positive);
-        if (!amount) return std::unexpected(split_amount_invalid_text);
+        auto amount =
+            common::read_amount_field(common::AmountField::split_line_amount, line.amount.toStdString(), currency);
+        if (!amount) return std::unexpected(SplitRefusal{split_amount_invalid_text, amount.error()});
         // A parsed amount is positive, so its negation always fits.
         if (direction == static_cast<int>(EditorDirection::expense)) amount->amount_minor = -amount->amount_minor;
         splits.push_back(

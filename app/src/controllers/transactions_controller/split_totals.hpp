@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "format.hpp"
+#include "language_table.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/domain/error.hpp"
 #include "quillmoor/domain/money.hpp"
@@ -27,6 +29,7 @@ inline constexpr std::string_view split_overflow_text = "Dépassement de montant
 inline constexpr std::string_view split_category_required_text =
     "Une catégorie est requise pour chaque ligne ventilée.";
 inline constexpr std::string_view category_choice_invalid_text = "Catégorie invalide.";
+// A line's amount that does not read: shown as what is wrong with it (split_refusal_words).
 inline constexpr std::string_view split_amount_invalid_text = "Montant ventilé invalide.";
 inline constexpr std::string_view split_mismatch_text = "La ventilation doit correspondre au montant total.";
 // The ledger keeps one share per category in a transaction.
@@ -42,6 +45,19 @@ struct SplitLine {
     friend bool operator==(const SplitLine&, const SplitLine&) = default;
 };
 
+// A refusal of the split lines: one of the texts above (French, for the window to translate),
+// or for a line's amount that does not read (split_amount_invalid_text), what is wrong with it.
+struct SplitRefusal {
+    std::string_view text;
+    std::optional<format::AmountFault> line_fault;
+
+    friend bool operator==(const SplitRefusal&, const SplitRefusal&) = default;
+};
+// The words of `refusal`: a line's amount refused for its fault in `language`, with an example in
+// `currency_code`; any other its French text.
+[[nodiscard]] std::string split_refusal_words(const SplitRefusal& refusal, DataLanguage language,
+                                              std::string_view currency_code);
+
 // What the lines allocate of the total. Every parsed amount is positive, so the
 // summary compares magnitudes whatever the direction.
 struct SplitSummary {
@@ -49,6 +65,8 @@ struct SplitSummary {
     std::optional<std::int64_t> remaining;  // total - allocated; negative when the lines exceed it
     std::int64_t allocated = 0;             // the parsed amounts of the non-blank lines
     std::optional<std::string_view> message;
+    // What is wrong with the first line whose amount does not read, when that is the message.
+    std::optional<format::AmountFault> line_fault;
     bool complete = false;  // a total, no message, nothing left
 
     friend bool operator==(const SplitSummary&, const SplitSummary&) = default;
@@ -70,8 +88,8 @@ struct SplitSummary {
                                                  const domain::Currency& currency);
 
 // One share per line, in order, signed for the direction (0 expense, negative), the
-// category looked up in `category_ids`; or the message of the first line refused.
-[[nodiscard]] std::expected<std::vector<application::transaction_service::SplitRequest>, std::string_view> build_splits(
+// category looked up in `category_ids`; or the refusal of the first line refused.
+[[nodiscard]] std::expected<std::vector<application::transaction_service::SplitRequest>, SplitRefusal> build_splits(
     const domain::Currency& currency, const std::vector<SplitLine>& lines,
     const std::vector<domain::EntityId>& category_ids, int direction);
 

@@ -61,6 +61,10 @@ RefusedField refused_field(const QString& shown) {
     }
     if (shown == text_of(asset_transfer_overdrawn_text)) return RefusedField::amount;
     if (shown == text_of(label_length_text)) return RefusedField::label;
+    // The due date's refusals lead with its name: checked before the transaction's date.
+    if (common::is_refusal_of(common::DateField::occurrence_due_date, shown.toStdString())) {
+        return RefusedField::occurrence_date;
+    }
     if (common::is_refusal_of(common::DateField::transaction_date, shown.toStdString()) ||
         common::is_refusal_of(common::DateField::transfer_date, shown.toStdString())) {
         return RefusedField::date;
@@ -70,6 +74,9 @@ RefusedField refused_field(const QString& shown) {
                             [&](std::string_view text) { return shown == text_of(text); }) ||
         is_entry_date_limit_text(shown.toStdString())) {
         return RefusedField::date;
+    }
+    if (common::is_refusal_of(common::AmountField::split_line_amount, shown.toStdString())) {
+        return RefusedField::splits;
     }
     for (const std::string_view split : {split_mismatch_text, split_overflow_text, split_amount_invalid_text,
                                          split_category_required_text, split_category_repeated_text}) {
@@ -85,6 +92,15 @@ namespace {
 void refuse(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
 
 }  // namespace
+
+void TransactionSave::refuse_splits(MainWindow& window, const SplitRefusal& refusal,
+                                    std::string_view currency_code) const {
+    if (!refusal.line_fault) return refuse(window, refusal.text);
+    // A line's amount is worded in the window's language, and again at a change of it.
+    hold_refusal(window, [refusal, code = std::string{currency_code}](DataLanguage language) {
+        return split_refusal_words(refusal, language, code);
+    });
+}
 
 void TransactionSave::withdraw_mended_amount_refusal() const {
     MainWindow* const window = context_.window_here();
@@ -140,6 +156,13 @@ void TransactionSave::withdraw_mended_field_refusal() const {
     case RefusedField::label: {
         const qsizetype length = window->get_transaction_editor_text_b().trimmed().size();
         if (!transfer && length >= 1 && length <= 200) window->set_transactions_status_text(QString());
+        return;
+    }
+    case RefusedField::occurrence_date: {
+        if (common::read_date_field(common::DateField::occurrence_due_date,
+                                    window->get_occurrence_due_date_text().toStdString())) {
+            window->set_transactions_status_text(QString());
+        }
         return;
     }
     case RefusedField::date: {
@@ -237,9 +260,12 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
         }
     } else {
         const SplitSummary summary = compute_split_summary(amount.toStdString(), lines, currency);
-        if (!summary.complete) return refuse(*window, summary.message.value_or(split_mismatch_text));
+        if (!summary.complete) {
+            return refuse_splits(*window, {summary.message.value_or(split_mismatch_text), summary.line_fault},
+                                 currency.code());
+        }
         auto built = build_splits(currency, lines, category_ids, direction);
-        if (!built) return refuse(*window, built.error());
+        if (!built) return refuse_splits(*window, built.error(), currency.code());
         splits = std::move(*built);
     }
 

@@ -11,6 +11,7 @@
 
 #include "controllers/common/amount_example.hpp"
 #include "controllers/transactions_controller/page_state.hpp"
+#include "controllers/transactions_controller/split_totals.hpp"
 #include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
@@ -67,6 +68,8 @@ private:
     // Whether the status line shows the refusal of the stored transaction's change that a
     // confirmed statement refused.
     [[nodiscard]] bool shows_reconciled_change_refusal(const MainWindow& window) const;
+    // Refuses the split lines: a line's amount with what is wrong with it, under the lines.
+    void refuse_splits(MainWindow& window, const SplitRefusal& refusal, std::string_view currency_code) const;
 };
 
 }  // namespace quillmoor::app::controllers::transactions_controller
