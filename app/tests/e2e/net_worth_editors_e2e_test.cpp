@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QtCore/QDate>
@@ -483,6 +484,19 @@ std::string screen_test_name(const ::testing::TestParamInfo<LoanScreen>& info) {
     return name;
 }
 
+// How many refusals the script judged and the misplacements it found, each run of the script
+// having run to its end.
+std::pair<int, std::string> judged_refusals(const std::vector<ReportLine>& lines) {
+    std::string faults;
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (line.fields.front() == "misplaced") faults += line.fields.back() + "\n";
+        if (line.fields.front() == "refused") ++judged;
+        EXPECT_NE(line.fields.front(), "script-failed") << line.fields.back();
+    }
+    return {judged, faults};
+}
+
 class LoanRefusalsTest : public NetWorthEditorsTest, public ::testing::WithParamInterface<LoanScreen> {};
 
 // Each refusal of the new mortgage's form stands under the field it names, both in view,
@@ -593,13 +607,7 @@ TEST_P(LoanRefusalsTest, ANewItemWithoutOwnerAndAStoredLoansRateAreRefusedUnderT
         step({"type", stored_form + "rate_row/field", "3,5"}) + step({"no_refusal", "stored-rate", "net_worth_editor"});
     const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
 
-    std::string faults;
-    int judged = 0;
-    for (const auto& line : lines) {
-        if (line.fields.front() == "misplaced") faults += line.fields.back() + "\n";
-        if (line.fields.front() == "refused") ++judged;
-        EXPECT_NE(line.fields.front(), "script-failed") << line.fields.back();
-    }
+    const auto [judged, faults] = judged_refusals(lines);
     EXPECT_EQ(judged, 3);
     EXPECT_TRUE(faults.empty()) << faults;
     const std::string owners_said = german ? "Wählen Sie einen registrierten Benutzer als Eigentümer." : owners;
@@ -657,13 +665,7 @@ TEST_P(RunningLoanRefusalTest, AnOutstandingAboveTheKnownPrincipalIsRefusedUnder
             step({"shot", shot(std::string{"running-loan-"} + screen.name + "-mended")}),
         {std::string("QT_SCALE_FACTOR=") + screen.scale});
 
-    std::string faults;
-    int judged = 0;
-    for (const auto& line : lines) {
-        if (line.fields.front() == "misplaced") faults += line.fields.back() + "\n";
-        if (line.fields.front() == "refused") ++judged;
-        EXPECT_NE(line.fields.front(), "script-failed") << line.fields.back();
-    }
+    const auto [judged, faults] = judged_refusals(lines);
     EXPECT_EQ(judged, 2);
     EXPECT_TRUE(faults.empty()) << faults;
     // The summary shows while the projection holds.

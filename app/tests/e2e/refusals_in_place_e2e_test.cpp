@@ -24,6 +24,7 @@
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/form_openers.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "ui_bridge/editor_values.hpp"
@@ -65,8 +66,6 @@ std::string new_account_steps(const std::string& name, const std::string& count)
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
            step({"wait", "accounts", count});
 }
-
-std::string new_asset_steps();
 
 // A second account, for the transfer, and an expense on the first, which then can no longer
 // be deleted; a loan paid from a third account, whose payment of this month is posted (so the
@@ -113,7 +112,7 @@ std::string household_steps() {
            step({"wait", AccountsView::balanced_property, "true"}) +
            step({"click", "reconciliation_panel/confirm_button"}) +
            step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
-           new_asset_steps() + step({"type", "net_worth_editor/asset_name_field", kFund}) +
+           forms::new_asset() + step({"type", "net_worth_editor/asset_name_field", kFund}) +
            step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
            step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
            step({"type", "net_worth_editor/asset_value_field", "1000"}) +
@@ -126,16 +125,6 @@ std::string household_steps() {
            step({"type", "editor_panel/amount_field", "3,00"}) + step({"type", "editor_panel/label_field", kSaving}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
            step({"wait", "transactions_state", "false"});
-}
-
-// A new asset's form, and the net-worth editor closed.
-std::string new_asset_steps() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-           step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"});
-}
-std::string net_worth_editor_closed_steps() {
-    return step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
 }
 
 // The program's lists of refused fields: the controllers make their enumerations and QML
@@ -219,28 +208,14 @@ Refusal refused_only_once_typed(Refusal row) {
 }
 
 std::vector<Refusal> refusals() {
-    const std::string new_transaction = step({"click", "nav_transactions"}) +
-                                        step({"wait", "transactions_state", "false"}) +
-                                        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
-    const std::string new_transfer = step({"click", "nav_transactions"}) +
-                                     step({"wait", "transactions_state", "false"}) +
-                                     step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"});
-    const std::string transaction_closed =
-        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"});
-    const std::string loan_payment =
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"click", "*@line_cells[1]*=" + kLoan}) + step({"wait", "editor_transaction_kind", "2"}) +
-        step({"wait_item", "editor_panel/principal_field"}) + step({"wait", "transactions_state", "false"});
-    const std::string new_account = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                                    step({"click", "new_account_button"}) +
-                                    step({"wait", "account_editor_mode", "true"});
-    const std::string account_closed =
-        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"});
-    const std::string new_budget_line = step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
-                                        step({"click", "budgets_page/empty_state/action"}) +
-                                        step({"wait", "budget_line_dialog_open", "true"});
-    const std::string budget_line_closed =
-        step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"});
+    const std::string new_transaction = forms::new_transaction();
+    const std::string new_transfer = forms::new_transfer();
+    const std::string transaction_closed = forms::transaction_closed();
+    const std::string loan_payment = forms::loan_payment(kLoan);
+    const std::string new_account = forms::new_account();
+    const std::string account_closed = forms::account_closed();
+    const std::string new_budget_line = forms::new_budget_line();
+    const std::string budget_line_closed = forms::budget_line_closed();
     // The month's other expense groups of a new data file budgeted after its first, through
     // "+ Catégorie".
     std::set<std::string> groups;
@@ -256,11 +231,8 @@ std::vector<Refusal> refusals() {
             step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
             step({"wait", "budget_lines", std::to_string(budgeted + 1)}) + step({"wait", "budgets_state", "false"});
     }
-    const std::string new_rule = step({"click", "nav_scheduled_payments"}) +
-                                 step({"wait", "recurring_state", "false"}) + step({"click", "new_rule_button"}) +
-                                 step({"wait", "rule_editor_mode", "true"});
-    const std::string rule_closed =
-        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"});
+    const std::string new_rule = forms::new_rule();
+    const std::string rule_closed = forms::rule_closed();
     const std::string password_panel = step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
                                        step({"wait_item", "general_section/set_password_button"}) +
                                        step({"click", "general_section/set_password_button"}) +
@@ -273,8 +245,7 @@ std::vector<Refusal> refusals() {
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
     const std::string first_account_reconciliation =
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account;
-    const std::string reconciliation_closed =
-        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
+    const std::string reconciliation_closed = forms::reconciliation_closed();
     const std::string new_user = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
                                  step({"wait_item", "users_section/users_list"}) +
                                  step({"click", "users_section/users_list/add_button"}) +
@@ -286,7 +257,7 @@ std::vector<Refusal> refusals() {
                                      step({"wait", "category_editor_open", "true"});
     const std::string new_category_closed =
         step({"click", "editor_loader/cancel_button"}) + step({"wait", "category_editor_open", "false"});
-    const std::string new_asset = new_asset_steps();
+    const std::string new_asset = forms::new_asset();
     const std::string backup_dialog = step({"click", "nav_settings"}) + step({"click", "settings_tab_4"}) +
                                       step({"wait_item", "backups_section/create_backup_button"}) +
                                       step({"click", "backups_section/create_backup_button"}) +
@@ -306,15 +277,11 @@ std::vector<Refusal> refusals() {
                                         step({"wait", "persons_state", "false"});
     const std::string categories_tab_visit = tab_visit("settings_tab_3", "settings_tab_2", "editor_loader/name_field");
     const std::string general_tab_visit = tab_visit("settings_tab_1", "settings_tab_0", "password_panel/save_button");
-    const std::string new_liability =
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-        step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"});
+    const std::string new_liability = forms::net_worth_management() + step({"click", "net_worth_page/add_liability"}) +
+                                      step({"wait", "net_worth_editor_mode", "3"});
     const std::string loan_form = "net_worth_editor/liability_loan_parameters/";
-    const std::string net_worth_editor_closed = net_worth_editor_closed_steps();
-    const std::string stored_asset = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-                                     step({"click", "net_worth_page/management_tab"}) +
-                                     step({"wait", "net_worth_tab_index", "1"}) +
+    const std::string net_worth_editor_closed = forms::net_worth_editor_closed();
+    const std::string stored_asset = forms::net_worth_management() +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
                                      step({"wait", "net_worth_editor_mode", "2"});
     // The import form of Settings, its file chosen through the program's chooser and the first
@@ -794,10 +761,7 @@ std::vector<Refusal> refusals() {
          .leave = net_worth_editor_closed},
         {.name = "loan capital",
          .listed = {"net worth", "principal"},
-         .open = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-                 step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-                 step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
-                 step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+         .open = new_liability + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
                  step({"wait", "liability_form_kind_index", "1"}),
          .wrong = step({"type", "net_worth_editor/liability_name_row/field", "Auto"}) +
                   step({"type", "net_worth_editor/initial_amount_row/field", "-5"}) +
@@ -1050,8 +1014,7 @@ std::vector<Refusal> refusals() {
          .leave = net_worth_editor_closed},
         {.name = "stored loan rate",
          .listed = {"net worth", "rate"},
-         .open = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-                 step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+         .open = forms::net_worth_management() +
                  step({"click", "net_worth_management/*@cells[0]=" + kLoan + "/edit_action"}) +
                  step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"}) +
                  step({"wait_item", "net_worth_editor/mortgage_loan_parameters/rate_row/field"}),

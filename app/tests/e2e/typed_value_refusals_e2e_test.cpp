@@ -19,6 +19,7 @@
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/form_openers.hpp"
 #include "format.hpp"
 #include "platform/local_time.hpp"
 
@@ -103,41 +104,23 @@ std::string typed_into(const std::string& item, const std::string& text) { retur
 
 // The form of each listed field.
 std::map<std::string_view, Form> forms() {
-    const std::string new_transaction = step({"click", "nav_transactions"}) +
-                                        step({"wait", "transactions_state", "false"}) +
-                                        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
-    const std::string new_transfer = step({"click", "nav_transactions"}) +
-                                     step({"wait", "transactions_state", "false"}) +
-                                     step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"});
-    const std::string transaction_closed =
-        step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"});
-    const std::string new_account = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                                    step({"click", "new_account_button"}) +
-                                    step({"wait", "account_editor_mode", "true"});
-    const std::string account_closed =
-        step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"});
+    const std::string new_transaction = forms::new_transaction();
+    const std::string new_transfer = forms::new_transfer();
+    const std::string transaction_closed = forms::transaction_closed();
+    const std::string new_account = forms::new_account();
+    const std::string account_closed = forms::account_closed();
     const std::string reconciliation = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
                                        step({"click", "reconcile_button"}) +
                                        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                        // The loan's payment leaves the first account's balance below zero.
                                        step({"choose", "reconciliation_panel/account_choice", "Livret"});
-    const std::string reconciliation_closed =
-        step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
-    const std::string new_rule = step({"click", "nav_scheduled_payments"}) +
-                                 step({"wait", "recurring_state", "false"}) + step({"click", "new_rule_button"}) +
-                                 step({"wait", "rule_editor_mode", "true"});
-    const std::string rule_closed =
-        step({"click", "rule_editor/editor_cancel"}) + step({"wait", "rule_editor_mode", "false"});
-    const std::string new_budget_line = step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
-                                        step({"click", "budgets_page/empty_state/action"}) +
-                                        step({"wait", "budget_line_dialog_open", "true"});
-    const std::string budget_line_closed =
-        step({"click", "line_editor/cancel_button"}) + step({"wait", "budget_line_dialog_open", "false"});
-    const std::string management = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-                                   step({"click", "net_worth_page/management_tab"}) +
-                                   step({"wait", "net_worth_tab_index", "1"});
-    const std::string new_asset =
-        management + step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"});
+    const std::string reconciliation_closed = forms::reconciliation_closed();
+    const std::string new_rule = forms::new_rule();
+    const std::string rule_closed = forms::rule_closed();
+    const std::string new_budget_line = forms::new_budget_line();
+    const std::string budget_line_closed = forms::budget_line_closed();
+    const std::string management = forms::net_worth_management();
+    const std::string new_asset = forms::new_asset();
     const std::string new_debt = management + step({"click", "net_worth_page/add_liability"}) +
                                  step({"wait", "net_worth_editor_mode", "3"}) +
                                  step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
@@ -148,12 +131,8 @@ std::map<std::string_view, Form> forms() {
     const std::string stored_debt =
         management + step({"click", "net_worth_management/*@cells[0]=" + kDebt + "/edit_action"}) +
         step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"});
-    const std::string editor_closed =
-        step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
-    const std::string loan_payment =
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-        step({"click", "*@line_cells[1]*=" + kLoan}) + step({"wait", "editor_transaction_kind", "2"}) +
-        step({"wait_item", "editor_panel/principal_field"}) + step({"wait", "transactions_state", "false"});
+    const std::string editor_closed = forms::net_worth_editor_closed();
+    const std::string loan_payment = forms::loan_payment(kLoan);
 
     const std::string amount_field = "editor_panel/amount_field";
     const std::string date_field = "editor_panel/date_field";
@@ -511,9 +490,7 @@ protected:
 // The household: the first user, two euro accounts, a stored asset and a stored debt; the
 // language and regional format of the screen chosen in Settings, which the next start reads.
 std::string household_steps(const TypedScreen& screen) {
-    const std::string management = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-                                   step({"click", "net_worth_page/management_tab"}) +
-                                   step({"wait", "net_worth_tab_index", "1"});
+    const std::string management = forms::net_worth_management();
     std::string steps =
         first_user_steps() + first_account_steps() + step({"click", "new_account_button"}) +
         step({"wait", "account_editor_mode", "true"}) + typed_into("editor_panel/name_field", "Livret") +
