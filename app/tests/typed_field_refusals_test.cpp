@@ -557,5 +557,61 @@ TEST_F(TypedFieldRefusalsTest, EveryListedFieldRefusesEachWrongWritingWithItsKin
     }
 }
 
+// Every kind of wrong writing that a listed field's rule can give, typed in that field under
+// fr-FR in French, is refused with that kind's words under the field: a kind the rows above
+// leave out for a field is still checked there. A blank field is left to each form (some
+// take it), a sign only to fields that take none and zero only to fields that refuse it.
+TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
+    auto probed = probes();
+    probed.merge(loan_probes());
+    format::set_current_locale(fr);
+    window().set_language_index(static_cast<int>(DataLanguage::French));
+    std::size_t checked = 0;
+    const auto typed_as = [](AmountFault fault) -> const char* {
+        switch (fault) {
+        case AmountFault::not_a_number: return "12abc";
+        case AmountFault::third_decimal: return "1 234,567";
+        case AmountFault::other_grouping: return "3.250,00";
+        case AmountFault::sign: return "-5";
+        case AmountFault::zero: return "0";
+        case AmountFault::too_large: return "92233720368547758,08";
+        case AmountFault::missing: return nullptr;
+        }
+        return nullptr;
+    };
+    for (const auto& rule : common::amount_field_rules) {
+        const auto found = probed.find(rule.id);
+        ASSERT_NE(found, probed.end()) << rule.id << ": no form to type in";
+        for (const AmountFault fault : common::amount_faults) {
+            const char* typed = typed_as(fault);
+            if (typed == nullptr) continue;
+            if (fault == AmountFault::sign && rule.sign == format::AmountSign::any) continue;
+            if (fault == AmountFault::zero && !rule.zero_refused) continue;
+            SCOPED_TRACE(std::string{rule.id} + " [" + typed + "]");
+            const Shown shown = found->second.probe(QString::fromUtf8(typed), DataLanguage::French);
+            EXPECT_EQ(shown.words, common::amount_fault_refusal(rule.field, fault, DataLanguage::French, "EUR"));
+            ++checked;
+            EXPECT_EQ(shown.field, found->second.field) << "the refusal stands under another field";
+        }
+    }
+    for (const auto& rule : common::date_field_rules) {
+        const auto found = probed.find(rule.id);
+        ASSERT_NE(found, probed.end()) << rule.id << ": no form to type in";
+        for (const DateFault fault : common::date_faults) {
+            const char* typed = fault == DateFault::not_a_date    ? "abc"
+                                : fault == DateFault::no_such_day ? "31/02/2026"
+                                                                  : "0000-01-01";
+            SCOPED_TRACE(std::string{rule.id} + " [" + typed + "]");
+            const Shown shown = found->second.probe(QString::fromUtf8(typed), DataLanguage::French);
+            EXPECT_EQ(shown.words, common::date_fault_refusal(rule.field, fault, DataLanguage::French));
+            ++checked;
+            EXPECT_EQ(shown.field, found->second.field) << "the refusal stands under another field";
+        }
+    }
+    // Every amount field takes none of the four writings every rule refuses, every date field
+    // none of the three.
+    EXPECT_GE(checked, 4 * common::amount_field_rules.size() + 3 * common::date_field_rules.size());
+}
+
 }  // namespace
 }  // namespace quillmoor::app
