@@ -8,7 +8,7 @@
 #include "controllers/budgets_controller.hpp"
 #include "controllers/budgets_controller/budget_rows.hpp"
 #include "controllers/budgets_controller/budgets_view.hpp"
-#include "controllers/common/amount_example.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -290,7 +290,9 @@ TEST_F(BudgetsControllerTest, AmountsAreReadUnsignedAsShownWithTwoDecimalsAtMost
             // a sign for the values the line takes, any other writing for not being an amount.
             const std::string_view text{typed};
             const bool grouped = text == "1.500,00" || text == "5,123";
-            EXPECT_EQ(status(), grouped        ? controllers::common::grouping_refusal(DataLanguage::French, "EUR")
+            EXPECT_EQ(status(), grouped ? controllers::common::amount_fault_refusal(
+                                              controllers::common::AmountField::budget_line_amount,
+                                              format::AmountFault::other_grouping, DataLanguage::French, "EUR")
                                 : text == "-5" ? budgets::amount_refusal_text(eur(), DataLanguage::French)
                                                : "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : "
                                                  "1\u00A0234,56.");

@@ -1,4 +1,4 @@
-// The net-worth page's pure builders as tables: typed amounts and rates, the kinds and their
+// The net-worth page's pure builders as tables: typed rates, the kinds and their
 // labels, the reversal messages, the chart card's trend and ring, its axis, and the value
 // history.
 
@@ -14,23 +14,7 @@
 namespace quillmoor::app {
 namespace {
 
-TEST(NetWorthRows, TypedAmountsAndRates) {
-    const auto eur = eur_code();
-    const std::vector<std::pair<const char*, texts::OptionalAmount>> amounts = {
-        {"", {true, std::nullopt}},
-        {"  ", {true, std::nullopt}},
-        {"0", {true, domain::Money{eur, 0}}},
-        {"12,5", {true, domain::Money{eur, 1250}}},
-        {" 2 100,00 ", {true, domain::Money{eur, 210000}}},
-        {"21 00,00", {false, std::nullopt}},
-        {"-5", {false, std::nullopt}},
-        {"12,345", {false, std::nullopt}},
-        {"douze", {false, std::nullopt}},
-    };
-    for (const auto& [text, expected] : amounts) {
-        SCOPED_TRACE(text);
-        EXPECT_EQ(texts::parse_optional_amount(text, eur), expected);
-    }
+TEST(NetWorthRows, TypedRates) {
     const std::vector<std::pair<const char*, texts::OptionalPercent>> rates = {
         {"", {true, std::nullopt}},
         {" % ", {true, std::nullopt}},

@@ -17,14 +17,4 @@ std::string with_amount_example(const LanguageTable& sentence, DataLanguage lang
     return text;
 }
 
-std::string grouping_refusal(DataLanguage language, std::string_view currency_code) {
-    return with_amount_example(grouping_amount_texts, language, 123456, currency_code);
-}
-
-std::string amount_refusal(const LanguageTable& otherwise, std::string_view typed, const domain::Currency& currency,
-                           DataLanguage language, std::int64_t example_cents) {
-    if (format::grouped_as_another_format(typed, currency)) return grouping_refusal(language, currency.code());
-    return with_amount_example(otherwise, language, example_cents, currency.code());
-}
-
 }  // namespace quillmoor::app::controllers::common

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "language_table.hpp"
-#include "quillmoor/domain/money.hpp"
 
 // The refusal of a typed amount that shows an amount the field takes, written as the
 // regional format writes it: an amount typed in another format is the usual fault, so
@@ -45,14 +44,5 @@ inline constexpr LanguageTable grouping_amount_texts{
 // by no-break spaces, so that a wrapped line never splits the figure.
 [[nodiscard]] std::string with_amount_example(const LanguageTable& sentence, DataLanguage language,
                                               std::int64_t example_cents, std::string_view currency_code);
-
-// The refusal of `typed` in a field of `currency`: where its digits are grouped as another
-// regional format groups them, the grouping text with an amount grouped as this format does;
-// else `otherwise` with the amount of `example_cents`.
-[[nodiscard]] std::string amount_refusal(const LanguageTable& otherwise, std::string_view typed,
-                                         const domain::Currency& currency, DataLanguage language,
-                                         std::int64_t example_cents);
-// The grouping refusal in `language` for `currency_code`, as amount_refusal words it.
-[[nodiscard]] std::string grouping_refusal(DataLanguage language, std::string_view currency_code);
 
 }  // namespace quillmoor::app::controllers::common

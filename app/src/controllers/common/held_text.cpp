@@ -59,8 +59,4 @@ void show_held_text(MainWindow& window, StatusLine line, std::function<std::stri
     HeldTexts::of(window).hold(window, line, HeldText{.wording = std::move(wording), .shown = {}});
 }
 
-std::function<std::string(DataLanguage)> fixed_wording(std::string text) {
-    return [text = std::move(text)](DataLanguage) { return text; };
-}
-
 }  // namespace quillmoor::app::controllers::common

@@ -33,8 +33,4 @@ void word_held_text(MainWindow& window, StatusLine line, HeldText& held);
 // line that shows anything else has let it go.
 void show_held_text(MainWindow& window, StatusLine line, std::function<std::string(DataLanguage)> wording);
 
-// A text that reads alike in every language: a French back-end message, which the window's
-// binding translates when shown, or a text the controller already holds otherwise.
-[[nodiscard]] std::function<std::string(DataLanguage)> fixed_wording(std::string text);
-
 }  // namespace quillmoor::app::controllers::common

@@ -315,19 +315,6 @@ std::string_view no_linked_asset_label(DataLanguage language) noexcept {
                 language);
 }
 
-OptionalAmount parse_optional_amount(std::string_view text, const domain::Currency& currency) {
-    if (domain::trim_whitespace(text).empty()) return OptionalAmount{true, std::nullopt};
-    auto amount = format::parse_user_amount(text, currency, format::AmountSign::zero_or_more);
-    if (!amount) return OptionalAmount{false, std::nullopt};
-    return OptionalAmount{true, std::move(*amount)};
-}
-
-std::optional<Money> parse_required_amount(std::string_view text, const domain::Currency& currency) {
-    auto parsed = parse_optional_amount(text, currency);
-    if (!parsed.valid) return std::nullopt;
-    return std::move(parsed.amount);
-}
-
 OptionalPercent parse_percent(std::string_view text) {
     QString value = text_of(text).trimmed();
     while (value.endsWith(QLatin1Char('%'))) value.chop(1);

@@ -91,24 +91,6 @@ enum class LiabilityKindChoice : int { QUILLMOOR_LIABILITY_KIND_CHOICES(QUILLMOO
                                                    DataLanguage language) noexcept;
 [[nodiscard]] std::string_view no_linked_asset_label(DataLanguage language) noexcept;
 
-// A typed optional amount: blank, a value, or invalid.
-struct OptionalAmount {
-    bool valid = true;
-    std::optional<domain::Money> amount;
-
-    friend bool operator==(const OptionalAmount&, const OptionalAmount&) = default;
-};
-
-// Blank text is no amount; otherwise an amount of 0 or more in `currency`, as the regional
-// format writes it (format::parse_user_amount). A sign, too many decimals or anything else
-// is invalid. Zero is a value: a new financial asset awaits its first deposit, a debt may
-// be repaid.
-[[nodiscard]] OptionalAmount parse_optional_amount(std::string_view text, const domain::Currency& currency);
-
-// A typed required amount of 0 or more; none when blank or invalid.
-[[nodiscard]] std::optional<domain::Money> parse_required_amount(std::string_view text,
-                                                                 const domain::Currency& currency);
-
 // A typed percentage in basis points, 0 to 100000 ("3,5 %" is 350); blank gives a
 // valid empty value.
 struct OptionalPercent {
