@@ -980,3 +980,85 @@ std::vector<QQuickItem*> parts_to_reach(QQuickWindow& window) {
 }
 
 }  // namespace quillmoor::app::testing
+
+namespace quillmoor::app::testing {
+
+namespace {
+
+// The items from the window's root down to `item`.
+std::vector<const QQuickItem*> chain_to(const QQuickItem* item) {
+    std::vector<const QQuickItem*> chain;
+    for (; item != nullptr; item = item->parentItem()) chain.insert(chain.begin(), item);
+    return chain;
+}
+
+// Whether `upper` is painted over `lower`: of the two siblings where their chains part, the
+// one with the higher z, or at the same z the later child.
+bool painted_over(const QQuickItem* upper, const QQuickItem* lower) {
+    const std::vector<const QQuickItem*> up = chain_to(upper);
+    const std::vector<const QQuickItem*> down = chain_to(lower);
+    std::size_t at = 0;
+    while (at < up.size() && at < down.size() && up[at] == down[at]) ++at;
+    if (at == 0 || at >= up.size() || at >= down.size()) return at >= down.size() && at < up.size();
+    const QQuickItem* const a = up[at];
+    const QQuickItem* const b = down[at];
+    if (a->z() != b->z()) return a->z() > b->z();
+    const QList<QQuickItem*> siblings = up[at - 1]->childItems();
+    return siblings.indexOf(const_cast<QQuickItem*>(a)) > siblings.indexOf(const_cast<QQuickItem*>(b));
+}
+
+bool shown_in_window(const QQuickItem& item) {
+    for (const QQuickItem* at = &item; at != nullptr; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.0) return false;
+    }
+    return true;
+}
+
+// The item a popup showing `item` opened from, or null outside a popup.
+const QQuickItem* popup_opener_of(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem")) {
+            const QObject* const popup = item->parent();
+            return popup != nullptr ? qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>()) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QString keyboard_astray(QQuickWindow& window) {
+    const QQuickItem* const focus = window.activeFocusItem();
+    if (focus == nullptr || focus == window.contentItem()) return QStringLiteral("the window holds the keyboard");
+    const QString name =
+        part_name(*focus).isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : part_name(*focus);
+    if (!shown_in_window(*focus)) return QStringLiteral("%1 holds the keyboard, hidden").arg(name);
+    if (!focus->isEnabled()) return QStringLiteral("%1 holds the keyboard, disabled").arg(name);
+    // A list or a calendar opened from a control answers the keys while it is shown.
+    if (popup_opener_of(focus) != nullptr) return {};
+    if (!focus->activeFocusOnTab()) {
+        return QStringLiteral("%1 (%2) holds the keyboard, no control").arg(name, focus->metaObject()->className());
+    }
+    const QQuickItem* const drawn = focus->width() <= 0 && focus->parentItem() != nullptr ? focus->parentItem() : focus;
+    if (drawn->width() <= 0 || drawn->height() <= 0)
+        return QStringLiteral("%1 holds the keyboard, of no size").arg(name);
+    // The topmost modal surface shown: a question over an editor, an editor over its page.
+    const QQuickItem* top = nullptr;
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        if (!item.inherits("quillmoor::app::FormKeys") || !item.property("modal").toBool()) return;
+        const QQuickItem* const surface = item.parentItem();
+        if (surface == nullptr || !shown_in_window(*surface)) return;
+        if (top == nullptr || top->isAncestorOf(surface) ||
+            (!surface->isAncestorOf(top) && painted_over(surface, top))) {
+            top = surface;
+        }
+    });
+    if (top == nullptr) return {};
+    for (const QQuickItem* at = focus; at != nullptr; at = popup_opener_of(at)) {
+        if (at == top || top->isAncestorOf(at)) return {};
+        if (popup_opener_of(at) == nullptr) break;
+    }
+    return QStringLiteral("%1 holds the keyboard, outside %2, the surface shown on top").arg(name, part_name(*top));
+}
+
+}  // namespace quillmoor::app::testing

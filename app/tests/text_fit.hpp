@@ -60,6 +60,13 @@ namespace quillmoor::app::testing {
 // keys, loaded while they hold the focus. Anything else that takes the keyboard shows nothing.
 [[nodiscard]] QString focus_unringed(QQuickWindow& window);
 
+// Why the window's keyboard is not on a control the user can see and act on, or nothing: the
+// window itself (or its content item) holds it, or an item that is hidden, disabled, of no
+// size, or no control (a list, a loader, a panel's frame), or an item outside the topmost
+// modal surface shown (a question over an editor, an editor over its page). A program's
+// button takes its keys in a zero-wide item: its size is the button's.
+[[nodiscard]] QString keyboard_astray(QQuickWindow& window);
+
 // The pixel size a text declares, and the size it is drawn at (less, when it shrinks to fit).
 [[nodiscard]] int own_pixel_size(const QQuickItem& item);
 [[nodiscard]] int drawn_pixel_size(const QQuickItem& item);

@@ -10,6 +10,8 @@ Item {
     // Hidden while its button holds the keyboard (the month's first line came): whoever stands
     // for the button from then on takes the keyboard.
     signal hidden_with_keyboard()
+    // The button, which takes the keyboard where the month's last line went.
+    readonly property Item action_button: action_button
     // Whether the button held the keyboard when the card was last shown.
     property bool held_keyboard: false
     onVisibleChanged: {
@@ -65,6 +67,7 @@ Item {
             height: 6
         }
         Button {
+            id: action_button
             objectName: "action"
             width: Math.max(210, implicitWidth)
             height: 34

@@ -12,7 +12,8 @@ Item {
 
     // Where no line of the month is left (the last one deleted), the keyboard goes to
     // "+ Catégorie".
-    readonly property Item key_fallback: add_category_button
+    // The page's "New": the empty month's own button while the month has no line.
+    readonly property Item key_fallback: empty_state.visible ? empty_state.action_button : add_category_button
 
     property string month_title: ""
     property string next_month_title: ""
@@ -400,6 +401,7 @@ Item {
             }
 
             BudgetsEmptyState {
+                id: empty_state
                 objectName: "empty_state"
                 visible: root.no_budget_lines && !root.loading
                 width: root.cards_row_width

@@ -490,6 +490,12 @@ Item {
         anchors.fill: parent
         activeFocusOnTab: true
         Keys.onPressed: (event) => { event.accepted = dialog.handle_key(event) }
+        // While these keys hold the keyboard, the listing's accent border is their ring.
+        Item {
+            objectName: "focus_ring"
+            readonly property Item item: listing_panel
+            visible: key_scope.activeFocus
+        }
     }
 
     // Escape closes the dialog from any of its controls and fields (the typed path keeps

@@ -135,6 +135,9 @@ Rectangle {
             first_row.status_badge_success: row.model.paid === true || row.model.counted === true
             first_row.status_badge_max_width: list.width
             first_row.show_post: row.model.due && row.model.paid !== true && root.actions_enabled
+            // An occurrence is its rule's on its day: the list made anew after a posting finds
+            // the rows beside the posted one by it, and the next ✓ takes the keyboard.
+            first_row.row_key: row.model.rule_id + "|" + row.model.date_iso
             onPost: root.post_occurrence(row.model.rule_id, row.model.date_iso)
 
             readonly property bool refused: root.refusal_shown && row.model.rule_id === root.refusal_rule_id

@@ -8,6 +8,7 @@ import Quillmoor
 CategoryPanelFrame {
     id: root
 
+    first_focus: name_field
     property string category_editor_id: ""
     property bool category_editor_new_subcategory: false
     property bool category_editor_is_group_head: false

@@ -30,6 +30,9 @@ Item {
     property alias enter_enabled: keys.enter_enabled
     // Lying over the shaded section, the panel keeps Tab among its own controls.
     property alias modal: keys.modal
+    // The field the panel opens in, where it is not the first (a new subcategory opens in its
+    // name, as a new category does, its main category chosen after).
+    property alias first_focus: keys.first_focus
     signal escape_pressed()
     signal enter_pressed()
 

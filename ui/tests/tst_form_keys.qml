@@ -479,14 +479,15 @@ Item {
         }
 
         // The field holding the focus taken away while the panel stays (its row rebuilt for
-        // another record): the panel takes the focus back and answers its keys.
+        // another record): the panel takes the focus back, on a field where it can be typed
+        // in (the row's field made anew is no Tab stop, so its first one), and answers its keys.
         function test_a_panel_takes_back_the_focus_its_field_lost() {
             const fixture = make({ modal: false })
             findChild(fixture, "repeated_field_0").forceActiveFocus()
             fixture.repeated_rows = 0
             fixture.repeated_rows = 1
-            wait(0)
-            compare(focused_name(fixture), "panel")
+            tryVerify(() => focused_name(fixture) === "first_field", Patience.ms,
+                      "the panel's first field has the keyboard")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
         }

@@ -37,6 +37,9 @@ RowLayout {
         font: amount_field.font
     }
 
+    // The keyboard in the line's amount, where a line just added is typed first.
+    function take_focus() { amount_field.forceActiveFocus(Qt.TabFocusReason) }
+
     objectName: "split_row_" + root.index
     spacing: 6
 

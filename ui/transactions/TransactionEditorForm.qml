@@ -339,6 +339,15 @@ Flickable {
                 id: split_rows
                 objectName: "split_rows"
                 model: root.page.editor_split_lines
+                // The line "Ajouter une ventilation" adds takes the keyboard in its amount, so
+                // that what is typed at once lands there.
+                property int line_to_focus: -1
+                onItemAdded: (index, item) => {
+                    if (index === split_rows.line_to_focus) {
+                        split_rows.line_to_focus = -1
+                        item.take_focus()
+                    }
+                }
 
                 // qmllint disable unqualified
                 delegate: SplitRow {
@@ -360,6 +369,7 @@ Flickable {
             enabled: root.editable
             onClicked: {
                 root.showing_added_line = true
+                split_rows.line_to_focus = split_rows.count
                 root.page.add_split_line()
             }
         }

@@ -40,6 +40,9 @@ Item {
     // The host lays the question over the whole window, which its backdrop then shades alone;
     // otherwise the window's other parts shade themselves while it is shown.
     property bool covers_window: false
+    // Answered, the question gives the keyboard back to the field that held it when it came
+    // (a question about what is being typed), not to the control whose click raised it.
+    property bool returns_to_focus: false
 
     // A host whose question has a size of its own sets it: the width, the margin inside the
     // card, a least height over which the buttons keep to the bottom, and its buttons' least
@@ -314,6 +317,7 @@ Item {
     // hands the focus back to what held it before (the editor it was asked over).
     FormKeys {
         take_focus: false
+        returns_to_focus: root.returns_to_focus
         onEscape_pressed: root.answer_cancel()
     }
 }

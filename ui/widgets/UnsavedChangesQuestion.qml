@@ -11,4 +11,5 @@ ConfirmDialog {
     cancel_text: qsTr("Continuer la modification")
     confirm_text: qsTr("Abandonner les modifications")
     confirm_way_out: WaysOut.cancelled
+    returns_to_focus: true
 }

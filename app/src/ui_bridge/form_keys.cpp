@@ -213,6 +213,37 @@ bool takes_tab_focus(const QQuickItem* item) {
     return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
 }
 
+// The control Tab reaches from `from`, forward or back, other than `from` itself.
+QQuickItem* next_control(QQuickItem* from, bool forward) {
+    QQuickItem* next = from;
+    for (int step = 0; step < 10000; ++step) {
+        next = next->nextItemInFocusChain(forward);
+        if (next == nullptr || next == from) return nullptr;
+        if (takes_tab_focus(next)) return next;
+    }
+    return nullptr;
+}
+
+// The surface shown on top that keeps the keyboard among its controls: the innermost of the
+// modal ones, the last opened where two stand apart (a question over an editor).
+FormKeys* top_surface(const QQuickWindow* window) {
+    FormKeys* top = nullptr;
+    for (FormKeys* const keys : all_form_keys()) {
+        QQuickItem* const area = keys->parentItem();
+        if (keys->window() != window || !keys->isVisible() || !keys->modal() || area == nullptr) continue;
+        if (top == nullptr || !area->isAncestorOf(top->parentItem())) top = keys;
+    }
+    return top;
+}
+
+// Whether the keyboard may go to `item`: a control shown in the window, inside the surface
+// on top when one is shown.
+bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window) {
+    if (!takes_tab_focus(item) || item->window() != window) return false;
+    const FormKeys* const top = top_surface(window);
+    return top == nullptr || top->parentItem() == item || top->parentItem()->isAncestorOf(item);
+}
+
 // The control that takes the focus for the item a press was given to: the item itself when
 // Tab reaches it (a toolkit control), else the zero-wide key target beside the pointer area
 // of one of the program's buttons, else the control an item names as its keyboard stand-in
@@ -238,6 +269,26 @@ QQuickItem* control_of(QQuickItem* grabber) {
         }
     }
     return nullptr;
+}
+
+// The innermost shown dialog, panel, editor or confirmation holding `item`, or null.
+FormKeys* surface_around(const QQuickItem* item) {
+    FormKeys* inner = nullptr;
+    for (FormKeys* const keys : all_form_keys()) {
+        const QQuickItem* const area = keys->parentItem();
+        if (item == nullptr || !keys->isVisible() || area == nullptr || !(area == item || area->isAncestorOf(item))) {
+            continue;
+        }
+        if (inner == nullptr || inner->parentItem()->isAncestorOf(area)) inner = keys;
+    }
+    return inner;
+}
+
+// Whether `item` is a shown dialog, panel, editor or confirmation itself.
+bool is_surface(const QQuickItem* item) {
+    return item != nullptr && std::ranges::any_of(all_form_keys(), [&](const FormKeys* keys) {
+               return keys->isVisible() && keys->parentItem() == item;
+           });
 }
 
 // Whether `item` lies in a shown dialog, panel, editor or confirmation: those keep their
@@ -284,6 +335,8 @@ public:
         connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::focus_moved);
         retry_.setSingleShot(true);
         connect(&retry_, &QTimer::timeout, this, &FocusKeeper::hand_on);
+        backstop_.setSingleShot(true);
+        connect(&backstop_, &QTimer::timeout, this, &FocusKeeper::strand_ended);
         focus_moved();
     }
 
@@ -317,15 +370,27 @@ private:
     // is looked for over a few frames before its neighbours are.
     static constexpr int kTries = 60;
     static constexpr int kTryMs = 16;
+    // Long enough for a surface to give the keyboard back, or take it, in the turns after the
+    // change that took it from a control.
+    static constexpr int kBackstopMs = 120;
 
     void focus_moved() {
         QQuickItem* const now = window_->activeFocusItem();
-        if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput"))) {
+        if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) {
             retry_.stop();
+            backstop_.stop();
             if (now != kept_.data()) {
+                if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
                 kept_ = now;
+                connect(now, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
                 place_ = place_in_row(now);
                 in_surface_ = in_a_surface(now);
+                next_ = next_control(now, true);
+                previous_ = next_control(now, false);
+                next_place_ = place_in_row(next_);
+                previous_place_ = place_in_row(previous_);
+                kept_field_ = now->inherits("QQuickTextInput") || now->inherits("QQuickTextEdit") ||
+                              now->inherits("QQuickComboBox");
                 if (!in_surface_) {
                     page_kept_ = kept_;
                     page_place_ = place_;
@@ -333,6 +398,13 @@ private:
             }
             return;
         }
+        // A list or a calendar opened from a control keeps the keyboard while it is shown; a
+        // surface holding it itself is opening, and hands it to its first field or button.
+        if (popup_opener(now) != nullptr || is_surface(now)) return;
+        // Whatever took the keyboard from a control, it comes to a control again: a field
+        // made enabled again takes back the focus its scope kept for it even while hidden.
+        stranded_ = now;
+        backstop_.start(kBackstopMs);
         if (in_surface_ || (!kept_ && place_.name.isEmpty()) || in_a_surface(now)) return;
         // A view takes the focus from a row it drops before the row is deleted.
         fallen_to_ = now;
@@ -343,7 +415,7 @@ private:
     void hand_on() {
         QQuickItem* const now = window_->activeFocusItem();
         // Something took the keyboard meanwhile.
-        if (now != fallen_to_.data() || in_a_surface(now)) return;
+        if (now != fallen_to_.data() || (in_a_surface(now) && now != kept_.data())) return;
         if (!went_from_under_it()) {
             if (++tries_ < kTries) retry_.start(kTryMs);
             return;
@@ -367,7 +439,105 @@ private:
             retry_.start(kTryMs);
             return;
         }
-        if (target == nullptr) target = fallback_of(place_, window_);
+        // A page names its "New" for a control gone with the state it opened (the empty
+        // state's button once the first line is saved); in a surface, the control beside it
+        // in Tab order stands for it.
+        if (target == nullptr && !in_surface_) target = fallback_of(place_, window_);
+        if (target == nullptr && in_surface_) {
+            // A surface's control hidden with the part of the form it stood in (a loan's form
+            // shown for a mortgage): the surface hands the keyboard on as for a field it lost.
+            if (FormKeys* const surface = surface_around(kept_); surface != nullptr) {
+                target = stand_in_within(surface->parentItem());
+                if (target == nullptr) {
+                    surface->settle_keyboard();
+                    return;
+                }
+            }
+        }
+        if (target == nullptr) target = neighbour();
+        if (target != nullptr) {
+            target->forceActiveFocus(handed_on_reason());
+        } else {
+            stranded_ = now;
+            backstop_.start(kBackstopMs);
+        }
+    }
+
+    // The control holding the keyboard was hidden with the part around it (an empty state
+    // giving way to its table): a hidden control answers no key, so it is handed on.
+    void kept_hidden() {
+        if (!window_ || !kept_ || kept_->isVisible() || window_->activeFocusItem() != kept_.data()) return;
+        fallen_to_ = kept_;
+        tries_ = 0;
+        retry_.start(0);
+    }
+
+public:
+    // The control next to the lost one in Tab order, still there to take the keyboard: the
+    // one after it, else the one before it at the end of its surface.
+    QQuickItem* neighbour() const {
+        for (QQuickItem* const near : {next_.data(), previous_.data()}) {
+            if (near != nullptr && may_take_keyboard(near, window_) && in_a_surface(near) == in_surface_) return near;
+        }
+        return nullptr;
+    }
+
+    // The control that stands, inside `area`, for the one that went from under the keyboard:
+    // the same control made anew (a line of a list rebuilt: the next line's, at its place),
+    // else the one after it in Tab order, else the one before it (it was the last), each
+    // found again where it too was made anew.
+    QQuickItem* stand_in_within(const QQuickItem* area) const {
+        const auto inside = [&](const QQuickItem* item) {
+            return item != nullptr && item != kept_.data() && may_take_keyboard(item, window_) &&
+                   (area == nullptr || area == item || area->isAncestorOf(item));
+        };
+        if (QQuickItem* const again = control_in(found_again(place_, window_)); inside(again)) return again;
+        // A field whose form was made again for another record: the new form's first field
+        // stands for it, once it is there.
+        if (kept_field_) return nullptr;
+        for (const auto& [near, place] : {std::pair(next_, next_place_), std::pair(previous_, previous_place_)}) {
+            if (inside(near)) return near.data();
+            if (QQuickItem* const again = control_in(found_again(place, window_)); inside(again)) return again;
+        }
+        return nullptr;
+    }
+
+private:
+    // The keyboard still rests on no control once every other rule has had its turn (the
+    // page it was on replaced by another, a panel's part made again, the window just shown):
+    // it goes to the control beside the one it left, else to the first of the surface on
+    // top, else to what the table names, else to the control last clicked, else to the
+    // window's first control.
+    void strand_ended() {
+        if (!window_ || !window_->isVisible() || window_->activeFocusItem() != stranded_.data()) return;
+        if (retry_.isActive()) {
+            backstop_.start(kBackstopMs);
+            return;
+        }
+        QQuickItem* const now = window_->activeFocusItem();
+        if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) return;
+        // Inside a side panel it stays there; else on the surface on top, if any.
+        FormKeys* top = surface_around(now);
+        if (top == nullptr) top = top_surface(window_);
+        QQuickItem* target = stand_in_within(top != nullptr ? top->parentItem() : nullptr);
+        if (target == nullptr && top != nullptr) {
+            // Its first field, once its loaders have made it, else its first button.
+            top->settle_keyboard();
+            return;
+        }
+        if (target == nullptr) {
+            QQuickItem* const named = fallback_of(place_, window_);
+            if (may_take_keyboard(named, window_)) target = named;
+        }
+        if (target == nullptr) {
+            const Click& click = answered_click();
+            QQuickItem* const clicked = click.window == window_ ? click.control.data() : nullptr;
+            if (may_take_keyboard(clicked, window_)) target = clicked;
+        }
+        if (target == nullptr) {
+            QQuickItem* const first = next_control(window_->contentItem(), true);
+            if (may_take_keyboard(first, window_)) target = first;
+        }
         if (target != nullptr) target->forceActiveFocus(handed_on_reason());
     }
 
@@ -378,6 +548,8 @@ private:
         if (!kept_) return !place_.name.isEmpty();
         if (kept_->window() != window_) return true;
         if (kept_->isVisible()) return false;
+        // Still holding the keyboard while hidden, it answers nothing.
+        if (window_->activeFocusItem() == kept_.data()) return true;
         int hidden_top = -1;
         for (const RowPlace::Above& above : place_.around) {
             if (!above.item || above.item->isVisible()) break;
@@ -408,6 +580,14 @@ private:
     QPointer<QQuickItem> fallen_to_;
     int tries_ = 0;
     QTimer retry_;
+    // The controls beside the kept one in Tab order, as they stood when it took the keyboard.
+    QPointer<QQuickItem> next_;
+    QPointer<QQuickItem> previous_;
+    RowPlace next_place_;
+    RowPlace previous_place_;
+    bool kept_field_ = false;
+    QPointer<QQuickItem> stranded_;
+    QTimer backstop_;
 };
 
 // Each window's keeper, made the first time the window is seen shown or used; null while
@@ -437,6 +617,10 @@ protected:
         if (event->type() == QEvent::KeyPress) {
             answered_click() = {};
             last_input_was_a_key() = true;
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
+                QMetaObject::invokeMethod(
+                    window, [window = QPointer(window)] { show_focus_after_key(window); }, Qt::QueuedConnection);
+            }
         }
         const QEvent::Type type = event->type();
         if (type == QEvent::Expose || type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
@@ -447,6 +631,22 @@ protected:
     }
 
 private:
+    // A toolkit control focused by a click shows its focus only once it is reached by a key:
+    // after any key (Escape closing its list, a letter choosing an entry) the user is on the
+    // keyboard and sees where it is.
+    static void show_focus_after_key(const QPointer<QQuickWindow>& window) {
+        if (!window) return;
+        QQuickItem* control = window->activeFocusItem();
+        for (int level = 0; control != nullptr && level < 3 && !control->inherits("QQuickControl"); ++level) {
+            control = control->parentItem();
+        }
+        if (control == nullptr || !control->inherits("QQuickControl") || control->property("visualFocus").toBool() ||
+            !control->hasActiveFocus()) {
+            return;
+        }
+        control->setProperty("focusReason", static_cast<int>(Qt::TabFocusReason));
+    }
+
     // The press's item holds the pointer until the release, which the item answers (a
     // button's `clicked`) once this filter has seen it: what opens from then on opens from it.
     static void note(QQuickWindow* window) {
@@ -479,6 +679,8 @@ void watch_clicks() {
 FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) {
     all_form_keys().push_back(this);
     watch_clicks();
+    opening_retry_.setSingleShot(true);
+    connect(&opening_retry_, &QTimer::timeout, this, &FormKeys::settle_opening_focus);
 }
 
 FormKeys::~FormKeys() {
@@ -504,6 +706,13 @@ void FormKeys::set_enter_enabled(bool enter_enabled) {
     if (enter_enabled_ != enter_enabled) {
         enter_enabled_ = enter_enabled;
         emit enter_enabled_changed();
+    }
+}
+
+void FormKeys::set_returns_to_focus(bool returns) {
+    if (returns_to_focus_ != returns) {
+        returns_to_focus_ = returns;
+        emit returns_to_focus_changed();
     }
 }
 
@@ -575,6 +784,9 @@ void FormKeys::take_the_focus() {
             if (field == nullptr) field = self->first_field();
             if (field != nullptr) {
                 field->forceActiveFocus(Qt::TabFocusReason);
+            } else {
+                self->opening_tries_ = 0;
+                self->opening_retry_.start(kOpeningTryMs);
             }
         },
         Qt::QueuedConnection);
@@ -597,6 +809,66 @@ QQuickItem* FormKeys::first_field() const {
         }
     }
     return nullptr;
+}
+
+void FormKeys::settle_keyboard() {
+    if (!window_ || !isVisible() || parentItem() == nullptr) return;
+    // A hidden field keeps its place as its scope's focus, which the scope would give it
+    // back: it lets go first.
+    for (QQuickItem* held = window_->activeFocusItem(); held != nullptr && held != parentItem();
+         held = held->parentItem()) {
+        if (!held->isVisible() && held->hasFocus()) held->setFocus(false);
+    }
+    if (QQuickItem* const field = first_field(); field != nullptr) {
+        field->forceActiveFocus(Qt::TabFocusReason);
+        return;
+    }
+    parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    opening_tries_ = 0;
+    settle_opening_focus();
+}
+
+void FormKeys::settle_opening_focus() {
+    if (!window_ || !isVisible() || parentItem() == nullptr) return;
+    QQuickItem* const focus = window_->activeFocusItem();
+    // The first button it settled on meanwhile gives way to a field its loaders made later (a
+    // loan's form once its terms are read), until the user moves the keyboard.
+    if (opening_button_ && focus == opening_button_.data()) {
+        if (QQuickItem* const field = first_field(); field != nullptr) {
+            opening_button_.clear();
+            field->forceActiveFocus(Qt::TabFocusReason);
+        } else if (++opening_tries_ < kLateFieldTries) {
+            opening_retry_.start(kOpeningTryMs);
+        }
+        return;
+    }
+    opening_button_.clear();
+    // Only while the surface itself still holds the keyboard it took when shown.
+    if (focus != parentItem()) return;
+    QQuickItem* field = refused_field();
+    if (field == nullptr) field = first_field();
+    if (field == nullptr && ++opening_tries_ < kOpeningTries) {
+        opening_retry_.start(kOpeningTryMs);
+        return;
+    }
+    if (field != nullptr) {
+        field->forceActiveFocus(Qt::TabFocusReason);
+        return;
+    }
+    // A view with nothing to type (a history) opens on its first button.
+    if (QQuickItem* const button = first_control(); button != nullptr) {
+        opening_button_ = button;
+        button->forceActiveFocus(Qt::TabFocusReason);
+        opening_retry_.start(kOpeningTryMs);
+    }
+}
+
+QQuickItem* FormKeys::first_control() const {
+    if (QQuickItem* const field = first_field(); field != nullptr) return field;
+    QQuickItem* const surface = parentItem();
+    if (surface == nullptr) return nullptr;
+    QQuickItem* const next = next_control(surface, true);
+    return next != nullptr && holds(next) ? next : nullptr;
 }
 
 QQuickItem* FormKeys::refused_field() const {
@@ -642,6 +914,12 @@ void FormKeys::focus_moved() {
     QQuickItem* const before = seen_focus_;
     QQuickItem* const now = window_->activeFocusItem();
     seen_focus_ = now;
+    // The surface took the keyboard on itself (a view that focuses its own root as it opens,
+    // or a click on its background): it goes on to its first field or button.
+    if (now != nullptr && now == parentItem() && isVisible() && !opening_retry_.isActive()) {
+        opening_tries_ = 0;
+        opening_retry_.start(kOpeningTryMs);
+    }
     const bool held = reaches(before);
     if (!held && reaches(now)) {
         fell_ = false;
@@ -654,6 +932,10 @@ void FormKeys::focus_moved() {
             const Click& click = answered_click();
             QQuickItem* clicked = click.window == window_ ? still_there(click.control, click.place, window_) : nullptr;
             if (clicked != nullptr && reaches(clicked)) clicked = nullptr;
+            if (returns_to_focus_ && before != nullptr && before != window_->contentItem() &&
+                (takes_tab_focus(before) || before->inherits("QQuickTextInput"))) {
+                clicked = nullptr;
+            }
             came_from_ = clicked != nullptr ? clicked : before;
             came_from_row_ = place_in_row(came_from_);
             if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader")) {
@@ -686,7 +968,17 @@ void FormKeys::take_back_fallen_focus() {
     // rebuilt for another record), unless something took it meanwhile.
     if (fell_ && window_ && window_->activeFocusItem() == fell_to_.data() && isVisible() && parentItem() != nullptr) {
         fell_ = false;
-        parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+        // The control beside the one that went, in Tab order, takes the keyboard (a split
+        // line's × removed its line: the next line's field, or the button after them).
+        QQuickItem* target = nullptr;
+        if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr) {
+            target = keeper->stand_in_within(parentItem());
+        }
+        if (target != nullptr) {
+            target->forceActiveFocus(handed_on_reason());
+        } else {
+            settle_keyboard();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/qpointer.h>
+#include <QtCore/qtimer.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -67,6 +68,10 @@ class FormKeys : public QQuickItem {
     Q_PROPERTY(bool take_focus READ take_focus WRITE set_take_focus NOTIFY take_focus_changed)
     Q_PROPERTY(bool enter_enabled READ enter_enabled WRITE set_enter_enabled NOTIFY enter_enabled_changed)
     Q_PROPERTY(QQuickItem* first_focus READ first_focus WRITE set_first_focus NOTIFY first_focus_changed)
+    // A question about what is being typed (go on editing, or drop it) gives the keyboard back
+    // to the field that held it when the question came, not to the control whose click raised
+    // it: the user goes on typing where they were.
+    Q_PROPERTY(bool returns_to_focus READ returns_to_focus WRITE set_returns_to_focus NOTIFY returns_to_focus_changed)
     // Escape ends the surface where the surface answers `escape_pressed`: that is one of its
     // ways out (a value of WaysOut), as each of its footer's buttons names its own.
     Q_PROPERTY(int way_out READ way_out)
@@ -82,14 +87,24 @@ public:
     bool enter_enabled() const { return enter_enabled_; }
     void set_enter_enabled(bool enter_enabled);
     QQuickItem* first_focus() const { return first_focus_; }
+    bool returns_to_focus() const { return returns_to_focus_; }
+    void set_returns_to_focus(bool returns);
     void set_first_focus(QQuickItem* item);
     int way_out() const;
+    // Where the keyboard goes in the surface when no other rule names a control: its first
+    // text field or choice, else its first control (a dialog with nothing to type opens on
+    // its first button).
+    QQuickItem* first_control() const;
+    // Takes the keyboard on the surface itself, then hands it to its first field once its
+    // loaders have made it (a form made again for another record), else to its first button.
+    void settle_keyboard();
 
 signals:
     void modal_changed();
     void take_focus_changed();
     void enter_enabled_changed();
     void first_focus_changed();
+    void returns_to_focus_changed();
     void escape_pressed();
     void enter_pressed();
 
@@ -116,6 +131,7 @@ private:
     void give_back_hidden_focus();
     bool give_back_focus(const QQuickItem* leaving);
     void give_back_later();
+    void settle_opening_focus();
 
     QPointer<QQuickWindow> window_;
     // The window's focus as last seen, where it was before it came into this surface and
@@ -133,6 +149,15 @@ private:
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;
+    bool returns_to_focus_ = false;
+    // A surface whose fields its loaders make once it is shown (a loan's form once its terms
+    // are read) is given a while for them before it settles on its first button.
+    static constexpr int kOpeningTries = 10;
+    static constexpr int kLateFieldTries = 100;
+    QPointer<QQuickItem> opening_button_;
+    static constexpr int kOpeningTryMs = 50;
+    QTimer opening_retry_;
+    int opening_tries_ = 0;
 };
 
 }  // namespace quillmoor::app

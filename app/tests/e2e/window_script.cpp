@@ -47,6 +47,9 @@ namespace {
 constexpr auto step_patience = std::chrono::seconds(30);
 // How long texts of another language may stay after a change of language, while a page reads
 // again in the new one.
+// How long a step may leave the keyboard astray: a control made anew takes it back a few
+// frames after a reload.
+constexpr auto keyboard_patience = std::chrono::seconds(10);
 constexpr auto foreign_patience = std::chrono::seconds(5);
 // The least face of a form's own lines (its notes and refusals): a refusal drawn smaller
 // reads as a footnote beside the fields it names.
@@ -251,6 +254,22 @@ bool has_focus_within(QQuickWindow& view, QQuickItem& item) {
     return focused != nullptr && (focused == &item || item.isAncestorOf(focused));
 }
 
+// Tells whether the user's last input to a window was a key or a press of the mouse.
+class InputWatch : public QObject {
+public:
+    InputWatch(QObject* parent, std::function<void(bool)> noted) : QObject(parent), noted_(std::move(noted)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) noted_(true);
+        if (event->type() == QEvent::MouseButtonPress) noted_(false);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool)> noted_;
+};
+
 class Script : public std::enable_shared_from_this<Script> {
 public:
     Script(QObject& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
@@ -266,6 +285,9 @@ public:
         QObject::connect(view_.data(), &QQuickWindow::frameSwapped, timer, [self = weak_from_this()] {
             if (const auto script = self.lock()) ++script->frames_;
         });
+        view_->installEventFilter(new InputWatch(timer, [self = weak_from_this()](bool key) {
+            if (const auto script = self.lock()) script->key_input_ = key;
+        }));
         restart_patience();
         timer->start(20);
     }
@@ -276,7 +298,21 @@ private:
     // False once the script has ended.
     bool tick() {
         if (window_.isNull() || view_.isNull()) return false;
-        while (!steps_.empty()) {
+        while (!steps_.empty() || judged_.has_value()) {
+            // Each step leaves the keyboard on a control the user can see: judged once the
+            // window has answered the step, before the next one acts.
+            if (judged_.has_value() && !(!steps_.empty() && steps_.front().startsWith(QLatin1String("pause\t")))) {
+                const QString why = keyboard_fault();
+                if (!why.isEmpty()) {
+                    if (std::chrono::steady_clock::now() < judge_deadline_) return true;
+                    report_(QStringLiteral("script-failed|") +
+                            QString(*judged_).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
+                            QStringLiteral("|the keyboard after this step: ") + why);
+                    return false;
+                }
+                judged_.reset();
+            }
+            if (steps_.empty()) break;
             const QString step = steps_.front();
             const Outcome outcome = attempt(step);
             if (outcome == Outcome::waiting) {
@@ -292,6 +328,10 @@ private:
             }
             steps_.pop_front();
             restart_patience();
+            if (!step.startsWith(QLatin1String("quit")) && !step.startsWith(QLatin1String("close"))) {
+                judged_ = step;
+                judge_deadline_ = std::chrono::steady_clock::now() + keyboard_patience;
+            }
             // A step that acted lets the window answer before the next one looks at it, unless
             // a pause follows: it counts from that act, and "pause 0" goes on in the same turn.
             if (acted_) {
@@ -302,6 +342,15 @@ private:
         }
         report_(QStringLiteral("script-done"));
         return false;
+    }
+
+    // Why the keyboard is not where the user can see it: on no shown, enabled control of the
+    // topmost surface, or, after a key, on one that draws no ring.
+    QString keyboard_fault() {
+        QQuickWindow& view = *view_;
+        if (QString why = testing::keyboard_astray(view); !why.isEmpty()) return why;
+        if (key_input_) return testing::focus_unringed(view);
+        return {};
     }
 
     void restart_patience() {
@@ -1264,6 +1313,11 @@ private:
     std::chrono::steady_clock::time_point deadline_;
     int phase_ = 0;
     bool acted_ = false;
+    // The last step done, until the keyboard is judged after it.
+    std::optional<QString> judged_;
+    std::chrono::steady_clock::time_point judge_deadline_;
+    // Whether the user's last input was a key (the focus then shows its ring) or a click.
+    bool key_input_ = false;
     // When the last step that acted did, which a "pause" counts from.
     std::chrono::steady_clock::time_point last_act_;
     // The window's frames, watched while a "drawn" step waits for one.

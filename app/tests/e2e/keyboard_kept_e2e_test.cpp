@@ -1,0 +1,215 @@
+// Where a control goes from under the keyboard while the surface around it stays (a split line
+// removed, a button busy with its own save, the empty state whose button opened an editor giving
+// way to the table the editor filled), and where a surface opens, the keyboard lands on a
+// control the user sees, ringed, where the next key does what the ring shows: the same control
+// made anew, else the next one in Tab order (the previous one at the end), else the page's
+// "New"; a surface opens on its first field, or its first button where nothing is typed.
+//
+// Every step of every script already fails where the keyboard falls to the window, to a hidden
+// item or outside the surface on top; the rows here say where it must land besides. From a new
+// data file, on the program's own screens, each act pressed from the keyboard.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
+#include "platform/local_time.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+
+std::string tab_and_return(const std::string& path) { return step({"tab_to", path}) + step({"key", "Return"}); }
+
+// One act and where it leaves the keyboard.
+struct Kept {
+    std::string label;
+    // What the user does before, by mouse or keyboard, and the act itself.
+    std::string before = {};
+    std::string act;
+    // The control that must hold the keyboard once the window has answered.
+    std::string lands;
+    // What is checked once it is there (a letter typed lands in the field).
+    std::string then = {};
+};
+
+// The cases in the order one script runs them; `editors_beside`, where the editors stand beside
+// their tables rather than over them.
+std::vector<Kept> cases(bool editors_beside) {
+    const std::string editor = "editor_panel/";
+    const std::string transactions_ready = step({"wait", "transactions_state", "false"});
+    const std::string budgets_ready = step({"wait", "budgets_state", "false"});
+    const std::string net_worth_ready = step({"wait", "net_worth_state", "false"});
+    const std::string recurring_ready = step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"});
+    const std::string post_open = controllers::recurring_controller::RecurringView::post_dialog_open_property;
+    std::vector<Kept> all = {
+        // The transaction editor's split lines: each added line takes the keyboard in its
+        // amount; a line removed hands it to the next line's ×, the last one to the button
+        // after the lines.
+        {.label = "a split line added",
+         .before = step({"click", "nav_transactions"}) + transactions_ready +
+                   step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+                   step({"type", editor + "amount_field", "30"}),
+         .act = tab_and_return(editor + "add_split_button") + step({"wait_item", editor + "split_row_0"}),
+         .lands = editor + "split_row_0/split_amount",
+         .then = step({"type_here", "7"}) + step({"wait_item", editor + "split_row_0/split_amount", "text", "7"})},
+        {.label = "a second split line added",
+         .act = tab_and_return(editor + "add_split_button") + step({"wait_item", editor + "split_row_1"}),
+         .lands = editor + "split_row_1/split_amount"},
+        {.label = "a third split line added",
+         .act = tab_and_return(editor + "add_split_button") + step({"wait_item", editor + "split_row_2"}),
+         .lands = editor + "split_row_2/split_amount"},
+        {.label = "a middle split line removed",
+         .act = tab_and_return(editor + "split_row_1/split_remove") + step({"gone", editor + "split_row_2"}),
+         .lands = editor + "split_row_1/split_remove"},
+        {.label = "the last split line removed",
+         .act = tab_and_return(editor + "split_row_1/split_remove") + step({"gone", editor + "split_row_1"}),
+         .lands = editor + "add_split_button",
+         // Escape still closes the editor from there.
+         .then = step({"key", "Escape"}) + step({"wait", "editor_mode", "0"}) + transactions_ready},
+        // Budgets: the empty month's button opens the first line, which replaces it with the
+        // table; the last line deleted brings it back.
+        {.label = "a month's first budget line saved",
+         .before = step({"click", "nav_budgets"}) + budgets_ready,
+         .act = tab_and_return("budgets_page/empty_state/action") + step({"wait", "budget_line_dialog_open", "true"}) +
+                step({"choose", "line_editor/category_choice", "#1"}) +
+                step({"type", "line_editor/amount_field", "50"}) + step({"key", "Return"}) +
+                step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
+                budgets_ready,
+         .lands = "add_category_button"},
+        {.label = "a month's last budget line deleted",
+         .act = tab_and_return("budget_table/budget_row_0/delete_action") +
+                step({"wait_item", "delete_confirmation/confirm_button"}) +
+                tab_and_return("delete_confirmation/confirm_button") + step({"wait", "budget_lines", "0"}) +
+                budgets_ready,
+         .lands = "budgets_page/empty_state/action"},
+        // The account's history opens on its first control, which Return answers.
+        {.label = "the account history opened",
+         .before = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}),
+         .act = tab_and_return("accounts_table/*@cells[0]=Courant/history_action") +
+                step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}),
+         .lands = "history_view",
+         .then = step({"key", "Return"}) + step({"wait", "account_history_open", "false"})},
+        // Net worth: an asset's valuation added while its editor stays open, then the list's
+        // only asset deleted.
+        {.label = "a valuation added in the open editor",
+         .before = step({"click", "nav_net_worth"}) + net_worth_ready +
+                   step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+                   step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+                   step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+                   step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+                   step({"type", "net_worth_editor/asset_value_field", "250000"}) +
+                   step({"click", "net_worth_editor/asset_owner_0"}) +
+                   step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                   step({"wait", "net_worth_assets", "1"}) + net_worth_ready +
+                   step({"click", "net_worth_management/asset_row_0"}) +
+                   step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "asset_valuations", "1"}),
+         .act = step({"type", "net_worth_editor/valuation_date_field/line_edit", "01/06/2024"}) +
+                step({"type", "net_worth_editor/valuation_value_field", "260000"}) +
+                tab_and_return("net_worth_editor/editor_action") + step({"wait", "asset_valuations", "2"}) +
+                net_worth_ready,
+         // The button busy with its save, the field before it takes the keyboard, where the
+         // next value is typed; a second Return there stores nothing more.
+         .lands = "net_worth_editor/valuation_value_field",
+         .then = step({"key", "Return"}) + net_worth_ready + step({"wait", "asset_valuations", "2"})},
+        {.label = "the only asset deleted",
+         .act = tab_and_return("net_worth_editor/delete_item") + step({"wait_item", "net_worth_delete_dialog"}) +
+                tab_and_return("net_worth_delete_dialog/confirm_button") + step({"wait", "net_worth_assets", "0"}) +
+                step({"wait", "net_worth_editor_mode", "0"}) + net_worth_ready,
+         .lands = "net_worth_page/add_asset"},
+        // Settings › Categories: the new subcategory's editor opens in its name.
+        {.label = "the new subcategory editor opened",
+         .before = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                   step({"wait_item", "list_loader/card"}) + step({"wait", "categories_busy", "false"}),
+         .act = tab_and_return("add_subcategory_button") + step({"wait", "category_editor_open", "true"}),
+         .lands = "editor_loader/name_field",
+         .then = step({"key", "Escape"}) + step({"wait", "category_editor_open", "false"})},
+        // "Continuer la modification" gives the keyboard back to the field being typed in,
+        // not to "Quitter" whose click raised the question.
+        {.label = "keep editing after Quit",
+         .before = step({"click", "nav_transactions"}) + transactions_ready +
+                   step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+                   step({"type", editor + "label_field", "Kiosque"}) + step({"click", "nav_quit"}) +
+                   step({"wait_item", "unsaved_question_loader/cancel_button", "focused", "true"}),
+         .act = step({"key", "Return"}) + step({"gone", "unsaved_question_loader/cancel_button"}),
+         .lands = editor + "label_field",
+         .then = step({"key", "Escape"}) + step({"wait", "editor_mode", "0"}) + transactions_ready},
+        // A payment posted from its ✓ hands the keyboard to the next due payment's ✓, so that
+        // overdue payments are posted one after the other.
+        {.label = "an overdue payment posted",
+         .before = step({"click", "nav_scheduled_payments"}) + recurring_ready + step({"click", "new_rule_button"}) +
+                   step({"wait", "rule_editor_mode", "true"}) + step({"type", "rule_editor/editor_label", "Loyer"}) +
+                   step({"type", "rule_editor/editor_amount", "100"}) +
+                   step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(-40))}) +
+                   step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+                   recurring_ready,
+         .act = tab_and_return("payments_list/payment_row_0/post_action") + step({"wait", post_open, "true"}) +
+                step({"wait", "post_dialog_state", "false"}) + tab_and_return("post_dialog/confirm_button") +
+                step({"wait", post_open, "false"}) + recurring_ready,
+         .lands = "payments_list/*@cells[1]=Loyer/post_action"},
+    };
+    // "Abandonner les modifications" opens the new editor with the keyboard in it; where the
+    // editor lies over its page, its shade takes the click on "+ Nouvelle échéance" instead.
+    if (!editors_beside) return all;
+    all.push_back(
+        {.label = "the new editor after discarding",
+         .before = step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+                   step({"type", "rule_editor/editor_label", "Internet"}) + step({"click", "new_rule_button"}) +
+                   step({"wait_item", "unsaved_question_loader/confirm_button"}),
+         .act = tab_and_return("unsaved_question_loader/confirm_button") +
+                step({"gone", "unsaved_question_loader/confirm_button"}) +
+                step({"wait_item", "rule_editor/editor_label", "text", ""}),
+         .lands = "rule_editor",
+         .then = step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"})});
+    return all;
+}
+
+using walk::Screen;
+
+class KeyboardKeptTest : public EndToEndTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1200);
+        make_known_data_file();
+        script_patience_ = std::chrono::minutes(10);
+    }
+};
+
+TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTheControlThatStandsForIt) {
+    const Screen screen = GetParam();
+    std::string script = first_user_steps() + first_account_steps() + step({"language", screen.language}) +
+                         step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
+    for (const Kept& kept : cases(screen.scale == std::string("1"))) {
+        script += kept.before + kept.act + step({"keyboard_on", kept.label, kept.lands}) + kept.then;
+    }
+    const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
+    std::string faults;
+    std::set<std::string> judged;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if ((kind == "astray" || kind == "unringed") && line.fields.size() >= 3) {
+            faults += kind + " " + line.fields[1] + ": " + line.fields[2] + "\n";
+        }
+        if (kind == "keyboard_on" && line.fields.size() >= 2) judged.insert(line.fields[1]);
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    for (const Kept& kept : cases(screen.scale == std::string("1"))) {
+        EXPECT_TRUE(judged.contains(kept.label)) << kept.label << " was not judged";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, KeyboardKeptTest,
+    ::testing::Values(Screen{"fr", 1280, 720, "1", "1280x720"}, Screen{"de", 1280, 720, "1", "1280x720"},
+                      Screen{"en", 1280, 720, "1", "1280x720"}, Screen{"es", 1280, 720, "1", "1280x720"},
+                      Screen{"pt", 1280, 720, "1", "1280x720"}, Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
+                      Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}),
+    [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+
+}  // namespace
+}  // namespace quillmoor::app
