@@ -225,7 +225,7 @@ TEST_F(TransactionListTest, AWriteReloadsTheRowsShownInTheirPlaces) {
         runner().run_until_idle();
 
         EXPECT_EQ(window().get_transactions(), shown) << "the view keeps its model";
-        EXPECT_EQ(rows(), c.rows_after) << "loaded " << loaded;
+        ASSERT_EQ(rows(), c.rows_after) << "loaded " << loaded;
         EXPECT_EQ(window().get_transactions_total_count(), c.more_after);
         EXPECT_EQ(changed, c.changed);
         EXPECT_EQ(removed, c.removed);

@@ -1,9 +1,9 @@
 // A Transactions list longer than its view, made as a user makes it — a new data file, its
 // first user and account, a bank export of 250 rows imported on Settings › Imports — and
-// changed by the keyboard below its first screenful and after "Charger plus": a save or a
-// deletion leaves the list where the user left it, its loaded rows, its scroll position and
-// the keyboard on the row acted on (after a deletion, the next row, or the previous one at
-// the end).
+// changed below its first screenful and after "Charger plus", by the keyboard and by the
+// mouse: a save or a deletion leaves the list where the user left it, its loaded rows, its
+// scroll position and the keyboard on the row acted on (after a deletion, the next row, or
+// the previous one at the end).
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,6 @@ protected:
         exports_ = root() / "exports";
         fs::create_directories(exports_);
         std::ofstream(exports_ / "banque.csv", std::ios::binary) << bank_export();
-        name_shots("");
     }
 
     // The first user and account, the export imported into the account, then the
@@ -123,7 +122,8 @@ protected:
         for (const auto& line : lines) {
             if (line.fields.empty()) continue;
             const std::string& kind = line.fields.front();
-            if (kind == "astray" || kind == "unringed" || kind == "unseen") found.push_back(kind + ": " + line.fields.back());
+            if (kind == "astray" || kind == "unringed" || kind == "unseen")
+                found.push_back(kind + ": " + line.fields.back());
         }
         return found;
     }
@@ -175,14 +175,14 @@ TEST_F(TransactionsListPlaceTest, ARowSavedKeepsTheListWhereItWas) {
 // keyboard: the rows loaded stay, one fewer each time, "Charger plus" does not come back,
 // and the keyboard goes to the next row's "✎" (the previous row's after the last).
 TEST_F(TransactionsListPlaceTest, ARowDeletedAfterTheNextPageKeepsTheRowsLoaded) {
-    const std::string script =
-        list_of_purchases() + loaded_more() + tabbed(0, 230) + deleted(230, kRows - 1) +
-        step({"keyboard_on", "after a row of the second page", edit_of(231)}) +
-        step({"in_view", "after a row of the second page", edit_of(231)}) +
-        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + tabbed(231, kRows) +
-        deleted(kRows, kRows - 2) + step({"keyboard_on", "after the last row", edit_of(kRows - 1)}) +
-        step({"in_view", "after the last row", edit_of(kRows - 1)}) + step({"rows"}) +
-        step({"report", "transactions_total_count"});
+    const std::string script = list_of_purchases() + loaded_more() + tabbed(0, 230) + deleted(230, kRows - 1) +
+                               step({"keyboard_on", "after a row of the second page", edit_of(231)}) +
+                               step({"in_view", "after a row of the second page", edit_of(231)}) +
+                               step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) +
+                               tabbed(231, kRows) + deleted(kRows, kRows - 2) +
+                               step({"keyboard_on", "after the last row", edit_of(kRows - 1)}) +
+                               step({"in_view", "after the last row", edit_of(kRows - 1)}) + step({"rows"}) +
+                               step({"report", "transactions_total_count"});
     const auto lines = run(script);
 
     EXPECT_EQ(faults(lines), std::vector<std::string>{});
