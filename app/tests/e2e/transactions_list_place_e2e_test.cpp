@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,21 +141,32 @@ protected:
     fs::path exports_;
 };
 
-// After "Charger plus", a row below the first screenful saved by the keyboard (Tab to its
-// "✎", Return, a letter typed, Return), then one further down, on the next page, by the mouse
-// (a click on its "✎", the letter, a click on the save button): the list keeps its rows and
-// its place, the saved row in view with the keyboard on its "✎", and Return there opens that
-// row again.
-TEST_F(TransactionsListPlaceTest, ARowSavedKeepsTheListWhereItWas) {
+// Where the rows saved lie: the list of the first page alone, or after "Charger plus".
+struct SavedRows {
+    const char* name;
+    bool loaded_more;
+    int further;  // the row saved by the mouse
+    int rows;     // the rows the list shows
+};
+void PrintTo(const SavedRows& rows, std::ostream* out) { *out << rows.name; }
+
+class ARowSavedTest : public TransactionsListPlaceTest, public ::testing::WithParamInterface<SavedRows> {};
+
+// A row below the first screenful saved by the keyboard (Tab to its "✎", Return, a letter
+// typed, Return), then one further down by the mouse (a click on its "✎", the letter, a click
+// on the save button), on the first page alone and after "Charger plus": the list keeps its
+// rows and its place, the saved row in view with the keyboard on its "✎", and Return there
+// opens that row again.
+TEST_P(ARowSavedTest, KeepsTheListWhereItWas) {
+    const SavedRows& c = GetParam();
+    const int far = c.further;
     const std::string script =
-        list_of_purchases() + loaded_more() + tabbed(0, 37) + opened(37, true) + saved(37, true) +
-        step({"keyboard_on", "saved by the keyboard", kRow + purchase(37) + " b/edit_action"}) +
+        list_of_purchases() + (c.loaded_more ? loaded_more() : std::string{}) + tabbed(0, 37) + opened(37, true) +
+        saved(37, true) + step({"keyboard_on", "saved by the keyboard", kRow + purchase(37) + " b/edit_action"}) +
         step({"in_view", "saved by the keyboard", kRow + purchase(37) + " b"}) +
-        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) +
-        // Further down, on the next page.
-        tabbed(37, 230) + opened(230, false) + saved(230, false) +
-        step({"keyboard_on", "saved by the mouse", kRow + purchase(230) + " b/edit_action"}) +
-        step({"in_view", "saved by the mouse", kRow + purchase(230) + " b"}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + tabbed(37, far) + opened(far, false) +
+        saved(far, false) + step({"keyboard_on", "saved by the mouse", kRow + purchase(far) + " b/edit_action"}) +
+        step({"in_view", "saved by the mouse", kRow + purchase(far) + " b"}) +
         step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + step({"key", "Return"}) +
         step({"wait", "editor_mode", "1"}) + step({"wait_item", "editor_panel/label_field"}) +
         step({"report_item", "editor_panel/label_field", "text"});
@@ -163,13 +175,18 @@ TEST_F(TransactionsListPlaceTest, ARowSavedKeepsTheListWhereItWas) {
     EXPECT_EQ(faults(lines), std::vector<std::string>{});
     EXPECT_NE(reported(lines, "table_loader/rows.contentY", 0), "0") << "row 37 lies below the first screenful";
     EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 1), reported(lines, "table_loader/rows.contentY", 0));
-    EXPECT_EQ(rows_counted(lines, 0), kRows);
+    EXPECT_EQ(rows_counted(lines, 0), c.rows);
     EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 3), reported(lines, "table_loader/rows.contentY", 2));
-    EXPECT_EQ(rows_counted(lines, 1), kRows);
-    EXPECT_EQ(reported(lines, "editor_panel/label_field.text"), purchase(230) + " b");
+    EXPECT_EQ(rows_counted(lines, 1), c.rows);
+    EXPECT_EQ(reported(lines, "editor_panel/label_field.text"), purchase(far) + " b");
     EXPECT_EQ(stored("SELECT label FROM transactions WHERE label LIKE '% b' ORDER BY label"),
-              (std::vector<std::string>{purchase(37) + " b", purchase(230) + " b"}));
+              (std::vector<std::string>{purchase(37) + " b", purchase(far) + " b"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, ARowSavedTest,
+                         ::testing::Values(SavedRows{"first_page", false, 150, 200},
+                                           SavedRows{"after_the_next_page", true, 230, kRows}),
+                         [](const ::testing::TestParamInfo<SavedRows>& info) { return std::string{info.param.name}; });
 
 // After "Charger plus", a row of the second page and then the last row deleted by the
 // keyboard: the rows loaded stay, one fewer each time, "Charger plus" does not come back,
