@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -157,6 +158,71 @@ TEST(RecordListModelEdits, NewRowsKeepTheSharedStartAndEnd) {
     std::unique_ptr<RecordListModel> model = make_model(choices({1}));
     EXPECT_FALSE(replace_model_rows(*model, std::vector<QString>{QStringLiteral("text")}));
     EXPECT_EQ(model->row<ChoiceData>(0).value, 1);
+}
+
+// Rows told by their id keep the item of their record: a row saved in its place changes in
+// its slot, one deleted goes alone, and one moved (its date changed) is removed and inserted
+// at its new place while the rows it passed stay untouched, so no item is handed another
+// record. A key twice falls back to the shared start and end.
+TEST(RecordListModelEdits, RowsToldByTheirIdStayInTheItemOfTheirRecord) {
+    using Ranges = std::vector<std::pair<int, int>>;
+    // A row "b" has the id "b"; "b'" the same id with other words.
+    const auto rows = [](std::initializer_list<const char*> names) {
+        std::vector<TransactionData> out;
+        for (const char* name : names) {
+            const QString text = QString::fromUtf8(name);
+            out.push_back(TransactionData{.id = text.left(1), .label = text});
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::initializer_list<const char*> before;
+        std::initializer_list<const char*> after;
+        Ranges changed;
+        Ranges inserted;
+        Ranges removed;
+    };
+    const Case cases[] = {
+        {"the same rows", {"a", "b", "c"}, {"a", "b", "c"}, {}, {}, {}},
+        {"one saved in its place", {"a", "b", "c", "d"}, {"a", "b'", "c", "d"}, {{1, 1}}, {}, {}},
+        {"one deleted", {"a", "b", "c", "d"}, {"a", "b", "d"}, {}, {}, {{2, 2}}},
+        {"the last deleted", {"a", "b", "c"}, {"a", "b"}, {}, {}, {{2, 2}}},
+        {"one created at the top", {"b", "c"}, {"a", "b", "c"}, {}, {{0, 0}}, {}},
+        {"one moved down", {"a", "b", "c", "d", "e"}, {"a", "c", "d", "b'", "e"}, {}, {{3, 3}}, {{1, 1}}},
+        {"one moved up and saved", {"a", "b", "c", "d"}, {"d'", "a", "b", "c"}, {}, {{0, 0}}, {{3, 3}}},
+        {"two deleted apart, one added",
+         {"a", "b", "c", "d", "e"},
+         {"a", "c", "e", "f"},
+         {},
+         {{3, 3}},
+         {{3, 3}, {1, 1}}},
+        {"from none", {}, {"a", "b"}, {}, {{0, 1}}, {}},
+        {"to none", {"a", "b"}, {}, {}, {}, {{0, 1}}},
+        {"a key twice", {"a", "b"}, {"a", "a'"}, {{1, 1}}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<RecordListModel> model = make_model(rows(c.before));
+        Heard heard(*model);
+
+        ASSERT_TRUE(replace_model_rows_by(*model, rows(c.after), "id"));
+
+        EXPECT_EQ(heard.changed, c.changed);
+        EXPECT_EQ(heard.inserted, c.inserted);
+        EXPECT_EQ(heard.removed, c.removed);
+        EXPECT_EQ(heard.resets, 0);
+        EXPECT_EQ(heard.counts, c.before.size() == c.after.size() ? 0 : 1);
+        std::vector<QString> labels;
+        for (int row = 0; row < model->count(); ++row) labels.push_back(model->row<TransactionData>(row).label);
+        std::vector<QString> wanted;
+        for (const auto& row : rows(c.after)) wanted.push_back(row.label);
+        EXPECT_EQ(labels, wanted);
+    }
+
+    std::unique_ptr<RecordListModel> model = make_model(rows({"a"}));
+    EXPECT_FALSE(replace_model_rows_by(*model, choices({1}), "id"));
+    EXPECT_EQ(model->row<TransactionData>(0).label, QStringLiteral("a"));
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QAbstractItemModel>
+
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "controllers/refresh.hpp"
 #include "quillmoor/domain/category.hpp"
 #include "transactions_controller_support.hpp"
 
@@ -59,6 +63,19 @@ protected:
                     "'posted', 'Paid " + std::to_string(i + 1) + "', 'standard')");
             run_sql("INSERT INTO transaction_entries VALUES "
                     "('" + numbered('e', i + 1) + "', '" + id + "', '" + account + "', -100, 'EUR')");
+            // clang-format on
+        }
+    }
+    // `count` posted savings "Saved n", one a day backwards from 2024-07-31, above Main's.
+    void add_expenses_on_savings(int count) {
+        for (int i = 0; i < count; ++i) {
+            const std::string id = numbered('b', i + 1);
+            // clang-format off
+            run_sql("INSERT INTO transactions VALUES "
+                    "('" + id + "', '" + home_ + "', date('2024-07-31', '-" + std::to_string(i) + " days'), "
+                    "'posted', 'Saved " + std::to_string(i + 1) + "', 'standard')");
+            run_sql("INSERT INTO transaction_entries VALUES "
+                    "('" + numbered('d', i + 1) + "', '" + id + "', '" + kSavings + "', 100, 'EUR')");
             // clang-format on
         }
     }
@@ -144,10 +161,127 @@ TEST_F(TransactionListTest, MoreRowsAreAppendedFromTheLastPageShown) {
     EXPECT_FALSE(window().get_transactions_total_count());
     window().load_more_transactions();
     EXPECT_TRUE(runner().jobs().empty());
-    // A reload starts again from the first page.
+    // A reload of the page shown anew starts again from the first page.
+    window().set_current_page(MainWindow::Page::dashboard);
+    window().set_current_page(MainWindow::Page::transactions);
     window().reload_transactions();
     runner().run_until_idle();
     EXPECT_EQ(rows(), 200);
+}
+
+// After a write the list loads again the rows it showed, however many pages of them were
+// loaded, and gives each to the item that showed its record: the view keeps its model and
+// hears only of the rows saved or deleted, so it keeps its scroll position and the
+// keyboard its control. A next page continues after the last row shown.
+TEST_F(TransactionListTest, AWriteReloadsTheRowsShownInTheirPlaces) {
+    struct Case {
+        const char* name;
+        int stored;
+        int pages;          // loaded before the write
+        const char* saved;  // a row whose label the write changes, or
+        int deleted;        // the row the page deletes (1 the newest)
+        int rows_after;
+        bool more_after;
+        std::vector<int> changed;  // the rows the view hears changed
+        std::vector<int> removed;  // and removed
+    };
+    const Case cases[] = {
+        {"a row below the first page saved", 250, 2, "Paid 201", 0, 250, false, {200}, {}},
+        {"the last row deleted after a next page", 250, 2, nullptr, 250, 249, false, {}, {249}},
+        {"a row of the first page deleted", 250, 1, nullptr, 37, 199, true, {}, {36}},
+        {"a row of the second page deleted", 450, 2, nullptr, 300, 399, true, {}, {299}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_sql("DELETE FROM transaction_entries");
+        run_sql("DELETE FROM transactions");
+        add_expenses(c.stored);
+        window().set_current_page(MainWindow::Page::dashboard);
+        window().set_current_page(MainWindow::Page::transactions);
+        window().reload_transactions();
+        runner().run_until_idle();
+        for (int page = 1; page < c.pages; ++page) {
+            window().load_more_transactions();
+            runner().run_until_idle();
+        }
+        const int loaded = rows();
+        RecordListModel* const shown = window().get_transactions();
+        ASSERT_NE(shown, nullptr);
+        std::vector<int> changed;
+        std::vector<int> removed;
+        QObject::connect(shown, &QAbstractItemModel::dataChanged,
+                         [&](const QModelIndex& first, const QModelIndex&) { changed.push_back(first.row()); });
+        QObject::connect(shown, &QAbstractItemModel::rowsRemoved,
+                         [&](const QModelIndex&, int first, int) { removed.push_back(first); });
+        QObject::connect(shown, &QAbstractItemModel::modelReset, [] { ADD_FAILURE() << "the model was reset"; });
+
+        if (c.saved != nullptr) {
+            run_sql(std::string{"UPDATE transactions SET label = '"} + c.saved + " (saved)' WHERE label = '" + c.saved +
+                    "'");
+            controllers::refresh::after_change(window(), controllers::refresh::Change::ledger);
+        } else {
+            window().delete_transaction(QString::fromStdString(numbered('a', c.deleted)));
+        }
+        runner().run_until_idle();
+
+        EXPECT_EQ(window().get_transactions(), shown) << "the view keeps its model";
+        ASSERT_EQ(rows(), c.rows_after) << "loaded " << loaded;
+        EXPECT_EQ(window().get_transactions_total_count(), c.more_after);
+        EXPECT_EQ(changed, c.changed);
+        EXPECT_EQ(removed, c.removed);
+        if (c.saved != nullptr) {
+            EXPECT_EQ(labels().at(200), std::string{c.saved} + " (saved)");
+        }
+        const auto after = labels();
+        for (int i = 0; i + 1 < static_cast<int>(after.size()); ++i) {
+            EXPECT_NE(after[static_cast<std::size_t>(i)], after[static_cast<std::size_t>(i) + 1]);
+        }
+        if (c.more_after) {
+            // The next page follows the last row shown, none twice and none left out.
+            window().load_more_transactions();
+            runner().run_until_idle();
+            const auto more = labels();
+            ASSERT_EQ(static_cast<int>(more.size()), std::min(c.rows_after + 200, c.stored - (c.saved ? 0 : 1)));
+            EXPECT_EQ(more.at(static_cast<std::size_t>(c.rows_after)),
+                      "Paid " + std::to_string(c.rows_after + (c.deleted != 0 && c.deleted <= c.rows_after ? 2 : 1)));
+        }
+    }
+}
+
+// The rows shown again after a write are dropped when a newer load was asked meanwhile (a
+// filter chosen), whichever answers first; a write under another filter than the rows
+// shown were loaded under starts from the first page.
+TEST_F(TransactionListTest, ARowsShownReloadGivesWayToANewerLoad) {
+    add_expenses(250);
+    add_expenses_on_savings(3);
+    for (const std::size_t first_to_answer : {0U, 1U}) {
+        SCOPED_TRACE(first_to_answer);
+        window().set_transactions_account_filter(0);
+        runner().run_until_idle();
+        window().load_more_transactions();
+        runner().run_until_idle();
+        ASSERT_EQ(rows(), 253);
+
+        controllers::refresh::after_change(window(), controllers::refresh::Change::ledger);
+        window().set_transactions_account_filter(2);  // Savings
+        ASSERT_EQ(runner().jobs().size(), 2U);
+        runner().jobs().run(first_to_answer);
+        runner().jobs().run_next();
+        runner().ui().run_all();
+        EXPECT_EQ(labels(), (std::vector<std::string>{"Saved 1", "Saved 2", "Saved 3"}));
+        EXPECT_FALSE(window().get_transactions_state());
+    }
+    // The account filter changed on the page without a load: the write's reload follows it.
+    window().set_transactions_account_filter(0);
+    runner().run_until_idle();
+    window().load_more_transactions();
+    runner().run_until_idle();
+    window().set_account_filter_active(2);
+    window().set_account_filter_name(QStringLiteral("Savings"));
+    window().set_account_filter_id(QString::fromStdString(kSavings));
+    controllers::refresh::after_change(window(), controllers::refresh::Change::ledger);
+    runner().run_until_idle();
+    EXPECT_EQ(rows(), 3);
 }
 
 TEST_F(TransactionListTest, OnlyTheLatestReloadIsShownWhateverTheOrder) {

@@ -1,9 +1,11 @@
 #include "record_list_model.hpp"
 
+#include <QtCore/QHash>
 #include <QtCore/QMetaProperty>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace quillmoor::app {
 
@@ -134,6 +136,121 @@ bool RecordListModel::replace_rows(QList<QVariant> rows) {
         endRemoveRows();
     }
     if (old_count != new_count) {
+        emit count_changed();
+    }
+    return true;
+}
+
+namespace {
+
+// The positions of a longest increasing run (not contiguous) of `values`, in order.
+std::vector<qsizetype> longest_increasing(const std::vector<qsizetype>& values) {
+    std::vector<qsizetype> tails;  // position in `values` of the least tail of each length
+    std::vector<qsizetype> before(values.size(), -1);
+    for (qsizetype i = 0; i < static_cast<qsizetype>(values.size()); ++i) {
+        const auto at = std::ranges::lower_bound(tails, values[static_cast<std::size_t>(i)], {},
+                                                 [&](qsizetype t) { return values[static_cast<std::size_t>(t)]; });
+        if (at != tails.begin()) before[static_cast<std::size_t>(i)] = *(at - 1);
+        if (at == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *at = i;
+        }
+    }
+    std::vector<qsizetype> run(tails.size());
+    qsizetype at = tails.empty() ? -1 : tails.back();
+    for (auto slot = run.rbegin(); slot != run.rend(); ++slot) {
+        *slot = at;
+        at = before[static_cast<std::size_t>(at)];
+    }
+    return run;
+}
+
+}  // namespace
+
+bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
+    for (const QVariant& value : rows) {
+        if (!holds_record_type(value)) {
+            return false;
+        }
+    }
+    const int property = record_type_ == nullptr ? -1 : record_type_->indexOfProperty(key);
+    if (property < 0) {
+        return replace_rows(std::move(rows));
+    }
+    const QMetaProperty read = record_type_->property(property);
+    const auto key_of = [&read](const QVariant& row) { return read.readOnGadget(row.constData()).toString(); };
+    QHash<QString, qsizetype> new_place;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (new_place.contains(key_of(rows.at(i)))) {
+            return replace_rows(std::move(rows));
+        }
+        new_place.insert(key_of(rows.at(i)), i);
+    }
+    // The old rows whose record stays, by their place in the new list; those that keep
+    // their order among each other stay in their items, the others are made again.
+    std::vector<qsizetype> old_of_staying;
+    std::vector<qsizetype> new_of_staying;
+    QHash<QString, qsizetype> old_keys;
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+        const QString old_key = key_of(rows_.at(i));
+        if (old_keys.contains(old_key)) {
+            return replace_rows(std::move(rows));
+        }
+        old_keys.insert(old_key, i);
+        if (const auto found = new_place.constFind(old_key); found != new_place.constEnd()) {
+            old_of_staying.push_back(i);
+            new_of_staying.push_back(*found);
+        }
+    }
+    std::vector<bool> kept(static_cast<std::size_t>(rows_.size()), false);
+    for (const qsizetype at : longest_increasing(new_of_staying)) {
+        kept[static_cast<std::size_t>(old_of_staying[static_cast<std::size_t>(at)])] = true;
+    }
+    const qsizetype old_count = rows_.size();
+    // Runs of rows that go, removed from the end so the places before them hold.
+    for (qsizetype last = rows_.size() - 1; last >= 0;) {
+        if (kept[static_cast<std::size_t>(last)]) {
+            --last;
+            continue;
+        }
+        qsizetype first = last;
+        while (first > 0 && !kept[static_cast<std::size_t>(first - 1)]) {
+            --first;
+        }
+        beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
+        rows_.remove(first, last - first + 1);
+        endRemoveRows();
+        last = first - 1;
+    }
+    // The rows left are in the new order: each is changed in its slot, and the new rows
+    // between them inserted by runs.
+    qsizetype slot = 0;
+    for (qsizetype i = 0; i < rows.size();) {
+        if (slot < rows_.size() && key_of(rows_.at(slot)) == key_of(rows.at(i))) {
+            if (rows_.at(slot) != rows.at(i)) {
+                rows_[slot] = std::move(rows[i]);
+                emit dataChanged(index(static_cast<int>(slot)), index(static_cast<int>(slot)));
+            }
+            ++slot;
+            ++i;
+            continue;
+        }
+        const QString next_kept = slot < rows_.size() ? key_of(rows_.at(slot)) : QString();
+        qsizetype end = i;
+        while (end < rows.size() && (slot >= rows_.size() || key_of(rows.at(end)) != next_kept)) {
+            ++end;
+        }
+        beginInsertRows(QModelIndex(), static_cast<int>(slot), static_cast<int>(slot + end - i - 1));
+        rows_.insert(slot, end - i, QVariant());
+        for (qsizetype j = i; j < end; ++j) {
+            rows_[slot + j - i] = std::move(rows[j]);
+        }
+        endInsertRows();
+        slot += end - i;
+        i = end;
+    }
+    if (old_count != rows_.size()) {
         emit count_changed();
     }
     return true;

@@ -64,6 +64,15 @@ public:
     // middles inserted or removed. False, and nothing changed, when a row is of another type.
     bool replace_rows(QList<QVariant> rows);
 
+    // Makes the list `rows`, each row kept in the item that showed its record: rows are told
+    // by their property `key` (an id), a row whose record stays where it stood among the
+    // others is changed in its slot, one whose record went is removed, and one new or moved
+    // is inserted at its place. So a view keeps its scroll position, and the item of each
+    // record its state and its keyboard focus. Without such a property, or with a key twice
+    // in either list, as replace_rows. False, and nothing changed, when a row is of another
+    // type.
+    bool replace_rows_by(QList<QVariant> rows, const char* key);
+
     // The row as T; T{} when the row is outside the list or holds another type.
     template <typename T>
     [[nodiscard]] T row(int index) const {
@@ -122,6 +131,13 @@ bool append_to_model(RecordListModel& model, std::vector<T> rows) {
 template <ListRow T>
 bool replace_model_rows(RecordListModel& model, std::vector<T> rows) {
     return model.replace_rows(model_rows(std::move(rows)));
+}
+
+// Gives `model` the typed rows, each in the item of its record told by its property `key`
+// (see `RecordListModel::replace_rows_by`); false when the model holds another record type.
+template <ListRow T>
+bool replace_model_rows_by(RecordListModel& model, std::vector<T> rows, const char* key) {
+    return model.replace_rows_by(model_rows(std::move(rows)), key);
 }
 
 // Replaces one typed row of `model` in place; false outside the list or for another type.

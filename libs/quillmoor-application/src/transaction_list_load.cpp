@@ -1,5 +1,6 @@
 #include "quillmoor/application/transaction_list_load.hpp"
 
+#include <tuple>
 #include <utility>
 
 #include "quillmoor/application/account_service.hpp"
@@ -10,6 +11,52 @@
 #include "quillmoor/application/transaction_service_queries.hpp"
 
 namespace quillmoor::application::transaction_list_load {
+
+namespace {
+
+using storage::transaction_page::TransactionPage;
+using storage::transaction_page::TransactionPageCursor;
+
+[[nodiscard]] TransactionPageCursor position_of(const storage::transaction_page::PagedTransaction& item) {
+    return TransactionPageCursor{item.header().transaction_date(), item.header().id()};
+}
+
+// The list shows the newest first: a row comes after `last` when it stands before it in
+// (date, id) order.
+[[nodiscard]] bool comes_after(const TransactionPageCursor& row, const TransactionPageCursor& last) {
+    return std::tie(row.transaction_date, row.id) < std::tie(last.transaction_date, last.id);
+}
+
+// The pages from the first down to `through`, as one page.
+Result<TransactionPage> list_through(storage::Connection& connection,
+                                     transaction_service::TransactionListRequest page_request,
+                                     const Request::Through& through) {
+    TransactionPage whole;
+    for (;;) {
+        auto page = transaction_service::list_page(connection, page_request);
+        if (!page) return fail(std::move(page.error()));
+        for (auto& item : page->items) {
+            const TransactionPageCursor row = position_of(item);
+            if (whole.items.size() >= through.most || (through.last && comes_after(row, *through.last))) {
+                whole.has_more = true;
+                break;
+            }
+            whole.items.push_back(std::move(item));
+        }
+        // Down to the last row shown, the page's last: what follows is for the next page.
+        const bool reached_last =
+            !whole.items.empty() && through.last && position_of(whole.items.back()) == *through.last;
+        if (whole.has_more || reached_last || !page->has_more || !page->next_cursor) {
+            whole.has_more = whole.has_more || page->has_more;
+            break;
+        }
+        page_request.cursor = page->next_cursor;
+    }
+    if (whole.has_more && !whole.items.empty()) whole.next_cursor = position_of(whole.items.back());
+    return whole;
+}
+
+}  // namespace
 
 Result<ListLoad> load(storage::Executor executor, const Request& request) {
     return executor.read_consistently([&](storage::Connection& connection) -> Result<ListLoad> {
@@ -53,7 +100,8 @@ Result<ListLoad> load(storage::Executor executor, const Request& request) {
         if (loaded.account) page_request.account_id = loaded.accounts[*loaded.account].id();
         page_request.category = request.category;
         auto page = request.chunk ? transaction_service::list_chunk(connection, page_request, request.splits)
-                                  : transaction_service::list_page(connection, page_request);
+                    : request.through && !request.cursor ? list_through(connection, page_request, *request.through)
+                                                         : transaction_service::list_page(connection, page_request);
         if (!page) return fail(std::move(page.error()));
         loaded.page = std::move(*page);
         if (previous != nullptr) {

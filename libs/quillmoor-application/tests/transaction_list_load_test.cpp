@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ledger_request_fixture.hpp"
@@ -165,6 +167,86 @@ TEST_F(TransactionListLoadTest, AChunkTakesOverThePreviousListsOnlyWhileNothingW
     EXPECT_EQ(third->categories.size(), categories.size() + 1);
     EXPECT_TRUE(std::ranges::any_of(third->accounts, [](const auto& a) { return a.name() == "Everyday"; }));
     EXPECT_EQ(second->accounts, accounts) << "left as it was";
+}
+
+// A list shown again after a write reads its rows again page after page, down to the last row
+// it showed — the rows stored above it since coming with them, that row itself kept or
+// deleted — or to the end of the list, within `most` rows; the page says whether rows
+// follow and where the next page starts.
+TEST_F(TransactionListLoadTest, TheRowsShownAreReadAgainDownToTheLastOneShown) {
+    constexpr int stored = 450;
+    const auto row_id = [](int n) {
+        char text[40];
+        std::snprintf(text, sizeof text, "a0000000-0000-4000-8000-%012d", n);
+        return std::string{text};
+    };
+    // Row n of the list, newest first: n - 1 days back from 2024-06-30.
+    const auto row_at = [&](int n) {
+        return storage::transaction_page::TransactionPageCursor{
+            *domain::CalendarDate::from_ymd(2024, 6, 30)->add_days(1 - n), *domain::EntityId::parse(row_id(n))};
+    };
+    std::string sql;
+    for (int n = 1; n <= stored; ++n) {
+        const std::string id = row_id(n);
+        sql += "INSERT INTO transactions VALUES ('" + id + "', @home, date('2024-06-30', '-" + std::to_string(n - 1) +
+               " days'), 'posted', 'Row " + std::to_string(n) +
+               "', 'standard');"
+               "INSERT INTO transaction_entries VALUES ('e" +
+               id.substr(1) + "', '" + id + "', @main, -100, 'EUR');";
+    }
+    arrange_sql(sql);
+    struct Case {
+        const char* name;
+        const char* write;  // before the load
+        int last;           // the last row shown (0: the list showed its end)
+        std::size_t most;
+        std::size_t rows;
+        bool more;
+    };
+    const Case cases[] = {
+        {"down to the last row of a page", "", 200, 600, 200, true},
+        {"down to a row of the second page", "", 400, 600, 400, true},
+        {"to the end", "", 0, 900, stored, false},
+        {"to the end, within most", "", 0, 250, 250, true},
+        {"the last row shown deleted",
+         "DELETE FROM transaction_entries WHERE transaction_id = 'a0000000-0000-4000-8000-"
+         "000000000400'; DELETE FROM transactions WHERE label = 'Row 400';",
+         400, 600, 399, true},
+        {"a row stored above it",
+         "INSERT INTO transactions VALUES (@rent_tx, @home, '2024-07-01', 'posted', 'Rent', "
+         "'standard'); INSERT INTO transaction_entries VALUES (@rent_entry, @rent_tx, @main, "
+         "-80000, 'EUR');",
+         200, 600, 201, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.write != '\0') arrange_sql(c.write);
+        load::Request request{.cursor = std::nullopt,
+                              .choose_account = nullptr,
+                              .category = {},
+                              .shown_standard_ids = {},
+                              .shown_planned_ids = {}};
+        request.through =
+            load::Request::Through{.last = c.last == 0 ? std::nullopt : std::optional{row_at(c.last)}, .most = c.most};
+        auto loaded = load::load(*database, request);
+        ASSERT_TRUE(loaded) << loaded.error().debug();
+        const auto& items = loaded->page.items;
+        EXPECT_EQ(items.size(), c.rows);
+        EXPECT_EQ(loaded->page.has_more, c.more);
+        ASSERT_FALSE(items.empty());
+        const auto& back = items.back().header();
+        const std::optional<storage::transaction_page::TransactionPageCursor> next =
+            c.more ? std::optional{storage::transaction_page::TransactionPageCursor{back.transaction_date(), back.id()}}
+                   : std::nullopt;
+        EXPECT_EQ(loaded->page.next_cursor, next);
+        for (std::size_t i = 1; i < items.size(); ++i) {
+            const auto& above = items[i - 1].header();
+            const auto& below = items[i].header();
+            EXPECT_TRUE(std::make_tuple(below.transaction_date(), below.id()) <
+                        std::make_tuple(above.transaction_date(), above.id()))
+                << "newest first, none twice, at row " << i;
+        }
+    }
 }
 
 class TransactionListLoadEmptyFileTest : public storage::testing::RepositoryTest {};

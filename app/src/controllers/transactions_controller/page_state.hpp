@@ -50,6 +50,17 @@ struct ShownFilterChoices {
     std::optional<storage::transaction_page::TransactionCategoryFilter> parent;
 };
 
+// The filters a load of the list reads, as the page holds them: the account filter's entry,
+// name and id, and the category filter its two choices make.
+struct ListFilters {
+    int account_entry = 0;
+    std::string account_name;
+    std::string account_id;
+    std::optional<storage::transaction_page::TransactionCategoryFilter> category;
+
+    friend bool operator==(const ListFilters&, const ListFilters&) = default;
+};
+
 struct PageState {
     // The list: the number of the latest reload (a result of another number is dropped),
     // where the next page starts, every row of the loaded pages in page order, and the
@@ -67,6 +78,10 @@ struct PageState {
     std::unordered_map<domain::EntityId, std::optional<domain::EntityId>> mortgage_categories;
     std::optional<domain::EntityId> filtered_on;
     ShownFilterChoices shown_filters;
+    // The filters the rows shown were loaded under, none before a load, after a failed one
+    // and once the page is shown anew: a reload after a write under the same filters shows
+    // the rows loaded again in place, where the user left them.
+    std::optional<ListFilters> loaded_under;
 
     // A save or deletion of the page runs; another waits for its result. A page of the
     // list is being loaded. The page shows itself busy while either runs.

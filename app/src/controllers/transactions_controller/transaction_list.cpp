@@ -180,22 +180,38 @@ void publish_filter_choices(MainWindow& window, ShownFilterChoices& shown,
 }  // namespace
 
 struct TransactionList::ListResult {
-    bool append = false;
+    Reach reach = Reach::first_page;
     std::uint64_t generation = 0;
     std::optional<CategoryFilter> filter;
     application::Result<application::transaction_list_load::ListLoad> loaded;
 };
+
+ListFilters TransactionList::filters_shown(MainWindow& window) const {
+    return ListFilters{.account_entry = window.get_account_filter_active(),
+                       .account_name = window.get_account_filter_name().toStdString(),
+                       .account_id = window.get_account_filter_id().toStdString(),
+                       .category = chosen_category_filter(page_->shown_filters, view(window).category_filter_index(),
+                                                          view(window).subcategory_filter_index())};
+}
 
 void TransactionList::reload_after_change() const {
     // The suggester learns from the stored history: rebuilt at the next opening. A change
     // of filter or a next page changes nothing stored, and rebuilding for it would hold a
     // long read that a save right after would wait for.
     page_->suggestions_stale = true;
-    load_page(false);
+    MainWindow* const window = context_.window_here();
+    const bool in_place = window != nullptr && !page_->listed.empty() && page_->loaded_under &&
+                          *page_->loaded_under == filters_shown(*window);
+    load(in_place ? Reach::rows_shown : Reach::first_page);
 }
 
-void TransactionList::load_page(bool append) const {
+void TransactionList::page_shown_anew() const { page_->loaded_under.reset(); }
+
+void TransactionList::load_page(bool append) const { load(append ? Reach::next_page : Reach::first_page); }
+
+void TransactionList::load(Reach reach) const {
     MainWindow* const window = context_.window_here();
+    const bool append = reach == Reach::next_page;
     std::uint64_t generation = 0;
     std::optional<storage::transaction_page::TransactionPageCursor> cursor;
     if (append) {
@@ -230,6 +246,12 @@ void TransactionList::load_page(bool append) const {
                                .category = filter,
                                .shown_standard_ids = {},
                                .shown_planned_ids = {}};
+    // Down to the last row shown, which the next page continues from while more rows exist;
+    // rows stored meanwhile above it come with them, within a page's worth.
+    if (reach == Reach::rows_shown) {
+        request.through = list_load::Request::Through{
+            .last = page_->page_cursor, .most = page_->listed.size() + storage::transaction_page::TRANSACTION_PAGE_MAX};
+    }
     // The rows shown above a next page: their provenance and classification are read
     // again with the page's, from the same state of the file.
     if (append) {
@@ -240,19 +262,20 @@ void TransactionList::load_page(bool append) const {
             }
         }
     }
-    context_.runner->spawn(
-        [self = *this, append, generation, filter = std::move(filter), request = std::move(request)] {
-            ListResult result{append, generation, filter, list_load::load(self.database_, request)};
-            self.context_.post([self, result = std::move(result)](MainWindow& target) mutable {
-                self.apply_page(target, std::move(result));
-            });
+    context_.runner->spawn([self = *this, reach, generation, filter = std::move(filter), request = std::move(request)] {
+        ListResult result{reach, generation, filter, list_load::load(self.database_, request)};
+        self.context_.post([self, result = std::move(result)](MainWindow& target) mutable {
+            self.apply_page(target, std::move(result));
         });
+    });
 }
 
 void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     if (result.generation != page_->page_generation) return;
     page_->list_loading = false;
+    const bool append = result.reach == Reach::next_page;
     if (!result.loaded) {
+        page_->loaded_under.reset();
         publish_busy(window);
         window.set_transactions_notice_text(text_of(transactions_load_failed_text));
         return;
@@ -266,7 +289,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
 
     std::vector<storage::transaction_page::PagedTransaction> listed;
     std::size_t shown_before = 0;
-    if (result.append) listed = page_->listed;
+    if (append) listed = page_->listed;
     shown_before = listed.size();
     listed.insert(listed.end(), loaded.page.items.begin(), loaded.page.items.end());
     page_->listed = listed;
@@ -294,18 +317,26 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     // A next page continues after the last row shown, so the rows already shown
     // keep their places: appending them keeps the list where the user scrolled it.
     RecordListModel* const shown = window.get_transactions();
-    const bool extend = result.append && shown != nullptr &&
-                        static_cast<std::size_t>(shown->rowCount()) == shown_before && rows.size() >= shown_before;
+    const bool extend = append && shown != nullptr && static_cast<std::size_t>(shown->rowCount()) == shown_before &&
+                        rows.size() >= shown_before;
     std::vector<TransactionData> data;
     data.reserve(rows.size() - (extend ? shown_before : 0));
     for (std::size_t i = extend ? shown_before : 0; i < rows.size(); ++i) data.push_back(to_transaction_data(rows[i]));
-    if (!extend || !append_to_model(*shown, std::move(data))) {
+    // The rows shown again after a write go each to the item that showed its record, so the
+    // view keeps its scroll position and the keyboard stays on the control it was on; the
+    // view sees only the rows saved, deleted, created or moved.
+    const bool in_place = result.reach == Reach::rows_shown && shown != nullptr;
+    const bool published = in_place ? replace_model_rows_by(*shown, data, "id")
+                           : extend ? append_to_model(*shown, data)
+                                    : false;
+    if (!published) {
         if (extend) {
             data.clear();
             for (const auto& row : rows) data.push_back(to_transaction_data(row));
         }
         window.set_transactions(std::move(data));
     }
+    page_->loaded_under = filters_shown(window);
     publish_busy(window);
     restore_editor_refusal(window);
     window.set_transactions_notice_text(QString());

@@ -62,9 +62,15 @@ public:
     // while the page is idle and more rows exist). Only the latest reload's result
     // is shown; a next page continues from the last page shown.
     void load_page(bool append) const;
-    // Loads the first page again after stored data changed; the category suggester is
-    // rebuilt at the next opening of the editor.
+    // Loads the list again after stored data changed. While the page shows rows loaded
+    // under the filters it still holds, on the same showing of the page, it loads the rows
+    // down to the last one shown (all of them when the list showed its end) and gives
+    // each row to the item that showed its record: the list keeps its loaded rows, its
+    // scroll position and the keyboard on the row acted on. Otherwise it loads the first
+    // page. The category suggester is rebuilt at the next opening of the editor.
     void reload_after_change() const;
+    // The page was shown anew, its list at its top: the next reload starts from the first page.
+    void page_shown_anew() const;
     // The category filter entry chosen on the page; the subcategory entry resets.
     void set_filter(int entry) const;
     // The account filter entry chosen on the page (0 all accounts).
@@ -76,8 +82,13 @@ public:
     void show_account_transactions(const QString& account_id) const;
 
 private:
+    // What a load reads: the first page, the page after the rows shown, or the rows shown
+    // again in their places.
+    enum class Reach : std::uint8_t { first_page, next_page, rows_shown };
     struct ListResult;
+    void load(Reach reach) const;
     void apply_page(MainWindow& window, ListResult result) const;
+    [[nodiscard]] ListFilters filters_shown(MainWindow& window) const;
     // Keeps the editor's account and the transfer's source, destination and asset on the
     // same accounts and asset after `accounts` replaced `previous`.
     void remap_account_choices(MainWindow& window, const std::vector<domain::Account>& previous,

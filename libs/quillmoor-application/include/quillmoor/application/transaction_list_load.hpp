@@ -37,6 +37,16 @@ struct Request {
     // are read again with the page's, so every row shown agrees with the same state.
     std::vector<domain::EntityId> shown_standard_ids{};
     std::vector<domain::EntityId> shown_planned_ids{};
+    // The rows of a list that is shown again in place after a write: from the first, page
+    // after page in the one read scope, down to the position of the last row it showed
+    // (kept whether or not that row is still stored), or to the end of the list when it
+    // showed its end; never more than `most` rows. The page then holds them all, and says
+    // whether rows follow. Ignored for a chunk and with a cursor.
+    struct Through {
+        std::optional<storage::transaction_page::TransactionPageCursor> last;
+        std::size_t most = 0;
+    };
+    std::optional<Through> through{};
     // A chunk of a walk over the whole list (up to TRANSACTION_CHUNK_MAX rows) in place
     // of a page.
     bool chunk = false;

@@ -1,0 +1,215 @@
+// A Transactions list longer than its view, made as a user makes it — a new data file, its
+// first user and account, a bank export of 250 rows imported on Settings › Imports — and
+// changed below its first screenful and after "Charger plus", by the keyboard and by the
+// mouse: a save or a deletion leaves the list where the user left it, its loaded rows, its
+// scroll position and the keyboard on the row acted on (after a deletion, the next row, or
+// the previous one at the end).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "e2e/end_to_end_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+
+constexpr int kRows = 250;
+
+// "Achat 007": the row seventh from the top, the list showing the newest first.
+std::string purchase(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Achat %03d", n);
+    return text;
+}
+
+// A French bank export of `kRows` purchases, one a day back from 30/06/2025, "Achat 001"
+// the newest.
+std::string bank_export() {
+    std::string csv = "Date opération;Libellé;Débit;Crédit\n";
+    const std::chrono::sys_days newest{std::chrono::year{2025} / 6 / 30};
+    for (int n = 1; n <= kRows; ++n) {
+        const std::chrono::year_month_day date{newest - std::chrono::days{n - 1}};
+        char day[16];
+        std::snprintf(day, sizeof day, "%02u/%02u/%04d", static_cast<unsigned>(date.day()),
+                      static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+        csv += std::string{day} + ";" + purchase(n) + ";" + std::to_string(n) + ",00;\n";
+    }
+    return csv;
+}
+
+const std::string kRow = "*@line_cells[1]=";
+std::string edit_of(int n) { return kRow + purchase(n) + "/edit_action"; }
+
+class TransactionsListPlaceTest : public EndToEndTest {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1200);
+        data_file_ = make_known_data_file();
+        exports_ = root() / "exports";
+        fs::create_directories(exports_);
+        std::ofstream(exports_ / "banque.csv", std::ios::binary) << bank_export();
+    }
+
+    // The first user and account, the export imported into the account, then the
+    // Transactions page with its first page loaded.
+    static std::string list_of_purchases() {
+        return first_user_steps() + first_account_steps() + step({"click", "nav_settings"}) +
+               step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "1"}) +
+               step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+               step({"wait_item", "csv_chooser/listing/*@name=banque.csv"}) +
+               step({"click", "csv_chooser/listing/*@name=banque.csv"}) +
+               step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+               step({"wait", "import_file_name", "banque.csv"}) +
+               step({"choose", "account_choice/box", "Courant (EUR)"}) + step({"click", "analyze_button"}) +
+               step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+               step({"click", "import_button"}) + step({"wait", "import_history", "1"}) +
+               step({"click", "nav_transactions"}) + step({"wait", "transactions", "200"}) +
+               step({"wait", "transactions_state", "false"});
+    }
+    static std::string loaded_more() {
+        return step({"click", "load_more_button"}) + step({"wait", "transactions", std::to_string(kRows)}) +
+               step({"wait", "transactions_state", "false"});
+    }
+    // Tab pressed until the keyboard goes from the "✎" of row `from` (0: from where it is)
+    // to that of row `to`, a few rows at a time, the list following it: a view makes only the
+    // rows near the part it shows.
+    static std::string tabbed(int from, int to) {
+        std::string steps;
+        for (int at = from; at != to;) {
+            at = std::min(at + 5, to);
+            steps += step({"tab_to", edit_of(at)});
+        }
+        return steps;
+    }
+    // The editor of the stored row `n` opened by Return on its "✎", or by a click on it.
+    static std::string opened(int n, bool by_keys) {
+        return step({"report_item", "table_loader/rows", "contentY"}) +
+               (by_keys ? step({"key", "Return"}) : step({"click", edit_of(n)})) + step({"wait", "editor_mode", "1"}) +
+               step({"wait", "editor_transaction_kind", "0"}) + step({"wait_item", "editor_panel/delete_button"});
+    }
+    // Row `n`'s label with " b" typed after it and saved by Return, or by a click on the
+    // editor's save button.
+    static std::string saved(int n, bool by_keys) {
+        return step({"type", "editor_panel/label_field", purchase(n) + " b"}) +
+               (by_keys ? step({"key", "Return"}) : step({"click", "editor_panel/save_correction_button"})) +
+               step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"}) +
+               step({"wait_item", kRow + purchase(n) + " b"});
+    }
+    // The row `n` deleted by the keyboard: Return on its "✎", then on the editor's delete
+    // button and on the question's.
+    static std::string deleted(int n, int left) {
+        return opened(n, true) + step({"tab_to", "editor_panel/delete_button"}) + step({"key", "Return"}) +
+               step({"wait_item", "delete_dialog_loader/confirm_button"}) +
+               step({"tab_to", "delete_dialog_loader/confirm_button"}) + step({"key", "Return"}) +
+               step({"wait", "editor_mode", "0"}) + step({"wait", "transactions", std::to_string(left)}) +
+               step({"wait", "transactions_state", "false"}) + step({"gone", kRow + purchase(n)});
+    }
+
+    std::vector<ReportLine> run(const std::string& script) {
+        return run_script(script, {"USERPROFILE=" + exports_.string()});
+    }
+    static std::vector<std::string> faults(const std::vector<ReportLine>& lines) {
+        std::vector<std::string> found;
+        for (const auto& line : lines) {
+            if (line.fields.empty()) continue;
+            const std::string& kind = line.fields.front();
+            if (kind == "astray" || kind == "unringed" || kind == "unseen")
+                found.push_back(kind + ": " + line.fields.back());
+        }
+        return found;
+    }
+    // The number of rows of the n-th "rows" report.
+    static int rows_counted(const std::vector<ReportLine>& lines, std::size_t nth) {
+        std::size_t seen = 0;
+        for (const auto& line : lines) {
+            if (line.fields.size() >= 2 && line.fields[0] == "rows" && seen++ == nth) return std::stoi(line.fields[1]);
+        }
+        ADD_FAILURE() << "no rows report #" << nth;
+        return -1;
+    }
+
+    fs::path exports_;
+};
+
+// Where the rows saved lie: the list of the first page alone, or after "Charger plus".
+struct SavedRows {
+    const char* name;
+    bool loaded_more;
+    int further;  // the row saved by the mouse
+    int rows;     // the rows the list shows
+};
+void PrintTo(const SavedRows& rows, std::ostream* out) { *out << rows.name; }
+
+class ARowSavedTest : public TransactionsListPlaceTest, public ::testing::WithParamInterface<SavedRows> {};
+
+// A row below the first screenful saved by the keyboard (Tab to its "✎", Return, a letter
+// typed, Return), then one further down by the mouse (a click on its "✎", the letter, a click
+// on the save button), on the first page alone and after "Charger plus": the list keeps its
+// rows and its place, the saved row in view with the keyboard on its "✎", and Return there
+// opens that row again.
+TEST_P(ARowSavedTest, KeepsTheListWhereItWas) {
+    const SavedRows& c = GetParam();
+    const int far = c.further;
+    const std::string script =
+        list_of_purchases() + (c.loaded_more ? loaded_more() : std::string{}) + tabbed(0, 37) + opened(37, true) +
+        saved(37, true) + step({"keyboard_on", "saved by the keyboard", kRow + purchase(37) + " b/edit_action"}) +
+        step({"in_view", "saved by the keyboard", kRow + purchase(37) + " b"}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + tabbed(37, far) + opened(far, false) +
+        saved(far, false) + step({"keyboard_on", "saved by the mouse", kRow + purchase(far) + " b/edit_action"}) +
+        step({"in_view", "saved by the mouse", kRow + purchase(far) + " b"}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + step({"key", "Return"}) +
+        step({"wait", "editor_mode", "1"}) + step({"wait_item", "editor_panel/label_field"}) +
+        step({"report_item", "editor_panel/label_field", "text"});
+    const auto lines = run(script);
+
+    EXPECT_EQ(faults(lines), std::vector<std::string>{});
+    EXPECT_NE(reported(lines, "table_loader/rows.contentY", 0), "0") << "row 37 lies below the first screenful";
+    EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 1), reported(lines, "table_loader/rows.contentY", 0));
+    EXPECT_EQ(rows_counted(lines, 0), c.rows);
+    EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 3), reported(lines, "table_loader/rows.contentY", 2));
+    EXPECT_EQ(rows_counted(lines, 1), c.rows);
+    EXPECT_EQ(reported(lines, "editor_panel/label_field.text"), purchase(far) + " b");
+    EXPECT_EQ(stored("SELECT label FROM transactions WHERE label LIKE '% b' ORDER BY label"),
+              (std::vector<std::string>{purchase(37) + " b", purchase(far) + " b"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ARowSavedTest,
+                         ::testing::Values(SavedRows{"first_page", false, 150, 200},
+                                           SavedRows{"after_the_next_page", true, 230, kRows}),
+                         [](const ::testing::TestParamInfo<SavedRows>& info) { return std::string{info.param.name}; });
+
+// After "Charger plus", a row of the second page and then the last row deleted by the
+// keyboard: the rows loaded stay, one fewer each time, "Charger plus" does not come back,
+// and the keyboard goes to the next row's "✎" (the previous row's after the last).
+TEST_F(TransactionsListPlaceTest, ARowDeletedAfterTheNextPageKeepsTheRowsLoaded) {
+    const std::string script = list_of_purchases() + loaded_more() + tabbed(0, 230) + deleted(230, kRows - 1) +
+                               step({"keyboard_on", "after a row of the second page", edit_of(231)}) +
+                               step({"in_view", "after a row of the second page", edit_of(231)}) +
+                               step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) +
+                               tabbed(231, kRows) + deleted(kRows, kRows - 2) +
+                               step({"keyboard_on", "after the last row", edit_of(kRows - 1)}) +
+                               step({"in_view", "after the last row", edit_of(kRows - 1)}) + step({"rows"}) +
+                               step({"report", "transactions_total_count"});
+    const auto lines = run(script);
+
+    EXPECT_EQ(faults(lines), std::vector<std::string>{});
+    EXPECT_NE(reported(lines, "table_loader/rows.contentY", 0), "0");
+    EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 1), reported(lines, "table_loader/rows.contentY", 0));
+    EXPECT_EQ(rows_counted(lines, 0), kRows - 1);
+    EXPECT_EQ(rows_counted(lines, 1), kRows - 2);
+    EXPECT_EQ(reported(lines, "transactions_total_count"), "false");
+    EXPECT_EQ(stored("SELECT COUNT(*) FROM transactions"), std::vector<std::string>{std::to_string(kRows - 2)});
+}
+
+}  // namespace
+}  // namespace quillmoor::app
