@@ -149,8 +149,21 @@ def start_accessibility_bus(folder):
     runtime = os.path.join(folder, "runtime")
     os.makedirs(runtime, mode=0o700)
     os.environ["XDG_RUNTIME_DIR"] = runtime
+    # Anything the session bus starts on demand finds this X server, as in a desktop session.
+    subprocess.run(["dbus-send", "--session", "--type=method_call", "--print-reply", "--dest=org.freedesktop.DBus",
+                    "/org/freedesktop/DBus", "org.freedesktop.DBus.UpdateActivationEnvironment",
+                    f"dict:string:string:DISPLAY,{os.environ['DISPLAY']},XDG_RUNTIME_DIR,{runtime}"],
+                   check=True, stdout=subprocess.DEVNULL)
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL, start_new_session=True)
+
+    def owned():
+        # Asking the bus itself, which starts nothing: a call to org.a11y.Bus before the
+        # launcher holds its name would make the session bus start a second launcher.
+        answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
+                                 "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
+                                 "string:org.a11y.Bus"], capture_output=True, text=True)
+        return answer.returncode == 0 and answer.stdout.strip().endswith("true")
 
     def address():
         answer = subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus",
@@ -158,6 +171,7 @@ def start_accessibility_bus(folder):
         return answer.stdout.strip() if answer.returncode == 0 else ""
 
     try:
+        wait_until("the accessibility bus launcher holds its name on the session bus", owned)
         wait_until("the accessibility bus answers on the session bus", address)
     except WalkFailed as error:
         end_group(launcher)
@@ -248,7 +262,7 @@ class Reader:
             return (0, 0, 0, 0)
 
     def shown_elements(self, top):
-        """Every shown element under `top`, depth first, with its role, name and extents."""
+        """Every shown element under `top` and `top` itself, depth first."""
         found = []
 
         def visit(element, depth):
@@ -289,10 +303,13 @@ class Reader:
         self.pyatspi.Registry.generateKeyboardEvent(0xFF09, None, self.pyatspi.KEY_SYM)
 
     def next_focus(self, previous, patience):
-        """The element the focus moves to after a key: the one a focus event names and that
-        still reports the focused state, else the one the tree shows focused; None when no
-        element has reported the focus within `patience`."""
+        """The element the focus moves to after a key: the first that a focus event names
+        and that still reports the focused state, or else the one the tree shows focused, read
+        again every few seconds (the program hears of the listener through the registry, on a
+        loaded machine perhaps only after the first key); None when no element other than
+        `previous` has reported the focus within `patience`."""
         deadline = time.monotonic() + patience
+        next_reading = time.monotonic() + 2
         while time.monotonic() < deadline:
             self.pump(0.1)
             while self.focus_events:
@@ -300,6 +317,12 @@ class Reader:
                 if self.focused(source) and source != previous:
                     self.focus_events.clear()
                     return source
+            if time.monotonic() > next_reading:
+                found = self.focused_element()
+                if found is not None and found != previous:
+                    self.focus_events.clear()
+                    return found
+                next_reading = time.monotonic() + 2
         return None
 
     def labels(self, frame):
@@ -341,6 +364,9 @@ def judge_focus(reader, element, labels):
         return f"{reader.describe(element)}: not shown"
     if box[2] <= 0 or box[3] <= 0:
         return f"{reader.describe(element)}: takes no room on the screen"
+    window = reader.extents(reader.frames()[0])
+    if not inside(box, window):
+        return f"{reader.describe(element)}: not inside its window at {window}"
     if role not in Reader.ACTED_ON:
         return f"{reader.describe(element)}: a role nobody acts on"
     if not name.strip():
@@ -551,16 +577,16 @@ class Program:
         end_group(self.process)
 
 
-def read_window(pyatspi, x, pid):
-    """A reader of the program `pid`, once its window is on the accessibility bus and active,
-    holding the X server's input focus as a window manager would give it."""
-    reader = Reader(pyatspi, pid)
+def read_window(reader, x, pid):
+    """The reader turned to the program `pid`, once its window is on the accessibility bus and
+    active, holding the X server's input focus as a window manager would give it."""
+    pyatspi = reader.pyatspi
+    reader.pid = pid
     wait_until("the program is on the accessibility bus", reader.frames, pump=reader.pump)
     wait_until("the window takes the input focus", x.focus_shown_window)
     wait_until("the window reports itself active",
                lambda: any(frame.getState().contains(pyatspi.STATE_ACTIVE) for frame in reader.frames()),
                pump=reader.pump)
-    reader.pump(0)
     reader.focus_events.clear()
     return reader
 
@@ -577,12 +603,14 @@ def walk(program_path, language, dump):
         launcher = start_accessibility_bus(folder)
         x = X(display)
         locale = LOCALES[language]
+        # Listening before any program starts: a program hears of the listener as it joins.
+        reader = Reader(pyatspi, pid=None)
 
         # The start-up window of a first start, in the system's language.
         program = Program(program_path, display, os.path.join(folder, "first"), locale)
         started.append(program)
         wait_until("the start-up window shows", lambda: program.reported("startup-window"))
-        start_window_walk(read_window(pyatspi, x, program.process.pid), faults, dump)
+        start_window_walk(read_window(reader, x, program.process.pid), faults, dump)
         program.stop()
 
         # The main window of a new household, in the language chosen, at the least window size.
@@ -598,7 +626,7 @@ def walk(program_path, language, dump):
         except WalkFailed as error:
             raise WalkFailed(f"{error}; the program reported:\n{program.report_text()}\n{program.output()}")
         say("main window shown")
-        reader = read_window(pyatspi, x, int(program.reported("main-window")[-1][0]))
+        read_window(reader, x, int(program.reported("main-window")[-1][0]))
         if dump:
             reader.dump()
         main_window_walk(reader, faults, dump)
