@@ -522,6 +522,8 @@ def main_window_walk(reader, faults, dump):
     roles = {stop.split(" ")[0] for stop in met}
     if not (roles & Reader.FIELDS) or "push" not in roles:
         faults.append("transaction editor: Tab never reaches both its fields and its footer's buttons: " + ", ".join(met))
+    # Another side bar entry, pressed with the untouched editor open, shows its page.
+    open_by_side_bar(reader, 2, faults)
 
 
 def start_window_walk(reader, faults, dump):
