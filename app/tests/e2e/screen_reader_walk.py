@@ -523,7 +523,9 @@ def main_window_walk(reader, faults, dump):
     if not (roles & Reader.FIELDS) or "push" not in roles:
         faults.append("transaction editor: Tab never reaches both its fields and its footer's buttons: " + ", ".join(met))
     # Another side bar entry, pressed with the untouched editor open, shows its page.
-    open_by_side_bar(reader, 2, faults)
+    if open_by_side_bar(reader, 2, faults):
+        met = tab_walk(reader, "accounts", faults)
+        say("accounts Tab order: " + ", ".join(met))
 
 
 def start_window_walk(reader, faults, dump):
