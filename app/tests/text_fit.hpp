@@ -50,14 +50,14 @@ namespace quillmoor::app::testing {
 [[nodiscard]] QString out_of_view(const QQuickItem& item);
 
 // Why the window's keyboard focus is not in view (out_of_view, or under a shade), or nothing.
-// A focus that takes no room of its own (a table line's button takes the keys in a zero-wide
-// item) is seen where the control around it is drawn.
+// A focus that takes no room of its own is seen where the control around it is drawn.
 [[nodiscard]] QString focus_out_of_view(QQuickWindow& window);
 
 // Why the window's keyboard focus does not show where it is, or nothing. A field shows its
 // caret; a toolkit control shows its focus while it reports a visual focus; the program's own
-// buttons and badges draw a ring named "focus_ring" beside the zero-wide item that takes their
-// keys, loaded while they hold the focus. Anything else that takes the keyboard shows nothing.
+// buttons and badges draw a ring named "focus_ring" beside the item that takes their keys (a
+// `KeyActivator` laid over them), loaded while they hold the focus. Anything else that takes the keyboard shows
+// nothing.
 [[nodiscard]] QString focus_unringed(QQuickWindow& window);
 
 // Why the window's keyboard is not on a control the user can see and act on, or nothing: the

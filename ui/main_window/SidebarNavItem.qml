@@ -27,6 +27,7 @@ Rectangle {
          : pointer.containsMouse && !root.locked ? Theme.hover_background : "transparent"
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.text
     Accessible.description: root.locked ? qsTr("Ajoutez d’abord un utilisateur.") : ""
     Accessible.onPressAction: root.clicked()
@@ -82,21 +83,11 @@ Rectangle {
         onClicked: root.clicked()
     }
 
-    // Zero-wide so that a click does not move the keyboard focus here.
-    Item {
+    // A click does not move the keyboard focus here.
+    KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        width: 0
-        height: 42
-        activeFocusOnTab: true
-        Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-                event.accepted = true
-                root.clicked()
-            } else {
-                event.accepted = false
-            }
-        }
+        onActivated: root.clicked()
     }
 
     Loader {

@@ -10,6 +10,8 @@ Column {
     id: row
 
     property string label: ""
+    // The caption its field is announced by (field_caption.js).
+    readonly property string field_caption: row.label
     property var choices: []
     property int chosen: 0
     property bool field_enabled: true

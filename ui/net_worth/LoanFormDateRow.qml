@@ -8,6 +8,8 @@ Column {
     id: row
 
     property string label: ""
+    // The caption its field is announced by (field_caption.js).
+    readonly property string field_caption: row.label
     property string text: ""
     property bool field_enabled: true
     // What refuses the field, shown under it; empty while nothing does.

@@ -51,6 +51,7 @@ Rectangle {
     border.color: root.is_selected ? Theme.accent : root.is_today ? Theme.border : Theme.border_subtle
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.day
                      ? root.day.date_key + " · " + root.day.event_count + " " + qsTr("Événements")
                        + (root.day.multi_currency ? " · " + qsTr("Plusieurs devises") : "")
@@ -133,7 +134,6 @@ Rectangle {
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        height: root.height
         onActivated: root.choose()
     }
 

@@ -8,6 +8,8 @@ ColumnLayout {
     id: root
 
     property string label: ""
+    // The caption its field is announced by (field_caption.js).
+    readonly property string field_caption: root.label
 
     spacing: 4
 

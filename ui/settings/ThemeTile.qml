@@ -25,6 +25,7 @@ Rectangle {
     border.color: root.selected ? Theme.accent : Theme.border_subtle
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.label
     Accessible.onPressAction: root.chosen(root.theme_index)
 
@@ -65,7 +66,6 @@ Rectangle {
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        height: root.height
         onActivated: root.chosen(root.theme_index)
     }
 

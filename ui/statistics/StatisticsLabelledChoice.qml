@@ -8,6 +8,8 @@ Item {
     id: root
 
     property string label: ""
+    // The caption its field is announced by (field_caption.js).
+    readonly property string field_caption: root.label
     property var choices: []
     property int chosen: 0
     property real choice_width: 190

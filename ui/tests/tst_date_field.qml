@@ -203,6 +203,7 @@ Item {
                 compare(cell(popup, i).day, 0)
                 verify(!findChild(cell(popup, i), "day_focus").enabled)
                 compare(cell(popup, i).Accessible.name, "")
+                verify(findChild(cell(popup, i), "day_focus").Accessible.ignored, "a cell without a day is no button")
             }
             verify(!findChild(popup.contentItem, "previous_month").enabled)
             const next = findChild(popup.contentItem, "next_month")
@@ -407,6 +408,11 @@ Item {
             compare(day.day, 15)
             compare(day.Accessible.role, Accessible.Button)
             compare(day.Accessible.name, data.label)
+            // What holds the keyboard on the day is the button a screen reader reads.
+            const keys = findChild(day, "day_focus")
+            verify(!keys.Accessible.ignored)
+            compare(keys.Accessible.role, Accessible.Button)
+            compare(keys.Accessible.name, data.label)
         }
 
         function test_fixed_texts_in_the_five_languages_data() {

@@ -49,7 +49,9 @@ Rectangle {
     border.width: root.primary ? 0 : 1
     border.color: root.primary ? Theme.accent : root.danger ? Theme.error : Theme.border
 
+    // Declared here, for hosts to name the button more fully; the key target exposes it.
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.accessible_label
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
@@ -123,12 +125,10 @@ Rectangle {
         }
     }
 
-    // Zero-wide so that a click never gives the button focus: the ring shows only after
-    // keyboard navigation.
+    // A click never gives the button focus: the ring shows only after keyboard navigation.
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        height: root.height
         enabled: root.enabled
         onActivated: root.clicked()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "field_caption.js" as FieldCaption
 import "choice_list.js" as ChoiceList
 import "list_models.js" as ListModels
 import "table_measure.js" as TableMeasure
@@ -11,6 +12,11 @@ import "table_measure.js" as TableMeasure
 // over it.
 QQC.ComboBox {
     id: root
+
+    // The caption of the labelled row it stands in: its name for assistive technology, which
+    // reads the chosen entry as its value.
+    readonly property string caption: FieldCaption.caption_of(root)
+    Accessible.name: root.caption !== "" ? root.caption : root.displayText
 
     // Where the field lies in the window, read as its list opens.
     property real top_in_window: 0

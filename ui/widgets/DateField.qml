@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "field_caption.js" as FieldCaption
 
 // The one-line date input of every form: the date is the text the user types, never
 // checked or reformatted here (whoever reads it parses it), and a calendar button opens a
@@ -101,6 +102,8 @@ Rectangle {
         width: Math.max(0, root.width - 8 - 4 - 4 - 32)
         height: Math.max(38, implicitHeight)
         placeholderText: root.pattern_hint
+        // Named by the caption of the labelled row the date field stands in, not by its hint.
+        Accessible.name: FieldCaption.caption_of(root)
         color: root.enabled ? Theme.text : Theme.disabled_text
         placeholderTextColor: Theme.text_muted
         background: Item {}

@@ -164,8 +164,9 @@ QQC.Popup {
                             border.width: day_focus.activeFocus ? 1 : 0
                             border.color: Theme.accent
                             Accessible.role: Accessible.Button
+                            Accessible.ignored: true
                             Accessible.name: day_cell.day >= 1 ? root.cell_label(day_cell.day) : ""
-                            Accessible.onPressAction: root.field.apply_picked_date(day_cell.day)
+                            Accessible.onPressAction: if (day_cell.day >= 1) root.field.apply_picked_date(day_cell.day)
 
                             Text {
                                 objectName: "day_text"
@@ -190,9 +191,10 @@ QQC.Popup {
                             KeyActivator {
                                 id: day_focus
                                 objectName: "day_focus"
-                                x: 18
-                                height: 32
                                 enabled: day_cell.day > 0
+                                // A cell without a day is no button: Qt 6.4 reports no disabled
+                                // state for an item, so it is left out of the tree instead.
+                                Accessible.ignored: day_cell.day < 1
                                 onActivated: root.field.apply_picked_date(day_cell.day)
                                 Keys.onEscapePressed: root.field.close_calendar()
                             }

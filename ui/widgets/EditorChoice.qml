@@ -18,5 +18,4 @@ ChoiceBox {
     // A new list resets the toolkit's index: the page's value is applied again.
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
-    Accessible.name: root.displayText
 }

@@ -17,5 +17,4 @@ FormTextField {
     Layout.maximumHeight: 38
     text: root.value
     onTextEdited: root.typed(root.text)
-    Accessible.name: root.placeholderText
 }

@@ -1,12 +1,16 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "field_caption.js" as FieldCaption
 
 // The one-line text input of every form, in the theme's colours. The toolkit's own field
 // takes its fill and frame from the window's palette: in Dark a grey bar whose frame, a
 // shade darker than the window, cannot be told from the panel it lies on.
 QQC.TextField {
     id: root
+
+    // The caption of the labelled row it stands in: its name for assistive technology.
+    readonly property string caption: FieldCaption.caption_of(root)
 
     // The text starts where the date fields' does.
     leftPadding: 8
@@ -15,6 +19,7 @@ QQC.TextField {
     placeholderTextColor: Theme.text_muted
     selectionColor: Theme.accent
     selectedTextColor: Theme.button_primary_label
+    Accessible.name: root.caption !== "" ? root.caption : root.placeholderText
 
     // A value too long for the field shows its start while nobody types in it: setting a text
     // leaves the cursor, and so the view, at its end. A field reached from the keyboard puts the

@@ -30,6 +30,7 @@ Rectangle {
     color: pointer.containsMouse ? Theme.hover : "transparent"
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.accessible_label
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
@@ -56,7 +57,6 @@ Rectangle {
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        height: 34
         enabled: root.enabled
         activeFocusOnTab: root.tab_stop
         onActivated: root.clicked()

@@ -2,15 +2,28 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 
-// The keyboard side of a clickable control: a zero-wide focus target, so that only keyboard
-// navigation gives it the focus (a click never does), which raises `activated` on Space or
-// Return and passes every other key on to the enclosing items.
+// The keyboard side of a clickable control: the item that takes the focus by keyboard
+// navigation, which raises `activated` on Space or Return and passes every other key on to
+// the enclosing items. A plain item takes no press, so it lies over its control without
+// taking the focus from a click: the ring shows only after a key.
+//
+// It is also the control as assistive technology sees it, since a screen reader follows the
+// item that holds the keyboard: it speaks for `control` with the role, name, description and
+// press action that the control (or its host) declares, and covers it so that its extents
+// are the control's. The control itself is left out of the accessible tree
+// (`Accessible.ignored`), so that one element stands for it, not two.
 Item {
     id: root
 
+    // The control it takes the keys of and speaks for: the item it is declared in.
+    property Item control: root.parent
+    // How the window's key handling tells it from the control's other children.
+    readonly property bool key_activator: true
+
     signal activated()
 
-    width: 0
+    width: root.control ? root.control.width : 0
+    height: root.control ? root.control.height : 0
     activeFocusOnTab: true
     Keys.onPressed: (event) => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -20,4 +33,9 @@ Item {
             event.accepted = false
         }
     }
+
+    Accessible.role: root.control ? root.control.Accessible.role : Accessible.NoRole
+    Accessible.name: root.control ? root.control.Accessible.name : ""
+    Accessible.description: root.control ? root.control.Accessible.description : ""
+    Accessible.onPressAction: if (root.control && root.enabled) root.control.Accessible.pressAction()
 }

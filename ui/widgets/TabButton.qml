@@ -22,6 +22,7 @@ Rectangle {
     color: root.selected ? Theme.accent_soft : pointer.containsMouse && root.enabled ? Theme.hover : "transparent"
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.text
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
@@ -57,7 +58,6 @@ Rectangle {
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        height: 34
         enabled: root.enabled
         onActivated: root.clicked()
     }

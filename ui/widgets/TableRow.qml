@@ -199,12 +199,14 @@ Rectangle {
                     }
 
                     Loader {
+                        id: badge_touch
                         objectName: "status_badge_touch"
                         active: root.status_badge_interactive
                         width: badge.width
                         height: 24
                         sourceComponent: MouseArea {
                             Accessible.role: Accessible.Button
+                            Accessible.ignored: true
                             Accessible.name: root.status_badge_tooltip !== ""
                                              ? cell.modelData + " · " + root.status_badge_tooltip : cell.modelData
                             Accessible.onPressAction: root.status_clicked()
@@ -236,6 +238,9 @@ Rectangle {
                     KeyActivator {
                         id: badge_focus
                         objectName: "status_badge_focus"
+                        // The badge's area names it; this item, which takes its keys, exposes it.
+                        control: badge_touch.item as Item
+                        Accessible.ignored: !badge_touch.item
                         width: badge.width
                         height: 24
                         enabled: root.status_badge_interactive

@@ -29,6 +29,7 @@ Rectangle {
     color: pointer.containsMouse ? Theme.accent_soft : Theme.surface_muted
 
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     Accessible.name: root.accessible_label
     Accessible.onPressAction: root.clicked()
 
@@ -61,11 +62,10 @@ Rectangle {
         onClicked: root.clicked()
     }
 
-    // Zero-wide, so the button takes the focus by keyboard navigation only.
+    // The button takes the focus by keyboard navigation only.
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
-        height: 30
         onActivated: root.clicked()
     }
 

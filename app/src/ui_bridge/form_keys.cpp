@@ -245,10 +245,10 @@ bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window) {
 }
 
 // The control that takes the focus for the item a press was given to: the item itself when
-// Tab reaches it (a toolkit control), else the zero-wide key target beside the pointer area
-// of one of the program's buttons, else the control an item names as its keyboard stand-in
-// (`key_target`: a table row clicked anywhere stands for its edit button, which opens the
-// same editor from the keyboard).
+// Tab reaches it (a toolkit control), else the key target laid over the pointer area of one
+// of the program's buttons (a `KeyActivator`, which says so by `key_activator`), else the
+// control an item names as its keyboard stand-in (`key_target`: a table row clicked anywhere
+// stands for its edit button, which opens the same editor from the keyboard).
 QQuickItem* control_of(QQuickItem* grabber) {
     QQuickItem* item = grabber;
     for (int level = 0; item != nullptr && level < 3; ++level, item = item->parentItem()) {
@@ -256,7 +256,7 @@ QQuickItem* control_of(QQuickItem* grabber) {
             return item;
         }
         for (QQuickItem* const child : item->childItems()) {
-            if (takes_tab_focus(child) && child->width() == 0) {
+            if (takes_tab_focus(child) && child->property("key_activator").toBool()) {
                 return child;
             }
         }

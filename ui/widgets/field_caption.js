@@ -1,0 +1,12 @@
+.pragma library
+
+// The caption drawn beside a field, which assistive technology reads as the field's name (its
+// placeholder and its value are not its name): the `field_caption` of the nearest labelled
+// row the field stands in, or "" outside one. Read in a binding, it follows the row's label.
+function caption_of(field) {
+    for (let at = field.parent; at; at = at.parent) {
+        const caption = at["field_caption"]
+        if (typeof caption === "string") return caption
+    }
+    return ""
+}
