@@ -31,6 +31,8 @@ Column {
     function refusal_of(field) {
         return root.import_refused_field === field ? root.import_status_text : ""
     }
+    // Whether "Analyser le fichier" holds the keyboard: its answer then hands it on.
+    readonly property bool analysis_has_keyboard: analyze_button.focused
     // A refusal appeared under one of the choices: the section brings it into view.
     signal refusal_shown(Item slot)
     // The place of the refusal of `field` under its choice, none for a field of no choice.

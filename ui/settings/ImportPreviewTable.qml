@@ -16,6 +16,10 @@ ImportCardFrame {
     // The refusal of the import pressed (a write that failed), beside its button.
     property string import_refusal: ""
     readonly property Item refusal_slot: notice
+    // The keyboard on "Importer N transactions", the next step once the preview reads.
+    function take_import_focus() {
+        if (import_button.enabled) import_button.take_focus()
+    }
     // The import's refusal came: the section brings it into view.
     signal refusal_shown()
     onImport_refusalChanged: if (root.import_refusal !== "") root.refusal_shown()

@@ -89,6 +89,8 @@ Rectangle {
 
     objectName: "imports_section"
     color: Theme.background
+    // Once a file's rows are imported and the form is empty again, the next file is chosen.
+    readonly property Item key_fallback: choose_button
 
     // Made anew while a refusal is held (the page or the tab shown again), the section brings
     // it into view once its column is arranged, as when it came.
@@ -364,7 +366,15 @@ Rectangle {
         if (!root.import_busy && root.analysis_awaited) {
             root.analysis_awaited = false
             ++root.analyses_answered
+            // The preview brought into view scrolls the button that asked for it away: its
+            // keyboard goes on to the import the preview leads to.
+            if (mapping.analysis_has_keyboard) keyboard_to_import.restart()
         }
+    }
+    Timer {
+        id: keyboard_to_import
+        interval: 0
+        onTriggered: preview_table.take_import_focus()
     }
     AnswerInView {
         target: preview_table

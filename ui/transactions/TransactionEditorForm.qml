@@ -67,6 +67,9 @@ Flickable {
         const top = splits_totals.mapToItem(root.contentItem, 0, 0).y
         if (top >= root.contentY && top + splits_totals.height <= root.contentY + root.height) {
             root.showing_added_line = false
+            const added = split_rows.added_line
+            split_rows.added_line = null
+            if (added !== null) added.take_focus()
         }
     }
     onContentHeightChanged: added_line_shown_later.restart()
@@ -340,12 +343,14 @@ Flickable {
                 objectName: "split_rows"
                 model: root.page.editor_split_lines
                 // The line "Ajouter une ventilation" adds takes the keyboard in its amount, so
-                // that what is typed at once lands there.
+                // that what is typed at once lands there, once it is shown with the figures.
                 property int line_to_focus: -1
+                property Item added_line: null
                 onItemAdded: (index, item) => {
                     if (index === split_rows.line_to_focus) {
                         split_rows.line_to_focus = -1
-                        item.take_focus()
+                        split_rows.added_line = item
+                        added_line_shown_later.restart()
                     }
                 }
 

@@ -179,8 +179,56 @@ QQuickItem* control_in(QQuickItem* item) {
 
 // Gives the focus back to the control a surface came from, else to the surface that held it
 // then, whichever can take it first outside the part `leaving`: false when neither can.
+// A control the keyboard goes back to once its form is done working (a question answered while
+// the button that asked it is disabled by its own action): the surface around it holds the
+// keyboard meanwhile, and the control takes it when enabled again.
+struct Awaited {
+    QPointer<QQuickItem> control;
+    QPointer<QQuickItem> surface;
+    QMetaObject::Connection enabled;
+};
+
+Awaited& awaited() {
+    static Awaited waiting;
+    return waiting;
+}
+
+void await_enabled(QQuickItem* control, QQuickItem* surface) {
+    Awaited& waiting = awaited();
+    QObject::disconnect(waiting.enabled);
+    waiting.control = control;
+    waiting.surface = surface;
+    waiting.enabled = QObject::connect(control, &QQuickItem::enabledChanged, control, [control] {
+        Awaited& now = awaited();
+        if (now.control != control || !control->isEnabled()) return;
+        QObject::disconnect(now.enabled);
+        QQuickWindow* const window = control->window();
+        QQuickItem* const focus = window != nullptr ? window->activeFocusItem() : nullptr;
+        const bool held_by_surface = focus != nullptr && now.surface &&
+                                     (focus == now.surface.data() || now.surface->isAncestorOf(focus)) &&
+                                     !focus->activeFocusOnTab();
+        if (control->isVisible() && held_by_surface) control->forceActiveFocus(handed_on_reason());
+        now = {};
+    });
+}
+
+// Whether a control inside `surface` is awaited, shown but still disabled.
+bool awaits_within(const QQuickItem* surface) {
+    const Awaited& waiting = awaited();
+    return waiting.control && waiting.control->isVisible() && !waiting.control->isEnabled() && surface != nullptr &&
+           surface->isAncestorOf(waiting.control);
+}
+
 bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving) {
-    for (QQuickItem* const target : {control_in(control), surface}) {
+    QQuickItem* const opener = control_in(control);
+    const auto left = [&](const QQuickItem* target) {
+        return leaving != nullptr && (target == leaving || leaving->isAncestorOf(target));
+    };
+    if (opener != nullptr && surface != nullptr && opener->window() == window && opener->isVisible() &&
+        !opener->isEnabled() && surface->isAncestorOf(opener) && !left(opener)) {
+        await_enabled(opener, surface);
+    }
+    for (QQuickItem* const target : {opener, surface}) {
         if (target != nullptr && target->window() == window && target->isVisible() && target->isEnabled() &&
             (leaving == nullptr || !(target == leaving || leaving->isAncestorOf(target)))) {
             giving_back = true;
@@ -271,6 +319,16 @@ QQuickItem* control_of(QQuickItem* grabber) {
     return nullptr;
 }
 
+// The page a control stood on (the item the window's page area holds above it), or null for
+// a control outside the pages (the side bar).
+QQuickItem* page_of(const RowPlace& place) {
+    for (const RowPlace::Above& above : place.around) {
+        const QQuickItem* const parent = above.item ? above.item->parentItem() : nullptr;
+        if (parent != nullptr && parent->objectName() == QLatin1String("page_area")) return above.item.data();
+    }
+    return nullptr;
+}
+
 // The innermost shown dialog, panel, editor or confirmation holding `item`, or null.
 FormKeys* surface_around(const QQuickItem* item) {
     FormKeys* inner = nullptr;
@@ -313,14 +371,19 @@ QQuickItem* stand_in_of(QQuickItem* row) {
 // The control a table names to take the keyboard where none of its rows is left
 // (`key_fallback`: the table's "New"), the nearest above the lost control still shown: a
 // table gone with its page names none.
-QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window) {
+QQuickItem* named_fallback(const RowPlace& place, const QQuickWindow* window) {
     for (const RowPlace::Above& above : place.around) {
         if (!above.item || above.item->window() != window || !above.item->isVisible()) continue;
         if (auto* const named = above.item->property("key_fallback").value<QQuickItem*>(); named != nullptr) {
-            return control_of(named);
+            return named;
         }
     }
     return nullptr;
+}
+
+QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window) {
+    QQuickItem* const named = named_fallback(place, window);
+    return named != nullptr ? control_of(named) : nullptr;
 }
 
 // Keeps a window's keyboard on a control the user can see. When the control holding it goes
@@ -373,6 +436,7 @@ private:
     // Long enough for a surface to give the keyboard back, or take it, in the turns after the
     // change that took it from a control.
     static constexpr int kBackstopMs = 120;
+    static constexpr int kBusyWaits = 50;
 
     void focus_moved() {
         QQuickItem* const now = window_->activeFocusItem();
@@ -476,8 +540,14 @@ public:
     // The control next to the lost one in Tab order, still there to take the keyboard: the
     // one after it, else the one before it at the end of its surface.
     QQuickItem* neighbour() const {
+        // On a page, only a control of the same page: Tab from its last control goes on to
+        // the side bar, which stands for nothing on it.
+        const QQuickItem* const page = in_surface_ ? nullptr : page_of(place_);
         for (QQuickItem* const near : {next_.data(), previous_.data()}) {
-            if (near != nullptr && may_take_keyboard(near, window_) && in_a_surface(near) == in_surface_) return near;
+            if (near != nullptr && may_take_keyboard(near, window_) && in_a_surface(near) == in_surface_ &&
+                (page == nullptr || page->isAncestorOf(near))) {
+                return near;
+            }
         }
         return nullptr;
     }
@@ -516,19 +586,33 @@ private:
         }
         QQuickItem* const now = window_->activeFocusItem();
         if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) return;
+        // The page's "New" disabled while the page works (the import's "Choisir un fichier"
+        // while the rows are stored) takes the keyboard once it is done.
+        if (QQuickItem* const named = named_fallback(place_, window_);
+            named != nullptr && named->isVisible() && !may_take_keyboard(fallback_of(place_, window_), window_) &&
+            surface_around(now) == nullptr && ++busy_waits_ < kBusyWaits) {
+            backstop_.start(kBackstopMs);
+            return;
+        }
+        busy_waits_ = 0;
         // Inside a side panel it stays there; else on the surface on top, if any.
         FormKeys* top = surface_around(now);
         if (top == nullptr) top = top_surface(window_);
-        QQuickItem* target = stand_in_within(top != nullptr ? top->parentItem() : nullptr);
-        if (target == nullptr && top != nullptr) {
-            // Its first field, once its loaders have made it, else its first button.
-            top->settle_keyboard();
-            return;
+        QQuickItem* target = nullptr;
+        if (top != nullptr) {
+            target = stand_in_within(top->parentItem());
+            if (target == nullptr) {
+                // Its first field, once its loaders have made it, else its first button.
+                top->settle_keyboard();
+                return;
+            }
         }
+        // On a page: what the page names for it, else the control beside it on the page.
         if (target == nullptr) {
             QQuickItem* const named = fallback_of(place_, window_);
             if (may_take_keyboard(named, window_)) target = named;
         }
+        if (target == nullptr) target = stand_in_within(page_of(place_));
         if (target == nullptr) {
             const Click& click = answered_click();
             QQuickItem* const clicked = click.window == window_ ? click.control.data() : nullptr;
@@ -588,6 +672,7 @@ private:
     bool kept_field_ = false;
     QPointer<QQuickItem> stranded_;
     QTimer backstop_;
+    int busy_waits_ = 0;
 };
 
 // Each window's keeper, made the first time the window is seen shown or used; null while
@@ -845,6 +930,11 @@ void FormKeys::settle_opening_focus() {
     opening_button_.clear();
     // Only while the surface itself still holds the keyboard it took when shown.
     if (focus != parentItem()) return;
+    // The control the keyboard came back for takes it once its form is done working.
+    if (awaits_within(parentItem()) && ++opening_tries_ < kLateFieldTries) {
+        opening_retry_.start(kOpeningTryMs);
+        return;
+    }
     QQuickItem* field = refused_field();
     if (field == nullptr) field = first_field();
     if (field == nullptr && ++opening_tries_ < kOpeningTries) {
@@ -855,10 +945,13 @@ void FormKeys::settle_opening_focus() {
         field->forceActiveFocus(Qt::TabFocusReason);
         return;
     }
-    // A view with nothing to type (a history) opens on its first button.
+    // A view with nothing to type (a history) opens on its first button; a form whose
+    // controls are all disabled while it works waits for them.
     if (QQuickItem* const button = first_control(); button != nullptr) {
         opening_button_ = button;
         button->forceActiveFocus(Qt::TabFocusReason);
+        opening_retry_.start(kOpeningTryMs);
+    } else if (opening_tries_ < kLateFieldTries) {
         opening_retry_.start(kOpeningTryMs);
     }
 }

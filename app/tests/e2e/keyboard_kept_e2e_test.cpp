@@ -10,6 +10,8 @@
 // data file, on the program's own screens, each act pressed from the keyboard.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,7 +46,8 @@ std::vector<Kept> cases(bool editors_beside) {
     const std::string transactions_ready = step({"wait", "transactions_state", "false"});
     const std::string budgets_ready = step({"wait", "budgets_state", "false"});
     const std::string net_worth_ready = step({"wait", "net_worth_state", "false"});
-    const std::string recurring_ready = step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"});
+    const std::string recurring_ready =
+        step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"});
     const std::string post_open = controllers::recurring_controller::RecurringView::post_dialog_open_property;
     std::vector<Kept> all = {
         // The transaction editor's split lines: each added line takes the keyboard in its
@@ -106,8 +109,8 @@ std::vector<Kept> cases(bool editors_beside) {
                    step({"click", "net_worth_editor/asset_owner_0"}) +
                    step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
                    step({"wait", "net_worth_assets", "1"}) + net_worth_ready +
-                   step({"click", "net_worth_management/asset_row_0"}) +
-                   step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "asset_valuations", "1"}),
+                   step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+                   step({"wait", "asset_valuations", "1"}),
          .act = step({"type", "net_worth_editor/valuation_date_field/line_edit", "01/06/2024"}) +
                 step({"type", "net_worth_editor/valuation_value_field", "260000"}) +
                 tab_and_return("net_worth_editor/editor_action") + step({"wait", "asset_valuations", "2"}) +
@@ -121,6 +124,22 @@ std::vector<Kept> cases(bool editors_beside) {
                 tab_and_return("net_worth_delete_dialog/confirm_button") + step({"wait", "net_worth_assets", "0"}) +
                 step({"wait", "net_worth_editor_mode", "0"}) + net_worth_ready,
          .lands = "net_worth_page/add_asset"},
+        {.label = "the only liability deleted",
+         .before = step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+                   step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+                   step({"wait", "liability_form_kind_index", "1"}) +
+                   step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
+                   step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+                   step({"click", "net_worth_editor/liability_owner_0"}) +
+                   step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                   step({"wait", "net_worth_liabilities", "1"}) + net_worth_ready +
+                   step({"click", "net_worth_management/liability_row_0"}) +
+                   step({"wait", "net_worth_editor_mode", "4"}) + net_worth_ready,
+         .act = tab_and_return("net_worth_editor/delete_item") + step({"wait_item", "net_worth_delete_dialog"}) +
+                tab_and_return("net_worth_delete_dialog/confirm_button") +
+                step({"wait", "net_worth_liabilities", "0"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                net_worth_ready,
+         .lands = "net_worth_page/add_liability"},
         // Settings › Categories: the new subcategory's editor opens in its name.
         {.label = "the new subcategory editor opened",
          .before = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
@@ -138,15 +157,35 @@ std::vector<Kept> cases(bool editors_beside) {
          .act = step({"key", "Return"}) + step({"gone", "unsaved_question_loader/cancel_button"}),
          .lands = editor + "label_field",
          .then = step({"key", "Escape"}) + step({"wait", "editor_mode", "0"}) + transactions_ready},
+        // Settings › Imports, from the keyboard: a file analysed, then its rows imported.
+        {.label = "a file analysed",
+         .before =
+             step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+             step({"wait", "import_accounts", "1"}) + step({"click", "choose_button"}) +
+             step({"wait", "csv_chooser_open", "true"}) + step({"wait_item", "csv_chooser/listing/*@name=banque.csv"}) +
+             step({"click", "csv_chooser/listing/*@name=banque.csv"}) +
+             step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+             step({"wait", "import_file_name", "banque.csv"}) + step({"choose", "account_choice/box", "Courant (EUR)"}),
+         // The preview brought into view scrolls "Analyser le fichier" away: the keyboard goes
+         // on to the import it leads to.
+         .act = tab_and_return("analyze_button") + step({"wait", "import_preview_state", "true"}) +
+                step({"wait", "import_busy", "false"}),
+         .lands = "import_button"},
+        // The form made empty again for the next file, its "Choisir un fichier" takes the
+        // keyboard.
+        {.label = "an import confirmed",
+         .act =
+             step({"key", "Return"}) + step({"wait", "import_history", "1"}) + step({"wait", "import_busy", "false"}),
+         .lands = "choose_button"},
         // A payment posted from its ✓ hands the keyboard to the next due payment's ✓, so that
         // overdue payments are posted one after the other.
         {.label = "an overdue payment posted",
-         .before = step({"click", "nav_scheduled_payments"}) + recurring_ready + step({"click", "new_rule_button"}) +
-                   step({"wait", "rule_editor_mode", "true"}) + step({"type", "rule_editor/editor_label", "Loyer"}) +
-                   step({"type", "rule_editor/editor_amount", "100"}) +
-                   step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(-40))}) +
-                   step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-                   recurring_ready,
+         .before =
+             step({"click", "nav_scheduled_payments"}) + recurring_ready + step({"click", "new_rule_button"}) +
+             step({"wait", "rule_editor_mode", "true"}) + step({"type", "rule_editor/editor_label", "Loyer"}) +
+             step({"type", "rule_editor/editor_amount", "100"}) +
+             step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(-40))}) +
+             step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) + recurring_ready,
          .act = tab_and_return("payments_list/payment_row_0/post_action") + step({"wait", post_open, "true"}) +
                 step({"wait", "post_dialog_state", "false"}) + tab_and_return("post_dialog/confirm_button") +
                 step({"wait", post_open, "false"}) + recurring_ready,
@@ -155,16 +194,16 @@ std::vector<Kept> cases(bool editors_beside) {
     // "Abandonner les modifications" opens the new editor with the keyboard in it; where the
     // editor lies over its page, its shade takes the click on "+ Nouvelle échéance" instead.
     if (!editors_beside) return all;
-    all.push_back(
-        {.label = "the new editor after discarding",
-         .before = step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
-                   step({"type", "rule_editor/editor_label", "Internet"}) + step({"click", "new_rule_button"}) +
-                   step({"wait_item", "unsaved_question_loader/confirm_button"}),
-         .act = tab_and_return("unsaved_question_loader/confirm_button") +
-                step({"gone", "unsaved_question_loader/confirm_button"}) +
-                step({"wait_item", "rule_editor/editor_label", "text", ""}),
-         .lands = "rule_editor",
-         .then = step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"})});
+    all.push_back({.label = "the new editor after discarding",
+                   .before = step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+                             step({"type", "rule_editor/editor_label", "Internet"}) +
+                             step({"click", "new_rule_button"}) +
+                             step({"wait_item", "unsaved_question_loader/confirm_button"}),
+                   .act = tab_and_return("unsaved_question_loader/confirm_button") +
+                          step({"gone", "unsaved_question_loader/confirm_button"}) +
+                          step({"wait_item", "rule_editor/editor_label", "text", ""}),
+                   .lands = "rule_editor",
+                   .then = step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"})});
     return all;
 }
 
@@ -177,17 +216,27 @@ protected:
         use_screen(1920, 1200);
         make_known_data_file();
         script_patience_ = std::chrono::minutes(10);
+        // The user's folder, where the import's chooser opens, holds a bank export.
+        exports_ = root() / "exports";
+        fs::create_directories(exports_);
+        std::ofstream(exports_ / "banque.csv", std::ios::binary)
+            << "Date opération;Libellé;Débit;Crédit\n02/06/2025;Boulangerie;4,20;\n03/06/2025;Pharmacie;12,00;\n";
     }
+    fs::path exports_;
 };
 
 TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTheControlThatStandsForIt) {
     const Screen screen = GetParam();
+    name_shots(std::string("kept-") + screen.language + "-" + screen.name + "-", "keyboard_kept");
     std::string script = first_user_steps() + first_account_steps() + step({"language", screen.language}) +
                          step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
     for (const Kept& kept : cases(screen.scale == std::string("1"))) {
-        script += kept.before + kept.act + step({"keyboard_on", kept.label, kept.lands}) + kept.then;
+        script += kept.before + kept.act + step({"keyboard_on", kept.label, kept.lands}) +
+                  step({"shot", shot(kept.label)}) + kept.then;
     }
-    const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
+    std::vector<std::string> environment = scale_environment(screen.scale);
+    environment.push_back("USERPROFILE=" + exports_.string());
+    const std::vector<ReportLine> lines = run_script(script, environment);
     std::string faults;
     std::set<std::string> judged;
     for (const auto& line : lines) {
