@@ -81,6 +81,7 @@ Rectangle {
         ScrollIntoView.show(body.contentItem, slot)
         if (slot.parent !== form && slot.parent.refusal !== undefined) {
             ScrollIntoView.show(body.contentItem, slot.parent)
+            root.keyboard_to(slot.parent)
         } else {
             // A slot of a form's own column stands right under its field: that field comes
             // into view too (the body may have been scrolled down past it).
@@ -88,8 +89,24 @@ Rectangle {
             if (field) {
                 ScrollIntoView.show(body.contentItem, field)
                 ScrollIntoView.show(body.contentItem, slot)
+                root.keyboard_to(field)
             }
         }
+    }
+    // A press refused from the keyboard in the form (Return in another field) hands the
+    // keyboard to the field the refusal names: brought into view with its refusal, the field
+    // pressed from could be scrolled away with the keyboard in it.
+    function keyboard_to(row) {
+        const focus = root.Window.activeFocusItem
+        if (!focus || !root.holds(form, focus) || root.holds(row, focus)) return
+        const first = row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
+        if (first && root.holds(row, first)) first.forceActiveFocus(Qt.TabFocusReason)
+    }
+    function holds(outer, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === outer) return true
+        }
+        return false
     }
     // The item drawn just before `item` among its parent's children (a repeater or an empty
     // loader draws nothing), or null.

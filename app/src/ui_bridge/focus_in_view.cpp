@@ -37,6 +37,29 @@ qreal least_move(qreal at, qreal start, qreal end, qreal size, qreal least, qrea
     return std::clamp(wanted, least, std::max(least, most));
 }
 
+QPointF view_position(const QQuickItem& view) {
+    return {view.property("contentX").toReal(), view.property("contentY").toReal()};
+}
+
+// Where the program itself last scrolled each view (to show an answer, a panel's start or the
+// focus): a view found there was not moved by the user.
+std::vector<std::pair<QPointer<QQuickItem>, QPointF>>& program_positions() {
+    static std::vector<std::pair<QPointer<QQuickItem>, QPointF>> all;
+    return all;
+}
+
+void note_program_position(QQuickItem* view) {
+    auto& all = program_positions();
+    std::erase_if(all, [&](const auto& entry) { return !entry.first || entry.first == view; });
+    all.emplace_back(view, view_position(*view));
+}
+
+bool placed_by_program(const QQuickItem& view) {
+    return std::ranges::any_of(program_positions(), [&](const auto& entry) {
+        return entry.first == &view && entry.second == view_position(view);
+    });
+}
+
 // Scrolls `view` so that `wanted` (in its content item's coordinates) is in view.
 void show_in(QQuickItem* view, const QRectF& wanted) {
     const qreal height = view->height();
@@ -55,6 +78,7 @@ void show_in(QQuickItem* view, const QRectF& wanted) {
         const qreal x = least_move(at, wanted.left(), wanted.right(), width, left, left + content_width - width);
         if (std::abs(x - at) > 0.5) view->setProperty("contentX", x);
     }
+    note_program_position(view);
 }
 
 // What of `rect` (in `from`'s coordinates) `view` is to show, in its content's coordinates:
@@ -99,6 +123,7 @@ void scroll_each_to_start(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
         if (is_scrolling_view(child) && child->property("contentHeight").toReal() > child->height() + 0.5) {
             child->setProperty("contentY", child->property("originY"));
+            note_program_position(child);
         }
         scroll_each_to_start(child);
     }
@@ -211,14 +236,18 @@ void FocusInView::itemChange(ItemChange change, const ItemChangeData& value) {
 
 void FocusInView::watch(QQuickWindow* window) {
     if (window_ == window) return;
+    disconnect(frame_);
     if (window_) {
         window_->removeEventFilter(this);
-        disconnect(window_, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focus_moved);
+        disconnect(window_, nullptr, this, nullptr);
     }
     window_ = window;
     if (window_) {
         window_->installEventFilter(this);
         connect(window_, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focus_moved);
+        // A window made smaller lays its views out anew: the focus is shown in them again.
+        connect(window_, &QWindow::widthChanged, this, &FocusInView::window_resized);
+        connect(window_, &QWindow::heightChanged, this, &FocusInView::window_resized);
     }
 }
 
@@ -247,6 +276,69 @@ void FocusInView::focus_moved() {
         pending_ = true;
         QMetaObject::invokeMethod(this, &FocusInView::show_focus, Qt::QueuedConnection);
     }
+    follow_frames();
+}
+
+void FocusInView::window_resized() {
+    if (fallen_ || window_->activeFocusItem() == nullptr || resize_pending_) return;
+    // Once the views have their new sizes, and once more after the frame that lays them out.
+    resize_pending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            resize_pending_ = false;
+            if (!window_) return;
+            show_focus();
+            disconnect(resize_frame_);
+            resize_frame_ = connect(window_, &QQuickWindow::afterAnimating, this, [this] {
+                disconnect(resize_frame_);
+                show_focus();
+            });
+            window_->update();
+        },
+        Qt::QueuedConnection);
+}
+
+void FocusInView::follow_frames() {
+    // What the focus came with goes on being laid out over the next frames (a line made below
+    // it, a preview that pushes it down, a list that makes its rows): the focus is shown again
+    // at each, until it has stood still in view for a few of them.
+    frames_left_ = kMostFrames;
+    still_frames_ = 0;
+    last_place_ = {};
+    if (QQuickItem* const focus = window_->activeFocusItem()) note_views(focus);
+    disconnect(frame_);
+    frame_ = connect(window_, &QQuickWindow::afterAnimating, this, &FocusInView::frame_came);
+    window_->update();
+}
+
+void FocusInView::frame_came() {
+    QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
+    if (focus == nullptr || fallen_ || --frames_left_ <= 0) {
+        disconnect(frame_);
+        return;
+    }
+    // A view moved since the focus was last shown was moved by the user (its scroll bar, a
+    // key of its own): it stays where they put it.
+    const bool moved_by_another = std::ranges::any_of(views_left_, [](const auto& view) {
+        return view.first && view_position(*view.first) != view.second && !placed_by_program(*view.first);
+    });
+    const QRectF place = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
+    still_frames_ = place == last_place_ ? still_frames_ + 1 : 0;
+    last_place_ = place;
+    if (moved_by_another || still_frames_ >= kStillFrames) {
+        disconnect(frame_);
+        return;
+    }
+    show_focus();
+    window_->update();
+}
+
+void FocusInView::note_views(QQuickItem* focus) {
+    views_left_.clear();
+    for (QQuickItem* up = focus->parentItem(); up != nullptr; up = up->parentItem()) {
+        if (is_scrolling_view(up)) views_left_.emplace_back(up, view_position(*up));
+    }
 }
 
 void FocusInView::show_focus() {
@@ -260,13 +352,19 @@ void FocusInView::show_focus() {
     pending_ = false;
     if (fallen_) return;
     QQuickItem* const focus = window_->activeFocusItem();
-    if (focus != nullptr && focus != window_->contentItem()) scroll_into_view(focus, true);
+    if (focus != nullptr && focus != window_->contentItem()) {
+        scroll_into_view(focus, true);
+        note_views(focus);
+    }
 }
 
 bool FocusInView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::MouseButtonRelease && pending_) {
+    if (watched != window_) return false;
+    if (event->type() == QEvent::MouseButtonRelease && pending_) {
         QMetaObject::invokeMethod(this, &FocusInView::show_focus, Qt::QueuedConnection);
     }
+    // The user moves the view: it is left where they put it.
+    if (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress) disconnect(frame_);
     return false;
 }
 

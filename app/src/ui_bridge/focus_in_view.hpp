@@ -5,6 +5,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <utility>
 #include <vector>
 
 namespace quillmoor::app {
@@ -81,6 +82,8 @@ private:
     bool shown_when_made_ = false;
     bool pending_ = false;
     QMetaObject::Connection frame_;
+    QMetaObject::Connection resize_frame_;
+    bool resize_pending_ = false;
 };
 
 // The window's keyboard focus is always in view: placed once in a window, this follows the
@@ -105,8 +108,25 @@ private:
     void watch(QQuickWindow* window);
     void focus_moved();
     void show_focus();
+    void follow_frames();
+    void window_resized();
+    void frame_came();
+    void note_views(QQuickItem* focus);
+
+    // The frames the focus is followed over at most, and how many it stands still over
+    // before it is left.
+    static constexpr int kMostFrames = 60;
+    static constexpr int kStillFrames = 3;
 
     QPointer<QQuickWindow> window_;
+    QMetaObject::Connection frame_;
+    QMetaObject::Connection resize_frame_;
+    bool resize_pending_ = false;
+    int frames_left_ = 0;
+    int still_frames_ = 0;
+    QRectF last_place_;
+    // The views around the focus, where it left them when it last showed the focus.
+    std::vector<std::pair<QPointer<QQuickItem>, QPointF>> views_left_;
     bool pending_ = false;
     // The item that held the focus last, and the items around it then.
     QPointer<QQuickItem> focus_;

@@ -27,6 +27,18 @@ using namespace e2e;
 
 std::string tab_and_return(const std::string& path) { return step({"tab_to", path}) + step({"key", "Return"}); }
 
+// A transfer of `amount` from the first account into the fund "Fonds", made today.
+std::string fund_transfer(const std::string& amount) {
+    const std::string editor = "editor_panel/";
+    return step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
+           step({"choose", editor + "transfer_kind_field", "#1"}) + step({"wait_item", editor + "asset_field"}) +
+           step({"choose", editor + "asset_field", "Fonds"}) +
+           step({"type", editor + "transfer_date_field/line_edit", walk::today_typed()}) +
+           step({"type", editor + "transfer_amount_field", amount}) +
+           step({"click", editor + "save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"});
+}
+
 // One act and where it leaves the keyboard.
 struct Kept {
     std::string label;
@@ -140,6 +152,26 @@ std::vector<Kept> cases(bool editors_beside) {
                 step({"wait", "net_worth_liabilities", "0"}) + step({"wait", "net_worth_editor_mode", "0"}) +
                 net_worth_ready,
          .lands = "net_worth_page/add_liability"},
+        // A fund's movement reversed by Tab and Return: its "Annuler le mouvement" goes with
+        // the movement reversed, and the keyboard goes to the one of the movement left.
+        {.label = "a fund movement reversed",
+         .before = step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+                   step({"type", "net_worth_editor/asset_name_field", "Fonds"}) +
+                   step({"choose", "net_worth_editor/asset_kind_choice", "#4"}) +
+                   step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+                   step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+                   step({"click", "net_worth_editor/asset_owner_0"}) +
+                   step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                   step({"wait", "net_worth_assets", "1"}) + step({"click", "nav_transactions"}) +
+                   transactions_ready + fund_transfer("100") + fund_transfer("40") + step({"click", "nav_net_worth"}) +
+                   net_worth_ready + step({"click", "net_worth_management/asset_row_0"}) +
+                   step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "financial_asset_movements", "2"}),
+         .act = tab_and_return("net_worth_editor/reverse_movement_1") + step({"wait_not", "reverse_movement_id", ""}) +
+                tab_and_return("net_worth_page/reverse_confirmation/confirm_button") +
+                step({"wait", "reverse_movement_id", ""}) + step({"wait", "financial_asset_movements", "3"}) +
+                net_worth_ready,
+         .lands = "net_worth_editor/reverse_movement_1",
+         .then = step({"key", "Escape"}) + step({"wait", "net_worth_editor_mode", "0"})},
         // Settings › Categories: the new subcategory's editor opens in its name.
         {.label = "the new subcategory editor opened",
          .before = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
@@ -194,10 +226,17 @@ std::vector<Kept> cases(bool editors_beside) {
     // "Abandonner les modifications" opens the new editor with the keyboard in it; where the
     // editor lies over its page, its shade takes the click on "+ Nouvelle échéance" instead.
     if (!editors_beside) return all;
-    all.push_back({.label = "the new editor after discarding",
+    // A row's ✎ clicked with a new rule typed: "Continuer la modification" gives the keyboard
+    // back to the label typed, not to the ✎.
+    all.push_back({.label = "keep editing after a row's edit",
                    .before = step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
                              step({"type", "rule_editor/editor_label", "Internet"}) +
-                             step({"click", "new_rule_button"}) +
+                             step({"click", "rules_list/*@cells[0]=Loyer/edit_action"}) +
+                             step({"wait_item", "unsaved_question_loader/cancel_button", "focused", "true"}),
+                   .act = step({"key", "Return"}) + step({"gone", "unsaved_question_loader/cancel_button"}),
+                   .lands = "rule_editor/editor_label"});
+    all.push_back({.label = "the new editor after discarding",
+                   .before = step({"click", "new_rule_button"}) +
                              step({"wait_item", "unsaved_question_loader/confirm_button"}),
                    .act = tab_and_return("unsaved_question_loader/confirm_button") +
                           step({"gone", "unsaved_question_loader/confirm_button"}) +

@@ -286,7 +286,10 @@ public:
             if (const auto script = self.lock()) ++script->frames_;
         });
         view_->installEventFilter(new InputWatch(timer, [self = weak_from_this()](bool key) {
-            if (const auto script = self.lock()) script->key_input_ = key;
+            if (const auto script = self.lock()) {
+                script->key_input_ = key;
+                if (key) script->view_moved_ = false;
+            }
         }));
         restart_patience();
         timer->start(20);
@@ -328,6 +331,7 @@ private:
             }
             steps_.pop_front();
             restart_patience();
+            if (moves_the_view(step)) view_moved_ = true;
             if (!step.startsWith(QLatin1String("quit")) && !step.startsWith(QLatin1String("close"))) {
                 judged_ = step;
                 judge_deadline_ = std::chrono::steady_clock::now() + keyboard_patience;
@@ -344,13 +348,25 @@ private:
         return false;
     }
 
+    // Whether `step` scrolls a view as the user's wheel or scroll bar does, which leaves the
+    // keyboard where it was, maybe out of view.
+    static bool moves_the_view(const QString& step) {
+        static const QStringList verbs = {QStringLiteral("scroll"),  QStringLiteral("scroll_to_ends"),
+                                          QStringLiteral("wheel_to"), QStringLiteral("show_top"),
+                                          QStringLiteral("in_view"), QStringLiteral("lines_with_titles"),
+                                          QStringLiteral("hover")};
+        return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
+    }
+
     // Why the keyboard is not where the user can see it: on no shown, enabled control of the
-    // topmost surface, or, after a key, on one that draws no ring.
+    // topmost surface, or, after a key, on one that draws no ring or stands out of view (a
+    // wheel or a drag since may have scrolled it away: the user moved the view, not the focus).
     QString keyboard_fault() {
         QQuickWindow& view = *view_;
         if (QString why = testing::keyboard_astray(view); !why.isEmpty()) return why;
-        if (key_input_) return testing::focus_unringed(view);
-        return {};
+        if (!key_input_) return {};
+        if (QString why = testing::focus_unringed(view); !why.isEmpty()) return why;
+        return view_moved_ ? QString() : testing::focus_out_of_view(view);
     }
 
     void restart_patience() {
@@ -1318,6 +1334,8 @@ private:
     std::chrono::steady_clock::time_point judge_deadline_;
     // Whether the user's last input was a key (the focus then shows its ring) or a click.
     bool key_input_ = false;
+    // Whether a step scrolled a view since the last key: the focus may stand out of view then.
+    bool view_moved_ = false;
     // When the last step that acted did, which a "pause" counts from.
     std::chrono::steady_clock::time_point last_act_;
     // The window's frames, watched while a "drawn" step waits for one.
