@@ -1,6 +1,8 @@
 #include "single_click_guard.hpp"
 
 #include <QtGui/qevent.h>
+#include <QtGui/qguiapplication.h>
+#include <QtGui/qstylehints.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -22,6 +24,15 @@ bool takes_double_click(const QQuickItem& item, QPointF point) {
     return false;
 }
 
+bool is_return(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+
+// Whether the keyboard is on a multi-line text, where every Return is a new line.
+bool takes_every_return(const QObject* watched) {
+    const auto* const window = qobject_cast<const QQuickWindow*>(watched);
+    const QQuickItem* const focused = window != nullptr ? window->activeFocusItem() : nullptr;
+    return focused != nullptr && focused->inherits("QQuickTextEdit");
+}
+
 }  // namespace
 
 void SingleClickGuard::install_on(QObject& window) { window.installEventFilter(new SingleClickGuard(&window)); }
@@ -35,6 +46,28 @@ bool SingleClickGuard::eventFilter(QObject* watched, QEvent* event) {
             (window == nullptr || !takes_double_click(*window->contentItem(), press->scenePosition()))) {
             return true;
         }
+    }
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto* const key = static_cast<const QKeyEvent*>(event);
+        if (!is_return(*key) || takes_every_return(watched)) return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::KeyRelease) {
+            const bool dropped = dropping_release_;
+            if (!key->isAutoRepeat()) dropping_release_ = false;
+            if (dropped || key->isAutoRepeat()) return true;
+            return QObject::eventFilter(watched, event);
+        }
+        const auto interval = static_cast<quint64>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+        const quint64 time = key->timestamp();
+        // An event without a time was made by the program itself, never by a hand pressing twice.
+        if (time == 0) return QObject::eventFilter(watched, event);
+        const bool second = last_return_ && time >= *last_return_ && time - *last_return_ < interval;
+        // A held key's repeats come as pairs of a press and a release, both marked.
+        if (key->isAutoRepeat()) return true;
+        if (second) {
+            dropping_release_ = true;
+            return true;
+        }
+        last_return_ = time;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,8 @@
 
 #include <QtCore/qobject.h>
 
+#include <optional>
+
 class QEvent;
 
 namespace quillmoor::app {
@@ -14,6 +16,11 @@ namespace quillmoor::app {
 // double click means something: over a text field (a word is selected) and over an item
 // that opens on it (a folder of the file chooser), which says so with a true
 // `opens_on_double_click` property.
+//
+// Return (or Enter) pressed twice within a double click's time is one press too: the first
+// often closes a dialog and hands the keyboard to the button that opened it, which the
+// second would press again (the dialog opening once more over the line the first press
+// left). A held Return is one press. Only a multi-line text takes every Return (a new line).
 class SingleClickGuard : public QObject {
 public:
     using QObject::QObject;
@@ -23,6 +30,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // When the last Return that went through was pressed, by the events' own clock.
+    std::optional<quint64> last_return_;
+    // The release of a dropped press is dropped with it.
+    bool dropping_release_ = false;
 };
 
 }  // namespace quillmoor::app

@@ -325,7 +325,8 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     operation("2026-03-12", "posted", "Épargne", {{main, -50000}, {savings, 50000}});
     operation("2026-03-14", "posted", "Boulangerie", {{main, -1250}}, 'f');
     operation("2026-03-20", "planned", "Dentiste", {{main, -6000}});
-    // Written after the bakery on the same day, with a smaller id.
+    // Written after the bakery on the same day, with a smaller id: listed after it, as the
+    // Transactions list lists it.
     operation("2026-03-14", "posted", "Café", {{main, -350}}, 'a');
     operation("2026-03-15", "planned", "Pharmacie", {{main, -900}});
     window().set_header_total_text("2");  // the accounts page's figure: never the dashboard's to write
@@ -336,12 +337,12 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
     EXPECT_EQ(window().get_header_total_text(), "2");
     EXPECT_EQ(window().get_dashboard_count_text(), "2");
-    // The newest day first, the last written first within a day; the opening and the
+    // The newest day first, the larger id first within a day; the opening and the
     // planned operation still to come are left out (it is listed under "À venir").
     const auto recent = list<DashboardRecentData>(window().get_dashboard_recent());
     std::vector<QString> labels;
     for (const auto& row : recent) labels.push_back(row.label);
-    EXPECT_EQ(labels, (std::vector<QString>{"Pharmacie", QString::fromUtf8("Café"), "Boulangerie",
+    EXPECT_EQ(labels, (std::vector<QString>{"Pharmacie", "Boulangerie", QString::fromUtf8("Café"),
                                             QString::fromUtf8("Courant → Livret"), "Salaire"}));
     ASSERT_EQ(recent.size(), 5u);
     EXPECT_TRUE(recent[0].planned);
@@ -405,11 +406,14 @@ TEST_F(DashboardControllerTest, TheRecentListShowsTheLabelsTheProgramWroteInTheL
     window().set_current_page(MainWindow::Page::dashboard);
     install();
     refresh();
+    // The movement and its reversal share their day: they come in the order of their ids,
+    // which are drawn at random, so only the day's other rows keep their places.
     const auto labels = [&] {
         std::vector<std::string> out;
         for (const auto& row : list<DashboardRecentData>(window().get_dashboard_recent())) {
             out.push_back(row.label.toStdString());
         }
+        if (out.size() == 4) std::sort(out.begin() + 2, out.end());
         return out;
     };
     // The standard transaction's label was typed by the user.

@@ -102,10 +102,11 @@ Rectangle {
             wrapMode: Text.NoWrap
             lineHeight: CalendarCell.line_height
             lineHeightMode: Text.FixedHeight
+            // Income, expense and a loan's payment have their own colours; every other
+            // movement (a transfer, an account's opening balance) is drawn in the purple.
             color: marker.kind === CalendarMarkerKinds.income ? Theme.success
                  : marker.kind === CalendarMarkerKinds.expense ? Theme.error
-                 : marker.kind === CalendarMarkerKinds.loan_payment ? Theme.accent
-                 : marker.kind === CalendarMarkerKinds.transfer ? Theme.violet : Theme.text
+                 : marker.kind === CalendarMarkerKinds.loan_payment ? Theme.accent : Theme.violet
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

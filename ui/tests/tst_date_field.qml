@@ -20,6 +20,16 @@ Item {
     }
 
     Component {
+        id: text_field_component
+        FormTextField {
+            x: 400
+            y: 40
+            width: 340
+            height: 38
+        }
+    }
+
+    Component {
         id: spy_component
         SignalSpy { signalName: "edited" }
     }
@@ -387,6 +397,31 @@ Item {
             button.Accessible.pressAction()
             field.open_calendar()
             compare(field.popup_handle, null)
+        }
+
+        // A date field reads as the text fields beside it in the same state: a disabled one
+        // (a row a confirmed statement protects) greys its fill, its text and its calendar.
+        function test_reads_as_the_text_fields_in_each_state_data() {
+            return [
+                { tag: "enabled", enabled: true, icon: "text_muted" },
+                { tag: "disabled", enabled: false, icon: "disabled_text" },
+            ]
+        }
+
+        function test_reads_as_the_text_fields_in_each_state(data) {
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                const field = make({ enabled: data.enabled, text: "15/03/2025" }).field
+                const text_field = createTemporaryObject(text_field_component, scene,
+                                                         { enabled: data.enabled, text: "15/03/2025" })
+                verify(text_field)
+                const frame = findChild(text_field, "field_frame")
+                same_colour(field.color, frame.color, "fill, theme " + theme)
+                same_colour(findChild(field, "line_edit").color, text_field.color, "text, theme " + theme)
+                const icon = findChild(findChild(field, "calendar_button"), "icon_image")
+                same_colour(icon.color, Theme[data.icon], "calendar, theme " + theme)
+            }
+            Theme.theme_index = 0
         }
 
         function test_day_labels_follow_language_and_format_data() {

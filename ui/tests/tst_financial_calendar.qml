@@ -285,10 +285,11 @@ Item {
                 { short_text: "− 1", full_text: "− Loyer 900,00 €", kind: 2 },
                 { short_text: "◆ 1", full_text: "◆ Crédit maison", kind: 3 },
                 { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4 },
+                { short_text: "+ 5", full_text: "+ 500,00 €", kind: 5 },
             ]
-            const cell = make_cell(day_record({ markers: markers }))
+            const cell = make_cell(day_record({ markers: markers }), { height: 130 })
             const lines = findChild(cell, "marker_lines")
-            compare(lines.count, 4)
+            compare(lines.count, 5)
             compare(lines.itemAt(0).text, "+ 3")
             compare(lines.itemAt(2).y, 27 + 2 * 16)
             compare(lines.itemAt(1).width, 112)
@@ -298,10 +299,12 @@ Item {
             cell.width = 170
             compare(lines.itemAt(0).text, "+ Salaire 3 200,00 €")
             compare(lines.itemAt(2).text, "◆ Crédit maison")
-            const colours = ["success", "error", "accent", "violet"]
+            // Every kind but income, expense and a loan's payment (a transfer, an account's
+            // opening balance) in the purple.
+            const colours = ["success", "error", "accent", "violet", "violet"]
             for (const theme of [2, 4]) {
                 Theme.theme_index = theme
-                for (let i = 0; i < 4; ++i) {
+                for (let i = 0; i < colours.length; ++i) {
                     same_colour(lines.itemAt(i).color, Theme[colours[i]], "kind " + (i + 1) + " theme " + theme)
                 }
             }
@@ -353,7 +356,7 @@ Item {
             verify(!line.truncated, "the amount is whole")
             verify(line.contentWidth <= line.width, line.contentWidth + " in " + line.width)
             verify(line.height >= line.contentHeight, line.contentHeight + " in " + line.height)
-            same_colour(line.color, Theme.text, "another bank movement")
+            same_colour(line.color, Theme.violet, "another bank movement")
         }
 
         // The lines a cell has no room for are counted in its "+N", after those the day had

@@ -40,7 +40,8 @@ Rectangle {
     implicitWidth: 340
     implicitHeight: 38
     radius: 6
-    color: Theme.surface
+    // Disabled, it reads as every disabled field of a form does.
+    color: root.enabled ? Theme.surface : Theme.surface_muted
     border.width: 1
     // The field's one frame: the line edit inside draws none, and shows its focus here.
     border.color: line_edit.activeFocus ? Theme.accent : Theme.field_border
@@ -124,6 +125,7 @@ Rectangle {
         icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg"
         accessible_label: qsTr("Ouvrir le calendrier")
         enabled: root.enabled
+        icon_color: root.enabled ? Theme.text_muted : Theme.disabled_text
         // The date is typed: Tab leads from this field to the next field of the form, where
         // the typing goes on, not to the calendar, which would take the keys and lose them.
         tab_stop: false

@@ -3,8 +3,8 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // A small square button showing only a tinted icon, with an optional tooltip. Reached by the
-// keyboard it draws the focus ring of every button; it has no disabled tint: disabled, it only
-// stops reacting.
+// keyboard it draws the focus ring of every button; it has no disabled tint of its own:
+// disabled, it only stops reacting, unless the field it belongs to greys its icon.
 Rectangle {
     id: root
 
@@ -12,6 +12,7 @@ Rectangle {
     property int way_out: WaysOut.none
 
     property url icon: ""
+    property color icon_color: Theme.text_muted
     property string tooltip: ""
     property string accessible_label: ""
     // False where the button only helps a field that the keyboard fills itself (a date
@@ -39,8 +40,9 @@ Rectangle {
         y: 8.5
         width: 17
         height: 17
+        objectName: "icon_image"
         source: root.icon
-        color: Theme.text_muted
+        color: root.icon_color
         Accessible.role: Accessible.Graphic
     }
 

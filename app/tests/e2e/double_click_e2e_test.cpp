@@ -179,6 +179,33 @@ TEST_P(DoubleClickTest, TheSecondClickDoesNothing) {
     c.check([&lines](const std::string& name) { return reported(lines, name); }, data_file_);
 }
 
+// Return pressed twice, the second 60 ms after the first, is one press as a double click is:
+// the first writes the export and closes its dialog, handing the keyboard back to the button
+// that opened it, which the second must not press; the line that says the file was written
+// stays, through Escape too.
+using DoubleReturnTest = DoubleClickTest;
+
+TEST_F(DoubleReturnTest, TheSecondReturnDoesNothing) {
+    use_screen(1920, 1080);
+    const fs::path documents = root() / "home" / "Documents";
+    fs::create_directories(documents);
+    const std::string script = open_list() + step({"language", "pt"}) + step({"click", "export_button"}) +
+                               step({"wait", "export_dialog_open", "true"}) + step({"wait", "export_state", "false"}) +
+                               step({"type", "export_chooser/file_name_field/file_name_input", "janeiro"}) +
+                               step({"double_return", "export_dialog_open", "60"}) +
+                               step({"report", "export_dialog_open"}) + step({"wait", "export_state", "false"}) +
+                               step({"key", "Escape"}) + step({"wait", "export_state", "false"}) +
+                               step({"report", "export_dialog_open"}) + step({"report", "export_message"});
+    const auto lines = run_script(script, {"HOME=" + (root() / "home").string()});
+    EXPECT_EQ(reported(lines, "export_dialog_open"), "false") << "the dialog did not open again";
+    EXPECT_EQ(reported(lines, "export_dialog_open", 1), "false");
+    EXPECT_NE(reported(lines, "export_message").find("janeiro.csv"), std::string::npos)
+        << "the line says the file was written: " << reported(lines, "export_message");
+    std::vector<std::string> written;
+    for (const auto& entry : fs::directory_iterator(documents)) written.push_back(entry.path().filename().string());
+    EXPECT_EQ(written, (std::vector<std::string>{"janeiro.csv"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(ClosingButtons, DoubleClickTest, ::testing::ValuesIn(double_click_cases()),
                          [](const ::testing::TestParamInfo<DoubleClickCase>& info) {
                              return testing::case_name(info.param.name);

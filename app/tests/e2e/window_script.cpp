@@ -16,8 +16,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QStyleHints>
 #include <QtGui/QWheelEvent>
 #include <QtQml/QJSValue>
 #include <QtQml/QQmlEngine>
@@ -227,6 +229,18 @@ Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Down")) return Qt::Key_Down;
     if (name == QLatin1String("Up")) return Qt::Key_Up;
     return Qt::Key_unknown;
+}
+
+// Return as the keyboard sends it, at `time` on the events' clock: the window tells a
+// Return pressed twice within a double click's time from two presses by that clock.
+void press_return(QQuickWindow& view, ulong time) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    press.setTimestamp(time);
+    QCoreApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    release.setTimestamp(time);
+    QCoreApplication::sendEvent(&view, &release);
+    QCoreApplication::processEvents();
 }
 
 // Each character as the keyboard sends it to the item that has the focus.
@@ -502,9 +516,14 @@ private:
         if (verb == QLatin1String("key")) {
             const Qt::Key key = key_named(field.value(1));
             if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
-            QTest::keyClick(&view, key);
+            if (key == Qt::Key_Return) {
+                press_return(view, next_return_time());
+            } else {
+                QTest::keyClick(&view, key);
+            }
             return acted();
         }
+        if (verb == QLatin1String("double_return")) return double_return(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("choose")) return choose(field.value(1), field.value(2));
         if (verb == QLatin1String("scroll")) {
             QQuickItem* const item = usable(field.value(1));
@@ -1188,6 +1207,30 @@ private:
 
     // The two clicks of a double click. The second is stamped one millisecond after the
     // first, so the window takes it for a double click however long the wait between them.
+    // A time for the next Return, a double click's time after the last: no two Returns of a
+    // script pair as one pressed twice, unless the script says so.
+    static ulong next_return_time() {
+        return_time_ += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
+        return return_time_;
+    }
+
+    // Return, then Return again `after` milliseconds later by the events' clock, once the
+    // window answered the first (`answered` changed), as a hand pressing twice would.
+    Outcome double_return(const QString& answered, int after) {
+        QQuickWindow& view = *view_;
+        if (phase_ == 0) {
+            watched_ = answer_of(answered);
+            return_press_time_ = next_return_time();
+            press_return(view, return_press_time_);
+            phase_ = 1;
+            return waiting(QStringLiteral("the first Return"));
+        }
+        if (answer_of(answered) == watched_)
+            return waiting(QStringLiteral("the window did not answer the first Return"));
+        press_return(view, return_press_time_ + static_cast<ulong>(after));
+        return acted();
+    }
+
     Outcome double_click(const QString& path, const QString& answered) {
         QQuickWindow& view = *view_;
         if (phase_ == 0) {
@@ -1344,6 +1387,9 @@ private:
     // The first click of a double click: where and when it was, what the watched property read.
     QPointF press_point_;
     int press_time_ = 0;
+    ulong return_press_time_ = 0;
+    // The events' clock of the script's Returns, shared by every window it drives.
+    static inline ulong return_time_ = 0;
     QString watched_;
     // The "tab_walk" under way: its presses so far, whether the last one is still to be
     // judged, and the items the focus held.

@@ -229,41 +229,6 @@ std::optional<std::string_view> field(std::string_view line, std::size_t index) 
 constexpr domain::LanguageTable kCustom{
     .fr = "Personnalisées", .en = "Custom", .es = "Personalizadas", .pt = "Personalizadas", .de = "Benutzerdefiniert"};
 
-// The replacement of a folded Latin-1 letter, none for a character kept as it is.
-std::optional<std::string_view> folded(char32_t cp, bool german) {
-    switch (cp) {
-    case U'ß': return "ss";
-    case U'à':
-    case U'á':
-    case U'â':
-    case U'ã':
-    case U'å': return "a";
-    case U'ä': return german ? "ae" : "a";
-    case U'ç': return "c";
-    case U'è':
-    case U'é':
-    case U'ê':
-    case U'ë': return "e";
-    case U'ì':
-    case U'í':
-    case U'î':
-    case U'ï': return "i";
-    case U'ñ': return "n";
-    case U'ò':
-    case U'ó':
-    case U'ô':
-    case U'õ': return "o";
-    case U'ö': return german ? "oe" : "o";
-    case U'ù':
-    case U'ú':
-    case U'û': return "u";
-    case U'ü': return german ? "ue" : "u";
-    case U'ý':
-    case U'ÿ': return "y";
-    default: return std::nullopt;
-    }
-}
-
 // The built-in French names that the catalogue stores in a form no reader should see; the
 // stored name stays (it is what recognises the category as built in), the screens show these.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 1> french_shown_names{{
@@ -325,22 +290,6 @@ std::string category_path_name(const Category& category, const std::vector<Categ
     std::string name = category_display_name(category, language);
     if (category.is_group_root()) return name;
     return category_group_display_name(category, categories, language) + " \u203A " + name;
-}
-
-std::string display_sort_key(std::string_view text, domain::Language language) {
-    const std::string lowered = domain::to_lower(text);
-    const bool german = language == domain::Language::German;
-    std::string out;
-    out.reserve(lowered.size());
-    for (std::size_t pos = 0; pos < lowered.size();) {
-        const char32_t cp = domain::next_code_point(lowered, pos);
-        if (const auto replacement = folded(cp, german)) {
-            out += *replacement;
-        } else {
-            domain::append_utf8(out, cp);
-        }
-    }
-    return out;
 }
 
 void sort_categories_for_display(std::vector<Category>& categories, domain::Language language) {

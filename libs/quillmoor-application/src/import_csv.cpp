@@ -63,9 +63,11 @@ struct ColumnValues {
     bool amounts = true;   // every filled cell reads as an amount
     bool words = false;    // some cell holds a word of three letters or more
     bool one_code = true;  // every row holds one same short value
-    // A few short codes, each repeated (PAYMENT, DIRECTDEP; DEBIT, CREDIT): a kind of
-    // movement, not its label.
-    bool codes = false;
+    // The different values, whatever their case: how much the column says of each line.
+    std::size_t distinct = 0;
+    // A few values, each repeated over the lines (PAYMENT, DIRECTDEP; LASTSCHRIFT,
+    // GUTSCHRIFT; "Paiement par carte", "Virement"): the type of the movement, not its label.
+    bool types = false;
     // Whole numbers rising or falling by one from row to row: the lines counted.
     bool counts_lines = false;
 };
@@ -105,9 +107,8 @@ bool is_blank(const CsvRow& row) {
 ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
     ColumnValues values;
     std::string_view first_value;
-    // The values of a column of single short tokens, while it is one.
-    std::set<std::string_view> tokens;
-    bool single_tokens = true;
+    // A type is one whether written LASTSCHRIFT or Lastschrift.
+    std::set<std::string> folded;
     // The step from one row's number to the next: +1, -1, or 0 while none is known.
     int step = 0;
     bool counting = true;
@@ -124,8 +125,7 @@ ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
         if (values.filled++ == 0) first_value = text;
         const bool is_short = domain::count_code_points(text) <= short_code;
         if (text != first_value || !is_short) values.one_code = false;
-        if (!is_short || text.find_first_of(" \t") != std::string_view::npos) single_tokens = false;
-        if (single_tokens) tokens.insert(text);
+        folded.insert(domain::to_lower(text));
         if (looks_like_date(text)) {
             ++values.date_cells;
         } else {
@@ -146,7 +146,10 @@ ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
     }
     // One row tells no code from a label, nor a count from a number.
     if (values.filled < 2) values.one_code = false;
-    values.codes = values.filled >= 2 && single_tokens && tokens.size() < values.filled;
+    values.distinct = folded.size();
+    // Each value written on two lines or more, on average: a handful of types, which a
+    // longer file repeats all the more, where names and communications keep varying.
+    values.types = values.filled >= 2 && values.distinct * 2 <= values.filled;
     values.counts_lines = counting && values.filled >= 2;
     return values;
 }
@@ -162,9 +165,10 @@ struct NamedRoles {
 // first column of dates; a debit and a credit on two columns of amounts where no row fills
 // both (rows filling neither are rows without movement; a column filled on every row, a
 // running balance, is neither), else the amount on the first column of amounts, never on a
-// column that counts the lines; the label on the first column of varied words, a column of
-// a few codes repeated only when no other holds words. A role the header named stays; a
-// place the fixed guess gives is kept where its column fits, and wherever no column does.
+// column that counts the lines; the label on the column of the most varied words (the most
+// different values, the earlier column on equal counts), a column of types only when no
+// other holds words. A role the header named stays; a place the fixed guess gives is kept
+// where its column fits and no other column varies more, and wherever no column fits.
 void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> rows, std::size_t columns,
                      const NamedRoles& named) {
     std::vector<ColumnValues> values;
@@ -177,7 +181,7 @@ void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> rows, std::s
     const auto is_words = [&](std::size_t c) {
         return values[c].words && !values[c].dates && !values[c].amounts && !values[c].one_code;
     };
-    const auto is_varied_words = [&](std::size_t c) { return is_words(c) && !values[c].codes; };
+    const auto is_varied_words = [&](std::size_t c) { return is_words(c) && !values[c].types; };
 
     // The date goes where the most lines hold one, so that a line whose date does not read
     // (a day that does not exist) is refused for its date, not for a column of words.
@@ -233,14 +237,17 @@ void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> rows, std::s
                (!guess.amount_column && (c == guess.debit_column || c == guess.credit_column)) ||
                c == guess.category_column || c == guess.reference_column;
     };
+    // The first columns of a file are often the type of the movement, its counterparty's
+    // name and its communication side by side: the first column of words is not enough.
     const auto place_on = [&](const auto& fits) {
-        if (!taken(guess.label_column) && fits(guess.label_column)) return true;
+        const auto usable = [&](std::size_t c) { return c < columns && !taken(c) && fits(c); };
+        std::optional<std::size_t> best;
+        if (usable(guess.label_column)) best = guess.label_column;
         for (std::size_t c = 0; c < columns; ++c) {
-            if (taken(c) || !fits(c)) continue;
-            guess.label_column = c;
-            return true;
+            if (usable(c) && (!best || values[c].distinct > values[*best].distinct)) best = c;
         }
-        return false;
+        if (best) guess.label_column = *best;
+        return best.has_value();
     };
     if (place_on(is_varied_words) || place_on(is_words)) return;
     // No column of words: at least not a column of dates (a value date beside the date).

@@ -266,10 +266,43 @@ constexpr std::string_view uk_statement =
     "3,05/12/2026,20-45-67 41234567,-12.99,PAYMENT,NETFLIX.COM\n"
     "4,08/12/2026,20-45-67 41234567,-31.20,PAYMENT,BOOTS THE CHEMIST\n";
 
+// A German savings bank's export: its header of its own words, dotted dates, the type of
+// each movement written in capitals on every line, then its purpose and its counterparty.
+constexpr std::string_view german_statement =
+    "Buchungstag;Valutadatum;Buchungstext;Verwendungszweck;Beguenstigter/Zahlungspflichtiger;Kontonummer/IBAN;BIC;"
+    "Betrag;Waehrung;Info\n"
+    "30.12.2026;30.12.2026;LASTSCHRIFT;Miete Januar 2027 Wohnung 3 OG;Hausverwaltung Becker GmbH;"
+    "DE89370400440532013000;COBADEFFXXX;-850,00;EUR;Umsatz gebucht\n"
+    "29.12.2026;29.12.2026;KARTENZAHLUNG;REWE SAGT DANKE 4711;REWE Markt GmbH;DE02120300000000202051;BYLADEM1001;"
+    "-42,17;EUR;Umsatz gebucht\n"
+    "28.12.2026;28.12.2026;GUTSCHRIFT;Erstattung Einkommensteuer 2025;Finanzamt Koeln-Mitte;"
+    "DE27100777770209299700;MARKDEF1370;1.234,00;EUR;Umsatz gebucht\n"
+    "27.12.2026;27.12.2026;KARTENZAHLUNG;ARAL Tankstelle 0815;ARAL AG;DE75512108001245126199;SOGEDEFFXXX;-61,30;EUR;"
+    "Umsatz gebucht\n"
+    "23.12.2026;23.12.2026;LASTSCHRIFT;Strom Abschlag Dezember;Stadtwerke Koeln GmbH;DE12500105170648489890;"
+    "INGDDEFFXXX;-95,00;EUR;Umsatz gebucht\n"
+    "22.12.2026;22.12.2026;GUTSCHRIFT;Gehalt Dezember 2026;Muster Maschinenbau AG;DE44500105175407324931;"
+    "DEUTDEFFXXX;3.100,00;EUR;Umsatz gebucht\n";
+
+// A Belgian export without its header line: the type of each movement, written as words,
+// stands before the counterparty and the communication, so a tax refund and a house deposit
+// share their type and only their communication tells them apart.
+constexpr std::string_view belgian_statement =
+    "2026-0101;05/01/2026;05/01/2026;-3,20;EUR;Paiement par carte;;Boulangerie Dupont;Bancontact Boulangerie "
+    "Dupont Uccle\n"
+    "2026-0102;06/01/2026;06/01/2026;412,35;EUR;Virement;BE10 6792 0031 7004;SPF Finances;Remboursement impôt des "
+    "personnes physiques 2025\n"
+    "2026-0103;08/01/2026;08/01/2026;-25000,00;EUR;Virement;BE57 0010 2345 6789;Notaire Lambert;Acompte achat "
+    "maison rue des Tilleuls\n"
+    "2026-0104;09/01/2026;09/01/2026;-41,80;EUR;Paiement par carte;;Delhaize Uccle;Bancontact Delhaize Uccle\n"
+    "2026-0105;31/01/2026;31/01/2026;-2,50;EUR;Frais;;;Frais de tenue de compte janvier\n"
+    "2026-0106;02/02/2026;02/02/2026;-12,90;EUR;Paiement par carte;;Pharmacie Centrale;Bancontact Pharmacie "
+    "Centrale\n";
+
 // Bank exports without a header line, as they are downloaded: the proposal reads their
-// values, so the label falls on a name or a communication, never on a date, an amount, an
-// account number, a currency written on every line or a few codes repeated, and the amount
-// on a column of amounts, never on one counting the lines; two columns of amounts that no
+// values, so the label falls on the most varied names or communications, never on a date,
+// an amount, an account number, a currency written on every line or a few types repeated,
+// and the amount on a column of amounts, never on one counting the lines; two columns of amounts that no
 // line fills together are a debit and a credit, lines filling neither and a running balance
 // filled on every line aside.
 TEST(ReadCsvFile, PlacesTheRolesOfAFileWithoutHeaderByItsValues) {
@@ -325,6 +358,10 @@ TEST(ReadCsvFile, PlacesTheRolesOfAFileWithoutHeaderByItsValues) {
          "BE68 5390 0754 7034;28.12.2026;Delhaize Uccle;-45,00;EUR\n"
          "BE68 5390 0754 7034;24.12.2026;Employeur SA;1.850,00;EUR\n",
          {1, 2, 3, {}, {}, {}, {}}},
+        // Their types repeat a few values over the lines, in capitals or not: the label goes
+        // on the most varied words, the purpose or the communication.
+        {"a German export, its types in capitals", std::string{german_statement}, {0, 3, 7, {}, {}, {}, {}}},
+        {"a Belgian export, its types written as words", std::string{belgian_statement}, {1, 8, 3, {}, {}, {}, {}}},
         {"codes alone still give the label",
          "02/12/2026;-45,00;PAYMENT\n03/12/2026;-60,00;PAYMENT\n04/12/2026;-5,00;DIRECTDEP\n",
          {0, 2, 1, {}, {}, {}, {}}},

@@ -3,8 +3,10 @@
 #include <map>
 #include <utility>
 
+#include "quillmoor/domain/name_order.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "quillmoor/storage/executor.hpp"
+#include "quillmoor/storage/international_preferences.hpp"
 
 namespace quillmoor::storage::account_repository {
 
@@ -21,6 +23,8 @@ struct OwnerRow {
 struct FetchedAccounts {
     std::vector<AccountRow> accounts;
     std::vector<OwnerRow> owners;
+    // The names are ordered as the interface language orders them.
+    domain::Language language = domain::Language::French;
 };
 
 Result<OwnerRow> read_owner_row(const Row& row) {
@@ -34,7 +38,7 @@ Result<OwnerRow> read_owner_row(const Row& row) {
 Result<FetchedAccounts> fetch_accounts(Connection& connection, const std::string& household) {
     auto accounts = query_all(connection,
                               "SELECT id, household_id, name, account_type, currency_code, iban FROM accounts "
-                              "WHERE household_id = ?1 ORDER BY name, id",
+                              "WHERE household_id = ?1 ORDER BY id",
                               read_account_row, household);
     if (!accounts) return fail(std::move(accounts.error()));
     auto owners = query_all(connection,
@@ -43,7 +47,9 @@ Result<FetchedAccounts> fetch_accounts(Connection& connection, const std::string
                             "ORDER BY o.account_id, o.owner_position",
                             read_owner_row, household);
     if (!owners) return fail(std::move(owners.error()));
-    return FetchedAccounts{std::move(*accounts), std::move(*owners)};
+    auto language = international_preferences::interface_language(connection);
+    if (!language) return fail(std::move(language.error()));
+    return FetchedAccounts{std::move(*accounts), std::move(*owners), *language};
 }
 
 Result<std::vector<domain::Account>> decode_accounts(FetchedAccounts fetched) {
@@ -69,6 +75,7 @@ Result<std::vector<domain::Account>> decode_accounts(FetchedAccounts fetched) {
         if (!account) return fail(std::move(account.error()));
         out.push_back(std::move(*account));
     }
+    domain::sort_accounts_by_name(out, fetched.language);
     return out;
 }
 

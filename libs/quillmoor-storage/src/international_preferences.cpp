@@ -39,6 +39,16 @@ std::optional<InternationalPreferences> InternationalPreferences::create(std::st
 
 namespace international_preferences {
 
+Result<domain::Language> interface_language(Executor executor) {
+    return executor.run([](Connection& connection) -> Result<domain::Language> {
+        auto code = query_optional(connection, "SELECT language FROM international_preferences WHERE id = 1",
+                                   single_column<std::string>);
+        if (!code) return fail(std::move(code.error()));
+        const auto* found = *code ? std::find(languages.begin(), languages.end(), **code) : languages.end();
+        return domain::language_from_index(found == languages.end() ? 0 : static_cast<int>(found - languages.begin()));
+    });
+}
+
 std::expected<InternationalPreferences, StorageError> load(const Database& database) {
     auto connection = database.acquire();
     if (!connection) return database_error(std::move(connection.error()));

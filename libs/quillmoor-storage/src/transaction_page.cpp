@@ -201,6 +201,11 @@ Result<FetchedPage> fetch_rows(Connection& connection, const PageStatement& stat
 
 PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t limit);
 
+// The one order of every list of operations newest first, the Transactions list's pages and
+// the dashboard's recent activity alike: the newest date first, then the larger id, the
+// order the date index keeps and a page's cursor follows.
+constexpr std::string_view newest_first = " ORDER BY t.transaction_date DESC, t.id DESC LIMIT ?";
+
 Result<FetchedPage> fetch_page(Connection& connection, const TransactionPageQuery& query, std::int64_t limit,
                                SplitSnapshot* snapshot) {
     return fetch_rows(connection, page_statement_of(query, limit), limit, snapshot);
@@ -456,7 +461,7 @@ PageStatement page_statement_of(const TransactionPageQuery& query, std::int64_t 
         parameters.emplace_back(query.cursor->id.to_string());
     }
 
-    sql += " ORDER BY t.transaction_date DESC, t.id DESC LIMIT ?";
+    sql += newest_first;
     parameters.emplace_back(query.probe_more ? limit + 1 : limit);
     return out;
 }
@@ -556,12 +561,11 @@ Result<PlannedRange> planned_range(Executor executor, const EntityId& household_
 
 PageStatement recent_operations_statement(const EntityId& household_id, domain::CalendarDate today,
                                           std::uint16_t count) {
-    // The date index leads (the household's newest dates first); the rows of one day are
-    // put in the order they were written, which their rowid keeps.
+    // A day's rows in the Transactions list's order, so that both lists read alike.
     return PageStatement{
         "SELECT t.* FROM effective_transactions t WHERE t.transaction_kind <> 'account_opening' "
-        "AND t.household_id = ? AND (t.transaction_date <= ? OR +t.status = 'posted') "
-        "ORDER BY t.transaction_date DESC, (SELECT w.rowid FROM transactions w WHERE w.id = t.id) DESC LIMIT ?",
+        "AND t.household_id = ? AND (t.transaction_date <= ? OR +t.status = 'posted')" +
+            std::string{newest_first},
         {household_id.to_string(), stored_date_text(today), std::min<std::int64_t>(count, TRANSACTION_PAGE_MAX)}};
 }
 

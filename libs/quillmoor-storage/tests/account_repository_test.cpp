@@ -63,7 +63,7 @@ TEST_F(AccountRepositoryTest, HouseholdWithoutAccountsGivesAnEmptyList) {
     EXPECT_TRUE(accounts->empty());
 }
 
-TEST_F(AccountRepositoryTest, ListsByNameBytesWithEveryField) {
+TEST_F(AccountRepositoryTest, ListsByFoldedNameWithEveryField) {
     add_account(10, "Épargne", "savings", "EUR", "'FR7630006000011234567890189'");
     add_account(11, "Zèbre", "credit_card", "USD");
     add_account(12, "compte", "cash", "CHF");
@@ -76,20 +76,57 @@ TEST_F(AccountRepositoryTest, ListsByNameBytesWithEveryField) {
     ASSERT_EQ(accounts->size(), 4u);
     std::vector<std::string> names;
     for (const auto& account : *accounts) names.push_back(account.name());
-    EXPECT_EQ(names, (std::vector<std::string>{"Zèbre", "compte", "compte", "Épargne"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"compte", "compte", "Épargne", "Zèbre"}));
 
     const auto savings = domain::Account::create(Ids::id(10), Ids::id(0), "Épargne", domain::AccountType::Savings,
                                                  domain::Currency::parse("EUR").value(), {Ids::id(1)})
                              ->with_iban("FR7630006000011234567890189")
                              .value();
-    EXPECT_EQ((*accounts)[3], savings);
-    EXPECT_EQ((*accounts)[0].account_type(), domain::AccountType::CreditCard);
-    EXPECT_EQ((*accounts)[0].currency().code(), "USD");
-    EXPECT_EQ((*accounts)[0].iban(), std::nullopt);
+    EXPECT_EQ((*accounts)[2], savings);
+    EXPECT_EQ((*accounts)[3].account_type(), domain::AccountType::CreditCard);
+    EXPECT_EQ((*accounts)[3].currency().code(), "USD");
+    EXPECT_EQ((*accounts)[3].iban(), std::nullopt);
     // Equal names: by id text.
-    EXPECT_EQ((*accounts)[1].id(), Ids::id(12));
-    EXPECT_EQ((*accounts)[2].id(), Ids::id(13));
-    EXPECT_EQ((*accounts)[2].owners(), (std::vector<EntityId>{Ids::id(1), Ids::id(2)}));
+    EXPECT_EQ((*accounts)[0].id(), Ids::id(12));
+    EXPECT_EQ((*accounts)[1].id(), Ids::id(13));
+    EXPECT_EQ((*accounts)[1].owners(), (std::vector<EntityId>{Ids::id(1), Ids::id(2)}));
+}
+
+// Accounts come in the order the categories' names take in the stored interface language:
+// capitals and accents count for nothing (a capital or an accented letter sorts among the
+// small letters, not before or after them all), and German spells an umlaut out.
+TEST_F(AccountRepositoryTest, OrdersNamesAsTheCategoriesAreOrdered) {
+    struct Case {
+        std::string_view name;
+        std::string language;
+        std::vector<std::string> names;  // as written, the ids rising
+        std::vector<std::string> listed;
+    };
+    const Case cases[] = {
+        {"capitals among small letters",
+         "fr",
+         {"Compte PostFinance Genève", "Compte courant BNP Paribas"},
+         {"Compte courant BNP Paribas", "Compte PostFinance Genève"}},
+        {"accents among plain letters",
+         "en",
+         {"Zèbre", "Épargne logement", "Espèces", "Étudiant"},
+         {"Épargne logement", "Espèces", "Étudiant", "Zèbre"}},
+        {"an umlaut spelt out in German", "de", {"Ofen", "Ölkasse", "Oder"}, {"Oder", "Ölkasse", "Ofen"}},
+        {"an umlaut as its letter elsewhere", "pt", {"Ofen", "Ölkasse", "Oder"}, {"Oder", "Ofen", "Ölkasse"}},
+    };
+    for (const auto& c : cases) {
+        arrange("DELETE FROM account_owners; DELETE FROM accounts; UPDATE international_preferences SET language = '" +
+                c.language + "'");
+        for (std::size_t i = 0; i < c.names.size(); ++i) {
+            add_account(20 + static_cast<int>(i), c.names[i]);
+            add_owner(20 + static_cast<int>(i), kAnn, 0);
+        }
+        auto accounts = list();
+        ASSERT_TRUE(accounts) << accounts.error().debug();
+        std::vector<std::string> names;
+        for (const auto& account : *accounts) names.push_back(account.name());
+        EXPECT_EQ(names, c.listed) << c.name;
+    }
 }
 
 TEST_F(AccountRepositoryTest, OwnersComeInPositionOrder) {

@@ -481,10 +481,10 @@ TEST_F(TransactionPageTest, PageStatementsUseTheIndexes) {
     }
 }
 
-// Recent activity: the newest date first and, within a day, the last written first
-// whatever the ids; planned operations dated after today are left out, a posted one
-// and a planned one due today or before stay. A rebuilt file keeps the order.
-TEST_F(TransactionPageTest, RecentOperationsOrderEachDayAsWrittenAndLeaveOutWhatIsToCome) {
+// Recent activity lists a day's rows as the Transactions list does, whatever order they were
+// written in: the same rows read in the same order, less the planned operations dated after
+// today; a posted one and a planned one due today or before stay.
+TEST_F(TransactionPageTest, RecentOperationsFollowTheListsOrderAndLeaveOutWhatIsToCome) {
     const auto today = date("2024-03-05");
     const auto recent_ids = [&](std::uint16_t count) {
         auto items = transaction_page::recent_operations(*database, id(kHome), today, count);
@@ -506,17 +506,18 @@ TEST_F(TransactionPageTest, RecentOperationsOrderEachDayAsWrittenAndLeaveOutWhat
     standard(104, "2024-03-02", -100);
     add_other_household_transaction(106, "2024-03-02");
 
-    const std::vector<int> expected{111, 112, 104, 103, 101, 105, 113, 102};
+    std::vector<int> listed = numbers(load(query()));
+    std::erase_if(listed, [](int n) { return n == 110 || n == 114; });
+    const std::vector<int> expected{111, 112, 105, 104, 103, 101, 113, 102};
+    ASSERT_EQ(listed, expected);
     EXPECT_EQ(recent_ids(50), expected);
-    EXPECT_EQ(recent_ids(3), (std::vector<int>{111, 112, 104}));
-    arrange("VACUUM;");
-    EXPECT_EQ(recent_ids(50), expected) << "after a rebuild";
+    EXPECT_EQ(recent_ids(3), (std::vector<int>{111, 112, 105}));
 
-    // The date index leads; only the rows of one day are put in order.
+    // The date index gives the rows in their order: nothing is sorted.
     const auto [top, all] =
         plan_of_statement(raw->connection(), transaction_page::recent_operations_statement(id(kHome), today, 50));
     EXPECT_TRUE(top.starts_with("SEARCH t USING INDEX transactions_household_date_index (household_id=?)")) << all;
-    EXPECT_NE(top.find("USE TEMP B-TREE FOR RIGHT PART OF ORDER BY"), std::string::npos) << all;
+    EXPECT_EQ(all.find("TEMP B-TREE"), std::string::npos) << all;
     EXPECT_EQ(all.find("SCAN t\n"), std::string::npos) << all;
 }
 

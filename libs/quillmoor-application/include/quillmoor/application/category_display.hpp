@@ -7,6 +7,7 @@
 
 #include "quillmoor/domain/category.hpp"
 #include "quillmoor/domain/language.hpp"
+#include "quillmoor/domain/name_order.hpp"
 
 // Categories as every screen shows them in the UI language, without changing the data file: a
 // built-in category is stored under its French name and translated only while
@@ -58,9 +59,8 @@ struct PresetTranslation {
                                              const std::vector<domain::Category>& categories,
                                              domain::Language language);
 
-// The text lower-cased (full Unicode mapping) with the Latin-1 accented letters
-// folded to their base letters; ä, ö and ü become ae, oe and ue in German.
-[[nodiscard]] std::string display_sort_key(std::string_view text, domain::Language language);
+// The key of the one order of names, the accounts' too.
+using domain::display_sort_key;
 
 // The display order: by group name, the main category first in its group, then
 // by display name, group key, id text and position before sorting. Each key is

@@ -37,8 +37,9 @@ struct AccountRow {
     std::optional<std::string> iban;
 };
 
-// The household's accounts with their owners in owner_position order, ordered by
-// name, then id, both by their bytes. Account and owner rows are read inside one
+// The household's accounts with their owners in owner_position order, ordered as
+// the categories are, by the sort key of their names in the stored interface language
+// (case and accents folded), then by id. Account and owner rows are read inside one
 // read transaction, so they come from one state of the data file; on a
 // connection that is already inside a transaction, that transaction serves. One
 // row that does not decode fails the whole list.

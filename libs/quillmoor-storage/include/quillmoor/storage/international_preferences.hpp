@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "quillmoor/domain/language.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/storage/database.hpp"
+#include "quillmoor/storage/executor.hpp"
 
 namespace quillmoor::storage {
 
@@ -45,6 +47,11 @@ inline constexpr std::string_view invalid_preferences_message = "invalid interna
 // the query fails, the row is missing or a column cannot be read; File carrying
 // "invalid international preferences" when a stored value is not allowed.
 [[nodiscard]] std::expected<InternationalPreferences, StorageError> load(const Database& database);
+
+// The interface language stored in row 1, read inside the caller's read (the lists ordered
+// by name read it with their rows); French when the row or its value is not one the file
+// may hold.
+[[nodiscard]] Result<domain::Language> interface_language(Executor executor);
 
 // Writes the value into row 1. The number of changed rows is not looked at.
 [[nodiscard]] std::expected<void, StorageError> save(const Database& database,

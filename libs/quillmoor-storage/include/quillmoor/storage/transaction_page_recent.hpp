@@ -7,9 +7,8 @@
 
 namespace quillmoor::storage::transaction_page {
 
-// The household's latest operations, for a list of recent activity: the newest date
-// first and, within a day, the last written first (the order in which the rows were
-// stored, which a rebuilt or restored file keeps). Planned operations dated after
+// The household's latest operations, for a list of recent activity, in the order of the
+// Transactions list's pages: the newest date first, then the larger id. Planned operations dated after
 // `today` are left out: they are still to come, not activity. At most `count` (capped
 // at TRANSACTION_PAGE_MAX); openings and cancelled postings are left out as on a page.
 [[nodiscard]] Result<std::vector<PagedTransaction>> recent_operations(Executor executor,
