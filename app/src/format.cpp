@@ -158,7 +158,7 @@ using AmountRead = std::expected<domain::Money, AmountFault>;
 // `text` read in `format`, each refusal with what is wrong with it but the grouping of
 // another format, which only the comparison with the other formats tells.
 AmountRead read_amount(std::string_view text, const domain::Currency& currency, AmountSign sign, bool zero_refused,
-                       const RegionalFormat& format) {
+                       TypedSign typed_sign, const RegionalFormat& format) {
     const auto refused = [](AmountFault fault) { return std::unexpected(fault); };
     std::string_view rest = domain::trim_whitespace(text);
     if (rest.empty()) return refused(AmountFault::missing);
@@ -190,8 +190,10 @@ AmountRead read_amount(std::string_view text, const domain::Currency& currency, 
         digits->push_back('.');
         digits->append(decimals);
     }
-    // A "+" is no sign any field takes; a "-" only where `sign` is `any`.
-    if (signed_text && (!negative || sign != AmountSign::any)) return refused(AmountFault::sign);
+    // A "+" says what every field that reads a sign takes; a "-" only where `sign` is `any`.
+    if (signed_text && (typed_sign == TypedSign::refused || (negative && sign != AmountSign::any))) {
+        return refused(AmountFault::sign);
+    }
 
     auto amount = application::parse_decimal_amount(*digits, currency, true);
     if (!amount) return refused(AmountFault::too_large);
@@ -208,16 +210,16 @@ bool grouped_as_another(std::string_view text, const domain::Currency& currency,
     return std::ranges::any_of(formats, [&](const RegionalFormat& other) {
         return other.group_separator != ' ' && other.group_separator != own.group_separator &&
                text.find(other.group_separator) != std::string_view::npos &&
-               read_amount(text, currency, AmountSign::any, false, other).has_value();
+               read_amount(text, currency, AmountSign::any, false, TypedSign::read, other).has_value();
     });
 }
 
 }  // namespace
 
 std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text, const domain::Currency& currency,
-                                                           AmountSign sign, bool zero_refused) {
+                                                           AmountSign sign, bool zero_refused, TypedSign typed_sign) {
     const RegionalFormat& own = regional_format(current_locale());
-    auto amount = read_amount(text, currency, sign, zero_refused, own);
+    auto amount = read_amount(text, currency, sign, zero_refused, typed_sign, own);
     // "12,345" in fr-FR has a third decimal, or is twelve thousand as en-US groups it: the
     // grouping of a format that reads it is the likelier fault.
     const bool unread =
@@ -237,7 +239,7 @@ application::Result<domain::Money> parse_user_amount(std::string_view text, cons
 
 bool grouped_as_another_format(std::string_view text, const domain::Currency& currency) {
     const RegionalFormat& own = regional_format(current_locale());
-    if (read_amount(text, currency, AmountSign::any, false, own)) return false;
+    if (read_amount(text, currency, AmountSign::any, false, TypedSign::read, own)) return false;
     return grouped_as_another(text, currency, own);
 }
 

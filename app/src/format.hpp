@@ -49,6 +49,10 @@ struct DateParseError {
 // Which typed amounts a field takes: more than zero, zero or more, or any signed amount.
 enum class AmountSign : std::uint8_t { positive, zero_or_more, any };
 
+// Whether a field reads the sign typed before its amount: a field whose sign another field
+// gives (a transaction's "Type") reads none, so that the two cannot say different things.
+enum class TypedSign : std::uint8_t { read, refused };
+
 // What is wrong with a typed amount that does not read: nothing typed, not written as an amount, a third
 // decimal (any decimal for a currency without them), digits grouped as another regional
 // format groups them, a sign where the field takes none, zero where the field refuses it,
@@ -71,12 +75,14 @@ enum class AmountFault : std::uint8_t { QUILLMOOR_AMOUNT_FAULTS(QUILLMOOR_ENUMER
 // - then optionally the format's decimal mark and at most two decimals (none for "JPY");
 //   where the point groups nothing (fr-FR, pt-PT) it is a decimal mark too, as typed on a
 //   numeric keypad;
-// - a leading "-" or U+2212 for a negative amount, only where `sign` is `any`;
+// - a leading "+" where the field reads a typed sign; a leading "-" or U+2212 for a negative
+//   amount, only where `sign` is `any` and the field reads a typed sign;
 // - zero only where `sign` is not `positive` and `zero_refused` is false.
 // Anything else is refused with what is wrong with it.
 [[nodiscard]] std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text,
                                                                          const domain::Currency& currency,
-                                                                         AmountSign sign, bool zero_refused = false);
+                                                                         AmountSign sign, bool zero_refused = false,
+                                                                         TypedSign typed_sign = TypedSign::read);
 // read_user_amount for the callers that only need to know whether it reads: a refusal is
 // InvalidDecimalAmount.
 [[nodiscard]] application::Result<domain::Money> parse_user_amount(std::string_view text,

@@ -862,7 +862,8 @@ TEST_F(ReconciliationControllerTest, RecordingsAreRefusedWithTheirMessageAndBala
     EXPECT_EQ(error(), texts::date_conflict_text);
     window().add_reconciliation("15/02/2026", 0, "-45,00");
     runner().run_until_idle();
-    EXPECT_EQ(error(), texts::date_order_text);
+    // The refusal names the last statement's date.
+    EXPECT_EQ(error(), "Le dernier rapprochement est daté du 28/02/2026 : saisissez une date postérieure.");
 }
 
 // Closed by "Annuler", by its close button or by a recording, the panel opens again as new:
@@ -917,7 +918,7 @@ TEST_F(ReconciliationControllerTest, TheBooksRefusalOfADateStandsUnderTheDate) {
         {"already reconciled", true, "28/02/2026", "-45,00", Field::statement_date, 4,
          "Für dieses Datum existiert bereits ein Kontoabgleich."},
         {"before the last statement", true, "15/02/2026", "-45,00", Field::statement_date, 2,
-         "La fecha debe ser posterior a la última conciliación bancaria."},
+         "La última conciliación es del 28/02/2026: introduzca una fecha posterior."},
         {"differing from the book", true, "20/03/2026", "-40,00", Field::none, 1,
          "The statement balance does not match the Quillmoor balance."},
     };
@@ -985,7 +986,8 @@ TEST_F(ReconciliationControllerTest, ARefusedConfirmationKeepsTheAgreement) {
     window().open_reconciliation(QString::fromStdString(main_));
     // an existing statement's date, then one before it
     for (const auto& [day, message] : std::vector<std::pair<QString, std::string_view>>{
-             {"28/02/2026", texts::date_conflict_text}, {"15/02/2026", texts::date_order_text}}) {
+             {"28/02/2026", texts::date_conflict_text},
+             {"15/02/2026", "Le dernier rapprochement est daté du 28/02/2026 : saisissez une date postérieure."}}) {
         SCOPED_TRACE(day.toStdString());
         check(day, "-45,00");
         ASSERT_TRUE(page().balanced());

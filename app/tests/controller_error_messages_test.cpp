@@ -129,8 +129,8 @@ TEST(ControllerErrorMessages, EveryRefusalGivesALineTheWindowShowsInItsLanguage)
 }
 
 // A refusal bounded by a date (a confirmed statement, a confirmed opening, a statement typed
-// after today) names that date, in the regional format, in each of the five languages, on
-// every write that can meet it.
+// after today, the last statement a new one must follow) names that date, in the regional
+// format, in each of the five languages, on every write that can meet it.
 TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
     const auto limit =
         application::DateLimit{domain::EntityId::generate(), *domain::CalendarDate::parse_iso("2026-10-31")};
@@ -142,7 +142,8 @@ TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
                                                      {"transfer", Kind::EntryBeforeReconciledOpening},
                                                      {"import", Kind::EntryBeforeReconciledOpening},
                                                      {"posting", Kind::EntryBeforeReconciledOpening},
-                                                     {"reconciliation", Kind::StatementDateInFuture}};
+                                                     {"reconciliation", Kind::StatementDateInFuture},
+                                                     {"reconciliation", Kind::ReconciliationDateOutOfOrder}};
     for (const auto& [name, function, message] : every_error_message()) {
         for (const auto& [write, kind] : refusals) {
             if (name != write) continue;

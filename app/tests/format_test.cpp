@@ -240,7 +240,9 @@ TEST_F(FormatTest, TypedAmountsReadInTheCurrentFormatOnly) {
         {fr, "12,50 " EURO, refused},
         {fr, EURO "12", refused},
         {fr, "\xEF\xBC\x91", refused},  // a full-width digit one
-        {fr, "+5", refused, any},
+        // A "+" says what the field takes; nothing may stand after it but the digits.
+        {fr, "+5", 500, any},
+        {fr, "+ 5", refused, any},
         {fr, "--5", refused, any},
         {fr, "- 5", refused, any},
         {fr, "5-", refused, any},

@@ -175,6 +175,37 @@ TEST_F(NetWorthControllerTest, AValuationRefusedByTheServiceGoesOnceAValuationIs
     EXPECT_EQ(status(), "");
 }
 
+// A house valued once a day: a second valuation on a day that has one is refused under the
+// date, naming that day's valuation and asking for another date, in the window's language; it
+// stays while the date is that day (the value edited, the page reloaded) and goes with another.
+TEST_F(NetWorthControllerTest, ASecondValuationOfADayIsRefusedUnderItsDate) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    load();
+    const QString id = QString::fromStdString(house.id().to_string());
+    MainWindow& w = window();
+    w.open_financial_asset(id);
+    settle();
+    w.set_asset_valuation_date(QStringLiteral("01/01/2024"));
+    w.set_asset_valuation_amount(QStringLiteral("250"));
+    w.add_asset_valuation(id, w.get_asset_valuation_date(), w.get_asset_valuation_amount());
+    settle();
+    EXPECT_EQ(status(), "Cet actif a déjà une valorisation au 01/01/2024 : choisissez une autre date.");
+    EXPECT_EQ(w.get_net_worth_refused_field(), static_cast<int>(texts::EditorField::valuation_date));
+    EXPECT_EQ(count("asset_valuations"), "1");
+    w.set_asset_valuation_amount(QStringLiteral("260"));
+    w.set_asset_valuation_date(QStringLiteral("2024-01-01"));
+    load();
+    w.set_language_index(1);
+    EXPECT_EQ(status(), "This asset already has a valuation on 01/01/2024: choose another date.");
+    EXPECT_EQ(w.get_net_worth_refused_field(), static_cast<int>(texts::EditorField::valuation_date));
+    w.set_asset_valuation_date(QStringLiteral("02/01/2024"));
+    EXPECT_EQ(status(), "");
+    w.add_asset_valuation(id, w.get_asset_valuation_date(), w.get_asset_valuation_amount());
+    settle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(count("asset_valuations"), "2");
+}
+
 TEST_F(NetWorthControllerTest, ACreationFinishingAfterTheEditorMovedOnLeavesItOpen) {
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     load();

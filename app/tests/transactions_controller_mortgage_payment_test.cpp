@@ -42,7 +42,7 @@ constexpr const char* kChooseCategory = "Choisissez une catégorie de paiement v
 // Parts that read and add up beyond the largest amount; and each part's own refusals.
 constexpr const char* kBadSplit = "Ventilation incorrecte : saisissez trois montants non négatifs.";
 constexpr const char* kNoPart = "Saisissez un montant, par exemple 1\u00A0234,56.";
-constexpr const char* kSignedPart = "Saisissez le montant sans signe, par exemple 1\u00A0234,56.";
+constexpr const char* kSignedPart = "Saisissez un montant positif ou nul, par exemple 1\u00A0234,56.";
 constexpr const char* kUnreadablePart =
     "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
 constexpr const char* kGroupedPart =
@@ -69,7 +69,8 @@ TEST(MortgageSplitParse, ThreeAmountsWithoutSignAndTheirSum) {
         {"1500", "0", "0", true, 1500},
         {"", "200", "12", false, std::nullopt},
         {"600", "-1", "12", false, std::nullopt},
-        {"600", "200", "+1", false, std::nullopt},
+        // A part is positive: its "+" reads, a "-" does not.
+        {"600", "200", "+1", false, 80100},
         {"600", "200", "1,234", false, std::nullopt},
         {"1 000", "0", "0", false, 100000},
         {"10 00", "0", "0", false, std::nullopt},

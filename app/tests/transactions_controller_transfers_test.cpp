@@ -339,6 +339,35 @@ TEST_F(TransfersTest, AnAssetTransfersDateAndWithdrawalRefusalsNameTheirFieldAnd
     EXPECT_TRUE(movements().empty());
 }
 
+// A description longer than a label may be is refused under it, in each kind of transfer, as
+// the transaction editor refuses its label, before anything is written; it goes once shortened
+// (a blank one names the transfer after its kind), and a second one too long keeps it.
+TEST_F(TransfersTest, ADescriptionTooLongIsRefusedUnderItAndGoesOnceShortened) {
+    const QString too_long = QString(201, QChar('a'));
+    const QString longest = QString(199, QChar('a')) + QStringLiteral("é");
+    for (const int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        window().new_transfer();
+        page().set_transfer_kind(kind);
+        window().set_transfer_amount_text("5");
+        window().set_transfer_date("20/03/2024");
+        window().set_transfer_label(too_long);
+        if (kind == 0) {
+            save_editor();
+        } else {
+            window().record_asset_transfer(kind, 0, 0, "20/03/2024", "5", too_long);
+        }
+        EXPECT_TRUE(runner().jobs().empty());
+        EXPECT_EQ(status(), std::string{texts::label_length_text});
+        expect_kept_until_mended(
+            static_cast<int>(texts::RefusedField::label),
+            [&] { window().set_transfer_label(too_long + QStringLiteral(" x")); },
+            [&] { window().set_transfer_label(longest); });
+    }
+    EXPECT_TRUE(transfers().empty());
+    EXPECT_TRUE(movements().empty());
+}
+
 TEST_F(TransfersTest, ANewTransferIsStoredOnceUnderTheIdDrawnAtTheOpening) {
     window().new_transfer();
     window().set_transfer_amount_text("12,50");
@@ -392,6 +421,10 @@ TEST_F(TransfersTest, AStoredTransferOpensFilledAndIsCorrectedInPlace) {
     reload();
     window().set_editor_transaction_id(kShop);
     window().edit_transaction(kMove);
+    // The save waits for the stored transfer's protection: free, it is the same as a new one's.
+    EXPECT_EQ(window().get_editor_transaction_kind(), static_cast<int>(texts::EditorProtection::loading));
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_editor_transaction_kind(), static_cast<int>(texts::EditorProtection::none));
     EXPECT_EQ(window().get_editor_mode(), 2);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     EXPECT_EQ(window().get_transfer_id().toStdString(), kMove);
@@ -422,6 +455,7 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
     add_transfer(kMove);
     reload();
     window().edit_transaction(kMove);
+    runner().run_until_idle();
     // clang-format off
     run_sql("INSERT INTO account_reconciliations VALUES "
             "('d2000000-0000-4000-8000-000000000001', '" + std::string{kCurrent} + "', '2024-03-31', 0, 'EUR')");
@@ -444,6 +478,64 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
     EXPECT_EQ(window().get_editor_mode(), 2);
 }
 
+// A stored transfer moved into a confirmed statement's period (by its date, or to an account
+// the statement covers) is refused under its date, as a transaction is; the refusal stays
+// while the date and accounts are those refused and goes once either changes.
+TEST_F(TransfersTest, AStoredTransferMovedIntoAConfirmedPeriodIsRefusedUnderItsDate) {
+    add_transfer(kMove);
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('d2000000-0000-4000-8000-000000000001', '" + std::string{kCurrent} + "', '2024-03-10', 0, 'EUR')");
+    // clang-format on
+    reload();
+    struct Case {
+        const char* name;
+        std::function<void()> moved;
+        std::function<void()> mended;
+    };
+    const std::vector<Case> cases{
+        {"dated inside the period", [this] { window().set_transfer_date("05/03/2024"); },
+         [this] { window().set_transfer_date("06/03/2024"); }},
+        {"to another destination", [this] { window().set_transfer_date("05/03/2024"); },
+         [this] { page().set_transfer_destination_index(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().edit_transaction(kMove);
+        runner().run_until_idle();
+        ASSERT_EQ(window().get_editor_transaction_kind(), static_cast<int>(texts::EditorProtection::none));
+        c.moved();
+        save_editor();
+        runner().run_until_idle();
+        EXPECT_EQ(window().get_editor_mode(), 2);
+        expect_kept_until_mended(
+            static_cast<int>(texts::RefusedField::date), [this] { window().set_transfer_amount_text("3"); }, c.mended);
+    }
+    EXPECT_EQ(transfers(), (Names{std::string{kCurrent} + " " + kSavings + " 100 Move posted"}));
+}
+
+// A posted transfer that a confirmed statement of either account covers opens protected, as a
+// reconciled transaction does: what was typed while its protection loaded goes, and no save
+// starts; another transfer opened next is free again.
+TEST_F(TransfersTest, ATransferInAConfirmedPeriodOpensProtected) {
+    add_transfer(kMove);
+    // clang-format off
+    run_sql("INSERT INTO account_reconciliations VALUES "
+            "('d2000000-0000-4000-8000-000000000001', '" + std::string{kSavings} + "', '2024-03-31', 0, 'EUR')");
+    // clang-format on
+    reload();
+    window().edit_transaction(kMove);
+    window().set_transfer_amount_text("9");
+    runner().run_until_idle();
+    EXPECT_EQ(window().get_editor_transaction_kind(), static_cast<int>(texts::EditorProtection::reconciled));
+    EXPECT_EQ(window().get_transfer_amount_text(), QStringLiteral("1,00"));
+    save_editor();
+    EXPECT_TRUE(runner().jobs().empty());
+    EXPECT_EQ(status(), "");
+    window().new_transfer();
+    EXPECT_EQ(window().get_editor_transaction_kind(), static_cast<int>(texts::EditorProtection::none));
+}
+
 TEST_F(TransfersTest, ATransferPostedFromAScheduleIsNotCorrectedHere) {
     add_transfer(kMove);
     // clang-format off
@@ -456,6 +548,7 @@ TEST_F(TransfersTest, ATransferPostedFromAScheduleIsNotCorrectedHere) {
     // clang-format on
     reload();
     window().edit_transaction(kMove);
+    runner().run_until_idle();
     window().set_transfer_amount_text("9");
     save_editor();
     runner().run_until_idle();

@@ -39,6 +39,7 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
         bool zero_refused;
         AmountFault fault;
         const char* code = "EUR";
+        format::TypedSign typed_sign = format::TypedSign::read;
     };
     const std::vector<Case> cases{
         {fr, "abc", AmountSign::any, false, AmountFault::not_a_number},
@@ -60,7 +61,10 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
         {fr, "12,345", AmountSign::zero_or_more, false, AmountFault::other_grouping},
         {fr, "-5", AmountSign::positive, true, AmountFault::sign},
         {fr, "-5", AmountSign::zero_or_more, false, AmountFault::sign},
-        {fr, "+5", AmountSign::any, false, AmountFault::sign},
+        {fr, "-5", AmountSign::any, false, AmountFault::sign, "EUR", format::TypedSign::refused},
+        {fr, "+5", AmountSign::positive, true, AmountFault::sign, "EUR", format::TypedSign::refused},
+        {fr, "+0", AmountSign::positive, true, AmountFault::zero},
+        {fr, "+-5", AmountSign::any, false, AmountFault::not_a_number},
         {fr,
          "\xE2\x88\x92"
          "5",
@@ -73,7 +77,8 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
     std::set<AmountFault> pressed;
     for (const Case& c : cases) {
         format::set_current_locale(c.locale);
-        const auto read = format::read_user_amount(c.text, *domain::Currency::parse(c.code), c.sign, c.zero_refused);
+        const auto read =
+            format::read_user_amount(c.text, *domain::Currency::parse(c.code), c.sign, c.zero_refused, c.typed_sign);
         ASSERT_FALSE(read.has_value()) << c.text;
         EXPECT_EQ(read.error(), c.fault) << c.text << " in format " << int{c.locale};
         pressed.insert(c.fault);
@@ -86,8 +91,62 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
     const auto eur = domain::Currency::default_currency();
     EXPECT_EQ(format::read_user_amount("0", eur, AmountSign::zero_or_more)->amount_minor, 0);
     EXPECT_EQ(format::read_user_amount("-12,50", eur, AmountSign::any)->amount_minor, -1250);
+    EXPECT_EQ(format::read_user_amount("+12,50", eur, AmountSign::any)->amount_minor, 1250);
+    EXPECT_EQ(format::read_user_amount("+0", eur, AmountSign::zero_or_more)->amount_minor, 0);
     EXPECT_EQ(format::read_user_amount("92233720368547758,07", eur, AmountSign::any)->amount_minor,
               std::numeric_limits<std::int64_t>::max());
+}
+
+// A leading "+" reads in every field that reads a sign of its own (a balance that may be
+// negative, a value that must be positive), in every format; only the amounts whose sign the
+// form's "Type" or accounts give refuse it, as they refuse a "-", and a "-" stays refused
+// wherever the amount cannot be negative, in words that say what the field takes.
+TEST_F(TypedRefusalTest, APlusIsReadWhereverTheFieldTakesASignOrAPositiveValue) {
+    using controllers::common::amount_fault_refusal;
+    using controllers::common::read_amount_field;
+    const std::set<AmountField> sign_given_elsewhere{AmountField::transaction_amount, AmountField::transfer_amount,
+                                                     AmountField::split_line_amount};
+    struct Typed {
+        std::uint8_t locale;
+        const char* plus;
+        const char* minus;
+        std::int64_t minor;
+    };
+    const std::vector<Typed> typed{{fr, "+12,50", "-12,50", 1250},
+                                   {en, "+1,234.50", "-1,234.50", 123450},
+                                   {de, " +1.234,50",
+                                    "\xE2\x88\x92"
+                                    "1.234,50",
+                                    123450}};
+    const auto eur = domain::Currency::default_currency();
+    for (const auto& rule : controllers::common::amount_field_rules) {
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string{rule.id} + " format " + std::to_string(t.locale));
+            format::set_current_locale(t.locale);
+            const auto plus = read_amount_field(rule.field, t.plus, eur);
+            const auto minus = read_amount_field(rule.field, t.minus, eur);
+            if (sign_given_elsewhere.contains(rule.field)) {
+                ASSERT_FALSE(plus.has_value());
+                EXPECT_EQ(plus.error(), AmountFault::sign);
+            } else {
+                ASSERT_TRUE(plus.has_value());
+                EXPECT_EQ(plus->amount_minor, t.minor);
+            }
+            if (rule.sign == AmountSign::any && !sign_given_elsewhere.contains(rule.field)) {
+                ASSERT_TRUE(minus.has_value());
+                EXPECT_EQ(minus->amount_minor, -t.minor);
+            } else {
+                ASSERT_FALSE(minus.has_value());
+                EXPECT_EQ(minus.error(), AmountFault::sign);
+            }
+        }
+    }
+    // A "-" where a "+" reads is told what the field takes, not that it takes no sign.
+    format::set_current_locale(fr);
+    EXPECT_EQ(amount_fault_refusal(AmountField::payment_interest, AmountFault::sign, DataLanguage::French, "EUR"),
+              "Saisissez un montant positif ou nul, par exemple 1" NBSP "234,56.");
+    EXPECT_EQ(amount_fault_refusal(AmountField::transfer_amount, AmountFault::sign, DataLanguage::French, "EUR"),
+              "Saisissez le montant sans signe, par exemple 1" NBSP "234,56.");
 }
 
 TEST_F(TypedRefusalTest, TheDateReaderTellsWhatIsWrongWithTheWriting) {

@@ -150,7 +150,7 @@ Rectangle {
         EditorNotice {
             objectName: "reconciled_notice"
             readonly property bool form_section: true
-            visible: root.transaction_mode && root.protection === TransactionProtections.reconciled
+            visible: (root.transaction_mode || root.transfer_mode) && root.protection === TransactionProtections.reconciled
             text: qsTr("Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible.")
         }
 
@@ -169,7 +169,7 @@ Rectangle {
         EditorNotice {
             objectName: "status_notice"
             // The forms' own refusals (the account, the date, the amount, the split) stand
-            // beside what they name; the transfer form names its accounts, date and amount,
+            // beside what they name; the transfer form names its accounts, date, amount and label,
             // a loan payment's correction the part of its split or its category.
             readonly property int refused: root.page.transactions_refused_field
             readonly property bool in_correction: refused === TransactionRefusedFields.principal
@@ -179,6 +179,7 @@ Rectangle {
             readonly property bool in_transfer: refused === TransactionRefusedFields.amount
                                                 || refused === TransactionRefusedFields.account
                                                 || refused === TransactionRefusedFields.date
+                                                || refused === TransactionRefusedFields.label
             readonly property bool in_form: (root.transaction_mode && root.protection !== TransactionProtections.loan_payment
                                              && refused !== TransactionRefusedFields.none)
                                             || (root.transaction_mode && root.protection === TransactionProtections.loan_payment
@@ -288,7 +289,8 @@ Rectangle {
                 Layout.preferredHeight: 34
                 text: qsTr("Enregistrer")
                 primary: true
-                enabled: !root.busy && ListModels.row_count(root.page.editor_account_labels) > 0
+                enabled: !root.busy && root.protection === TransactionProtections.none
+                         && ListModels.row_count(root.page.editor_account_labels) > 0
                          && ListModels.row_count(root.page.transfer_kind === TransferKinds.between_accounts ? root.page.transfer_destination_accounts
                                                                                : root.page.transfer_asset_choices) > 0
                 onClicked: root.save_transfer()
@@ -299,7 +301,7 @@ Rectangle {
                 id: delete_action
                 objectName: "delete_button"
                 visible: (root.transaction_mode && root.existing && root.protection === TransactionProtections.none)
-                         || (root.transfer_mode && root.page.transfer_id !== "")
+                         || (root.transfer_mode && root.page.transfer_id !== "" && root.protection === TransactionProtections.none)
                 Layout.minimumHeight: 32
                 text: qsTr("Supprimer")
                 enabled: !root.busy

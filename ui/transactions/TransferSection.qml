@@ -13,10 +13,12 @@ Flickable {
 
     required property var page
 
+    // A transfer that a confirmed statement covers is shown, not changed.
+    readonly property bool editable: root.page.editor_fields_editable
     readonly property int kind: root.page.transfer_kind
     readonly property bool between_accounts: root.kind === TransferKinds.between_accounts
 
-    // A refusal of the accounts, the date or the amount stands under that field, brought into
+    // A refusal of the accounts, the date, the amount or the label stands under that field, brought into
     // view with it.
     function refusal_of(field) {
         return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
@@ -36,6 +38,10 @@ Flickable {
             ScrollIntoView.arrange_up(amount_refusal, root)
             ScrollIntoView.show(root, amount_refusal)
             ScrollIntoView.show(root, amount_row)
+        } else if (root.refusal_of(TransactionRefusedFields.label) !== "") {
+            ScrollIntoView.arrange_up(label_refusal, root)
+            ScrollIntoView.show(root, label_refusal)
+            ScrollIntoView.show(root, label_row)
         }
     }
 
@@ -72,6 +78,7 @@ Flickable {
             EditorChoice {
                 id: kind_choice
                 objectName: "transfer_kind_field"
+                enabled: root.editable
                 // The choices in the order of `kinds`.
                 readonly property var kinds: [TransferKinds.between_accounts, TransferKinds.to_asset,
                                               TransferKinds.from_asset]
@@ -86,6 +93,7 @@ Flickable {
 
             EditorChoice {
                 objectName: "source_field"
+                enabled: root.editable
                 model: root.page.editor_account_labels
                 chosen: root.page.transfer_source_index
                 onPicked: (index) => {
@@ -103,6 +111,7 @@ Flickable {
 
             EditorChoice {
                 objectName: "destination_field"
+                enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.account) !== ""
                 model: root.page.transfer_destination_accounts
@@ -142,6 +151,7 @@ Flickable {
 
             EditorChoice {
                 objectName: "asset_field"
+                enabled: root.editable
                 model: root.page.transfer_asset_choices
                 chosen: root.page.transfer_asset_index
                 onPicked: (index) => root.page.transfer_asset_index = index
@@ -165,6 +175,7 @@ Flickable {
 
             DateField {
                 objectName: "transfer_date_field"
+                enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.date) !== ""
                 Layout.preferredWidth: 340
@@ -192,6 +203,7 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "transfer_amount_field"
+                enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.amount) !== ""
                 value: root.page.transfer_amount
@@ -212,13 +224,28 @@ Flickable {
         }
 
         EditorField {
+            id: label_row
             label: qsTr("Libellé")
 
             EditorLineEdit {
                 objectName: "transfer_label_field"
+                enabled: root.editable
+                // Shown again while its refusal stands, the form opens here.
+                readonly property bool refused: root.refusal_of(TransactionRefusedFields.label) !== ""
                 value: root.page.transfer_label
                 placeholderText: qsTr("Facultatif")
                 onTyped: (text) => root.page.transfer_label = text
+            }
+
+            MessageSlot {
+                id: label_refusal
+                name: "label_refusal"
+                room_from_first_message: true
+                // Its room comes when the form is next arranged: what it names is placed then.
+                onHeightChanged: if (text !== "") refusal_shown_later.restart()
+                Layout.preferredWidth: 340
+                pixel_size: 12
+                text: root.refusal_of(TransactionRefusedFields.label)
             }
         }
 
@@ -230,6 +257,7 @@ Flickable {
             EditorChoice {
                 id: status_choice
                 objectName: "transfer_status_field"
+                enabled: root.editable
                 // The choices in the order of `statuses`.
                 readonly property var statuses: [TransactionStatuses.posted, TransactionStatuses.planned]
                 model: [qsTr("Comptabilisée"), qsTr("Prévue")]

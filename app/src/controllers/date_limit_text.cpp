@@ -37,6 +37,14 @@ constexpr LanguageTable future_statement_texts{
     .de = "Das Kontoauszugsdatum ({date}) liegt in der Zukunft: Geben Sie ein Datum bis heute ein.",
 };
 
+constexpr LanguageTable statement_order_texts{
+    .fr = "Le dernier rapprochement est daté du {date} : saisissez une date postérieure.",
+    .en = "The last reconciliation is dated {date}: enter a later date.",
+    .es = "La última conciliación es del {date}: introduzca una fecha posterior.",
+    .pt = "A última reconciliação é de {date}: introduza uma data posterior.",
+    .de = "Der letzte Abgleich ist vom {date}: Geben Sie ein späteres Datum ein.",
+};
+
 constexpr std::string_view placeholder = "{date}";
 
 }  // namespace
@@ -49,6 +57,7 @@ std::optional<std::string> date_limit_text(const application::ApplicationError& 
     case Kind::EntryInReconciledPeriod: table = &reconciled_period_texts; break;
     case Kind::EntryBeforeReconciledOpening: table = &reconciled_opening_texts; break;
     case Kind::StatementDateInFuture: table = &future_statement_texts; break;
+    case Kind::ReconciliationDateOutOfOrder: table = &statement_order_texts; break;
     default: return std::nullopt;
     }
     std::string text{pick_language(*table, language)};

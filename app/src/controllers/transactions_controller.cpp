@@ -54,10 +54,11 @@ void TransactionsController::register_callbacks() const {
                          [self] { self.part<TransactionSave>().withdraw_mended_amount_refusal(); });
     }
     for (const auto changed : {&MainWindow::editor_account_index_changed, &MainWindow::editor_date_changed,
-                               &MainWindow::transaction_editor_text_b_changed, &MainWindow::transfer_date_changed,
-                               &MainWindow::transfer_amount_text_changed, &MainWindow::transfer_choice_a_changed,
-                               &MainWindow::transfer_choice_b_changed, &MainWindow::transfer_choice_c_changed,
-                               &MainWindow::transfer_choice_d_changed, &MainWindow::occurrence_due_date_text_changed}) {
+                               &MainWindow::transaction_editor_text_b_changed, &MainWindow::transfer_label_changed,
+                               &MainWindow::transfer_date_changed, &MainWindow::transfer_amount_text_changed,
+                               &MainWindow::transfer_choice_a_changed, &MainWindow::transfer_choice_b_changed,
+                               &MainWindow::transfer_choice_c_changed, &MainWindow::transfer_choice_d_changed,
+                               &MainWindow::occurrence_due_date_text_changed}) {
         QObject::connect(window, changed, window,
                          [self] { self.part<TransactionSave>().withdraw_mended_field_refusal(); });
     }

@@ -413,6 +413,18 @@ std::vector<Refusal> refusals() {
          .field = "editor_panel/transfer_amount_field",
          .mend = step({"type", "editor_panel/transfer_amount_field", "5"}),
          .leave = transaction_closed},
+        {.name = "transfer label",
+         .listed = {"transaction", "label"},
+         .open = new_transfer,
+         .wrong = step({"choose", "editor_panel/source_field", "Courant"}) +
+                  step({"choose", "editor_panel/destination_field", "Livret"}) +
+                  step({"type", "editor_panel/transfer_amount_field", "5"}) +
+                  step({"type", "editor_panel/transfer_label_field", std::string(201, 'a')}),
+         .press = step({"click", "editor_panel/save_transfer_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/transfer_label_field",
+         .mend = step({"type", "editor_panel/transfer_label_field", "Épargne"}),
+         .leave = transaction_closed},
         {.name = "transfer date",
          .listed = {"transaction", "date"},
          .open = new_transfer,
@@ -749,6 +761,18 @@ std::vector<Refusal> refusals() {
          .field = "net_worth_editor/valuation_date_field",
          .mend = step({"type", "net_worth_editor/valuation_date_field/line_edit", today_typed()}),
          .leave = net_worth_editor_closed},
+        // The boat was valued on 01/01/2024 when it was made: a second value of that day is
+        // refused under the date, which another day mends.
+        {.name = "asset valuation on a day that has one",
+         .listed = {"net worth", "valuation_date"},
+         .open = stored_asset,
+         .wrong = step({"type", "net_worth_editor/valuation_value_field", "31000"}) +
+                  step({"type", "net_worth_editor/valuation_date_field/line_edit", "01/01/2024"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/valuation_date_field",
+         .mend = step({"type", "net_worth_editor/valuation_date_field/line_edit", "02/01/2024"}),
+         .leave = net_worth_editor_closed},
         {.name = "asset valuation value",
          .listed = {"net worth", "initial_value"},
          .open = stored_asset,
@@ -901,6 +925,22 @@ std::vector<Refusal> refusals() {
                  step({"choose", "reconciliation_panel/account_choice", "Livret"}),
          .wrong = step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
+         .press = step({"click", "reconciliation_panel/compute_button"}) +
+                  step({"wait", AccountsView::balanced_property, "true"}) +
+                  step({"click", "reconciliation_panel/confirm_button"}),
+         .form = "reconciliation_panel",
+         .field = "reconciliation_panel/statement_date",
+         .mend = {},
+         .leave = reconciliation_closed},
+        // The second account's statement of today is the last: one of yesterday comes before it.
+        {.name = "reconciliation date before the last statement",
+         .listed = {"reconciliation", "statement_date"},
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+                 step({"choose", "reconciliation_panel/account_choice", "Livret"}),
+         .wrong = step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
+                  step({"type", "reconciliation_panel/statement_date/line_edit",
+                        typed(*platform::local_today().add_days(-1))}),
          .press = step({"click", "reconciliation_panel/compute_button"}) +
                   step({"wait", AccountsView::balanced_property, "true"}) +
                   step({"click", "reconciliation_panel/confirm_button"}),

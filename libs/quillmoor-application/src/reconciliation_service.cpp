@@ -56,7 +56,11 @@ Result<domain::AccountReconciliation> add_reconciliation(storage::Executor execu
         if (!latest) return fail(std::move(latest.error()));
         if (*latest) {
             if ((*latest)->statement_date == statement_date) return fail(Kind::ReconciliationDateConflict);
-            if ((*latest)->statement_date > statement_date) return fail(Kind::ReconciliationDateOutOfOrder);
+            // The refusal names the last statement's date, which the new one must follow.
+            if ((*latest)->statement_date > statement_date) {
+                return fail(ApplicationError{Kind::ReconciliationDateOutOfOrder,
+                                             DateLimit{account_id, (*latest)->statement_date}});
+            }
         }
         domain::AccountReconciliation recorded{domain::EntityId::generate(), account_id, statement_date,
                                                statement_balance};

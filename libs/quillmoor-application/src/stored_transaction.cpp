@@ -70,4 +70,12 @@ Result<Protection> read_protection(storage::Executor executor, const domain::Sta
     });
 }
 
+Result<bool> transfer_reconciled(storage::Executor executor, const domain::EntityId& transfer_id) {
+    return executor.read_consistently([&](storage::Connection& connection) -> Result<bool> {
+        auto household = household_service::current_household(connection);
+        if (!household) return fail(std::move(household.error()));
+        return repo::has_reconciled_entry(connection, household->id(), transfer_id);
+    });
+}
+
 }  // namespace quillmoor::application::stored_transaction

@@ -63,7 +63,9 @@ TEST_F(ReconciliationWritesTest, RefusalsRecordNothing) {
     } cases[] = {
         {"a difference", "2026-02-15", eur(999), "main", Kind::ReconciliationDifference},
         {"the latest date again", "2026-01-31", eur(1000), "main", Kind::ReconciliationDateConflict},
-        {"before the latest", "2026-01-15", eur(1000), "main", Kind::ReconciliationDateOutOfOrder},
+        // Named with the latest statement's date, which the new one must follow.
+        {"before the latest", "2026-01-15", eur(1000), "main",
+         ApplicationError{Kind::ReconciliationDateOutOfOrder, DateLimit{id("main"), date("2026-01-31")}}},
         {"after today", "2026-04-01", eur(1000), "main",
          ApplicationError{Kind::StatementDateInFuture, DateLimit{id("main"), date("2026-04-01")}}},
         {"another household's account", "2026-02-15", eur(0), "foreign", Kind::AccountNotInHousehold},

@@ -114,7 +114,7 @@ TEST_F(NetWorthWritesTest, AValuationThatALaterWithdrawalWouldOverdrawIsRefused)
     house_request.kind = domain::AssetKind::RealEstate;
     const auto house = create(house_request);
     EXPECT_EQ(error_of(as::add_valuation(*database, house.id(), date("2024-01-01"), eur(5))),
-              ApplicationError{Kind::Repository});
+              ApplicationError{Kind::AssetValuationDateTaken});
     EXPECT_EQ(error_of(as::add_valuation(*database, id("nothing"), date("2024-01-01"), eur(5))),
               ApplicationError{Kind::AssetNotFound});
 

@@ -34,6 +34,9 @@ constexpr std::string_view kInsertOwnerSql =
 constexpr std::string_view kInsertValuationSql =
     "INSERT INTO asset_valuations (id, asset_id, valuation_date, value_minor, currency) VALUES (?1, ?2, ?3, ?4, ?5)";
 
+// What the schema raises for a second valuation on one day of an asset that is not financial.
+constexpr std::string_view kValuationDateTaken = "nonfinancial asset already has a valuation on this date";
+
 constexpr std::string_view kAssetColumns =
     "id, household_id, name, kind, currency, acquisition_date, acquisition_cost_minor, archived";
 const std::string kGetAssetSql =
@@ -281,11 +284,19 @@ Result<std::vector<AssetEvent>> asset_events(const Database& database, const Ass
 
 Result<void> insert_valuation(Executor executor, const AssetValuation& valuation) {
     return executor.run([&](Connection& connection) -> Result<void> {
-        auto inserted = execute(connection, kInsertValuationSql, valuation.id().to_string(),
-                                valuation.asset_id().to_string(), stored_date_text(valuation.valuation_date()),
-                                valuation.value().amount_minor, valuation.value().currency.code());
-        if (!inserted) return fail(std::move(inserted.error()));
-        return {};
+        auto statement = connection.prepare(kInsertValuationSql);
+        if (!statement) return fail(repository_error(statement.error()));
+        statement->bind_all(valuation.id().to_string(), valuation.asset_id().to_string(),
+                            stored_date_text(valuation.valuation_date()), valuation.value().amount_minor,
+                            valuation.value().currency.code());
+        auto inserted = statement->execute();
+        if (inserted) return {};
+        // The schema keeps one valuation a day of an asset that is not financial; the editor
+        // sends the user to another date.
+        if (inserted.error().message.find(kValuationDateTaken) != std::string::npos) {
+            return fail(ApplicationError::Kind::AssetValuationDateTaken);
+        }
+        return fail(repository_error(inserted.error()));
     });
 }
 

@@ -225,7 +225,10 @@ const LanguageTable& amount_sentence(AmountField field, AmountFault fault) {
     case AmountFault::not_a_number: return unreadable_amount_texts;
     case AmountFault::third_decimal: return too_many_decimals_texts;
     case AmountFault::other_grouping: return grouping_amount_texts;
-    case AmountFault::sign: return unsigned_amount_texts;
+    // A field that reads a "+" is refused only a "-", as what it takes.
+    case AmountFault::sign:
+        if (rule_of(field).typed_sign == format::TypedSign::refused) return unsigned_amount_texts;
+        return rule_of(field).sign == format::AmountSign::positive ? positive_amount_texts : nonnegative_amount_texts;
     case AmountFault::zero:
         return rule_of(field).sign == format::AmountSign::positive ? positive_amount_texts : nonzero_amount_texts;
     case AmountFault::too_large: return too_large_texts;
@@ -317,7 +320,7 @@ constexpr std::array languages{DataLanguage::French, DataLanguage::English, Data
 std::expected<domain::Money, format::AmountFault> read_amount_field(AmountField field, std::string_view text,
                                                                     const domain::Currency& currency) {
     const AmountFieldRule& rule = rule_of(field);
-    return format::read_user_amount(text, currency, rule.sign, rule.zero_refused);
+    return format::read_user_amount(text, currency, rule.sign, rule.zero_refused, rule.typed_sign);
 }
 
 std::expected<domain::CalendarDate, format::DateFault> read_date_field(DateField /*field*/, std::string_view text) {

@@ -18,35 +18,37 @@
 // the rule it reads by, and refuses through here.
 namespace quillmoor::app::controllers::common {
 
-// The fields that read an amount: VALUE(id, form, sign, zero refused). `sign` is what the
-// field takes (format::AmountSign); a field of `any` sign that ignores the typed sign still
-// reads it. Zero is refused wherever the sign is `positive`. The loan's borrowed principal
-// stands for a running loan's known initial principal too; its outstanding principal is the
-// confirmed one of a running loan, or the simple form's, which may be zero; an insurance
-// schedule reads each of its pieces by its rule.
-#define QUILLMOOR_TYPED_AMOUNT_FIELDS(VALUE)                        \
-    VALUE(transaction_amount, "transaction", positive, true)        \
-    VALUE(transfer_amount, "transaction", positive, true)           \
-    VALUE(account_opening_balance, "account", any, false)           \
-    VALUE(statement_balance, "reconciliation", any, false)          \
-    VALUE(rule_amount, "rule", any, true)                           \
-    VALUE(budget_line_amount, "budget line", zero_or_more, false)   \
-    VALUE(asset_acquisition_cost, "net worth", zero_or_more, false) \
-    VALUE(asset_initial_value, "net worth", zero_or_more, false)    \
-    VALUE(debt_initial_amount, "net worth", positive, true)         \
-    VALUE(asset_valuation_value, "net worth", positive, true)       \
-    VALUE(debt_valuation_amount, "net worth", zero_or_more, false)  \
-    VALUE(payment_principal, "transaction", zero_or_more, false)    \
-    VALUE(payment_interest, "transaction", zero_or_more, false)     \
-    VALUE(payment_insurance, "transaction", zero_or_more, false)    \
-    VALUE(loan_borrowed_principal, "loan", positive, true)          \
-    VALUE(loan_confirmed_outstanding, "loan", positive, true)       \
-    VALUE(loan_simple_outstanding, "loan", zero_or_more, false)     \
-    VALUE(loan_monthly_payment, "loan", positive, true)             \
-    VALUE(loan_insurance_amount, "loan", zero_or_more, false)       \
-    VALUE(loan_insurance_schedule, "loan", zero_or_more, false)     \
-    VALUE(loan_first_interest, "loan", zero_or_more, false)         \
-    VALUE(split_line_amount, "transaction", positive, true)
+// The fields that read an amount: VALUE(id, form, sign, zero refused, typed sign). `sign` is
+// what the field takes (format::AmountSign); a field of `any` sign that ignores the typed sign
+// still reads it. Zero is refused wherever the sign is `positive`. `typed sign`
+// (format::TypedSign) is `refused` only where another field gives the amount's sign (a
+// transaction's, a transfer's or a split line's "Type" or accounts): every other field reads a
+// leading "+". The loan's borrowed principal stands for a running loan's known initial
+// principal too; its outstanding principal is the confirmed one of a running loan, or the
+// simple form's, which may be zero; an insurance schedule reads each of its pieces by its rule.
+#define QUILLMOOR_TYPED_AMOUNT_FIELDS(VALUE)                              \
+    VALUE(transaction_amount, "transaction", positive, true, refused)     \
+    VALUE(transfer_amount, "transaction", positive, true, refused)        \
+    VALUE(account_opening_balance, "account", any, false, read)           \
+    VALUE(statement_balance, "reconciliation", any, false, read)          \
+    VALUE(rule_amount, "rule", any, true, read)                           \
+    VALUE(budget_line_amount, "budget line", zero_or_more, false, read)   \
+    VALUE(asset_acquisition_cost, "net worth", zero_or_more, false, read) \
+    VALUE(asset_initial_value, "net worth", zero_or_more, false, read)    \
+    VALUE(debt_initial_amount, "net worth", positive, true, read)         \
+    VALUE(asset_valuation_value, "net worth", positive, true, read)       \
+    VALUE(debt_valuation_amount, "net worth", zero_or_more, false, read)  \
+    VALUE(payment_principal, "transaction", zero_or_more, false, read)    \
+    VALUE(payment_interest, "transaction", zero_or_more, false, read)     \
+    VALUE(payment_insurance, "transaction", zero_or_more, false, read)    \
+    VALUE(loan_borrowed_principal, "loan", positive, true, read)          \
+    VALUE(loan_confirmed_outstanding, "loan", positive, true, read)       \
+    VALUE(loan_simple_outstanding, "loan", zero_or_more, false, read)     \
+    VALUE(loan_monthly_payment, "loan", positive, true, read)             \
+    VALUE(loan_insurance_amount, "loan", zero_or_more, false, read)       \
+    VALUE(loan_insurance_schedule, "loan", zero_or_more, false, read)     \
+    VALUE(loan_first_interest, "loan", zero_or_more, false, read)         \
+    VALUE(split_line_amount, "transaction", positive, true, refused)
 
 // The fields that read a date: VALUE(id, form).
 #define QUILLMOOR_TYPED_DATE_FIELDS(VALUE)       \
@@ -79,14 +81,15 @@ struct AmountFieldRule {
     std::string_view form;
     format::AmountSign sign;
     bool zero_refused;
+    format::TypedSign typed_sign;
 };
 struct DateFieldRule {
     DateField field;
     std::string_view id;
     std::string_view form;
 };
-#define QUILLMOOR_AMOUNT_FIELD_RULE(name, form, sign, zero) \
-    AmountFieldRule{AmountField::name, #name, form, format::AmountSign::sign, zero},
+#define QUILLMOOR_AMOUNT_FIELD_RULE(name, form, sign, zero, typed) \
+    AmountFieldRule{AmountField::name, #name, form, format::AmountSign::sign, zero, format::TypedSign::typed},
 #define QUILLMOOR_DATE_FIELD_RULE(name, form) DateFieldRule{DateField::name, #name, form},
 inline constexpr std::array amount_field_rules{QUILLMOOR_TYPED_AMOUNT_FIELDS(QUILLMOOR_AMOUNT_FIELD_RULE)};
 inline constexpr std::array date_field_rules{QUILLMOOR_TYPED_DATE_FIELDS(QUILLMOOR_DATE_FIELD_RULE)};

@@ -140,9 +140,14 @@ void AssetEditor::add_asset_valuation(const QString& asset_id, const QString& da
     context_.runner->spawn([self = *this, read = *read, session] {
         auto added = application::asset_service::add_valuation(self.database_, read.item, read.date, read.amount);
         const std::optional<ApplicationError> error = failure_of(added);
-        self.context_.post([self, error, session](MainWindow& window) {
+        self.context_.post([self, error, session, day = read.date](MainWindow& window) {
             self.state_->valuing_asset = false;
             self.show_busy(window);
+            if (error && error->kind() == ApplicationError::Kind::AssetValuationDateTaken) {
+                self.refuse(window, valuation_date_taken(day));
+                self.state_->taken_valuation_date = day;
+                return;
+            }
             if (error) {
                 self.refuse(window, *error, asset_valuation_error_text);
                 return;

@@ -139,6 +139,10 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
                                               .acquisition_cost = window.get_asset_form_acquisition_cost(),
                                               .valuation_date = window.get_asset_form_valuation_date(),
                                               .initial_value = window.get_asset_form_current_value()});
+    } else if (mode == EditorMode::asset && field == EditorField::valuation_date && state_->taken_valuation_date) {
+        // A day that already has a valuation: refused until the date typed is another.
+        mended = format::parse_user_date_opt(window.get_asset_valuation_date().trimmed().toStdString()) !=
+                 state_->taken_valuation_date;
     } else if (mode == EditorMode::asset) {
         // A stored asset's valuation: its date, then its value in the asset's currency.
         mended =

@@ -47,6 +47,15 @@ FieldRefusal fixed_refusal(EditorField field, std::string_view text) {
     return {.field = field, .wording = [text](DataLanguage) { return std::string{text}; }};
 }
 
+FieldRefusal valuation_date_taken(domain::CalendarDate taken) {
+    return {.field = EditorField::valuation_date, .wording = [taken](DataLanguage language) {
+                std::string text{pick_language(valuation_date_taken_texts, language)};
+                constexpr std::string_view placeholder = "{date}";
+                text.replace(text.find(placeholder), placeholder.size(), format::unbroken(format::format_date(taken)));
+                return text;
+            }};
+}
+
 namespace {
 
 // The amount typed in the form's `field`, read by the rule of `typed`, or its refusal under

@@ -204,6 +204,16 @@ struct ValuationValues {
 [[nodiscard]] std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form,
                                                                           const ValuationKind& kind);
 
+// A stored asset that is not financial takes one valuation a day: a second one on `taken`
+// is refused under its date, naming the valuation of that day and asking for another date.
+inline constexpr LanguageTable valuation_date_taken_texts{
+    .fr = "Cet actif a déjà une valorisation au {date} : choisissez une autre date.",
+    .en = "This asset already has a valuation on {date}: choose another date.",
+    .es = "Este activo ya tiene una valoración el {date}: elija otra fecha.",
+    .pt = "Este ativo já tem uma avaliação em {date}: escolha outra data.",
+    .de = "Dieses Vermögen hat am {date} bereits eine Bewertung: Wählen Sie ein anderes Datum."};
+[[nodiscard]] FieldRefusal valuation_date_taken(domain::CalendarDate taken);
+
 // Whether the refusal of `field` of one of these forms no longer holds: the form now reads,
 // or stops at another field. False for a field the form does not read.
 [[nodiscard]] bool asset_refusal_mended(EditorField field, const AssetFormTexts& form);

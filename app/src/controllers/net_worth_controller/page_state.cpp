@@ -29,6 +29,7 @@ void PagePart::show_status(std::string_view message) const {
 void PagePart::refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, EditorField field) const {
     PageState& state = *state_;
     state.refusal_field = field;
+    state.taken_valuation_date.reset();
     common::show_held_refusal(window, net_worth_status, state.refusal, std::move(wording), state.editor_session);
     // The same text again, now under another field, changes no line.
     if (field != EditorField::none) window.set_net_worth_refused_field(static_cast<int>(field));

@@ -55,6 +55,8 @@ struct PageState {
     std::uint64_t editor_session = 0;
     std::optional<common::HeldRefusal> refusal;
     EditorField refusal_field = EditorField::none;
+    // The day of a refused second valuation: its refusal goes once the date typed is another.
+    std::optional<domain::CalendarDate> taken_valuation_date;
     std::vector<domain::EntityId> asset_owners;
     std::vector<domain::EntityId> liability_owners;
     // What the last successes wrote. The second click of a double click can land after the

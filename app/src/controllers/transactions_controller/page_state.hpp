@@ -112,13 +112,14 @@ struct PageState {
         domain::CalendarDate first_allowed;
     };
     std::optional<RefusedDateBound> refused_date_bound;
-    // A stored transaction's change that a confirmed statement refused (its date or account
-    // moved into the period the statement vouches for): the account and date refused. The
-    // refusal stands under the date and goes once either is changed; the next save checks
-    // again.
+    // A stored transaction's or transfer's change that a confirmed statement refused (its date
+    // or an account moved into the period the statement vouches for): the account (a
+    // transfer's source and destination) and date refused. The refusal stands under the date
+    // and goes once either is changed; the next save checks again.
     struct RefusedReconciledChange {
         domain::EntityId account_id;
         domain::CalendarDate date;
+        std::optional<domain::EntityId> destination_id{};
     };
     std::optional<RefusedReconciledChange> refused_reconciled_change;
     // A withdrawal from a financial asset refused as larger than its value: the asset and the

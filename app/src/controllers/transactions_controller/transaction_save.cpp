@@ -15,6 +15,8 @@
 #include "format.hpp"
 #include "quillmoor/application/transaction_service.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "quillmoor/domain/text.hpp"
+#include "quillmoor/domain/transaction.hpp"
 #include "quillmoor/storage/transaction_repository_provenance.hpp"
 
 namespace quillmoor::app::controllers {
@@ -117,7 +119,8 @@ void TransactionSave::withdraw_mended_amount_refusal() const {
 }
 
 bool TransactionSave::shows_reconciled_change_refusal(const MainWindow& window) const {
-    return page_->refused_reconciled_change && window.get_editor_mode() == editor_transaction &&
+    return page_->refused_reconciled_change &&
+           (window.get_editor_mode() == editor_transaction || window.get_editor_mode() == editor_transfer) &&
            window.get_transactions_status_text() ==
                text_of(service_error_text(ApplicationError::Kind::RecurringTransactionReconciled, window.language()));
 }
@@ -135,11 +138,20 @@ void TransactionSave::withdraw_mended_field_refusal() const {
     if (shows_reconciled_change_refusal(*window)) {
         // Which statement refused it is not known here: another date or account may pass.
         const auto& refused = *page_->refused_reconciled_change;
-        const auto day = format::parse_user_date(window->get_editor_date().toStdString());
-        const auto account = entry_at(page_->accounts, window->get_editor_account_index());
-        if ((day && *day != refused.date) || (account && account->id() != refused.account_id)) {
-            window->set_transactions_status_text(QString());
+        const auto day =
+            format::parse_user_date((transfer ? window->get_transfer_date() : window->get_editor_date()).toStdString());
+        bool other_account = false;
+        if (transfer) {
+            const auto source = entry_at(page_->accounts, view(*window).transfer_source_index());
+            const auto destination =
+                entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index());
+            other_account = (source && source->id() != refused.account_id) ||
+                            (destination && *destination != refused.destination_id);
+        } else {
+            const auto account = entry_at(page_->accounts, window->get_editor_account_index());
+            other_account = account && account->id() != refused.account_id;
         }
+        if ((day && *day != refused.date) || other_account) window->set_transactions_status_text(QString());
         return;
     }
     switch (refused_field(shown)) {
@@ -154,8 +166,13 @@ void TransactionSave::withdraw_mended_field_refusal() const {
         return;
     }
     case RefusedField::label: {
-        const qsizetype length = window->get_transaction_editor_text_b().trimmed().size();
-        if (!transfer && length >= 1 && length <= 200) window->set_transactions_status_text(QString());
+        // A transfer's description may be left blank: it is then named after its kind.
+        const QString typed = transfer ? window->get_transfer_label() : window->get_transaction_editor_text_b();
+        const std::string trimmed{domain::trim_whitespace(typed.toStdString())};
+        const std::size_t length = domain::count_code_points(trimmed);
+        if ((transfer || length >= 1) && length <= domain::max_label_chars) {
+            window->set_transactions_status_text(QString());
+        }
         return;
     }
     case RefusedField::occurrence_date: {

@@ -12,6 +12,7 @@
 #include "format.hpp"
 #include "platform/local_time.hpp"
 #include "quillmoor/application/financial_asset_service.hpp"
+#include "quillmoor/application/stored_transaction.hpp"
 #include "quillmoor/application/transfer_service.hpp"
 #include "quillmoor/domain/money.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -41,6 +42,16 @@ TransferChoices transfer_choices(const std::vector<domain::Account>& accounts, c
     return choices;
 }
 
+namespace {
+
+// A label the service refused, as the transaction editor says it.
+bool refused_label(const application::ApplicationError& error) {
+    const domain::DomainError* const cause = error.domain_error();
+    return cause != nullptr && cause->kind() == domain::DomainError::Kind::InvalidTransactionLabel;
+}
+
+}  // namespace
+
 std::string transfer_error_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     using Kind = application::ApplicationError::Kind;
@@ -50,6 +61,7 @@ std::string transfer_error_text(const application::ApplicationError& error, Data
         error.date_limit() != nullptr) {
         return service_error_text(error, language);
     }
+    if (refused_label(error)) return std::string{label_length_text};
     return std::string{transfer_failed_text};
 }
 
@@ -65,6 +77,7 @@ std::string asset_transfer_error_text(const application::ApplicationError& error
         if (cause != nullptr && cause->kind() == domain::DomainError::Kind::NegativeFinancialAssetValue) {
             return std::string{asset_transfer_overdrawn_text};
         }
+        if (refused_label(error)) return std::string{label_length_text};
         return std::string{asset_transfer_failed_text};
     }
     case Kind::AccountNotInHousehold:
@@ -101,6 +114,13 @@ std::string label_or(const QString& description, std::string fallback) {
     std::string typed = description.toStdString();
     if (domain::trim_whitespace(typed).empty()) return fallback;
     return typed;
+}
+
+// Whether the typed description is longer than a stored label may be: refused under it
+// before anything is written, as the transaction editor refuses its label.
+bool description_too_long(const QString& description) {
+    const std::string typed = description.toStdString();
+    return domain::count_code_points(domain::trim_whitespace(typed)) > domain::max_label_chars;
 }
 
 }  // namespace
@@ -161,6 +181,7 @@ void TransferEditor::new_transfer() const {
     window->set_editor_transaction_id(QString());
     window->set_editor_signed_amount_text(QString());
     window->set_transfer_id(QString());
+    window->set_editor_transaction_kind(unprotected);
     view(*window).set_transfer_kind(static_cast<int>(TransferKind::between_accounts));
     view(*window).set_transfer_asset_index(0);
     view(*window).set_transfer_source_index(0);
@@ -176,6 +197,37 @@ void TransferEditor::new_transfer() const {
 
 void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
     new_transfer();
+    show_stored_transfer(window, transfer);
+    const domain::Transaction& header = transfer.header();
+    const bool planned = header.status() == domain::TransactionStatus::Planned;
+    if (planned) return part<ProvenanceEditor>().start_provenance_load(header.id());
+    // A posted transfer that a confirmed statement covers opens protected, as a reconciled
+    // transaction does: until the answer, the fields take input and the save waits.
+    window.set_editor_transaction_kind(protection_loading);
+    const std::uint64_t opening = page_->editor_opening;
+    context_.runner->spawn([self = *this, transfer, opening] {
+        auto reconciled = application::stored_transaction::transfer_reconciled(self.database_, transfer.header().id());
+        self.context_.post([self, transfer, reconciled, opening](MainWindow& target) {
+            const QString id_text = text_of(transfer.header().id().to_string());
+            if (self.page_->editor_opening != opening || target.get_transfer_id() != id_text) return;
+            if (!reconciled) {
+                // Not knowing the protection is no protection notice: the editor stays locked.
+                target.set_editor_transaction_kind(static_cast<int>(EditorProtection::linked));
+                self.hold_refusal(target, opening_failed_text);
+                return;
+            }
+            if (!*reconciled) {
+                target.set_editor_transaction_kind(unprotected);
+                return;
+            }
+            // What was typed meanwhile goes: the fields show the stored transfer again.
+            target.set_editor_transaction_kind(static_cast<int>(EditorProtection::reconciled));
+            self.show_stored_transfer(target, transfer);
+        });
+    });
+}
+
+void TransferEditor::show_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const {
     const int source = position_of(page_->accounts, transfer.source_entry().account_id);
     view(window).set_transfer_source_index(source);
     publish_transfer_choices(window, source, transfer.destination_entry().account_id, std::nullopt);
@@ -191,7 +243,6 @@ void TransferEditor::open_stored_transfer(MainWindow& window, const domain::Tran
     window.set_transfer_label(text_of(header.label()));
     const bool planned = header.status() == domain::TransactionStatus::Planned;
     window.set_transfer_status_index(static_cast<int>(planned ? EditorStatus::planned : EditorStatus::posted));
-    if (planned) part<ProvenanceEditor>().start_provenance_load(header.id());
 }
 
 void TransferEditor::open_asset_transfer(MainWindow& window, const storage::transaction_page::PagedAssetTransfer& row) {
@@ -207,6 +258,8 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     // A save or deletion runs: its result ends the busy state, a second save waits for it;
     // a closed editor (the first click's result closed it) saves nothing.
     if (page_->writing || window->get_editor_mode() == editor_closed) return;
+    // The save waits for the stored transfer's protection, and a protected one is not changed.
+    if (window->get_editor_transaction_kind() != unprotected) return;
     std::optional<domain::EntityId> transfer_id;
     if (const QString stored = window->get_transfer_id(); !stored.isEmpty()) {
         transfer_id = domain::EntityId::parse(stored.toStdString());
@@ -240,6 +293,7 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
             return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
         });
     }
+    if (description_too_long(description)) return show_error(*window, label_length_text);
     const bool planned = status == static_cast<int>(EditorStatus::planned);
     std::optional<repository::PlannedProvenance> provenance;
     if (!transfer_id && planned) {
@@ -277,15 +331,30 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
                                                .to_entry_id = domain::EntityId::generate()},
                                               request.provenance.value_or(repository::PlannedProvenance::unknown()));
         }();
-        self.context_.post(
-            [self, saved, opening](MainWindow& target) { self.apply_transfer_result(target, saved, opening); });
+        // A stored transfer's change refused by a confirmed statement: its date or an account
+        // moved into the statement's period (an editor opened on a covered transfer offers no save).
+        std::optional<PageState::RefusedReconciledChange> change;
+        if (!saved && request.transfer_id &&
+            saved.error().kind() == application::ApplicationError::Kind::RecurringTransactionReconciled) {
+            change = PageState::RefusedReconciledChange{.account_id = request.transfer.from_account_id,
+                                                        .date = request.transfer.date,
+                                                        .destination_id = request.transfer.to_account_id};
+        }
+        self.context_.post([self, saved, opening, change](MainWindow& target) {
+            self.apply_transfer_result(target, saved, opening, change);
+        });
     });
 }
 
 void TransferEditor::apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
-                                           std::uint64_t opening) const {
+                                           std::uint64_t opening,
+                                           std::optional<PageState::RefusedReconciledChange> change) const {
     part<PageWrites>().end_page_write(window);
-    if (!result) return hold_service_refusal(window, result.error(), transfer_error_text);
+    if (!result) {
+        // Known before the refusal shows, so that its field is the date from the start.
+        page_->refused_reconciled_change = change;
+        return hold_service_refusal(window, result.error(), transfer_error_text);
+    }
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
         window.set_editor_mode(editor_closed);
@@ -325,6 +394,7 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
             return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
         });
     }
+    if (description_too_long(description)) return show_error(*window, label_length_text);
     // The signed change of the asset: a positive amount always negates.
     if (!to_asset) money->amount_minor = -money->amount_minor;
     std::string name;

@@ -89,8 +89,11 @@ private:
     void publish_transfer_choices(MainWindow& window, int source_index,
                                   const std::optional<domain::EntityId>& destination,
                                   const std::optional<domain::EntityId>& asset) const;
+    // Shows the stored transfer's accounts, date, amount, label and status in the editor.
+    void show_stored_transfer(MainWindow& window, const domain::Transfer& transfer) const;
     void apply_transfer_result(MainWindow& window, const application::Result<domain::Transfer>& result,
-                               std::uint64_t opening) const;
+                               std::uint64_t opening,
+                               std::optional<PageState::RefusedReconciledChange> change = std::nullopt) const;
     void apply_asset_transfer_result(
         MainWindow& window, const application::Result<void>& outcome, std::uint64_t opening,
         const application::financial_asset_service::FinancialAssetMovementRequest& movement) const;

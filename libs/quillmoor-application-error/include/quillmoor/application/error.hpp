@@ -82,6 +82,7 @@ namespace quillmoor::application {
     X(AssetOwnerNotInHousehold, "asset owner does not belong to current household")                                 \
     X(AssetCurrencyLocked, "asset currency cannot change after a valuation exists")                                 \
     X(AssetInUse, "asset is linked to a liability")                                                                 \
+    X(AssetValuationDateTaken, "this asset already has a valuation on this date")                                   \
     X(FinancialAssetMovementNotFound, "financial asset movement does not exist")                                    \
     X(FinancialAssetMovementAlreadyCorrected,                                                                       \
       "financial asset movement was already corrected or is itself a correction")                                   \
@@ -153,8 +154,9 @@ struct UnresolvedPlannedTransaction {
 
 // The date that bounds what an account accepts: the latest confirmed statement a new
 // entry must come after (EntryInReconciledPeriod), the confirmed opening no entry may
-// precede (EntryBeforeReconciledOpening), or the statement typed after today
-// (StatementDateInFuture). The screens name the date in their line.
+// precede (EntryBeforeReconciledOpening), the statement typed after today
+// (StatementDateInFuture), or the last statement a new one must follow
+// (ReconciliationDateOutOfOrder). The screens name the date in their line.
 struct DateLimit {
     domain::EntityId account_id;
     domain::CalendarDate date;

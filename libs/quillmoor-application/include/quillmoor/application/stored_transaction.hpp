@@ -52,4 +52,9 @@ struct Protection {
 // HouseholdNotFound without a household.
 [[nodiscard]] Result<Protection> read_protection(storage::Executor executor, const domain::StandardTransaction& listed);
 
+// Whether a confirmed statement of one of its accounts covers the posted transfer with
+// this id (its date on or before the statement's): such a transfer is no longer changed
+// directly, as a reconciled transaction is not.
+[[nodiscard]] Result<bool> transfer_reconciled(storage::Executor executor, const domain::EntityId& transfer_id);
+
 }  // namespace quillmoor::application::stored_transaction

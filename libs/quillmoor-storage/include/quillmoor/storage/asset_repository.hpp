@@ -55,7 +55,7 @@ namespace quillmoor::storage::asset_repository {
 // Stores one more valuation of an asset (on the caller's transaction when handed
 // one): the schema gives it the next line of the asset's history and refuses
 // another currency than the asset's or a second valuation of a non-financial
-// asset on one date (Repository).
+// asset on one date (AssetValuationDateTaken).
 [[nodiscard]] Result<void> insert_valuation(Executor executor, const domain::AssetValuation& valuation);
 
 // Every valuation of the asset in history order (date, then the order recorded).
