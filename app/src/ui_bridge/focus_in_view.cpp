@@ -54,6 +54,27 @@ void note_program_position(QQuickItem* view) {
     all.emplace_back(view, view_position(*view));
 }
 
+// Where an answer (a refusal a press brought, a result) last scrolled each view to show itself.
+std::vector<std::pair<QPointer<QQuickItem>, QPointF>>& answer_positions() {
+    static std::vector<std::pair<QPointer<QQuickItem>, QPointF>> all;
+    return all;
+}
+
+void note_answer_positions(QQuickItem* shown) {
+    auto& all = answer_positions();
+    for (QQuickItem* view = shown->parentItem(); view != nullptr; view = view->parentItem()) {
+        if (!is_scrolling_view(view)) continue;
+        std::erase_if(all, [&](const auto& entry) { return !entry.first || entry.first == view; });
+        all.emplace_back(view, view_position(*view));
+    }
+}
+
+bool placed_by_answer(const QQuickItem& view) {
+    return std::ranges::any_of(answer_positions(), [&](const auto& entry) {
+        return entry.first == &view && entry.second == view_position(view);
+    });
+}
+
 bool placed_by_program(const QQuickItem& view) {
     return std::ranges::any_of(program_positions(), [&](const auto& entry) {
         return entry.first == &view && entry.second == view_position(view);
@@ -223,6 +244,7 @@ void AnswerInView::show_now() {
         rect = rect.united(through_->mapRectToItem(target, QRectF(0, 0, through_->width(), through_->height())));
     }
     show_rect(target, rect, false);
+    note_answer_positions(target);
 }
 
 FocusInView::FocusInView(QQuickItem* parent) : QQuickItem(parent) {}
@@ -246,8 +268,8 @@ void FocusInView::watch(QQuickWindow* window) {
         window_->installEventFilter(this);
         connect(window_, &QQuickWindow::activeFocusItemChanged, this, &FocusInView::focus_moved);
         // A window made smaller lays its views out anew: the focus is shown in them again.
-        connect(window_, &QWindow::widthChanged, this, &FocusInView::window_resized);
-        connect(window_, &QWindow::heightChanged, this, &FocusInView::window_resized);
+        connect(window_, &QWindow::widthChanged, this, &FocusInView::laid_out_anew);
+        connect(window_, &QWindow::heightChanged, this, &FocusInView::laid_out_anew);
     }
 }
 
@@ -279,20 +301,23 @@ void FocusInView::focus_moved() {
     follow_frames();
 }
 
-void FocusInView::window_resized() {
-    if (fallen_ || window_->activeFocusItem() == nullptr || resize_pending_) return;
-    // Once the views have their new sizes, and once more after the frame that lays them out.
+void FocusInView::laid_out_anew() {
+    if (!window_ || fallen_ || window_->activeFocusItem() == nullptr || resize_pending_) return;
+    // A view the user scrolled since stays where they put it.
+    if (view_moved_by_another()) return;
+    // Once the views have their new sizes, and once more after the frame that lays them out;
+    // each time only while no view was scrolled since by another.
     resize_pending_ = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             resize_pending_ = false;
-            if (!window_) return;
+            if (!window_ || view_moved_by_another() || answer_shown_since()) return;
             show_focus();
             disconnect(resize_frame_);
             resize_frame_ = connect(window_, &QQuickWindow::afterAnimating, this, [this] {
                 disconnect(resize_frame_);
-                show_focus();
+                if (!view_moved_by_another() && !answer_shown_since()) show_focus();
             });
             window_->update();
         },
@@ -318,11 +343,7 @@ void FocusInView::frame_came() {
         disconnect(frame_);
         return;
     }
-    // A view moved since the focus was last shown was moved by the user (its scroll bar, a
-    // key of its own): it stays where they put it.
-    const bool moved_by_another = std::ranges::any_of(views_left_, [](const auto& view) {
-        return view.first && view_position(*view.first) != view.second && !placed_by_program(*view.first);
-    });
+    const bool moved_by_another = view_moved_by_another();
     const QRectF place = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
     still_frames_ = place == last_place_ ? still_frames_ + 1 : 0;
     last_place_ = place;
@@ -334,10 +355,37 @@ void FocusInView::frame_came() {
     window_->update();
 }
 
+// Whether an answer was shown since the focus was: a view it scrolled (to a refusal a press
+// brought) shows that, not the focus, until the focus moves.
+bool FocusInView::answer_shown_since() const {
+    return std::ranges::any_of(views_left_, [](const auto& view) {
+        return view.first && view_position(*view.first) != view.second && placed_by_answer(*view.first);
+    });
+}
+
+void FocusInView::view_resized() {
+    if (!answer_shown_since()) laid_out_anew();
+}
+
+// A view moved since the focus was last shown was moved by the user (its scroll bar, a key of
+// its own): it stays where they put it.
+bool FocusInView::view_moved_by_another() const {
+    return std::ranges::any_of(views_left_, [](const auto& view) {
+        return view.first && view_position(*view.first) != view.second && !placed_by_program(*view.first);
+    });
+}
+
 void FocusInView::note_views(QQuickItem* focus) {
     views_left_.clear();
+    for (const QMetaObject::Connection& link : view_sizes_) disconnect(link);
+    view_sizes_.clear();
     for (QQuickItem* up = focus->parentItem(); up != nullptr; up = up->parentItem()) {
-        if (is_scrolling_view(up)) views_left_.emplace_back(up, view_position(*up));
+        if (!is_scrolling_view(up)) continue;
+        views_left_.emplace_back(up, view_position(*up));
+        // A view given less room (a line that comes above it, a panel beside it) can leave
+        // the focus under its edge long after the focus stood still: shown again then.
+        view_sizes_.push_back(connect(up, &QQuickItem::heightChanged, this, &FocusInView::view_resized));
+        view_sizes_.push_back(connect(up, &QQuickItem::widthChanged, this, &FocusInView::view_resized));
     }
 }
 

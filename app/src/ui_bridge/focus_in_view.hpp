@@ -109,7 +109,10 @@ private:
     void focus_moved();
     void show_focus();
     void follow_frames();
-    void window_resized();
+    void laid_out_anew();
+    void view_resized();
+    bool view_moved_by_another() const;
+    bool answer_shown_since() const;
     void frame_came();
     void note_views(QQuickItem* focus);
 
@@ -125,8 +128,10 @@ private:
     int frames_left_ = 0;
     int still_frames_ = 0;
     QRectF last_place_;
-    // The views around the focus, where it left them when it last showed the focus.
+    // The views around the focus, where it left them when it last showed the focus, and the
+    // links that tell when one of them is given another size.
     std::vector<std::pair<QPointer<QQuickItem>, QPointF>> views_left_;
+    std::vector<QMetaObject::Connection> view_sizes_;
     bool pending_ = false;
     // The item that held the focus last, and the items around it then.
     QPointer<QQuickItem> focus_;

@@ -205,10 +205,39 @@ void scroll_to_top_of(QQuickItem& item) {
     }
 }
 
-void click_at_centre(QQuickWindow& view, QQuickItem& item) {
+// Where the user sees the item's centre as the window lays it out now, or nothing when it is
+// outside the window or cut away by a part that clips it (a header scrolled away with the
+// form under it): the user cannot click there, though the toolkit would still deliver it.
+std::optional<QPointF> seen_centre(QQuickWindow& view, QQuickItem& item) {
     lay_out(view);
     const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QRectF shown(0, 0, view.width(), view.height());
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip()) shown = shown.intersected(scene_rect(*at));
+    }
+    if (!shown.contains(centre)) return std::nullopt;
+    return centre;
+}
+
+// Clicks the item's centre where the user sees it; false, with nothing clicked, when they
+// do not see it.
+bool click_at_centre(QQuickWindow& view, QQuickItem& item) {
+    const std::optional<QPointF> centre = seen_centre(view, item);
+    if (!centre) return false;
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, centre->toPoint());
+    return true;
+}
+
+// One notch of the wheel toward an item no view around it scrolls to, over the window's
+// part nearest it, as a user brings back a header that scrolled away with the form below.
+void wheel_toward(QQuickWindow& view, QQuickItem& item) {
+    const QPointF centre = item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+    const QPointF where(std::clamp<qreal>(centre.x(), 1, view.width() - 1),
+                        std::clamp<qreal>(centre.y(), view.height() / 4, view.height() * 3 / 4));
+    const int notch = centre.y() < view.height() / 2 ? 120 : -120;
+    QWheelEvent wheel(where, view.mapToGlobal(where), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&view, &wheel);
 }
 
 // One press and release of the left button at `where`, stamped `at` on the clock the
@@ -463,7 +492,11 @@ private:
             bring_into_view(*item);
             // Further clicks follow at once, before the window has answered the first.
             const int times = std::max(1, field.value(2).toInt());
-            for (int i = 0; i < times; ++i) click_at_centre(view, *item);
+            if (!click_at_centre(view, *item)) {
+                wheel_toward(view, *item);
+                return waiting(QStringLiteral("the item is not where the user sees it"));
+            }
+            for (int i = 1; i < times; ++i) click_at_centre(view, *item);
             return acted();
         }
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
@@ -496,7 +529,10 @@ private:
             if (phase_ == 0) {
                 lay_out(view);
                 bring_into_view(*item);
-                click_at_centre(view, *item);
+                if (!click_at_centre(view, *item)) {
+                    wheel_toward(view, *item);
+                    return waiting(QStringLiteral("the field is not where the user sees it"));
+                }
                 phase_ = 1;
                 return waiting(QStringLiteral("the field did not take the focus"));
             }
@@ -1325,7 +1361,10 @@ private:
             // Scrolled into view first, as the user scrolls to a field Tab left above the fold.
             lay_out(*view_);
             bring_into_view(*combo);
-            click_at_centre(*view_, *combo);
+            if (!click_at_centre(*view_, *combo)) {
+                wheel_toward(*view_, *combo);
+                return waiting(QStringLiteral("the box is not where the user sees it"));
+            }
             phase_ = 1;
             return waiting(QStringLiteral("the list did not open"));
         }
@@ -1360,7 +1399,7 @@ private:
         }
         if (entry->property("text").toString() != entry_text)
             return failed(QStringLiteral("the entry reads otherwise"));
-        click_at_centre(*view_, *entry);
+        if (!click_at_centre(*view_, *entry)) return waiting(QStringLiteral("the entry is not where the user sees it"));
         phase_ = 2;
         return waiting(QStringLiteral("the list stays open"));
     }
