@@ -9,9 +9,11 @@ focused state must be shown, have a role a user can act on, and be named by the 
 it or, for a field, by the caption drawn beside it. A button's default action must do what its
 click does.
 
-    screen_reader_walk.py <quillmoor-driven> <language> [dump]
+    screen_reader_walk.py <quillmoor-driven> <language> [dump] [states=<script file>]
 
-With "dump", the tree of each window is printed as the walk meets it. A machine without the
+With "dump", the tree of each window is printed as the walk meets it. With "states", the walk
+reads instead the main window of a new household that runs the script in that file, whose
+"hold" steps each hold a state for the walk to go round it. A machine without the
 accessibility bus, Xvfb or pyatspi fails the walk, saying which.
 """
 
@@ -29,7 +31,8 @@ import xml.etree.ElementTree
 
 SESSION_MARK = "QUILLMOOR_SCREEN_READER_SESSION"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-# The window's least size, on a larger screen: the window is sized by the program, not by its screen.
+# The window's least size, on a larger screen: the window is sized by the program, not by its
+# screen, and a household's screens are filled in a larger window.
 WIDTH, HEIGHT = 1280, 720
 SCREEN = (1920, 1080)
 # How long a condition may take on a loaded machine before the walk gives up on it.
@@ -367,7 +370,10 @@ class Reader:
                 source = self.focus_events.pop(0)
                 if self.focused(source) and source != previous:
                     self.focus_events.clear()
-                    return source
+                    # A panel that the keyboard entered reports the focus with the control
+                    # inside it that holds the keyboard: that control is where the focus is.
+                    inner = [element for element in self.shown_elements(source)[1:] if self.focused(element)]
+                    return inner[-1] if inner else source
             if time.monotonic() > next_reading:
                 found = self.focused_element()
                 if found is not None and found != previous:
@@ -398,6 +404,13 @@ def words(label):
     return said if any(character.isalnum() for character in said) else ""
 
 
+# Texts drawn beside a field that say something of their own, not what the field holds: the
+# analysis' badge of a partial history stands left of the currency choice, whose caption the
+# page leaves out in a narrow window. Filled with the walk's language's words.
+NOT_CAPTIONS = set()
+NOT_CAPTION_SOURCES = ["Historique partiel"]
+
+
 def caption_beside(field_box, labels):
     """The label drawn just above the field (overlapping its columns) or just left of it on its
     line, the nearest first; None when none is (a heading titles a section, not a field, and
@@ -405,7 +418,7 @@ def caption_beside(field_box, labels):
     fx, fy, fw, fh = field_box
     candidates = []
     for name, (x, y, w, h), on_a_control in labels:
-        if on_a_control:
+        if on_a_control or name in NOT_CAPTIONS:
             continue
         above = y + h <= fy + 3 and fy - (y + h) <= 40 and x < fx + fw and x + w > fx
         left = x + w <= fx + 3 and fx - (x + w) <= 240 and y < fy + fh and y + h > fy
@@ -433,10 +446,14 @@ class Snapshot:
 
         def visit(element, parent):
             try:
-                if element is None or not reader.showing(element):
+                if element is None:
+                    return
+                state = element.getState()
+                if not state.contains(reader.pyatspi.STATE_SHOWING):
                     return
                 node = Snapshot.Node(element, element.getRoleName(), element.name or "", reader.extents(element),
                                      parent)
+                node.focused = state.contains(reader.pyatspi.STATE_FOCUSED)
                 count = element.childCount
             except Exception as error:
                 # An element gone from the tree while it was read.
@@ -457,6 +474,12 @@ class Snapshot:
 
         if frames:
             visit(frames[0], None)
+
+    def focused(self):
+        """The element that reports the focused state, the deepest of them (a panel that holds
+        the focused control reports the state too), or None."""
+        found = [node.element for node in self.nodes if node.focused]
+        return found[-1] if found else None
 
     def node(self, element):
         number = self.index.get(element)
@@ -509,6 +532,10 @@ def judge_name(snapshot, node):
     """What is wrong with the name of an element a user acts on, or None: a field is named by
     the caption drawn beside it, any other control by the label drawn on it."""
     described = f"{node.role} \"{node.name}\" at {node.box}"
+    # Qt 6.4's bridge reads no name for a field that masks what is typed, whatever the field
+    # declares (its caption, as every field's, is checked where the declaration can be read).
+    if node.role == "password text":
+        return None
     if not node.name.strip():
         return f"{described}: no name"
     around = node.parent
@@ -533,11 +560,11 @@ def judge_name(snapshot, node):
     return None
 
 
-def judge_tree(reader, surface, faults):
+def judge_tree(reader, surface, faults, snapshot=None):
     """Every element of the shown tree that a user acts on and that lies in the window is
     named as the user reads it (judge_name), whatever surface it belongs to: an element the
     screen leaves out of its drawing (a cell without a day) stays out of the tree."""
-    snapshot = Snapshot(reader)
+    snapshot = snapshot or Snapshot(reader)
     for node in snapshot.nodes:
         if node.role not in Reader.ACTED_ON:
             continue
@@ -559,14 +586,14 @@ def snapshot_holding(reader, element, snapshot):
     return Snapshot(reader)
 
 
-def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIENCE):
+def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIENCE, snapshot=None):
     """Tab pressed until the focus comes back to the element it first rested on (or to
     `first`, where it rests as the walk starts) or has gone down a list's rows, each focus
-    judged; returns the roles and names met, in order."""
+    judged; returns the roles and names met, in order. `snapshot`, when given, is the tree as
+    the walk starts."""
     met = []
     seen = []
-    snapshot = None
-    previous = reader.focused_element()
+    previous = snapshot.focused() if snapshot is not None else reader.focused_element()
     for press in range(1, most + 1):
         reader.press_tab()
         element = reader.next_focus(previous, patience)
@@ -726,6 +753,8 @@ class Walk:
 
     def __init__(self, reader, texts, faults, dump):
         self.reader, self.texts, self.faults, self.dump_each = reader, texts, faults, dump
+        for source in NOT_CAPTION_SOURCES:
+            NOT_CAPTIONS.update(texts.any(source))
 
     def tr(self, source):
         return self.texts.any(source)
@@ -739,8 +768,8 @@ class Walk:
         if fault:
             self.faults.append(f"{surface}: {fault}")
 
-    def walk_round(self, surface, first=None):
-        met = tab_walk(self.reader, surface, self.faults, first=first)
+    def walk_round(self, surface, first=None, snapshot=None):
+        met = tab_walk(self.reader, surface, self.faults, first=first, snapshot=snapshot)
         say(f"{surface} Tab order: " + ", ".join(met))
         return met
 
@@ -798,6 +827,25 @@ class Walk:
         self.check_tree(surface)
         return first
 
+    def held_state(self, surface):
+        """A state the program holds for the reader: the element holding the keyboard as it
+        shows is judged, the state is walked round by Tab from there, and its tree is judged."""
+        reader = self.reader
+        # One reading of the tree serves the judgement of the focus and of the tree as it shows.
+        snapshot = Snapshot(reader)
+        first = snapshot.focused()
+        if first is None:
+            self.faults.append(f"{surface}: no element reports the focus as it shows")
+        elif snapshot.node(first).role in Reader.ACTED_ON:
+            # A state a click or a scroll left may hold the keyboard in a control scrolled out
+            # of its view, whose panel then reports the focus: the Tabs judge where it goes.
+            fault = judge_focus(reader, first, snapshot)
+            if fault:
+                self.faults.append(f"{surface}, as it shows: {fault}")
+        self.dump()
+        self.check_tree(surface, snapshot)
+        self.walk_round(surface, first=first, snapshot=snapshot)
+
     def settled_focus(self, what, condition):
         """The focused element once the focus meets `condition` and stays there a moment (an
         opening surface may pass the keyboard on as it lays itself out)."""
@@ -829,8 +877,8 @@ class Walk:
 
     # -- the tree
 
-    def check_tree(self, surface):
-        judge_tree(self.reader, surface, self.faults)
+    def check_tree(self, surface, snapshot=None):
+        judge_tree(self.reader, surface, self.faults, snapshot)
         for where, what, pick, roles, named in TREE_CHECKS:
             if where not in (surface, "every page"):
                 continue
@@ -1154,7 +1202,7 @@ def start_window_walk(reader, faults, dump):
 # ---- the program
 
 class Program:
-    def __init__(self, path, display, folder, locale, steps="", script=""):
+    def __init__(self, path, display, folder, locale, steps="", script="", more=None):
         os.makedirs(folder, exist_ok=True)
         self.report = os.path.join(folder, "report.txt")
         env = dict(os.environ)
@@ -1163,6 +1211,7 @@ class Program:
                     "LC_ALL": "", "LC_MESSAGES": "", "QUILLMOOR_E2E_REPORT": self.report,
                     "QUILLMOOR_E2E_STEPS": steps, "QT_SCALE_FACTOR": "1"})
         env.pop("QUILLMOOR_E2E_SCRIPT", None)
+        env.update(more or {})
         if script:
             env["QUILLMOOR_E2E_SCRIPT"] = script
         self.log = os.path.join(folder, "program.log")
@@ -1211,7 +1260,58 @@ def read_window(reader, x, pid):
     return reader
 
 
-def walk(program_path, language, dump):
+def states_walk(reader, x, program_path, display, folder, language, states, faults, dump):
+    """Every state the script in the file `states` holds, read as it is held: a household made
+    on the program's own screens (in French, as the script types it), then each state shown in
+    the walk's language. Returns how many states were read."""
+    with open(states, encoding="utf-8") as script_file:
+        steps = script_file.read()
+    place = os.path.join(folder, "states")
+    hold = os.path.join(place, "let-go")
+    data_file = os.path.join(place, "menage.sqlite")
+    script = "\n".join(["drawn", steps])
+    program = Program(program_path, display, place, LOCALES["fr"], steps="create\t" + data_file, script=script,
+                      more={"QUILLMOOR_E2E_HOLD_FILE": hold})
+    try:
+        wait_until("the household's main window shows", lambda: program.reported("main-window"))
+        # The start-up window makes the data file and starts the main window's process.
+        main_window = int(program.reported("main-window")[-1][0])
+        read_window(reader, x, main_window)
+        walk = Walk(reader, Texts(language), faults, dump)
+        read = 0
+
+        def alive():
+            try:
+                os.kill(main_window, 0)
+                return True
+            except ProcessLookupError:
+                return False
+
+        while True:
+            # The household's making takes the longest on a loaded machine.
+            wait_until("the program holds its next state or ends its script",
+                       lambda: len(program.reported("held")) > read or program.reported("script-done")
+                       or program.reported("script-failed") or not alive(), patience=10 * PATIENCE,
+                       pump=reader.pump)
+            held = program.reported("held")
+            if len(held) > read:
+                surface = held[read][2]
+                read += 1
+                say(f"state \"{surface}\" held")
+                walk.held_state(surface)
+                with open(hold, "w"):
+                    pass
+                continue
+            if program.reported("script-failed") or not alive():
+                faults.append(f"the states' script did not end: {program.report_text()[-3000:]}\n{program.output()}")
+            break
+    finally:
+        program.stop()
+    say(f"states read: {read}")
+    return read
+
+
+def walk(program_path, language, dump, states=None):
     pyatspi = import_pyatspi()
     faults = Faults()
     x_server, display = start_x_server()
@@ -1226,6 +1326,9 @@ def walk(program_path, language, dump):
         # Listening before any program starts: a program hears of the listener as it joins.
         reader = Reader(pyatspi, pid=None)
 
+        if states:
+            states_walk(reader, x, program_path, display, folder, language, states, faults, dump)
+            return faults
         # The start-up window of a first start, in the system's language.
         program = Program(program_path, display, os.path.join(folder, "first"), locale)
         started.append(program)
@@ -1267,9 +1370,10 @@ def ended_by_signal(number, frame):
 
 def main():
     if len(sys.argv) < 3 or sys.argv[2] not in LOCALES:
-        fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump]")
+        fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump] [states=<script file>]")
     signal.signal(signal.SIGTERM, ended_by_signal)
     options = sys.argv[3:]
+    states = next((option.split("=", 1)[1] for option in options if option.startswith("states=")), None)
     missing = [tool for tool in ("Xvfb", "dbus-run-session", "dbus-send") if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
@@ -1290,7 +1394,7 @@ def main():
             os.killpg(session.pid, signal.SIGTERM)
             sys.exit(session.wait())
     try:
-        faults = walk(sys.argv[1], sys.argv[2], "dump" in options)
+        faults = walk(sys.argv[1], sys.argv[2], "dump" in options, states)
     except WalkFailed as error:
         fail(str(error))
     if faults:
