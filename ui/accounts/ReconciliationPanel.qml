@@ -111,6 +111,7 @@ Rectangle {
             DateField {
                 objectName: "statement_date"
                 width: parent.width
+                caption: qsTr("Date du relevé")
                 text: root.page.reconciliation_date_text
                 onEdited: {
                     root.page.reconciliation_date_text = text

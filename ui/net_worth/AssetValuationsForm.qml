@@ -96,7 +96,7 @@ Column {
         width: parent.width
         height: 38
         onEdited: root.page.valuation_date = new_valuation_date.text
-        Accessible.name: qsTr("Date de valorisation")
+        caption: qsTr("Date de valorisation")
     }
     MessageSlot {
         name: "new_valuation_date_refusal"

@@ -84,7 +84,7 @@ Column {
         width: parent.width
         height: 38
         onEdited: root.page.asset_acquisition_date = acquisition_date.text
-        Accessible.name: qsTr("Date d’acquisition (facultative)")
+        caption: qsTr("Date d’acquisition (facultative)")
     }
     MessageSlot {
         name: "acquisition_date_refusal"
@@ -131,7 +131,7 @@ Column {
         width: parent.width
         height: 38
         onEdited: root.page.asset_valuation_date = initial_valuation_date.text
-        Accessible.name: qsTr("Date de valorisation")
+        caption: qsTr("Date de valorisation")
     }
     MessageSlot {
         name: "valuation_date_refusal"

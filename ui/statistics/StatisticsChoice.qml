@@ -16,5 +16,4 @@ ChoiceBox {
     currentIndex: root.chosen
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
-    Accessible.name: root.displayText
 }

@@ -201,6 +201,7 @@ Item {
                         height: Math.max(36, implicitHeight)
                         model: page.currency_choices
                         chosen: page.currency_index
+                        Accessible.name: currency_label.text
                         // A pick of the entry already shown changes nothing, so it reloads nothing.
                         onPicked: (index) => {
                             if (index === page.currency_index) {

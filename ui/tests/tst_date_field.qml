@@ -214,6 +214,7 @@ Item {
                 verify(!findChild(cell(popup, i), "day_focus").enabled)
                 compare(cell(popup, i).Accessible.name, "")
                 verify(findChild(cell(popup, i), "day_focus").Accessible.ignored, "a cell without a day is no button")
+                verify(findChild(cell(popup, i), "day_text").Accessible.ignored, "nor a text")
             }
             verify(!findChild(popup.contentItem, "previous_month").enabled)
             const next = findChild(popup.contentItem, "next_month")

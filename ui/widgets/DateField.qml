@@ -10,6 +10,9 @@ Rectangle {
     id: root
 
     property alias text: line_edit.text
+    // What assistive technology reads as the field's name: the caption of the labelled row it
+    // stands in, or the caption drawn above it where it stands in none.
+    property string caption: FieldCaption.caption_of(root)
 
     // Private: the placeholder (the regional format's order and separator, written with
     // the interface language's letters for day, month and year), the separator, the month
@@ -103,8 +106,8 @@ Rectangle {
         width: Math.max(0, root.width - 8 - 4 - 4 - 32)
         height: Math.max(38, implicitHeight)
         placeholderText: root.pattern_hint
-        // Named by the caption of the labelled row the date field stands in, not by its hint.
-        Accessible.name: FieldCaption.caption_of(root)
+        // Named by its caption, not by its hint.
+        Accessible.name: root.caption
         color: root.enabled ? Theme.text : Theme.disabled_text
         placeholderTextColor: Theme.text_muted
         background: Item {}

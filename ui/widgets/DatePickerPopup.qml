@@ -175,6 +175,7 @@ QQC.Popup {
                                 color: Theme.text
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: text
+                                Accessible.ignored: day_cell.day < 1
                             }
 
                             MouseArea {

@@ -9,9 +9,11 @@ focused state must be shown, have a role a user can act on, and be named by the 
 it or, for a field, by the caption drawn beside it. A button's default action must do what its
 click does.
 
-    screen_reader_walk.py <quillmoor-driven> <language> [dump]
+    screen_reader_walk.py <quillmoor-driven> <language> [dump] [states=<script file>]
 
-With "dump", the tree of each window is printed as the walk meets it. A machine without the
+With "dump", the tree of each window is printed as the walk meets it. With "states", the walk
+reads instead the main window of a new household that runs the script in that file, whose
+"hold" steps each hold a state for the walk to go round it. A machine without the
 accessibility bus, Xvfb or pyatspi fails the walk, saying which.
 """
 
@@ -21,22 +23,39 @@ import shutil
 import signal
 import subprocess
 import sys
+import re
 import tempfile
 import time
+import unicodedata
+import xml.etree.ElementTree
 
 SESSION_MARK = "QUILLMOOR_SCREEN_READER_SESSION"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# The window's least size, on a larger screen: the window is sized by the program, not by its
+# screen, and a household's screens are filled in a larger window.
 WIDTH, HEIGHT = 1280, 720
+SCREEN = (1920, 1080)
 # How long a condition may take on a loaded machine before the walk gives up on it.
 PATIENCE = float(os.environ.get("QUILLMOOR_SCREEN_READER_PATIENCE", "60"))
 LOCALES = {"fr": "fr_FR.UTF-8", "de": "de_DE.UTF-8", "en": "en_US.UTF-8", "es": "es_ES.UTF-8",
            "pt": "pt_PT.UTF-8"}
 # At most this many Tabs on one surface: a Tab order longer than that never comes back round.
 MOST_TABS = 80
+# A list's rows are alike: once the focus has met the same control this many times on one
+# surface, the rest of the list is judged by these.
+ALIKE_ROWS = 3
 
 
 class WalkFailed(Exception):
     pass
+
+
+class Faults(list):
+    """The faults found, each said as it is found."""
+
+    def append(self, fault):
+        say("FAULT: " + fault)
+        super().append(fault)
 
 
 STARTED = time.monotonic()
@@ -51,11 +70,23 @@ def fail(why):
     sys.exit(1)
 
 
+def vanished(error):
+    """Whether `error` says an element went from the tree while it was read."""
+    from gi.repository import GLib
+    return isinstance(error, GLib.Error)
+
+
 def wait_until(what, condition, patience=PATIENCE, pump=None):
     """The condition's first true value, looked at again until `patience` has passed."""
     deadline = time.monotonic() + patience
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except Exception as error:
+            # An element gone from the tree while it was read: read the tree again.
+            if not vanished(error):
+                raise
+            value = None
         if value:
             return value
         if time.monotonic() > deadline:
@@ -130,7 +161,7 @@ def start_x_server():
     read_end, write_end = os.pipe()
     # Never reset: the start-up window's connection closing would take the server's atoms with
     # it, and the main window's would then fail to start.
-    server = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0", f"{WIDTH}x{HEIGHT}x24",
+    server = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
                                "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     os.close(write_end)
@@ -210,6 +241,8 @@ class Reader:
         self.pyatspi = pyatspi
         self.pid = pid
         self.focus_events = []
+        # Where the window read lies on the screen.
+        self.origin = (0, 0)
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
@@ -239,8 +272,17 @@ class Reader:
         app = self.application()
         if app is None:
             return []
-        return [app.getChildAtIndex(i) for i in range(app.childCount)
-                if app.getChildAtIndex(i) is not None and self.showing(app.getChildAtIndex(i))]
+        shown = [app.getChildAtIndex(i) for i in range(app.childCount)
+                 if app.getChildAtIndex(i) is not None and self.showing(app.getChildAtIndex(i))]
+        if shown:
+            # A window resized may have moved.
+            try:
+                box = shown[0].queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+                self.origin = (box.x, box.y)
+            except Exception as error:
+                if not vanished(error):
+                    raise
+        return shown
 
     def showing(self, element):
         try:
@@ -255,9 +297,12 @@ class Reader:
             return False
 
     def extents(self, element):
+        """Where the element lies in its window (x, y, width, height): where the window lies on
+        the screen is nobody's concern. (Qt 6.4's bridge answers window coordinates with a
+        wrong size, so the screen's are read and the window's place taken off.)"""
         try:
             box = element.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-            return (box.x, box.y, box.width, box.height)
+            return (box.x - self.origin[0], box.y - self.origin[1], box.width, box.height)
         except Exception:
             return (0, 0, 0, 0)
 
@@ -269,18 +314,27 @@ class Reader:
             if element is None or not self.showing(element):
                 return
             found.append(element)
-            for index in range(element.childCount):
-                visit(element.getChildAtIndex(index), depth + 1)
+            try:
+                for index in range(element.childCount):
+                    visit(element.getChildAtIndex(index), depth + 1)
+            except Exception as error:
+                # Gone from the tree while it was read: what is left of it is not shown.
+                if not vanished(error):
+                    raise
 
         visit(top, 0)
         return found
 
     def focused_element(self):
-        """The element that reports the focused state, searched through the shown tree."""
+        """The element that reports the focused state, searched through the shown tree: the
+        deepest, since a panel that holds the focused field reports the state too."""
+        found = None
         for frame in self.frames():
             for element in self.shown_elements(frame):
                 if self.focused(element):
-                    return element
+                    found = element
+            if found is not None:
+                return found
         return None
 
     def describe(self, element):
@@ -316,7 +370,10 @@ class Reader:
                 source = self.focus_events.pop(0)
                 if self.focused(source) and source != previous:
                     self.focus_events.clear()
-                    return source
+                    # A panel that the keyboard entered reports the focus with the control
+                    # inside it that holds the keyboard: that control is where the focus is.
+                    inner = [element for element in self.shown_elements(source)[1:] if self.focused(element)]
+                    return inner[-1] if inner else source
             if time.monotonic() > next_reading:
                 found = self.focused_element()
                 if found is not None and found != previous:
@@ -325,12 +382,12 @@ class Reader:
                 next_reading = time.monotonic() + 2
         return None
 
-    def labels(self, frame):
+    def labels(self, frame, elements=None):
         """The texts drawn in the window: (name, extents, whether it is drawn on a control)."""
-        elements = self.shown_elements(frame)
+        elements = elements if elements is not None else self.shown_elements(frame)
         controls = [self.extents(element) for element in elements if element.getRoleName() in Reader.ACTED_ON]
         texts = [(element.name, self.extents(element)) for element in elements
-                 if element.getRoleName() in ("label", "static", "heading") and element.name]
+                 if element.getRoleName() in ("label", "static") and element.name]
         return [(name, box, any(inside(box, control) for control in controls)) for name, box in texts]
 
 
@@ -340,13 +397,28 @@ def inside(inner, outer, slack=2):
     return x >= ox - slack and y >= oy - slack and x + w <= ox + ow + slack and y + h <= oy + oh + slack
 
 
+def words(label):
+    """What a drawn label says in words: its pictographs ("✎") are icons, and a label of
+    symbols alone ("‹", "×") names nothing, as an icon does not."""
+    said = "".join(character for character in label if unicodedata.category(character) != "So").strip()
+    return said if any(character.isalnum() for character in said) else ""
+
+
+# Texts drawn beside a field that say something of their own, not what the field holds: the
+# analysis' badge of a partial history stands left of the currency choice, whose caption the
+# page leaves out in a narrow window. Filled with the walk's language's words.
+NOT_CAPTIONS = set()
+NOT_CAPTION_SOURCES = ["Historique partiel"]
+
+
 def caption_beside(field_box, labels):
     """The label drawn just above the field (overlapping its columns) or just left of it on its
-    line, the nearest first; None when none is."""
+    line, the nearest first; None when none is (a heading titles a section, not a field, and
+    is no label)."""
     fx, fy, fw, fh = field_box
     candidates = []
     for name, (x, y, w, h), on_a_control in labels:
-        if on_a_control:
+        if on_a_control or name in NOT_CAPTIONS:
             continue
         above = y + h <= fy + 3 and fy - (y + h) <= 40 and x < fx + fw and x + w > fx
         left = x + w <= fx + 3 and fx - (x + w) <= 240 and y < fy + fh and y + h > fy
@@ -355,39 +427,173 @@ def caption_beside(field_box, labels):
     return min(candidates)[1] if candidates else None
 
 
-def judge_focus(reader, element, labels):
+class Snapshot:
+    """The shown tree of the window read once (each element's role, name, extents, parent and
+    children), so that judging an element reads what lies around it without asking the bus
+    again for every label."""
+
+    class Node:
+        def __init__(self, element, role, name, box, parent):
+            self.element, self.role, self.name, self.box, self.parent = element, role, name, box, parent
+            self.children = []
+
+    def __init__(self, reader):
+        self.nodes = []
+        self.index = {}
+        self.drawn = {}
+        frames = reader.frames()
+        self.window = reader.extents(frames[0]) if frames else (0, 0, 0, 0)
+
+        def visit(element, parent):
+            try:
+                if element is None:
+                    return
+                state = element.getState()
+                if not state.contains(reader.pyatspi.STATE_SHOWING):
+                    return
+                node = Snapshot.Node(element, element.getRoleName(), element.name or "", reader.extents(element),
+                                     parent)
+                node.focused = state.contains(reader.pyatspi.STATE_FOCUSED)
+                count = element.childCount
+            except Exception as error:
+                # An element gone from the tree while it was read.
+                if not vanished(error):
+                    raise
+                return
+            number = len(self.nodes)
+            self.nodes.append(node)
+            self.index[element] = number
+            if parent is not None:
+                self.nodes[parent].children.append(number)
+            for child in range(count):
+                try:
+                    visit(element.getChildAtIndex(child), number)
+                except Exception as error:
+                    if not vanished(error):
+                        raise
+
+        if frames:
+            visit(frames[0], None)
+
+    def focused(self):
+        """The element that reports the focused state, the deepest of them (a panel that holds
+        the focused control reports the state too), or None."""
+        found = [node.element for node in self.nodes if node.focused]
+        return found[-1] if found else None
+
+    def node(self, element):
+        number = self.index.get(element)
+        return None if number is None else self.nodes[number]
+
+    def under(self, number):
+        """The numbers of the node and of everything under it."""
+        found, waiting = [], [number]
+        while waiting:
+            at = waiting.pop()
+            found.append(at)
+            waiting.extend(self.nodes[at].children)
+        return found
+
+    def labels(self, number):
+        """The texts drawn under the node: (name, extents, whether it is drawn on a control)."""
+        if number not in self.drawn:
+            nodes = [self.nodes[at] for at in self.under(number)]
+            controls = [node.box for node in nodes if node.role in Reader.ACTED_ON]
+            self.drawn[number] = [(node.name, node.box, any(inside(node.box, control) for control in controls))
+                                  for node in nodes if node.role in ("label", "static") and node.name]
+        return self.drawn[number]
+
+
+def judge_focus(reader, element, snapshot):
     """What is wrong with the element the focus rests on, or None."""
-    role = element.getRoleName()
-    name = element.name or ""
     box = reader.extents(element)
     if not reader.showing(element):
         return f"{reader.describe(element)}: not shown"
     if box[2] <= 0 or box[3] <= 0:
         return f"{reader.describe(element)}: takes no room on the screen"
-    window = reader.extents(reader.frames()[0])
-    if not inside(box, window):
-        return f"{reader.describe(element)}: not inside its window at {window}"
-    if role not in Reader.ACTED_ON:
+    if not inside(box, snapshot.window):
+        return f"{reader.describe(element)}: not inside its window at {snapshot.window}"
+    if element.getRoleName() not in Reader.ACTED_ON:
         return f"{reader.describe(element)}: a role nobody acts on"
-    if not name.strip():
-        return f"{reader.describe(element)}: no name"
-    if role in Reader.FIELDS:
-        caption = caption_beside(box, labels)
-        if caption is not None and name != caption:
-            return f"{reader.describe(element)}: named otherwise than its caption \"{caption}\""
+    node = snapshot.node(element)
+    if node is None:
+        return f"{reader.describe(element)}: not in the window's shown tree"
+    return judge_name(snapshot, node)
+
+
+# How far up the tree a control's label or a field's caption is looked for: among what its
+# parent holds first, then its grandparent's, and so on. What lies in another branch (a
+# question card over the page, a panel over a table) is drawn over the control or under it,
+# not for it.
+LABEL_LEVELS = 3
+
+
+def judge_name(snapshot, node):
+    """What is wrong with the name of an element a user acts on, or None: a field is named by
+    the caption drawn beside it, any other control by the label drawn on it."""
+    described = f"{node.role} \"{node.name}\" at {node.box}"
+    # Qt 6.4's bridge reads no name for a field that masks what is typed, whatever the field
+    # declares (its caption, as every field's, is checked where the declaration can be read).
+    if node.role == "password text":
         return None
-    drawn = [label for label, label_box, _ in labels if inside(label_box, box)]
-    if drawn and not any(name == label or label.rstrip("…") in name for label in drawn):
-        return f"{reader.describe(element)}: named otherwise than its label \"{drawn[0]}\""
+    if not node.name.strip():
+        return f"{described}: no name"
+    around = node.parent
+    for _ in range(LABEL_LEVELS):
+        if around is None or snapshot.nodes[around].role == "frame":
+            break
+        labels = snapshot.labels(around)
+        around = snapshot.nodes[around].parent
+        if node.role in Reader.FIELDS:
+            caption = caption_beside(node.box, labels)
+            if caption is None:
+                continue
+            if node.name != caption:
+                return f"{described}: named otherwise than its caption \"{caption}\""
+            return None
+        drawn = [words(label) for label, label_box, _ in labels if inside(label_box, node.box) and words(label)]
+        if not drawn:
+            continue
+        if not any(node.name == label or label.rstrip("…") in node.name for label in drawn):
+            return f"{described}: named otherwise than its label \"{drawn[0]}\""
+        return None
     return None
 
 
-def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIENCE):
+def judge_tree(reader, surface, faults, snapshot=None):
+    """Every element of the shown tree that a user acts on and that lies in the window is
+    named as the user reads it (judge_name), whatever surface it belongs to: an element the
+    screen leaves out of its drawing (a cell without a day) stays out of the tree."""
+    snapshot = snapshot or Snapshot(reader)
+    for node in snapshot.nodes:
+        if node.role not in Reader.ACTED_ON:
+            continue
+        # Scrolled out of its view, or a list's row laid out beyond the window's edge.
+        if node.box[2] <= 0 or node.box[3] <= 0 or not inside(node.box, snapshot.window):
+            continue
+        fault = judge_name(snapshot, node)
+        if fault:
+            faults.append(f"{surface}, in the tree: {fault}")
+
+
+def snapshot_holding(reader, element, snapshot):
+    """`snapshot` while it still holds `element` where it stands, else the tree read again (a
+    Tab that scrolled a list, or opened something, moved what lies around the focus)."""
+    if snapshot is not None:
+        node = snapshot.node(element)
+        if node is not None and node.box == reader.extents(element):
+            return snapshot
+    return Snapshot(reader)
+
+
+def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIENCE, snapshot=None):
     """Tab pressed until the focus comes back to the element it first rested on (or to
-    `first`, where it rests as the walk starts), each focus judged; returns the roles and
-    names met, in order."""
+    `first`, where it rests as the walk starts) or has gone down a list's rows, each focus
+    judged; returns the roles and names met, in order. `snapshot`, when given, is the tree as
+    the walk starts."""
     met = []
-    previous = reader.focused_element()
+    seen = []
+    previous = snapshot.focused() if snapshot is not None else reader.focused_element()
     for press in range(1, most + 1):
         reader.press_tab()
         element = reader.next_focus(previous, patience)
@@ -396,15 +602,20 @@ def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIE
             faults.append(f"{surface}, Tab {press}: no element reports the focus after {patience:.0f} s "
                           f"(the tree shows {reader.describe(shown)} focused)")
             return met
-        if first is not None and element == first:
+        # Back round: to where it rested as the walk started, or to any element already met
+        # (an order that came round without passing there).
+        if (first is not None and element == first) or element in seen:
             return met
         if first is None:
             first = element
-        labels = reader.labels(reader.frames()[0]) if reader.frames() else []
-        fault = judge_focus(reader, element, labels)
+        seen.append(element)
+        snapshot = snapshot_holding(reader, element, snapshot)
+        fault = judge_focus(reader, element, snapshot)
         met.append(f"{element.getRoleName()} \"{element.name}\"")
         if fault:
             faults.append(f"{surface}, Tab {press}: {fault}")
+        if met.count(met[-1]) >= ALIKE_ROWS:
+            return met
         previous = element
     faults.append(f"{surface}: the focus never came back round after {most} Tabs")
     return met
@@ -449,28 +660,351 @@ def side_bar_entries(reader):
     return sorted(entries, key=lambda element: reader.extents(element)[1])
 
 
-def open_by_side_bar(reader, index, faults):
-    """Presses a side bar entry by its default action: its page shows, headed by its name."""
-    entry = side_bar_entries(reader)[index]
-    name = entry.name
-    press(reader, entry)
-    try:
-        wait_until(f"the page \"{name}\" shows after the press action of its side bar entry",
-                   lambda: shown(reader, "heading", name, where=lambda box: not in_side_bar(box)), pump=reader.pump)
-    except WalkFailed as error:
-        faults.append(str(error))
-        return False
-    return True
+# ---- the program's own words, in the language of the walk
+
+I18N = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir, "ui", "i18n")
 
 
-def main_window_walk(reader, faults, dump):
+class Texts:
+    """The words the program shows for its French source texts in the walk's language, read
+    from the catalogues it is built with: the walk finds a control by what the user reads on
+    it, in every language. A source without a finished translation shows as itself."""
+
+    def __init__(self, language):
+        self.table = {}
+        if language == "fr":
+            return
+        tree = xml.etree.ElementTree.parse(os.path.join(I18N, f"quillmoor_{language}.ts"))
+        for message in tree.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            if source is None or translation is None or translation.get("type") in ("unfinished", "obsolete",
+                                                                                     "vanished"):
+                continue
+            if translation.text:
+                self.table.setdefault(source, set()).add(translation.text)
+
+    def any(self, source):
+        """Every text the source may show as (a source can read otherwise in another context)."""
+        return self.table.get(source, {source})
+
+
+# ---- finding what the user sees
+
+def find(reader, role, texts=None, where=None, roles=None):
+    """The first shown element of `role` (or of one of `roles`) whose name is one of `texts`."""
+    roles = roles or {role}
+    for frame in reader.frames():
+        for element in reader.shown_elements(frame):
+            try:
+                if element.getRoleName() not in roles or (texts is not None and element.name not in texts):
+                    continue
+            except Exception as error:
+                if not vanished(error):
+                    raise
+                continue
+            if where is None or where(reader.extents(element)):
+                return element
+    return None
+
+
+def in_page(box):
+    return not in_side_bar(box)
+
+
+def wait_for(reader, what, role, texts, where=in_page):
+    return wait_until(what, lambda: find(reader, role, texts, where=where), pump=reader.pump)
+
+
+def controls_drawing(reader, frame, label_texts, where=None):
+    """For each text drawn as one of `label_texts` (lying where `where` says), the label and the
+    smallest element a user acts on that it is drawn on (None when it is drawn on none)."""
+    elements = reader.shown_elements(frame)
+    controls = [(element, reader.extents(element)) for element in elements
+                if element.getRoleName() in Reader.ACTED_ON]
+    found = []
+    for element in elements:
+        if element.getRoleName() not in ("label", "static") or element.name not in label_texts:
+            continue
+        box = reader.extents(element)
+        if where is not None and not where(box):
+            continue
+        around = [(w * h, control) for control, (x, y, w, h) in controls if inside(box, (x, y, w, h))]
+        found.append((element.name, min(around, key=lambda pair: pair[0])[1] if around else None))
+    return found
+
+
+def press_key(reader, keysym):
+    reader.pyatspi.Registry.generateKeyboardEvent(keysym, None, reader.pyatspi.KEY_SYM)
+
+
+ESCAPE = 0xFF1B
+SIDE_BAR_PAGES = ["Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse",
+                  "Paramètres"]
+SETTINGS_TABS = [("Général", "Fichier de données"), ("Utilisateurs", "Ajouter un utilisateur"),
+                 ("Catégories", "Ajouter / synchroniser les catégories par défaut"),
+                 ("Imports", "Importer des transactions CSV"), ("Sauvegardes", "Sauvegarde automatique"),
+                 ("Apparence", "Thème"), ("À propos", "Informations")]
+ACCOUNT_NAME = "Compte Lumière"
+
+
+class Walk:
+    """The main window walked as a screen reader's user goes round it."""
+
+    def __init__(self, reader, texts, faults, dump):
+        self.reader, self.texts, self.faults, self.dump_each = reader, texts, faults, dump
+        for source in NOT_CAPTION_SOURCES:
+            NOT_CAPTIONS.update(texts.any(source))
+
+    def tr(self, source):
+        return self.texts.any(source)
+
+    def dump(self):
+        if self.dump_each:
+            self.reader.dump()
+
+    def judge_here(self, surface, element):
+        fault = judge_focus(self.reader, element, Snapshot(self.reader))
+        if fault:
+            self.faults.append(f"{surface}: {fault}")
+
+    def walk_round(self, surface, first=None, snapshot=None):
+        met = tab_walk(self.reader, surface, self.faults, first=first, snapshot=snapshot)
+        say(f"{surface} Tab order: " + ", ".join(met))
+        return met
+
+    def open_page(self, source):
+        """Presses the side bar entry by its default action: its page shows, headed by its name."""
+        reader = self.reader
+        entry = find(reader, "push button", self.tr(source), where=in_side_bar)
+        if entry is None:
+            raise WalkFailed(f"no side bar entry \"{source}\" among {[e.name for e in side_bar_entries(reader)]}")
+        name = entry.name
+        press(reader, entry)
+        try:
+            wait_until(f"the page \"{name}\" shows after the press action of its side bar entry",
+                       lambda: any(element.name.startswith(name) for element in self.headings()),
+                       pump=reader.pump)
+        except WalkFailed as error:
+            self.faults.append(str(error))
+            return False
+        self.dump()
+        return True
+
+    def headings(self):
+        return [element for frame in self.reader.frames() for element in self.reader.shown_elements(frame)
+                if element.getRoleName() == "heading" and in_page(self.reader.extents(element))]
+
+    def page(self, source, surface):
+        if not self.open_page(source):
+            return False
+        self.walk_round(surface)
+        self.check_tree(surface)
+        return True
+
+    def open_editor(self, surface, opener_sources, role="push button"):
+        """Presses the page's button (drawn as one of `opener_sources`) by its default action:
+        the editor (or question) it opens holds the keyboard; that element is judged, then the
+        editor is walked round by Tab. Returns the element the keyboard rested on as it
+        opened, or None."""
+        reader = self.reader
+        sources = [opener_sources] if isinstance(opener_sources, str) else opener_sources
+        opener = find(reader, role, set().union(*(self.tr(source) for source in sources)), where=in_page)
+        if opener is None:
+            self.faults.append(f"{surface}: no button \"{sources[0]}\" opens it")
+            return None
+        before = reader.focused_element()
+        press(reader, opener)
+        try:
+            first = self.settled_focus(f"{surface}, opened by the press action of \"{opener.name}\", holds the "
+                                       "keyboard", lambda element: element != before and element != opener)
+        except WalkFailed as error:
+            self.faults.append(str(error))
+            return None
+        self.dump()
+        self.judge_here(f"{surface}, as it opens", first)
+        self.walk_round(surface, first=first)
+        self.check_tree(surface)
+        return first
+
+    def held_state(self, surface):
+        """A state the program holds for the reader: the element holding the keyboard as it
+        shows is judged, the state is walked round by Tab from there, and its tree is judged."""
+        reader = self.reader
+        # One reading of the tree serves the judgement of the focus and of the tree as it shows.
+        snapshot = Snapshot(reader)
+        first = snapshot.focused()
+        if first is None:
+            self.faults.append(f"{surface}: no element reports the focus as it shows")
+        elif snapshot.node(first).role in Reader.ACTED_ON:
+            # A state a click or a scroll left may hold the keyboard in a control scrolled out
+            # of its view, whose panel then reports the focus: the Tabs judge where it goes.
+            fault = judge_focus(reader, first, snapshot)
+            if fault:
+                self.faults.append(f"{surface}, as it shows: {fault}")
+        self.dump()
+        self.check_tree(surface, snapshot)
+        self.walk_round(surface, first=first, snapshot=snapshot)
+
+    def settled_focus(self, what, condition):
+        """The focused element once the focus meets `condition` and stays there a moment (an
+        opening surface may pass the keyboard on as it lays itself out)."""
+        reader = self.reader
+        while True:
+            element = wait_until(what, lambda: next((found for found in [reader.focused_element()]
+                                                     if found is not None and condition(found)), None),
+                                 pump=reader.pump)
+            reader.pump(0.5)
+            if reader.focused_element() == element:
+                return element
+
+    def editor(self, surface, opener_source, role="push button"):
+        """An editor opened, walked and left by Escape, the user's own discard."""
+        first = self.open_editor(surface, opener_source, role)
+        if first is not None:
+            self.leave(surface, first)
+        return first
+
+    def leave(self, surface, first):
+        reader = self.reader
+        # From where it opened: a walk down a list may have left the keyboard beside it.
+        first.queryComponent().grabFocus()
+        press_key(reader, ESCAPE)
+        try:
+            wait_until(f"{surface} closes on Escape", lambda: not reader.showing(first), pump=reader.pump)
+        except WalkFailed as error:
+            self.faults.append(str(error))
+
+    # -- the tree
+
+    def check_tree(self, surface, snapshot=None):
+        judge_tree(self.reader, surface, self.faults, snapshot)
+        for where, what, pick, roles, named in TREE_CHECKS:
+            if where not in (surface, "every page"):
+                continue
+            picked = pick(self)
+            if not picked:
+                self.faults.append(f"{surface}: no {what} shown")
+            for drawn, element in picked:
+                if element is None:
+                    self.faults.append(f"{surface}: the {what} \"{drawn}\" is drawn on nothing a user acts on")
+                    continue
+                role = element.getRoleName()
+                if role not in roles:
+                    self.faults.append(f"{surface}: the {what} \"{drawn}\" is a {role}, not a "
+                                       + " or ".join(sorted(roles)))
+                fault = named(drawn, element.name or "")
+                if fault:
+                    self.faults.append(f"{surface}: the {what} \"{drawn}\" is named \"{element.name}\": {fault}")
+
+    def drawn_on(self, sources, where=None):
+        texts = set().union(*(self.tr(source) for source in sources))
+        return controls_drawing(self.reader, self.reader.frames()[0], texts, where)
+
+    def press_shows(self, surface, element, what, source, where=in_page):
+        """Presses `element` by its default action; a text drawn as `source` shows, as after a click."""
+        reader = self.reader
+        press(reader, element)
+        texts = self.tr(source)
+        try:
+            wait_until(f"{surface}: the press action of \"{element.name}\" shows {what}",
+                       lambda: any(e.name in texts and where(reader.extents(e))
+                                   for frame in reader.frames() for e in reader.shown_elements(frame)),
+                       pump=reader.pump)
+        except WalkFailed as error:
+            self.faults.append(str(error))
+            return False
+        return True
+
+
+def pick_side_bar_entries(walk):
+    return walk.drawn_on(SIDE_BAR_PAGES + ["Quitter"], where=in_side_bar)
+
+
+def pick_tabs(sources):
+    """The tabs by their drawn texts, on the strip the first of them lies on (a strip may wrap
+    to a second line): a section's own text of the same words, further down, is no tab."""
+    def pick(walk):
+        texts = set().union(*(walk.tr(source) for source in sources))
+        tops = [box[1] for name, box, _ in walk.reader.labels(walk.reader.frames()[0])
+                if name in texts and in_page(box)]
+        strip = min(tops) if tops else 0
+        return walk.drawn_on(sources, where=lambda box: in_page(box) and box[1] <= strip + 2 * 44)
+    return pick
+
+
+def pick_account_rows(walk):
+    return controls_drawing(walk.reader, walk.reader.frames()[0], {ACCOUNT_NAME}, where=in_side_bar)
+
+
+def pick_table_rows(walk):
+    """The button that stands for the account's row of the page's table, by the words drawn on it."""
+    reader = walk.reader
+    button = table_row_button(walk)
+    if button is None:
+        return [(ACCOUNT_NAME, None)]
+    drawn = [words(name) for name, box, _ in reader.labels(reader.frames()[0])
+             if inside(box, reader.extents(button)) and words(name)]
+    return [(drawn[0] if drawn else "(no text)", button)]
+
+
+def calendar_popup(reader):
+    """The date picker: the dialog that shows the month's days."""
+    return find(reader, "dialog", where=in_page)
+
+
+def pick_day_cells(walk):
+    """The date picker's days: the texts drawn as a number between 1 and 31 in its grid of
+    weeks, and anything nameless exposed there (a cell without a day must be absent)."""
+    reader = walk.reader
+    popup = calendar_popup(reader)
+    if popup is None:
+        return []
+    elements = reader.shown_elements(popup)
+    heads = [reader.extents(element) for element in elements if element.getRoleName() == "push button"]
+    # The weeks lie under the month's buttons and over the closing button.
+    top = min(box[1] + box[3] for box in heads) if heads else 0
+    bottom = max(box[1] for box in heads) if heads else 0
+    in_grid = lambda box: top + 24 <= box[1] and box[1] + box[3] <= bottom + 1
+    days = {str(day) for day in range(1, 32)}
+    found = [(name, control) for name, control in controls_drawing(reader, popup, days)]
+    for element in elements:
+        if not (element.name or "").strip() and in_grid(reader.extents(element)):
+            found.append(("(a cell without a day)", element))
+    return found
+
+
+def named_as_drawn(drawn, name):
+    return None if name == drawn or drawn.rstrip("…") in name else "not its drawn text"
+
+
+def named_by_day(drawn, name):
+    if drawn == "(a cell without a day)":
+        return "a cell without a day is exposed"
+    return None if re.search(rf"(^|\D){drawn}(\D|$)", name) else "the day is not in its name"
+
+
+# What the tree must show, page by page: (page, what, the elements drawn, roles, name rule).
+TREE_CHECKS = [
+    ("every page", "side bar entry", pick_side_bar_entries, {"push button"}, named_as_drawn),
+    ("settings", "tab", pick_tabs([tab for tab, _ in SETTINGS_TABS]), {"push button", "page tab"},
+     named_as_drawn),
+    ("net worth", "tab", pick_tabs(["Vue d’ensemble", "Gestion"]), {"push button", "page tab"}, named_as_drawn),
+    ("scheduled payments", "tab", pick_tabs(["Liste des échéances", "Calendrier"]), {"push button", "page tab"},
+     named_as_drawn),
+    ("accounts with an account", "side bar account row", pick_account_rows, {"push button"}, named_as_drawn),
+    ("accounts with an account", "table row", pick_table_rows, {"push button"}, named_as_drawn),
+    ("date picker", "day cell", pick_day_cells, {"push button"}, named_by_day),
+]
+
+
+def main_window_walk(reader, faults, dump, language):
+    walk = Walk(reader, Texts(language), faults, dump)
     # A new household asks for its first user first: the settings' users, its name field
     # holding the keyboard.
-    met = tab_walk(reader, "main window, a new household", faults)
-    say("main window Tab order: " + ", ".join(met))
-    if dump:
-        reader.dump()
-    field = shown(reader, "text", where=lambda box: not in_side_bar(box))
+    walk.walk_round("main window, a new household")
+    walk.dump()
+    field = shown(reader, "text", where=in_page)
     if field is None:
         raise WalkFailed("no field for the first user's name")
     field.queryComponent().grabFocus()
@@ -480,52 +1014,180 @@ def main_window_walk(reader, faults, dump):
                pump=reader.pump)
     elements = reader.shown_elements(reader.frames()[0])
     add = next(element for element in elements[elements.index(field):] if element.getRoleName() == "push button")
-    dashboard = side_bar_entries(reader)[0].name
     press(reader, add)
     # The household has its user: the program shows its dashboard, as after a click.
-    wait_until(f"the dashboard \"{dashboard}\" shows after the press action of \"Ajouter un utilisateur\"",
-               lambda: shown(reader, "heading", dashboard, where=lambda box: not in_side_bar(box)),
-               pump=reader.pump)
+    wait_for(reader, "the dashboard shows after the press action of \"Ajouter un utilisateur\"", "heading",
+             walk.tr("Dashboard"))
     say("first user added")
-    if dump:
-        reader.dump()
-    met = tab_walk(reader, "dashboard", faults)
-    say("dashboard Tab order: " + ", ".join(met))
-    if not open_by_side_bar(reader, 1, faults):
+    walk.dump()
+    walk.walk_round("dashboard")
+    walk.check_tree("dashboard")
+
+    if walk.page("Transactions", "transactions"):
+        # The editor opens with the keyboard in its first field, as after a click; its date
+        # field's calendar opens by the press action of its button.
+        first = walk.open_editor("transaction editor", "Transaction")
+        if first is not None:
+            calendar = find(reader, "push button", walk.tr("Ouvrir le calendrier"), where=in_page)
+            if calendar is None:
+                faults.append("transaction editor: no button opens the date's calendar")
+            else:
+                press(reader, calendar)
+                popup = wait_until("transaction editor: the press action of \"Ouvrir le calendrier\" shows the "
+                                   "calendar", lambda: calendar_popup(reader), pump=reader.pump)
+                walk.dump()
+                walk.check_tree("date picker")
+                press_key(reader, ESCAPE)
+                try:
+                    wait_until("the calendar closes on Escape", lambda: not reader.showing(popup), patience=5,
+                               pump=reader.pump)
+                except WalkFailed as error:
+                    faults.append(f"transaction editor: {error}")
+                    press(reader, find(reader, "push button", walk.tr("Fermer"), where=in_page))
+            walk.leave("transaction editor", first)
+        walk.editor("transfer editor", "Virement")
+
+    if walk.page("Comptes", "accounts"):
+        first = walk.open_editor("account editor", "Nouveau compte")
+        if first is not None:
+            create_account(walk, first)
+
+    if walk.page("Budgets", "budgets"):
+        walk.editor("budget line editor", ["+ Catégorie", "Ajouter une catégorie"])
+    if walk.page("Échéances", "scheduled payments"):
+        walk.editor("scheduled payment editor", "+ Nouvelle échéance")
+        calendar_tab = find(reader, "push button", walk.tr("Calendrier"), where=in_page)
+        if calendar_tab is not None and walk.press_shows("scheduled payments", calendar_tab, "the calendar",
+                                                         "Aujourd'hui"):
+            walk.walk_round("scheduled payments, calendar")
+    if walk.page("Patrimoine", "net worth"):
+        management = find(reader, "push button", walk.tr("Gestion"), where=in_page)
+        if management is not None and walk.press_shows("net worth", management, "the management tab",
+                                                       "+ Actif"):
+            walk.walk_round("net worth, management")
+            walk.editor("asset editor", "+ Actif")
+            walk.editor("liability editor", "+ Passif")
+    walk.page("Analyse", "analysis")
+    if walk.page("Paramètres", "settings"):
+        for tab, marker in SETTINGS_TABS:
+            button = find(reader, "push button", walk.tr(tab), where=in_page)
+            if button is None:
+                faults.append(f"settings: no tab \"{tab}\"")
+                continue
+            if walk.press_shows("settings", button, f"the section \"{tab}\"", marker):
+                walk.walk_round(f"settings, {tab}")
+                if tab == "Catégories":
+                    walk.editor("category editor", "Ajouter une catégorie")
+
+
+def create_account(walk, first):
+    """The account editor, opened and walked, makes an account from what is typed in it; the
+    account then shows as a row of the side bar and of the page's table."""
+    reader = walk.reader
+    type_text(reader, ACCOUNT_NAME)
+    try:
+        wait_until("the account's name typed shows in its field",
+                   lambda: first.queryText().getText(0, -1) == ACCOUNT_NAME, pump=reader.pump)
+    except Exception as error:
+        walk.faults.append(f"account editor: the name typed does not show in its first field ({error})")
         return
-    if dump:
-        reader.dump()
-    # The page's first button makes a transaction: its editor opens with the keyboard in its
-    # first field, as after a click.
-    heading = shown(reader, "heading", where=lambda box: not in_side_bar(box))
-    elements = reader.shown_elements(reader.frames()[0])
-    new = next(element for element in elements[elements.index(heading):] if element.getRoleName() == "push button")
-    name = new.name
+    create = find(reader, "push button", walk.tr("Créer le compte"), where=in_page)
+    if create is None:
+        walk.faults.append("account editor: no button \"Créer le compte\"")
+        return
+    press(reader, create)
+    row = wait_until("the new account shows in the side bar",
+                     lambda: find(reader, "push button", {ACCOUNT_NAME}, where=in_side_bar), pump=reader.pump)
+    say("account created")
+    walk.dump()
+    walk.check_tree("accounts with an account")
+    walk.walk_round("accounts with an account")
+    # The statement's panel opens with the keyboard in its first field; Escape closes it.
+    walk.editor("reconciliation panel", "Rapprocher")
+
+    # The side bar's row of the account, pressed, shows the account's transactions, as its
+    # click does.
+    press(reader, row)
+    try:
+        wait_until("the press action of the account's side bar row shows its transactions",
+                   lambda: any(ACCOUNT_NAME in element.name for element in walk.headings()), pump=reader.pump)
+    except WalkFailed as error:
+        walk.faults.append(str(error))
+    if not walk.open_page("Comptes"):
+        return
+    # The table's row of the account, pressed, opens the account's editor, as its click does.
+    edit = table_row_button(walk)
+    if edit is None:
+        walk.faults.append("accounts: the account's table row is exposed as no button")
+        return
+    if not walk.press_shows("accounts", edit, "the account's editor", "Supprimer le compte"):
+        return
+    walk.dump()
+    # Escape answers the question as its safe answer does: the editor stays.
+    walk.editor("account deletion question", "Supprimer le compte")
+    unsaved_question(walk)
+
+
+def table_row_button(walk):
+    """The button that stands for the account's row of the page's table: the one drawn on the
+    row's line, right of the account's name."""
+    reader = walk.reader
+    names = [element for frame in reader.frames() for element in reader.shown_elements(frame)
+             if element.name == ACCOUNT_NAME and element.getRoleName() in ("label", "static")
+             and in_page(reader.extents(element))]
+    if not names:
+        return None
+    x, y, w, h = reader.extents(names[0])
+    middle = y + h / 2
+    for frame in reader.frames():
+        for element in reader.shown_elements(frame):
+            ex, ey, ew, eh = reader.extents(element)
+            if element.getRoleName() == "push button" and ex > x and ey <= middle <= ey + eh:
+                return element
+    return None
+
+
+def unsaved_question(walk):
+    """Something typed into the account's editor, then a new account asked for: the question
+    asks before the changes go, holding the keyboard on its safe answer; its buttons are walked
+    by Tab, and giving up the changes opens the new account's editor. (Another page keeps the
+    editor as it is typed in, for the visit's end: that way asks nothing.)"""
+    reader = walk.reader
+    field = find(reader, "text", walk.tr("Nom du compte"), where=in_page)
+    if field is None:
+        walk.faults.append("account editor: no field named \"Nom du compte\"")
+        return
+    field.queryComponent().grabFocus()
+    wait_until("the account's name field takes the focus", lambda: reader.focused(field), pump=reader.pump)
+    type_text(reader, " 2")
+    wait_until("the name typed shows in its field",
+               lambda: field.queryText().getText(0, -1).endswith(" 2"), pump=reader.pump)
+    new = find(reader, "push button", walk.tr("Nouveau compte"), where=in_page)
     press(reader, new)
     try:
-        first = wait_until(f"the transaction editor opened by the press action of \"{name}\" holds the keyboard "
-                           "in a field", lambda: next((element for element in [reader.focused_element()]
-                                                        if element is not None
-                                                        and element.getRoleName() in Reader.FIELDS), None),
+        first = wait_until("the unsaved changes question holds the keyboard on \"Continuer la modification\"",
+                           lambda: next((element for element in [reader.focused_element()] if element is not None
+                                         and element.name in walk.tr("Continuer la modification")), None),
                            pump=reader.pump)
     except WalkFailed as error:
-        faults.append(str(error))
+        walk.faults.append(str(error))
         return
-    if dump:
-        reader.dump()
-    labels = reader.labels(reader.frames()[0])
-    fault = judge_focus(reader, first, labels)
-    if fault:
-        faults.append(f"transaction editor, as it opens: {fault}")
-    met = tab_walk(reader, "transaction editor", faults, first=first)
-    say("transaction editor Tab order: " + ", ".join(met))
-    roles = {stop.split(" ")[0] for stop in met}
-    if not (roles & Reader.FIELDS) or "push" not in roles:
-        faults.append("transaction editor: Tab never reaches both its fields and its footer's buttons: " + ", ".join(met))
-    # Another side bar entry, pressed with the untouched editor open, shows its page.
-    if open_by_side_bar(reader, 2, faults):
-        met = tab_walk(reader, "accounts", faults)
-        say("accounts Tab order: " + ", ".join(met))
+    walk.dump()
+    walk.judge_here("unsaved changes question, as it opens", first)
+    walk.walk_round("unsaved changes question", first=first)
+    give_up = find(reader, "push button", walk.tr("Abandonner les modifications"), where=in_page)
+    if give_up is None:
+        walk.faults.append("unsaved changes question: no button \"Abandonner les modifications\"")
+        return
+    press(reader, give_up)
+    try:
+        fresh = walk.settled_focus("giving up the changes opens the new account's editor, its name field holding "
+                                   "the keyboard", lambda element: element.name in walk.tr("Nom du compte")
+                                   and not element.queryText().getText(0, -1))
+    except WalkFailed as error:
+        walk.faults.append(str(error))
+        return
+    walk.leave("new account editor", fresh)
 
 
 def start_window_walk(reader, faults, dump):
@@ -540,7 +1202,7 @@ def start_window_walk(reader, faults, dump):
 # ---- the program
 
 class Program:
-    def __init__(self, path, display, folder, locale, steps="", script=""):
+    def __init__(self, path, display, folder, locale, steps="", script="", more=None):
         os.makedirs(folder, exist_ok=True)
         self.report = os.path.join(folder, "report.txt")
         env = dict(os.environ)
@@ -549,6 +1211,7 @@ class Program:
                     "LC_ALL": "", "LC_MESSAGES": "", "QUILLMOOR_E2E_REPORT": self.report,
                     "QUILLMOOR_E2E_STEPS": steps, "QT_SCALE_FACTOR": "1"})
         env.pop("QUILLMOOR_E2E_SCRIPT", None)
+        env.update(more or {})
         if script:
             env["QUILLMOOR_E2E_SCRIPT"] = script
         self.log = os.path.join(folder, "program.log")
@@ -557,11 +1220,13 @@ class Program:
                                             start_new_session=True)
 
     def reported(self, kind):
+        """The whole lines of the report of `kind`, each split into its fields."""
         try:
             with open(self.report, encoding="utf-8") as report:
-                return [line.rstrip("\n").split("|") for line in report if f"|{kind}" in line]
+                lines = [line.rstrip("\n").split("|") for line in report if line.endswith("\n")]
         except FileNotFoundError:
             return []
+        return [fields for fields in lines if len(fields) > 1 and fields[1] == kind]
 
     def report_text(self):
         try:
@@ -595,9 +1260,60 @@ def read_window(reader, x, pid):
     return reader
 
 
-def walk(program_path, language, dump):
+def states_walk(reader, x, program_path, display, folder, language, states, faults, dump):
+    """Every state the script in the file `states` holds, read as it is held: a household made
+    on the program's own screens (in French, as the script types it), then each state shown in
+    the walk's language. Returns how many states were read."""
+    with open(states, encoding="utf-8") as script_file:
+        steps = script_file.read()
+    place = os.path.join(folder, "states")
+    hold = os.path.join(place, "let-go")
+    data_file = os.path.join(place, "menage.sqlite")
+    script = "\n".join(["drawn", steps])
+    program = Program(program_path, display, place, LOCALES["fr"], steps="create\t" + data_file, script=script,
+                      more={"QUILLMOOR_E2E_HOLD_FILE": hold})
+    try:
+        wait_until("the household's main window shows", lambda: program.reported("main-window"))
+        # The start-up window makes the data file and starts the main window's process.
+        main_window = int(program.reported("main-window")[-1][0])
+        read_window(reader, x, main_window)
+        walk = Walk(reader, Texts(language), faults, dump)
+        read = 0
+
+        def alive():
+            try:
+                os.kill(main_window, 0)
+                return True
+            except ProcessLookupError:
+                return False
+
+        while True:
+            # The household's making takes the longest on a loaded machine.
+            wait_until("the program holds its next state or ends its script",
+                       lambda: len(program.reported("held")) > read or program.reported("script-done")
+                       or program.reported("script-failed") or not alive(), patience=10 * PATIENCE,
+                       pump=reader.pump)
+            held = program.reported("held")
+            if len(held) > read:
+                surface = held[read][2]
+                read += 1
+                say(f"state \"{surface}\" held")
+                walk.held_state(surface)
+                with open(hold, "w"):
+                    pass
+                continue
+            if program.reported("script-failed") or not alive():
+                faults.append(f"the states' script did not end: {program.report_text()[-3000:]}\n{program.output()}")
+            break
+    finally:
+        program.stop()
+    say(f"states read: {read}")
+    return read
+
+
+def walk(program_path, language, dump, states=None):
     pyatspi = import_pyatspi()
-    faults = []
+    faults = Faults()
     x_server, display = start_x_server()
     launcher = None
     started = []
@@ -610,6 +1326,9 @@ def walk(program_path, language, dump):
         # Listening before any program starts: a program hears of the listener as it joins.
         reader = Reader(pyatspi, pid=None)
 
+        if states:
+            states_walk(reader, x, program_path, display, folder, language, states, faults, dump)
+            return faults
         # The start-up window of a first start, in the system's language.
         program = Program(program_path, display, os.path.join(folder, "first"), locale)
         started.append(program)
@@ -633,7 +1352,7 @@ def walk(program_path, language, dump):
         read_window(reader, x, int(program.reported("main-window")[-1][0]))
         if dump:
             reader.dump()
-        main_window_walk(reader, faults, dump)
+        main_window_walk(reader, faults, dump, language)
     finally:
         for program in started:
             program.stop()
@@ -644,9 +1363,17 @@ def walk(program_path, language, dump):
     return faults
 
 
+def ended_by_signal(number, frame):
+    # Asked to end (a test's patience run out): the X server, the buses and the programs go too.
+    raise WalkFailed(f"ended by signal {number}")
+
+
 def main():
     if len(sys.argv) < 3 or sys.argv[2] not in LOCALES:
-        fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump]")
+        fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump] [states=<script file>]")
+    signal.signal(signal.SIGTERM, ended_by_signal)
+    options = sys.argv[3:]
+    states = next((option.split("=", 1)[1] for option in options if option.startswith("states=")), None)
     missing = [tool for tool in ("Xvfb", "dbus-run-session", "dbus-send") if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
@@ -658,14 +1385,22 @@ def main():
         env = dict(os.environ, **{SESSION_MARK: "1"})
         for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
             env.pop(name, None)
-        sys.exit(subprocess.call(["dbus-run-session", "--", "/usr/bin/python3"] + sys.argv, env=env))
+        # A process group of its own, so that a signal to end reaches the walk inside it.
+        session = subprocess.Popen(["dbus-run-session", "--", "/usr/bin/python3"] + sys.argv, env=env,
+                                   start_new_session=True)
+        try:
+            sys.exit(session.wait())
+        except WalkFailed:
+            os.killpg(session.pid, signal.SIGTERM)
+            sys.exit(session.wait())
     try:
-        faults = walk(sys.argv[1], sys.argv[2], len(sys.argv) > 3 and sys.argv[3] == "dump")
+        faults = walk(sys.argv[1], sys.argv[2], "dump" in options, states)
     except WalkFailed as error:
         fail(str(error))
     if faults:
         fail(f"{len(faults)} faults in {sys.argv[2]}:\n" + "\n".join(faults))
-    print(f"screen reader walk in {sys.argv[2]}: 1 passed, 0 failed", flush=True)
+    print(f"screen reader walk in {sys.argv[2]}: 1 passed, 0 failed, in {time.monotonic() - STARTED:.0f} s",
+          flush=True)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -53,6 +54,8 @@ constexpr auto step_patience = std::chrono::seconds(30);
 // frames after a reload.
 constexpr auto keyboard_patience = std::chrono::seconds(10);
 constexpr auto foreign_patience = std::chrono::seconds(5);
+// How long a reader outside the program may take over a held state.
+constexpr auto hold_patience = std::chrono::minutes(10);
 // The least face of a form's own lines (its notes and refusals): a refusal drawn smaller
 // reads as a footnote beside the fields it names.
 constexpr int kBodyPixelSize = 12;
@@ -270,6 +273,16 @@ void press_return(QQuickWindow& view, ulong time) {
     release.setTimestamp(time);
     QCoreApplication::sendEvent(&view, &release);
     QCoreApplication::processEvents();
+}
+
+// All the text of the field that has the focus selected, as Ctrl+A selects it: sent to the
+// window at once, as the characters typed after it are, so that it comes before them on every
+// platform (the xcb platform's test keys may arrive after them).
+void select_all(QQuickWindow& view) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(&view, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    QCoreApplication::sendEvent(&view, &release);
 }
 
 // Each character as the keyboard sends it to the item that has the focus.
@@ -537,7 +550,7 @@ private:
                 return waiting(QStringLiteral("the field did not take the focus"));
             }
             if (!has_focus_within(view, *item)) return waiting(QStringLiteral("the field did not take the focus"));
-            QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+            select_all(view);
             if (field.value(2).isEmpty()) {
                 QTest::keyClick(&view, Qt::Key_Delete);
             } else {
@@ -595,6 +608,19 @@ private:
             const auto until = last_act_ + std::chrono::milliseconds(field.value(1).toInt());
             if (std::chrono::steady_clock::now() >= until) return Outcome::done;
             return waiting(QStringLiteral("pausing"));
+        }
+        if (verb == QLatin1String("hold")) {
+            const QString file = qEnvironmentVariable("QUILLMOOR_E2E_HOLD_FILE");
+            if (file.isEmpty()) return failed(QStringLiteral("no QUILLMOOR_E2E_HOLD_FILE names the reader's file"));
+            if (phase_ == 0) {
+                phase_ = 1;
+                // The reader's walk of a state takes longer than any answer of the window.
+                deadline_ = std::chrono::steady_clock::now() + hold_patience;
+                report_(QStringLiteral("held|") + field.value(1));
+            }
+            if (!QFileInfo::exists(file)) return waiting(QStringLiteral("the reader has not let go"));
+            QFile::remove(file);
+            return Outcome::done;
         }
         if (verb == QLatin1String("wait")) {
             const QString now = text_of(window.property(field.value(1).toUtf8().constData()));

@@ -35,6 +35,10 @@
 //   collect_garbage              runs the QML engine's collector now, as it may run at any
 //                                moment of a long use: what a script object still holds is
 //                                then checked at once
+//   hold <name>                  "held|<name>", then until the file QUILLMOOR_E2E_HOLD_FILE
+//                                names exists (it is removed then): the window goes on
+//                                answering meanwhile, for a reader outside the program to
+//                                walk the state the steps before left it in
 //   drawn                        until the window has drawn a frame: what a user sees before
 //                                acting (an editor takes its values as opened on the frame's
 //                                animation tick, after a wait may already have seen them)

@@ -1,0 +1,95 @@
+// The program read from outside as a screen reader reads it, in each language, in the window's
+// least size. The walk (screen_reader_walk.py) starts the program on an X server and an
+// accessibility bus of its own. One case goes round the start-up window and the main window of
+// a new household by Tab and by the default actions of its controls; the other reads every
+// state of the every-state walk in a household made on the program's own screens, the program
+// holding each state while the walk goes round it. A machine without the accessibility bus
+// fails both.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+
+// A whole walk on a loaded machine, the states of the household included.
+constexpr auto kWalkPatience = std::chrono::minutes(14);
+
+class ScreenReaderWalkTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // Runs the walk to its end, its output in `log`; its exit status, or -1 when it outlived
+    // its patience.
+    // With `states`, the walk reads the states the script in that file holds.
+    int run_walk(const std::string& language, const fs::path& log, const fs::path& states = {}) {
+        std::vector<std::string> arguments{"/usr/bin/python3", QUILLMOOR_SCREEN_READER_WALK, QUILLMOOR_DRIVEN_PROGRAM,
+                                           language};
+        if (!states.empty()) arguments.push_back("states=" + states.string());
+        // The import's file chooser opens on the folder that holds the bank export.
+        std::vector<std::string> environment = environment_with({walk::exports_folder(root())});
+        auto argv = pointers(arguments);
+        auto envp = pointers(environment);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+        pid_t pid = 0;
+        const int spawned = ::posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) return -1;
+        const auto deadline = std::chrono::steady_clock::now() + kWalkPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            int status = 0;
+            if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        // The walk's own process group holds its X server, its buses and the program.
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+        return -1;
+    }
+};
+
+TEST_P(ScreenReaderWalkTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsItsClickDoes) {
+    const std::string language = GetParam();
+    const fs::path log = fs::path(screenshot_folder("screen_reader")) / (language + ".log");
+    EXPECT_EQ(run_walk(language, log), 0) << read_bytes(log);
+}
+
+TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
+    const std::string language = GetParam();
+    // The household made in French on the program's own screens in a large window, then every
+    // state in the walk's language in the least window, each held for the reader.
+    const std::string script = step({"resize", "1920", "1080"}) + walk::household_steps() +
+                               step({"resize", "1280", "720"}) + step({"language", language}) +
+                               walk::every_state(language, [](const std::string& what) {
+                                   return step({"hold", what});
+                               });
+    // The script and what the walk said, kept with the run's other output to be read after it.
+    const fs::path output = screenshot_folder("screen_reader");
+    const fs::path states = output / (language + "-states.txt");
+    std::ofstream(states, std::ios::binary) << script;
+    const fs::path log = output / (language + "-states.log");
+    EXPECT_EQ(run_walk(language, log, states), 0) << read_bytes(log);
+    // Every state was held and read.
+    EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::kStates)), std::string::npos)
+        << read_bytes(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderWalkTest, ::testing::Values("fr", "de", "en", "es", "pt"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace quillmoor::app
