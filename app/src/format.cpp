@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <string>
 
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/domain/text.hpp"
@@ -17,7 +19,8 @@ namespace {
 using domain::CalendarDate;
 __extension__ using uint128 = unsigned __int128;
 
-constexpr std::string_view minus_sign = "\xE2\x88\x92";  // U+2212
+constexpr std::string_view minus_sign = "\xE2\x88\x92";   // U+2212
+constexpr std::string_view right_quote = "\xE2\x80\x99";  // U+2019, the typographic apostrophe
 
 using RegionalFormat = regional::Format;
 using regional::append_digits;
@@ -206,12 +209,70 @@ AmountRead read_amount(std::string_view text, const domain::Currency& currency, 
 }
 
 bool grouped_as_another(std::string_view text, const domain::Currency& currency, const RegionalFormat& own) {
-    // Spaces group digits in every format: only a mark of another one tells its grouping.
-    return std::ranges::any_of(formats, [&](const RegionalFormat& other) {
-        return other.group_separator != ' ' && other.group_separator != own.group_separator &&
-               text.find(other.group_separator) != std::string_view::npos &&
-               read_amount(text, currency, AmountSign::any, false, TypedSign::read, other).has_value();
-    });
+    // Spaces group digits in every format: only a mark another format groups with, or one it
+    // writes its decimals after, tells it.
+    const auto contains = [&](char mark) { return text.find(mark) != std::string_view::npos; };
+    if (std::ranges::any_of(formats, [&](const RegionalFormat& other) {
+            const bool other_group = other.group_separator != ' ' && other.group_separator != own.group_separator &&
+                                     contains(other.group_separator);
+            const bool other_decimal =
+                other.decimal_separator != own.decimal_separator && contains(other.decimal_separator);
+            return (other_group || other_decimal) &&
+                   read_amount(text, currency, AmountSign::any, false, TypedSign::read, other).has_value();
+        })) {
+        return true;
+    }
+    // An apostrophe groups thousands in a format the program does not offer ("1'250.00"): the
+    // figures read once it is this format's own group mark.
+    std::string regrouped;
+    bool apostrophe = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\'') {
+            regrouped.push_back(own.group_separator);
+            apostrophe = true;
+        } else if (text.substr(at).starts_with(right_quote)) {
+            regrouped.push_back(own.group_separator);
+            apostrophe = true;
+            at += right_quote.size() - 1;
+        } else {
+            regrouped.push_back(text[at]);
+        }
+    }
+    return apostrophe && read_amount(regrouped, currency, AmountSign::any, false, TypedSign::read, own).has_value();
+}
+
+// `text` without a currency written before or after its figures (a symbol or a code, this
+// currency's or a common one), or none where it has none.
+std::optional<std::string_view> without_currency(std::string_view text, const domain::Currency& currency) {
+    const std::string_view trimmed = domain::trim_whitespace(text);
+    const std::string_view code = currency.code();
+    for (const std::string_view mark :
+         {std::string_view{"\xE2\x82\xAC"}, std::string_view{"$"}, std::string_view{"\xC2\xA3"},
+          std::string_view{"\xC2\xA5"}, std::string_view{"EUR"}, std::string_view{"USD"}, std::string_view{"CHF"},
+          std::string_view{"GBP"}, code}) {
+        if (mark.empty()) continue;
+        if (trimmed.size() > mark.size() && trimmed.ends_with(mark)) {
+            return domain::trim_whitespace(trimmed.substr(0, trimmed.size() - mark.size()));
+        }
+        if (trimmed.size() > mark.size() && trimmed.starts_with(mark)) {
+            return domain::trim_whitespace(trimmed.substr(mark.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+// `text` with its minus moved from after its figures to before them, or none where no minus
+// follows them.
+std::optional<std::string> minus_moved_before(std::string_view text) {
+    const std::string_view trimmed = domain::trim_whitespace(text);
+    for (const std::string_view mark : {std::string_view{"-"}, minus_sign}) {
+        if (trimmed.size() > mark.size() && trimmed.ends_with(mark)) {
+            const std::string_view figures = domain::trim_whitespace(trimmed.substr(0, trimmed.size() - mark.size()));
+            if (figures.empty() || !is_ascii_digit(figures.back())) return std::nullopt;
+            return "-" + std::string{figures};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -220,13 +281,29 @@ std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text
                                                            AmountSign sign, bool zero_refused, TypedSign typed_sign) {
     const RegionalFormat& own = regional_format(current_locale());
     auto amount = read_amount(text, currency, sign, zero_refused, typed_sign, own);
-    // "12,345" in fr-FR has a third decimal, or is twelve thousand as en-US groups it: the
-    // grouping of a format that reads it is the likelier fault.
-    const bool unread =
-        !amount && (amount.error() == AmountFault::not_a_number || amount.error() == AmountFault::third_decimal);
-    if (unread && grouped_as_another(text, currency, own)) {
-        return std::unexpected(AmountFault::other_grouping);
+    if (amount || amount.error() != AmountFault::not_a_number) {
+        // "12,345" in fr-FR has a third decimal, or is twelve thousand as en-US groups it: the
+        // grouping of a format that reads it is the likelier fault.
+        if (!amount && amount.error() == AmountFault::third_decimal && grouped_as_another(text, currency, own)) {
+            return std::unexpected(AmountFault::other_grouping);
+        }
+        return amount;
     }
+    // What would make it read names what is wrong: its minus placed before its figures, its
+    // currency left out, or its figures written as another format writes them.
+    if (const auto moved = minus_moved_before(text)) {
+        if (read_amount(*moved, currency, AmountSign::any, false, TypedSign::read, own)) {
+            const bool negative_read = sign == AmountSign::any && typed_sign == TypedSign::read;
+            return std::unexpected(negative_read ? AmountFault::trailing_minus : AmountFault::sign);
+        }
+    }
+    if (const auto figures = without_currency(text, currency)) {
+        if (read_amount(*figures, currency, AmountSign::any, false, TypedSign::read, own) ||
+            grouped_as_another(*figures, currency, own)) {
+            return std::unexpected(AmountFault::currency_mark);
+        }
+    }
+    if (grouped_as_another(text, currency, own)) return std::unexpected(AmountFault::other_grouping);
     return amount;
 }
 

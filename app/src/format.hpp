@@ -64,7 +64,9 @@ enum class TypedSign : std::uint8_t { read, refused };
     VALUE(sign, 3)                     \
     VALUE(zero, 4)                     \
     VALUE(too_large, 5)                \
-    VALUE(missing, 6)
+    VALUE(missing, 6)                  \
+    VALUE(trailing_minus, 7)           \
+    VALUE(currency_mark, 8)
 enum class AmountFault : std::uint8_t { QUILLMOOR_AMOUNT_FAULTS(QUILLMOOR_ENUMERATOR) };
 
 // The one reader of every amount the user types, so that what a screen shows can be typed
@@ -78,7 +80,10 @@ enum class AmountFault : std::uint8_t { QUILLMOOR_AMOUNT_FAULTS(QUILLMOOR_ENUMER
 // - a leading "+" where the field reads a typed sign; a leading "-" or U+2212 for a negative
 //   amount, only where `sign` is `any` and the field reads a typed sign;
 // - zero only where `sign` is not `positive` and `zero_refused` is false.
-// Anything else is refused with what is wrong with it.
+// Anything else is refused with what is wrong with it: a minus after the figures, as a bank
+// statement writes it ("12.50-"), where the field takes a negative amount (a sign where it
+// does not); a currency typed with the figures ("12,5 €"); figures grouped, or a decimal mark
+// placed, as another regional format writes them ("1 234,5" in en-US, "1'250.00").
 [[nodiscard]] std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text,
                                                                          const domain::Currency& currency,
                                                                          AmountSign sign, bool zero_refused = false,

@@ -322,13 +322,15 @@ TEST_F(FormatTest, ARefusedAmountGroupedAsAnotherFormatIsToldApart) {
         {en, "1.234,56", true},
         {de, "1,234.56", true},
         {de, "12,345.00", true},
+        // The decimal comma of a format that groups with spaces, under en-US.
+        {en, "1 234,5", true},
+        {en, "1,5", true},
         // Read as typed, or refused for something else than its grouping.
         {fr, "1 234,56", false},
         {fr, "12,34", false},
         {fr, "1 234,567", false},
         {fr, "abc", false},
         {fr, "1,2,5", false},
-        {en, "1,5", false},
         {de, "1.234,56", false},
         {en, "", false},
     };

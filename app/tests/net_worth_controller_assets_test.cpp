@@ -310,6 +310,31 @@ TEST_F(NetWorthControllerTest, ArchivingAndDeletingCloseTheEditorOnTheirItem) {
     EXPECT_EQ(count("assets"), "1");
 }
 
+// The question before an asset's deletion learns, as the asset opens, the liability linked to
+// it, so that it says the deletion is impossible before it is answered; another asset, and a
+// new one, name none.
+TEST_F(NetWorthControllerTest, AnAssetALiabilityIsLinkedToNamesItForItsQuestion) {
+    const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+    const auto car = stored_asset("Voiture", domain::AssetKind::Vehicle, 200);
+    // clang-format off
+    run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived, linked_asset_id) VALUES "
+            "('c0000000-0000-4000-8000-000000000001', '" + household_ + "', "
+            "'Prêt auto', 'car_loan', 'EUR', 0, '" + car.id().to_string() + "')");
+    // clang-format on
+    run_sql("INSERT INTO liability_owners VALUES ('c0000000-0000-4000-8000-000000000001', '" + ann_ + "', 0)");
+    load();
+    window().open_financial_asset(QString::fromStdString(car.id().to_string()));
+    settle();
+    EXPECT_EQ(page().editor_asset_linked_by().toStdString(), "Prêt auto");
+    window().open_financial_asset(QString::fromStdString(house.id().to_string()));
+    settle();
+    EXPECT_EQ(page().editor_asset_linked_by().toStdString(), "");
+    window().open_financial_asset(QString::fromStdString(car.id().to_string()));
+    settle();
+    window().open_net_worth_editor();
+    EXPECT_EQ(page().editor_asset_linked_by().toStdString(), "");
+}
+
 TEST_F(NetWorthControllerTest, AnAssetDeletedElsewhereClosesItsEditorAtTheNextLoad) {
     const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     load();

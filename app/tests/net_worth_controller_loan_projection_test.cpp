@@ -28,6 +28,10 @@
 namespace quillmoor::app {
 namespace {
 
+// A start typed on the first installment of 05/08/2024.
+constexpr const char* kStartAfterFirstInstallment =
+    "La date de début doit précéder la première échéance du 05/08/2024 : choisissez une date antérieure.";
+
 TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     load();
     fill_new_mortgage(new_loan());
@@ -53,8 +57,37 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
     window().preview_mortgage_plan();
     EXPECT_FALSE(loan().terms_invalid());
     EXPECT_FALSE(window().get_loan_projection_valid());
-    EXPECT_EQ(status(), texts::reference_date_order_text);
+    EXPECT_EQ(status(), kStartAfterFirstInstallment);
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::start_date));
     EXPECT_TRUE(runner().jobs().empty());
+}
+
+// A start on or after the first installment stands under whichever of the two the user typed
+// last, naming the other one's date and which way to move it; once the dates are in order it
+// goes, whichever was mended.
+TEST_F(NetWorthMortgageTest, AStartAfterTheFirstInstallmentStandsUnderTheDateTypedLast) {
+    load();
+    fill_new_mortgage(new_loan());
+    loan().set_first_installment_date(QStringLiteral("01/07/2024"));
+    loan().set_start_date(QStringLiteral("2024-08-05"));
+    window().preview_mortgage_plan();
+    EXPECT_EQ(status(),
+              "La date de début doit précéder la première échéance du 01/07/2024 : choisissez une date "
+              "antérieure.");
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::start_date));
+    loan().set_first_installment_date(QStringLiteral("2024-07-15"));
+    window().preview_mortgage_plan();
+    EXPECT_EQ(status(),
+              "La première échéance doit suivre la date de début du 05/08/2024 : choisissez une date "
+              "postérieure.");
+    EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(texts::EditorField::first_installment));
+    window().set_language_index(1);
+    EXPECT_EQ(status(), "The first installment must come after the start date of 05/08/2024: choose a later date.");
+    window().set_language_index(0);
+    loan().set_first_installment_date(QStringLiteral("05/09/2024"));
+    window().set_loan_form_payment_day_text(QStringLiteral("5"));
+    window().preview_mortgage_plan();
+    EXPECT_EQ(status(), "");
 }
 
 // Terms the save would refuse show no figures: a running loan owing more than the known
@@ -176,7 +209,7 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
         {"no duration", [](MainWindow& w) { w.set_loan_form_duration_text(QString()); }, true, ""},
         {"start on the first payment",
          [](MainWindow& w) { texts::loan_editor_view(w).set_start_date(QStringLiteral("05/08/2024")); }, false,
-         std::string{texts::reference_date_order_text}},
+         std::string{kStartAfterFirstInstallment}},
         {"a payment day before the first payment's",
          [](MainWindow& w) { w.set_loan_form_payment_day_text(QStringLiteral("4")); }, false,
          "Le jour habituel de prélèvement doit être celui de la première échéance."},

@@ -110,8 +110,9 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
     const std::vector<Case> cases = {
         {"not the liability editor", [](LoanFormFields&) {}, 4, 0, "", false},
+        // The first installment typed last: the refusal names the start it must follow.
         {"start on the first payment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 3, 0,
-         texts::reference_date_order_text, true},
+         "La première échéance doit suivre la date de début du 05/08/2024 : choisissez une date postérieure.", true},
         {"no payment account", [](LoanFormFields&) {}, 3, -1, texts::household_account_text, true},
         {"an account the list does not have", [](LoanFormFields&) {}, 3, 1, texts::household_account_text, true},
         // The rate's refusal says what it takes, with a rate in the regional format.
@@ -396,8 +397,9 @@ TEST_F(NetWorthMortgageTest, ALoanRefusalNamesItsFieldAndGoesOnceMended) {
          Field::first_installment, [&] { first("30/02/2024"); }, [&] { rate("3,6"); }, [&] { first("05/08/2024"); }},
         {"unreadable start", [](LoanFormFields& f) { f.start_date = "1er juillet"; }, 0, Field::start_date,
          [&] { start("01/13/2024"); }, [&] { day_of("5"); }, [&] { start("01/07/2024"); }},
-        {"start on the first installment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 0, Field::start_date,
-         [&] { start("06/08/2024"); }, [&] { rate("3,6"); }, [&] { start("01/07/2024"); }},
+        // The first installment, typed after the start, is the field refused.
+        {"start on the first installment", [](LoanFormFields& f) { f.start_date = "05/08/2024"; }, 0,
+         Field::first_installment, [&] { first("01/08/2024"); }, [&] { rate("3,6"); }, [&] { first("05/09/2024"); }},
         {"payment day past every month's", [](LoanFormFields& f) { f.payment_day = "32"; }, 0, Field::payment_day,
          [&] { day_of("33"); }, [&] { rate("3,6"); }, [&] { day_of("5"); }},
         {"no borrowed principal", [](LoanFormFields& f) { f.borrowed_principal = ""; }, 0, Field::principal,

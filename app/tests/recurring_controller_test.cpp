@@ -342,7 +342,7 @@ TEST(RuleEditorChecks, ComeInOrderWithTheirMessages) {
             rc::check_rule_editor(values, {accounts, categories, day("2026-01-01"), today, c.language, std::nullopt});
         std::string outcome;
         if (!checked) {
-            outcome = checked.error();
+            outcome = checked.error().text;
         } else {
             outcome = std::to_string(checked->amount.amount_minor) + " " + (checked->category_id ? "bills" : "-") +
                       " " + checked->start_date.to_iso() + " " +

@@ -208,7 +208,8 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
 }
 
 // Under the en-US format, a writing that is no amount is told so, not as an amount of the
-// wrong size; zero is what the size refuses.
+// wrong size, and one another format writes (its decimal comma) is told that; zero is what
+// the size refuses.
 TEST_F(SaveTransactionTest, UnderTheUsFormatAWritingThatIsNoAmountIsToldSo) {
     format::set_current_locale(1);
     window().set_language_index(1);
@@ -216,7 +217,7 @@ TEST_F(SaveTransactionTest, UnderTheUsFormatAWritingThatIsNoAmountIsToldSo) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"abc", unreadable},
         {"1234567,891", unreadable},
-        {"12,00", unreadable},
+        {"12,00", "The digits are not grouped as in this regional format: write, for example, 1,234.56."},
         {"0", "Enter an amount greater than zero, for example 1,234.56."},
     };
     for (const auto& [typed, refusal] : cases) {
@@ -350,8 +351,9 @@ TEST_F(SaveTransactionTest, TheDateAndLabelRefusalsNameTheirFieldAndGoOnceMended
          4, [this] { window().set_editor_date(""); }, [this] { window().set_editor_date("2024-03-01"); }},
         {"an empty label",
          [this] {
-             window().set_transactions_status_text(
-                 QString::fromUtf8(controllers::transactions_controller::label_length_text.data()));
+             window().set_transaction_editor_text_b("  ");
+             save(Editor{.description = "  "});
+             runner().run_until_idle();
          },
          5, [this] { window().set_transaction_editor_text_b("  "); },
          [this] { window().set_transaction_editor_text_b("Shop"); }},

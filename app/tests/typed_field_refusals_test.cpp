@@ -70,7 +70,8 @@ std::vector<Row> rows() {
     return {
         amount_row("transaction_amount", "abc", en, L::English, AmountFault::not_a_number),
         amount_row("transaction_amount", "1234567,891", en, L::English, AmountFault::not_a_number),
-        amount_row("transaction_amount", "12,00", en, L::English, AmountFault::not_a_number),
+        // The decimal comma of another format, under en-US.
+        amount_row("transaction_amount", "12,00", en, L::English, AmountFault::other_grouping),
         amount_row("transaction_amount", "1234567,891", fr, L::French, AmountFault::third_decimal),
         amount_row("transaction_amount", "92233720368547758,08", fr, L::French, AmountFault::too_large),
         amount_row("transaction_amount", "0", de, L::German, AmountFault::zero),
@@ -240,8 +241,7 @@ protected:
                      .language = language,
                      .stored_label = std::nullopt});
         if (checked) return {};
-        return {checked.error(),
-                static_cast<int>(controllers::recurring_controller::refused_rule_field(checked.error()))};
+        return {checked.error().text, static_cast<int>(checked.error().field)};
     }
     template <typename Read>
     static Shown net_worth_refusal(const Read& read, DataLanguage language) {
@@ -425,10 +425,8 @@ protected:
                                                                                        .iban = {},
                                                                                        .owners = {ann_}},
                                                                                       language);
-                  const int field = checked ? -1
-                                            : static_cast<int>(controllers::accounts_controller::refused_field(
-                                                  QString::fromStdString(checked.error())));
-                  return Shown{checked ? std::string() : checked.error(), field};
+                  if (checked) return Shown{std::string(), -1};
+                  return Shown{checked.error().text, static_cast<int>(checked.error().field)};
               },
               static_cast<int>(controllers::accounts_controller::EditorField::opening)}},
             {"statement_balance",
@@ -560,7 +558,8 @@ TEST_F(TypedFieldRefusalsTest, EveryListedFieldRefusesEachWrongWritingWithItsKin
 // Every kind of wrong writing that a listed field's rule can give, typed in that field under
 // fr-FR in French, is refused with that kind's words under the field: a kind the rows above
 // leave out for a field is still checked there. A blank field is left to each form (some
-// take it), a sign only to fields that take none and zero only to fields that refuse it.
+// take it), a sign only to fields that take none, zero only to fields that refuse it and a
+// minus after the figures only to fields that read a minus.
 TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
     auto probed = probes();
     probed.merge(loan_probes());
@@ -576,6 +575,8 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
         case AmountFault::zero: return "0";
         case AmountFault::too_large: return "92233720368547758,08";
         case AmountFault::missing: return nullptr;
+        case AmountFault::trailing_minus: return "12,50-";
+        case AmountFault::currency_mark: return "12,5 €";
         }
         return nullptr;
     };
@@ -587,6 +588,11 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
             if (typed == nullptr) continue;
             if (fault == AmountFault::sign && rule.sign == format::AmountSign::any) continue;
             if (fault == AmountFault::zero && !rule.zero_refused) continue;
+            // A minus after the figures is told where it goes only where a minus reads.
+            if (fault == AmountFault::trailing_minus &&
+                (rule.sign != format::AmountSign::any || rule.typed_sign != format::TypedSign::read)) {
+                continue;
+            }
             SCOPED_TRACE(std::string{rule.id} + " [" + typed + "]");
             const Shown shown = found->second.probe(QString::fromUtf8(typed), DataLanguage::French);
             EXPECT_EQ(shown.words, common::amount_fault_refusal(rule.field, fault, DataLanguage::French, "EUR"));

@@ -48,8 +48,8 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
         {fr, " \t", AmountSign::any, false, AmountFault::missing},
         {fr, "12abc", AmountSign::any, false, AmountFault::not_a_number},
         {fr, "-abc", AmountSign::positive, true, AmountFault::not_a_number},
-        // Under en-US the comma groups thousands: "12,00" and "1234567,891" are no amounts there.
-        {en, "12,00", AmountSign::positive, true, AmountFault::not_a_number},
+        // Under en-US the comma groups thousands: "1234567,891" is no amount there, nor in any
+        // format ("12,00" is the decimal comma of another one, below).
         {en, "1234567,891", AmountSign::positive, true, AmountFault::not_a_number},
         {fr, "1234567,891", AmountSign::positive, true, AmountFault::third_decimal},
         {de, "12,345.6", AmountSign::any, false, AmountFault::other_grouping},
@@ -73,6 +73,26 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
         {fr, "0,00", AmountSign::any, true, AmountFault::zero},
         {fr, "92233720368547758,08", AmountSign::any, false, AmountFault::too_large},
         {en, "99,999,999,999,999,999,999", AmountSign::positive, true, AmountFault::too_large},
+        // A minus after the figures, as a bank statement writes it: where it goes, in a field that
+        // takes a negative amount; elsewhere, what the field takes.
+        {fr, "12.50-", AmountSign::any, false, AmountFault::trailing_minus},
+        {fr, "12,50-", AmountSign::any, false, AmountFault::trailing_minus},
+        {en, "1,234.50 -", AmountSign::any, false, AmountFault::trailing_minus},
+        {fr, "12,50-", AmountSign::positive, true, AmountFault::sign},
+        {fr, "12,50-", AmountSign::any, false, AmountFault::sign, "EUR", format::TypedSign::refused},
+        // The French writing under en-US, and an apostrophe's grouping in any format.
+        {en, "1 234,5", AmountSign::any, false, AmountFault::other_grouping},
+        {en, "12,00", AmountSign::positive, true, AmountFault::other_grouping},
+        {fr, "1'250.00", AmountSign::any, false, AmountFault::other_grouping},
+        {en,
+         "1\xE2\x80\x99"
+         "250.00",
+         AmountSign::positive, true, AmountFault::other_grouping},
+        // A currency typed with the figures, before or after them.
+        {fr, "12,5 \xE2\x82\xAC", AmountSign::any, false, AmountFault::currency_mark},
+        {en, "$12.50", AmountSign::positive, true, AmountFault::currency_mark},
+        {fr, "12,50 EUR", AmountSign::zero_or_more, false, AmountFault::currency_mark},
+        {de, "CHF 1.250,00", AmountSign::any, false, AmountFault::currency_mark, "CHF"},
     };
     std::set<AmountFault> pressed;
     for (const Case& c : cases) {
@@ -204,7 +224,10 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
            "exemple 1" NBSP "234,56."},
           {AmountFault::sign, "Saisissez le montant sans signe, par exemple 1" NBSP "234,56."},
           {AmountFault::zero, "Saisissez un montant supérieur à zéro, par exemple 1" NBSP "234,56."},
-          {AmountFault::missing, "Saisissez un montant, par exemple 1" NBSP "234,56."},
+          {AmountFault::missing, "Saisissez un montant supérieur à zéro, par exemple 1" NBSP "234,56."},
+          {AmountFault::trailing_minus,
+           "Le signe moins se place avant les chiffres : écrivez par exemple -1" NBSP "234,56."},
+          {AmountFault::currency_mark, "Saisissez le montant sans sa devise, par exemple 1" NBSP "234,56."},
           {AmountFault::too_large, "Ce montant est trop grand : il ne peut pas dépasser 92" NBSP "233" NBSP "720" NBSP
                                    "368" NBSP "547" NBSP "758,07."}},
          {{DateFault::not_a_date, "Saisissez une date valide, par exemple 31/12/2026."},
@@ -219,7 +242,9 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
            "The digits are not grouped as in this regional format: write, for example, 1,234.56."},
           {AmountFault::sign, "Enter the amount without a sign, for example 1,234.56."},
           {AmountFault::zero, "Enter an amount greater than zero, for example 1,234.56."},
-          {AmountFault::missing, "Enter an amount, for example 1,234.56."},
+          {AmountFault::missing, "Enter an amount greater than zero, for example 1,234.56."},
+          {AmountFault::trailing_minus, "The minus sign goes before the digits: write, for example, -1,234.56."},
+          {AmountFault::currency_mark, "Enter the amount without its currency, for example 1,234.56."},
           {AmountFault::too_large, "This amount is too large: it cannot exceed 92,233,720,368,547,758.07."}},
          {{DateFault::not_a_date, "Enter a valid date, for example 12/31/2026."},
           {DateFault::no_such_day, "This day does not exist in the calendar; enter, for example, 12/31/2026."},
@@ -233,7 +258,10 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
            "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel 1.234,56."},
           {AmountFault::sign, "Geben Sie den Betrag ohne Vorzeichen ein, zum Beispiel 1.234,56."},
           {AmountFault::zero, "Geben Sie einen Betrag größer als null ein, zum Beispiel 1.234,56."},
-          {AmountFault::missing, "Geben Sie einen Betrag ein, zum Beispiel 1.234,56."},
+          {AmountFault::missing, "Geben Sie einen Betrag größer als null ein, zum Beispiel 1.234,56."},
+          {AmountFault::trailing_minus,
+           "Das Minuszeichen steht vor den Ziffern: Schreiben Sie zum Beispiel -1.234,56."},
+          {AmountFault::currency_mark, "Geben Sie den Betrag ohne Währung ein, zum Beispiel 1.234,56."},
           {AmountFault::too_large,
            "Dieser Betrag ist zu groß: Er darf 92.233.720.368.547.758,07 nicht überschreiten."}},
          {{DateFault::not_a_date, "Geben Sie ein gültiges Datum ein, zum Beispiel 31.12.2026."},
@@ -258,11 +286,10 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
 }
 
 // A field keeps its own sentence where it is exact for the kind, and a form's two dates lead
-// with their names; each refusal is known as its field's, whatever its example.
+// with their names.
 TEST_F(TypedRefusalTest, AFieldsOwnWordsAndNameAreKeptAndToldApart) {
     using controllers::common::amount_fault_refusal;
     using controllers::common::date_fault_refusal;
-    using controllers::common::is_refusal_of;
     format::set_current_locale(fr);
     EXPECT_EQ(amount_fault_refusal(AmountField::account_opening_balance, AmountFault::not_a_number,
                                    DataLanguage::French, "EUR"),
@@ -279,18 +306,6 @@ TEST_F(TypedRefusalTest, AFieldsOwnWordsAndNameAreKeptAndToldApart) {
               "Date de fin : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     EXPECT_EQ(date_fault_refusal(DateField::rule_start_date, DateFault::no_such_day, DataLanguage::German),
               "Startdatum: Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein.");
-
-    const std::string start =
-        date_fault_refusal(DateField::rule_start_date, DateFault::no_such_day, DataLanguage::English);
-    EXPECT_TRUE(is_refusal_of(DateField::rule_start_date, start));
-    EXPECT_FALSE(is_refusal_of(DateField::rule_end_date, start));
-    // Worded under another regional format, it is still known.
-    format::set_current_locale(de);
-    const std::string balance = amount_fault_refusal(AmountField::statement_balance, AmountFault::other_grouping,
-                                                     DataLanguage::Portuguese, "USD");
-    format::set_current_locale(fr);
-    EXPECT_TRUE(is_refusal_of(AmountField::statement_balance, balance));
-    EXPECT_FALSE(is_refusal_of(AmountField::statement_balance, "Saisissez une date valide."));
 }
 
 }  // namespace

@@ -732,6 +732,10 @@
         <translation>Dieser Vermögenswert hat Finanzbewegungen: Er kann nicht gelöscht werden. Sie können ihn archivieren: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
     </message>
     <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>Die Verbindlichkeit "%1" ist mit diesem Vermögenswert verknüpft: Er kann nicht gelöscht werden. Löschen oder ändern Sie zuerst diese Verbindlichkeit, oder archivieren Sie den Vermögenswert: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
+    </message>
+    <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Diese Verbindlichkeit hat bereits gebuchte Raten: Sie kann nicht gelöscht werden. Sie können sie archivieren: Sie zählt dann nicht mehr zu den Summen und behält ihren Verlauf.</translation>
     </message>
@@ -4292,6 +4296,10 @@
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Dieser Vermögenswert hat Finanzbewegungen: Er kann nicht gelöscht werden. Sie können ihn archivieren: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
+    </message>
+    <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>Die Verbindlichkeit "%1" ist mit diesem Vermögenswert verknüpft: Er kann nicht gelöscht werden. Löschen oder ändern Sie zuerst diese Verbindlichkeit, oder archivieren Sie den Vermögenswert: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
     </message>
     <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>

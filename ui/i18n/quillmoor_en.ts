@@ -732,6 +732,10 @@
         <translation>This asset has financial movements: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
     </message>
     <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>Liability "%1" is linked to this asset: it cannot be deleted. Delete or change that liability first, or archive the asset: it then leaves the totals and keeps its history.</translation>
+    </message>
+    <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>This liability has payments already posted: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
     </message>
@@ -4292,6 +4296,10 @@
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>This asset has financial movements: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
+    </message>
+    <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>Liability "%1" is linked to this asset: it cannot be deleted. Delete or change that liability first, or archive the asset: it then leaves the totals and keeps its history.</translation>
     </message>
     <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>

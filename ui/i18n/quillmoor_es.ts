@@ -732,6 +732,10 @@
         <translation>Este activo tiene movimientos financieros: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
     </message>
     <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>El pasivo "%1" está vinculado a este activo: no se puede eliminar. Elimine o modifique antes ese pasivo, o archive el activo: deja entonces de contar en los totales y conserva su historial.</translation>
+    </message>
+    <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Este pasivo tiene cuotas ya contabilizadas: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
     </message>
@@ -4292,6 +4296,10 @@
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Este activo tiene movimientos financieros: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
+    </message>
+    <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>El pasivo "%1" está vinculado a este activo: no se puede eliminar. Elimine o modifique antes ese pasivo, o archive el activo: deja entonces de contar en los totales y conserva su historial.</translation>
     </message>
     <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>

@@ -732,6 +732,10 @@
         <translation>Este ativo tem movimentos financeiros: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
     </message>
     <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>O passivo "%1" está associado a este ativo: não pode ser eliminado. Elimine ou altere primeiro esse passivo, ou arquive o ativo: deixa então de contar nos totais e mantém o seu histórico.</translation>
+    </message>
+    <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Este passivo tem prestações já registadas: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
     </message>
@@ -4292,6 +4296,10 @@
     <message>
         <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
         <translation>Este ativo tem movimentos financeiros: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
+    </message>
+    <message>
+        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
+        <translation>O passivo "%1" está associado a este ativo: não pode ser eliminado. Elimine ou altere primeiro esse passivo, ou arquive o ativo: deixa então de contar nos totais e mantém o seu histórico.</translation>
     </message>
     <message>
         <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>

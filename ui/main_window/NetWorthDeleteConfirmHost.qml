@@ -12,7 +12,9 @@ Item {
 
     readonly property bool is_asset: host.mw.net_worth_delete_kind === NetWorthDeleteKinds.asset
     readonly property bool is_mortgage: !host.is_asset && host.mw.net_worth_delete_is_mortgage
-    readonly property bool blocked: host.mw.net_worth_delete_blocked
+    // A liability linked to the asset keeps it too: the question names the liability.
+    readonly property string linked_by: host.is_asset ? host.mw.net_worth_delete_linked_liability : ""
+    readonly property bool blocked: host.mw.net_worth_delete_blocked || host.linked_by !== ""
 
     NetWorthDeleteDialog {
         id: dialog
@@ -23,6 +25,7 @@ Item {
         is_asset: host.is_asset
         is_mortgage: host.is_mortgage
         blocked: host.blocked
+        linked_by: host.linked_by
         name: host.mw.net_worth_delete_name
         onConfirm: {
             if (host.blocked && host.is_asset) {

@@ -12,6 +12,8 @@ ConfirmDialog {
     property bool is_asset: true
     property bool is_mortgage: false
     property bool blocked: false
+    // The liability linked to the asset, which keeps the asset in the data file; empty when none.
+    property string linked_by: ""
     property string name: ""
 
     // Each language places the name and the question mark as it writes a question. The
@@ -24,7 +26,9 @@ ConfirmDialog {
             : root.is_mortgage ? qsTr("Supprimer le crédit immobilier \"%1\" ?")
             : qsTr("Supprimer le passif \"%1\" ?")).arg(root.name)
     message: root.blocked
-             ? (root.is_asset
+             ? (root.is_asset && root.linked_by !== ""
+                ? qsTr("Le passif \"%1\" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.").arg(root.linked_by)
+                : root.is_asset
                 ? qsTr("Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.")
                 : qsTr("Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique."))
              : root.is_asset ? qsTr("L’actif et son historique de valorisation seront supprimés définitivement.")

@@ -65,12 +65,18 @@ SaveInput editor_input(MainWindow& window, const State& state) {
 constexpr common::StatusLine accounts_status{&MainWindow::get_accounts_status_text,
                                              &MainWindow::set_accounts_status_text};
 
-void refuse(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
-    common::show_held_refusal(window, accounts_status, state.refusal, std::move(wording));
+// The editor's refusals, held with the field they stand under, go with the editor.
+void refuse(MainWindow& window, common::FieldRefusal<EditorField> refusal) {
+    common::show_held_refusal(window, accounts_status, std::move(refusal));
 }
 
-void restate_refusal(MainWindow& window, State& state) {
-    common::restate_held_refusal(window, accounts_status, state.refusal, view(window).editor_open());
+const common::HeldText* held_refusal(const MainWindow& window) {
+    const common::HeldText* const held = common::held_text(window, accounts_status);
+    return held != nullptr && held->refusal ? held : nullptr;
+}
+
+void restate_refusal(MainWindow& window) {
+    if (held_refusal(window) != nullptr) common::restate_held_text(window, accounts_status, view(window).editor_open());
 }
 
 // The rows, totals and figures of the overview, composed in the window's language.
@@ -96,8 +102,8 @@ void apply_overview(MainWindow& window, State& state,
         state.accounts.push_back(ShownAccount{line.account.id(), line.account.currency()});
         names.push_back(text_of(line.account.name()));
     }
-    if (!state.refusal) window.set_accounts_status_text(QString());
-    restate_refusal(window, state);
+    if (held_refusal(window) == nullptr) window.set_accounts_status_text(QString());
+    restate_refusal(window);
     show_overview_texts(window, overview);
     show_owner_choices(window, state);
     window.set_account_choices(std::vector<QString>(names.begin(), names.end()));
@@ -117,40 +123,26 @@ constexpr common::StatusLine reconciliation_line{&MainWindow::get_reconciliation
 
 // A typed statement that does not read: no check stands, and its refusal, under the field it
 // names, is said again in the window's language at a change of it.
-void refuse_statement(MainWindow& window, State& state, const QString& date, const QString& balance,
+void refuse_statement(MainWindow& window, const QString& date, const QString& balance,
                       const domain::Currency& currency) {
     reset_check(window);
-    state.check_refused_field = format::parse_user_date(date.toStdString())
-                                    ? ReconciliationRefusedField::statement_balance
-                                    : ReconciliationRefusedField::statement_date;
-    common::show_held_refusal(window, reconciliation_line, state.check_refusal,
-                              [date, balance, currency](DataLanguage language) {
-                                  auto statement = statement_request(date, balance, currency, language);
-                                  return statement ? std::string() : std::move(statement.error());
-                              });
-}
-
-// The field of the panel that a refusal of the statement's check or recording is about: the
-// statement's date for a date the book cannot take (after today, one already reconciled,
-// before the last statement), none (under the figures) for the rest.
-ReconciliationRefusedField refused_field_of(const application::ApplicationError& error) {
-    using Kind = application::ApplicationError::Kind;
-    switch (error.kind()) {
-    case Kind::StatementDateInFuture:
-    case Kind::ReconciliationDateConflict:
-    case Kind::ReconciliationDateOutOfOrder:
-    case Kind::InvalidTransactionDate: return ReconciliationRefusedField::statement_date;
-    default: return ReconciliationRefusedField::none;
-    }
+    common::show_held_refusal(
+        window, reconciliation_line,
+        common::FieldRefusal<ReconciliationRefusedField>{
+            .field = format::parse_user_date(date.toStdString()) ? ReconciliationRefusedField::statement_balance
+                                                                 : ReconciliationRefusedField::statement_date,
+            .wording = [date, balance, currency](DataLanguage language) {
+                auto statement = statement_request(date, balance, currency, language);
+                return statement ? std::string() : std::move(statement.error());
+            }});
 }
 
 // The book's refusal of the statement, held so that a change of language words it again,
-// under the field it names. The figures of the check are the caller's to keep or drop.
-void refuse_checked_statement(MainWindow& window, State& state, const application::ApplicationError& error) {
+// under the field its kind stands under. The figures of the check are the caller's to keep or drop.
+void refuse_checked_statement(MainWindow& window, const application::ApplicationError& error) {
     window.set_reconciliation_error(QString());
-    state.check_refused_field = refused_field_of(error);
-    common::show_held_refusal(window, reconciliation_line, state.check_refusal,
-                              [error](DataLanguage language) { return reconciliation_error_text(error, language); });
+    common::show_held_refusal(window, reconciliation_line,
+                              common::service_refusal(error, reconciliation_error_text, reconciliation_error_fields));
 }
 
 // The account the panel's index names in the list as last shown.
@@ -204,20 +196,17 @@ void AccountsController::register_callbacks() const {
     });
     // A refusal stands beside the field it names, and goes once that field is mended.
     QObject::connect(window, &MainWindow::accounts_status_text_changed, window, [window, state = state_] {
-        common::forget_replaced_refusal(*window, accounts_status, state->refusal);
-        window->set_account_editor_refused_field(static_cast<int>(refused_field(window->get_accounts_status_text())));
+        window->set_account_editor_refused_field(
+            static_cast<int>(common::held_field<EditorField>(*window, accounts_status)));
     });
     // A change of language rewrites what the page composed from its last load, and leaves
     // the status line, the choices and an open editor as they are.
     QObject::connect(window, &MainWindow::reconciliation_error_changed, window, [window, state = state_] {
-        common::forget_replaced_refusal(*window, reconciliation_line, state->check_refusal);
         window->set_reconciliation_refused_field(
-            static_cast<int>(state->check_refusal ? state->check_refused_field : ReconciliationRefusedField::none));
+            static_cast<int>(common::held_field<ReconciliationRefusedField>(*window, reconciliation_line)));
     });
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
-        restate_refusal(*window, *state);
-        common::restate_held_refusal(*window, reconciliation_line, state->check_refusal,
-                                     view(*window).reconciliation_open());
+        if (!view(*window).reconciliation_open()) common::drop_held_text(*window, reconciliation_line);
         if (state->overview) show_overview_texts(*window, *state->overview);
         if (state->history_type && window->get_account_history_open()) {
             view(*window).set_history_type_label(account_type_label(*state->history_type, window->language()));
@@ -255,7 +244,7 @@ void AccountsController::load_accounts() const {
     const std::uint64_t number = ++state_->list_requests;
     state_->list_loading = true;
     show_busy(*window, *state_);
-    if (!state_->refusal) window->set_accounts_status_text(QString());
+    if (held_refusal(*window) == nullptr) window->set_accounts_status_text(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, number] {
         auto overview = application::accounts_overview::load(database);
         context.post([overview = std::move(overview), state, number](MainWindow& target) {
@@ -391,10 +380,10 @@ void AccountsController::save_account(const QString& name, const QString& curren
                           state_->selected_owners};
     auto request = save_request(input, window->language());
     if (!request) {
-        return refuse(*window, *state_, [input](DataLanguage language) {
-            auto refused = save_request(input, language);
-            return refused ? std::string{} : std::move(refused.error());
-        });
+        return refuse(*window, {.field = request.error().field, .wording = [input](DataLanguage language) {
+                                    auto refused = save_request(input, language);
+                                    return refused ? std::string{} : std::move(refused.error().text);
+                                }});
     }
     state_->writing = true;
     show_busy(*window, *state_);
@@ -411,9 +400,7 @@ void AccountsController::save_account(const QString& name, const QString& curren
             state->writing = false;
             show_busy(target, *state);
             if (!saved) {
-                return refuse(target, *state, [error = saved.error()](DataLanguage language) {
-                    return save_error_text(error, language);
-                });
+                return refuse(target, common::service_refusal(saved.error(), save_error_text, save_error_fields));
             }
             if (state->editor_openings == opening) {
                 view(target).set_editor_open(false);
@@ -444,10 +431,7 @@ void AccountsController::delete_account(const QString& account_id) const {
             state->writing = false;
             show_busy(target, *state);
             if (!deleted) {
-                common::show_held_text(target, accounts_status, [error = deleted.error()](DataLanguage language) {
-                    return delete_error_text(error, language);
-                });
-                return;
+                return refuse(target, common::service_refusal(deleted.error(), delete_error_text, delete_error_fields));
             }
             state->deleted_account = id;
             if (state->editor_openings == opening) {
@@ -486,9 +470,10 @@ void AccountsController::toggle_owner(const QString& person_id) const {
 void AccountsController::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !view(*window).editor_open()) return;
-    const QString shown = window->get_accounts_status_text();
-    if (shown.isEmpty()) return;
-    if (refusal_mended(shown, editor_input(*window, *state_))) window->set_accounts_status_text(QString());
+    const common::HeldText* const held = held_refusal(*window);
+    if (held != nullptr && refusal_mended(*held, editor_input(*window, *state_))) {
+        window->set_accounts_status_text(QString());
+    }
 }
 
 void AccountsController::copy_iban() const {
@@ -529,8 +514,8 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
         // Before any press, a balance not yet typed or a date being typed is no fault.
-        if (asked || state_->check_refusal) {
-            refuse_statement(*window, *state_, statement_date, statement_balance, account->currency);
+        if (asked || common::held_text(*window, reconciliation_line) != nullptr) {
+            refuse_statement(*window, statement_date, statement_balance, account->currency);
         } else {
             reset_check(*window);
         }
@@ -544,7 +529,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
             if (state->checks != number || !view(target).reconciliation_open()) return;
             if (!check) {
                 reset_check(target);
-                refuse_checked_statement(target, *state, check.error());
+                refuse_checked_statement(target, check.error());
                 return;
             }
             const std::uint8_t locale = format::current_locale();
@@ -571,7 +556,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
     }
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
-        refuse_statement(*window, *state_, statement_date, statement_balance, account->currency);
+        refuse_statement(*window, statement_date, statement_balance, account->currency);
         return;
     }
     ++state_->checks;
@@ -587,7 +572,7 @@ void AccountsController::add_reconciliation(const QString& statement_date, int a
             // The statement still agrees with the book: the refusal is about its date, and
             // the difference keeps its figures and its colour of agreement beside it.
             if (!recorded) {
-                refuse_checked_statement(target, *state, recorded.error());
+                refuse_checked_statement(target, recorded.error());
                 return;
             }
             view(target).set_reconciliation_open(false);

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "controllers/common/held_refusal.hpp"
+#include "controllers/accounts_controller/account_rows.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "editor_values.hpp"
 #include "quillmoor/application/accounts_overview.hpp"
@@ -36,10 +37,6 @@ struct ShownAccount {
     domain::Currency currency;
 };
 
-// The field of the reconciliation panel its refusal names, as QML reads it
-// (ReconciliationRefusedFields).
-enum class ReconciliationRefusedField : std::uint8_t { QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
-
 // Why the editor's currency is locked, as its notice reads it (AccountCurrencyLocks).
 enum class CurrencyLockCause : int { QUILLMOOR_ACCOUNT_CURRENCY_LOCKS(QUILLMOOR_ENUMERATOR) };
 
@@ -61,12 +58,6 @@ struct State {
     // The last load's failure, the page's own message: closing the editor shows it again,
     // while an editor's refusal goes with the editor.
     std::optional<std::string> load_failure;
-    // The editor's refusal while the status shows it.
-    std::optional<common::HeldRefusal> refusal;
-    // The reconciliation panel's refusal of the typed statement while it shows, and the field
-    // it names (the window's `reconciliation_refused_field`).
-    std::optional<common::HeldRefusal> check_refusal;
-    ReconciliationRefusedField check_refused_field = ReconciliationRefusedField::none;
     // The last overview shown: its rows are composed again from it at a change of language.
     std::optional<application::accounts_overview::AccountsOverview> overview;
     // The type of the account whose history is shown: its label is written again at a change

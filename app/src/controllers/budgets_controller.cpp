@@ -17,14 +17,6 @@
 
 namespace quillmoor::app::controllers {
 
-namespace {
-
-// The field of the budget line dialog its status line refuses, as QML reads it
-// (BudgetLineRefusedFields).
-enum class RefusedLineField : int { QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
-
-}  // namespace
-
 using namespace budgets_controller;
 using application::ApplicationError;
 using StatePtr = std::shared_ptr<State>;
@@ -207,44 +199,49 @@ const ShownMonth* actionable(const State& state) {
 
 constexpr common::StatusLine budgets_status{&MainWindow::get_budgets_status_text, &MainWindow::set_budgets_status_text};
 
-// Shows the line dialog's refusal and holds it: a reload of the month or a change of language
-// says it again rather than dropping it.
-void refuse(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording) {
-    common::show_held_refusal(window, budgets_status, state.refusal, std::move(wording));
+// The line dialog's refusal is held by the window as a refusal of its form, under its field
+// (the amount's is `none`); a refusal of the page's own actions (the copy, a new line with
+// every group budgeted, a deletion) as the page's line, beside the button it answers (none:
+// at the header). A reload of the month or a change of language says either again rather
+// than dropping it; another month shown takes the page's away.
+void refuse(MainWindow& window, common::FieldRefusal<RefusedLineField> refusal) {
+    common::show_held_refusal(window, budgets_status, std::move(refusal));
 }
 
-// Shows a refusal of the page's own actions and holds it while its month stays on screen:
-// beside `button`, the one pressed, or at the header for `none`.
-void refuse_on_page(MainWindow& window, State& state, std::function<std::string(DataLanguage)> wording,
-                    RefusedLineField button = RefusedLineField::none) {
-    state.page_refused_button = static_cast<int>(button);
-    common::show_held_refusal(window, budgets_status, state.page_refusal, std::move(wording));
+void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording,
+            RefusedLineField field = RefusedLineField::none) {
+    refuse(window, {.field = field, .wording = std::move(wording)});
 }
 
-void refuse_on_page(MainWindow& window, State& state, std::string_view text,
+void refuse_on_page(MainWindow& window, std::function<std::string(DataLanguage)> wording,
                     RefusedLineField button = RefusedLineField::none) {
+    common::show_held_text(window, budgets_status,
+                           common::HeldText{.wording = std::move(wording), .field = static_cast<int>(button)});
+}
+
+void refuse_on_page(MainWindow& window, std::string_view text, RefusedLineField button = RefusedLineField::none) {
     refuse_on_page(
-        window, state, [text](DataLanguage) { return std::string{text}; }, button);
+        window, [text](DataLanguage) { return std::string{text}; }, button);
 }
 
-// Where the status line's refusal stands: under the dialog's category, beside the page's
-// button it answers, else under the amount (at the header with the dialog closed).
-RefusedLineField refused_field_of(const MainWindow& window, const State& state) {
-    const QString shown = window.get_budgets_status_text();
-    if (shown == text_of(no_choice_text)) return RefusedLineField::category;
-    if (state.page_refusal && !shown.isEmpty()) return static_cast<RefusedLineField>(state.page_refused_button);
-    return RefusedLineField::none;
+// The dialog's held refusal, or the page's.
+const common::HeldText* held_of(const MainWindow& window, bool dialog) {
+    const common::HeldText* const held = common::held_text(window, budgets_status);
+    return held != nullptr && held->refusal == dialog ? held : nullptr;
 }
 
-void restate_refusal(MainWindow& window, State& state) {
-    common::restate_held_refusal(window, budgets_status, state.refusal, window.get_budget_line_dialog_open());
-    common::restate_held_refusal(window, budgets_status, state.page_refusal, true);
+void restate_refusal(MainWindow& window) {
+    if (held_of(window, true) != nullptr) {
+        common::restate_held_text(window, budgets_status, window.get_budget_line_dialog_open());
+    } else {
+        common::restate_held_text(window, budgets_status);
+    }
 }
 
 // Another month shown: what was said of the one before goes, the copy's notice with it.
-void leave_month(MainWindow& window, State& state) {
+void leave_month(MainWindow& window) {
     view(window).set_copy_notice(QString());
-    common::restate_held_refusal(window, budgets_status, state.page_refusal, false);
+    if (held_of(window, false) != nullptr) common::drop_held_text(window, budgets_status);
 }
 
 }  // namespace
@@ -270,9 +267,8 @@ void BudgetsController::register_callbacks() const {
         if (!window->get_budget_line_dialog_open()) window->set_budgets_status_text(QString());
     });
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window, state = state_] {
-        common::forget_replaced_refusal(*window, budgets_status, state->refusal);
-        common::forget_replaced_refusal(*window, budgets_status, state->page_refusal);
-        window->set_budget_line_refused_field(static_cast<int>(refused_field_of(*window, *state)));
+        window->set_budget_line_refused_field(
+            static_cast<int>(common::held_field<RefusedLineField>(*window, budgets_status)));
     });
     // A change of language composes again what the page shows, the open line dialog's
     // choices too, and reads nothing.
@@ -280,7 +276,6 @@ void BudgetsController::register_callbacks() const {
         show_titles(*window, state->displayed);
         if (state->rows_read) show_rows(*window, *state->rows_read);
         reword_line_choices(*window, *state);
-        restate_refusal(*window, *state);
     });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
@@ -300,16 +295,17 @@ void BudgetsController::register_callbacks() const {
 void BudgetsController::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !state_->dialog || !window->get_budget_line_dialog_open()) return;
-    const QString shown = window->get_budgets_status_text();
-    if (shown.isEmpty()) return;
+    const common::HeldText* const held = common::held_text(*window, budgets_status);
+    if (held == nullptr) return;
     const LineDialog& dialog = *state_->dialog;
-    const auto is = [&shown](std::string_view text) { return shown == text_of(text); };
+    const auto field = static_cast<RefusedLineField>(held->field);
     // The copy's refusal answers the copy button, pressed beside the dialog: the user going
     // on with the line leaves it behind, rather than read it at the page's top meanwhile.
-    const bool copy_refusal = is(nothing_to_copy_text) || is(next_month_budgeted_text) || is(copy_failed_text);
-    const bool chosen = is(no_choice_text) && window->get_budget_line_category_index() >= 1;
+    const bool copy_refusal = !held->refusal && field == RefusedLineField::copy;
+    const bool chosen =
+        held->refusal && field == RefusedLineField::category && window->get_budget_line_category_index() >= 1;
     const bool amount_mended =
-        common::is_refusal_of(common::AmountField::budget_line_amount, shown.toStdString()) &&
+        held->refusal && field == RefusedLineField::none && held->mending == common::Mending::reading &&
         common::read_amount_field(common::AmountField::budget_line_amount,
                                   window->get_budget_line_amount_text().toStdString(), dialog.currency);
     if (copy_refusal || chosen || amount_mended) window->set_budgets_status_text(QString());
@@ -321,7 +317,7 @@ void BudgetsController::load_month() const {
     if (window == nullptr) return;
     state_->loading = true;
     show_busy(*window, *state_);
-    if (!state_->refusal && !state_->page_refusal) window->set_budgets_status_text(QString());
+    if (common::held_text(*window, budgets_status) == nullptr) window->set_budgets_status_text(QString());
     show_titles(*window, state_->displayed);
     context_.runner->spawn([context = context_, database = database_, state = state_, number, month = state_->displayed,
                             currency = main_currency_of(*window)] {
@@ -334,8 +330,8 @@ void BudgetsController::load_month() const {
             if (view) {
                 state->displayed = month;
                 apply_view(target, *state, std::move(*view));
-                if (notice.empty() && (state->refusal || state->page_refusal)) {
-                    restate_refusal(target, *state);
+                if (notice.empty() && common::held_text(target, budgets_status) != nullptr) {
+                    restate_refusal(target);
                 } else {
                     target.set_budgets_status_text(text_of(notice));
                 }
@@ -360,13 +356,13 @@ void BudgetsController::load_month() const {
 }
 
 void BudgetsController::step_month(int delta) const {
-    if (MainWindow* const window = context_.window_here()) leave_month(*window, *state_);
+    if (MainWindow* const window = context_.window_here()) leave_month(*window);
     state_->displayed = stepped(state_->displayed, delta);
     load_month();
 }
 
 void BudgetsController::show_current_month() const {
-    if (MainWindow* const window = context_.window_here()) leave_month(*window, *state_);
+    if (MainWindow* const window = context_.window_here()) leave_month(*window);
     state_->displayed = current_month();
     load_month();
 }
@@ -380,7 +376,7 @@ void BudgetsController::new_line() const {
     for (const auto& line : shown->group_lines) budgeted.push_back(line.group_key);
     const DataLanguage language = language_of(*window);
     const auto groups = new_line_choices(shown->categories, budgeted, language);
-    if (groups.empty()) return refuse_on_page(*window, *state_, nothing_left_text, RefusedLineField::new_line);
+    if (groups.empty()) return refuse_on_page(*window, nothing_left_text, RefusedLineField::new_line);
     LineDialog dialog{0, shown->month, shown->currency, {}, std::nullopt, std::nullopt};
     std::vector<QString> choices{text_of(choice_placeholder(language))};
     for (const auto& group : groups) {
@@ -429,15 +425,15 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     const bool chosen =
         choice >= 1 && (legacy ? choice == 1 : static_cast<std::size_t>(choice) <= dialog.group_keys.size());
     if (!chosen) {
-        return refuse(*window, *state_, [](DataLanguage) { return std::string{no_choice_text}; });
+        return refuse(
+            *window, [](DataLanguage) { return std::string{no_choice_text}; }, RefusedLineField::category);
     }
     auto planned =
         common::read_amount_field(common::AmountField::budget_line_amount, amount.toStdString(), dialog.currency);
     if (!planned) {
-        return refuse(
-            *window, *state_, [code = dialog.currency.code(), fault = planned.error()](DataLanguage language) {
-                return common::amount_fault_refusal(common::AmountField::budget_line_amount, fault, language, code);
-            });
+        return refuse(*window, [code = dialog.currency.code(), fault = planned.error()](DataLanguage language) {
+            return common::amount_fault_refusal(common::AmountField::budget_line_amount, fault, language, code);
+        });
     }
     state_->saving = true;
     show_busy(*window, *state_);
@@ -464,9 +460,7 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
                 return;
             }
             if (!saved) {
-                return refuse(target, *state, [error = saved.error()](DataLanguage language) {
-                    return save_error_text(error, language);
-                });
+                return refuse(target, common::service_refusal(saved.error(), save_error_text, line_error_fields));
             }
             // Only the dialog this save started from closes; one opened since stays.
             if (same_opening) {
@@ -489,7 +483,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
     const bool group = id && std::ranges::any_of(shown->group_lines, [&](const auto& l) { return l.id == *id; });
     if (!legacy && !group) {
         // The confirmation has closed: say that nothing was deleted.
-        return refuse_on_page(*window, *state_, delete_failed_text);
+        return refuse_on_page(*window, delete_failed_text);
     }
     state_->deleting = true;
     show_busy(*window, *state_);
@@ -502,7 +496,7 @@ void BudgetsController::delete_line(const QString& line_id) const {
                 state->deleting = false;
                 show_busy(target, *state);
                 if (!deleted) {
-                    return refuse_on_page(target, *state, [error = deleted.error()](DataLanguage) {
+                    return refuse_on_page(target, [error = deleted.error()](DataLanguage) {
                         return std::string{save_failure_text(error, delete_failed_text)};
                     });
                 }
@@ -537,9 +531,9 @@ void BudgetsController::copy_month() const {
             show_busy(target, *state);
             if (!copied) {
                 return refuse_on_page(
-                    target, *state,
+                    target,
                     [error = copied.error()](DataLanguage language) { return copy_error_text(error, language); },
-                    RefusedLineField::copy);
+                    common::field_of(copy_error_fields, copied.error()));
             }
             constexpr common::StatusLine notice_line{&MainWindow::get_budget_month_title,
                                                      &MainWindow::set_budget_month_title};

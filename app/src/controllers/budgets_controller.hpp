@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "controllers/common/held_refusal.hpp"
+#include "controllers/common/error_fields.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
+#include "editor_values.hpp"
 #include "quillmoor/application/budget_service.hpp"
 #include "quillmoor/domain/budget.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
@@ -54,6 +56,27 @@ inline constexpr std::string_view line_gone_text = "Cette ligne de budget a √©t√
 [[nodiscard]] std::string save_error_text(const application::ApplicationError& error, DataLanguage language);
 [[nodiscard]] std::string copy_error_text(const application::ApplicationError& error, DataLanguage language);
 
+// The field of the budget line dialog its status line refuses, or the page's button, as QML
+// reads it (BudgetLineRefusedFields).
+enum class RefusedLineField : int { QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+// The line dialog's table of the save's refusals: a historical budget of the group stands
+// under the category chosen; the rest under the amount, the dialog's one other field.
+inline constexpr common::ErrorField<RefusedLineField> line_error_fields[] = {
+    {application::ApplicationError::Kind::ConflictingHistoricalBudget, RefusedLineField::category},
+    {application::ApplicationError::Kind::DiskFull, RefusedLineField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedLineField::none},
+    {application::ApplicationError::Kind::Repository, RefusedLineField::none},
+};
+// The copy's refusals stand beside its button.
+inline constexpr common::ErrorField<RefusedLineField> copy_error_fields[] = {
+    {application::ApplicationError::Kind::EmptySourceBudget, RefusedLineField::copy},
+    {application::ApplicationError::Kind::TargetBudgetExists, RefusedLineField::copy},
+    {application::ApplicationError::Kind::DiskFull, RefusedLineField::copy},
+    {application::ApplicationError::Kind::DiskFailure, RefusedLineField::copy},
+    {application::ApplicationError::Kind::Repository, RefusedLineField::copy},
+};
+
 // The month whose rows are on screen, with what its actions need.
 struct ShownMonth {
     domain::BudgetMonth month;
@@ -92,15 +115,6 @@ struct State {
     std::optional<domain::EntityId> deleted_line{};
     // Shown by the next applied load instead of an empty line (a load clears the line).
     std::string_view notice_after_load{};
-    // The line dialog's refusal while the status shows it.
-    std::optional<common::HeldRefusal> refusal{};
-    // A refusal of the page itself (the copy, a new line with every group budgeted, a
-    // deletion) while the status shows it: it answers for the month on screen, so another
-    // month shown takes it away, and a reload of the same month says it again.
-    std::optional<common::HeldRefusal> page_refusal{};
-    // The button of the page `page_refusal` answers, which it stands beside (a
-    // BudgetLineRefusedFields value; `none` at the header).
-    int page_refused_button = 0;
     // The month whose rows are on screen as it was read: its rows are composed again from it
     // at a change of language.
     std::optional<application::BudgetMonthView> rows_read{};

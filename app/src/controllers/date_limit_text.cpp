@@ -65,18 +65,4 @@ std::optional<std::string> date_limit_text(const application::ApplicationError& 
     return text;
 }
 
-bool is_entry_date_limit_text(std::string_view shown) {
-    for (const LanguageTable* table : {&reconciled_period_texts, &reconciled_opening_texts}) {
-        for (const std::string_view line : {table->fr, table->en, table->es, table->pt, table->de}) {
-            const std::size_t at = line.find(placeholder);
-            const std::string_view before = line.substr(0, at);
-            const std::string_view after = line.substr(at + placeholder.size());
-            if (shown.size() > before.size() + after.size() && shown.starts_with(before) && shown.ends_with(after)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 }  // namespace quillmoor::app::controllers

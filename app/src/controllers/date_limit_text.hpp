@@ -16,8 +16,5 @@ namespace quillmoor::app::controllers {
 // user reads the same sentence wherever the entry was typed.
 [[nodiscard]] std::optional<std::string> date_limit_text(const application::ApplicationError& error,
                                                          DataLanguage language);
-// Whether `shown` is the line, in any language and for any date, that refuses an entry
-// dated on or before a confirmed statement or before a confirmed opening.
-[[nodiscard]] bool is_entry_date_limit_text(std::string_view shown);
 
 }  // namespace quillmoor::app::controllers

@@ -26,13 +26,10 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
         if (view(*window).editor_mode() == EditorMode::closed) window->set_net_worth_status_text(QString());
     });
-    // A refusal stands beside the field it names: its text names it, or the handler that
-    // refused names it right after.
-    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window, state = state_] {
-        common::forget_replaced_refusal(*window, net_worth_status, state->refusal);
-        const bool named = state->refusal && state->refusal_field != EditorField::none;
+    // A refusal stands beside the field it is held with; any other line, at the footer.
+    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window] {
         window->set_net_worth_refused_field(
-            static_cast<int>(named ? state->refusal_field : refused_field(window->get_net_worth_status_text())));
+            static_cast<int>(common::held_field<EditorField>(*window, net_worth_status)));
     });
     // The value history is a dialog of the page: another page shown closes it, so it never
     // comes back over the net worth page the next time that page is shown.
@@ -46,8 +43,14 @@ void NetWorthController::register_callbacks() const {
         if (here == nullptr) return;
         self.part<LoanEditor>().show_loan_lines(*here);
         self.part<PageLoad>().reword_page(*here);
-        self.restate_refusal(*here);
     });
+    // Of the loan's two dates that must keep their order, the one the user typed last.
+    for (const auto changed : {&MainWindow::loan_form_date_a_changed, &MainWindow::loan_form_date_b_changed}) {
+        QObject::connect(window, changed, window,
+                         [state = state_] { state->loan_date_typed_last = EditorField::start_date; });
+    }
+    QObject::connect(window, &MainWindow::detailed_loan_date_text_a_changed, window,
+                     [state = state_] { state->loan_date_typed_last = EditorField::first_installment; });
     // The debit account of a loan is in its currency: the choices follow a change of it, and
     // a refusal of the currency goes once it reads.
     QObject::connect(window, &MainWindow::liability_form_currency_changed, window, [self] {

@@ -29,8 +29,8 @@ void RecurringController::register_callbacks() const {
     });
     // A refusal stands beside the field it names.
     QObject::connect(window, &MainWindow::recurring_status_text_changed, window, [window] {
-        const RefusedRuleField field = refused_rule_field(window->get_recurring_status_text().toStdString());
-        window->set_rule_editor_refused_field(static_cast<int>(field));
+        window->set_rule_editor_refused_field(
+            static_cast<int>(common::held_field<RefusedRuleField>(*window, recurring_status)));
     });
     for (const auto changed :
          {&MainWindow::rule_editor_label_changed, &MainWindow::recurring_editor_choice_changed,
@@ -74,8 +74,6 @@ void RecurringController::register_callbacks() const {
         if (MainWindow* const here = self.context_.window_here()) {
             self.part<RuleLists>().show_lists(*here);
             self.part<RuleEditor>().rebuild_category_choices(here->get_rule_editor_direction());
-            self.part<RuleWrites>().restate_refusal(*here);
-            self.part<OccurrencePosting>().restate_refusal(*here);
             self.part<ForecastPanel>().apply_forecast(*here);
         }
     });

@@ -35,16 +35,13 @@ void TransactionsController::register_callbacks() const {
     // the split's goes once its field is mended (the split's once the lines are, as their
     // summary is computed).
     QObject::connect(window, &MainWindow::transactions_status_text_changed, window, [self, window] {
-        self.forget_replaced_refusal(*window);
-        const RefusedField part = self.part<MortgagePaymentCorrection>().refused_part(*window);
         window->set_transactions_refused_field(
-            static_cast<int>(part != RefusedField::none ? part : self.part<TransactionSave>().refused_part(*window)));
+            static_cast<int>(common::held_field<RefusedField>(*window, transactions_status)));
     });
     // A refusal on screen stays through a change of language, in the new one, and the
     // filter boxes, the rows and the editor's category fields follow it, the boxes and the
     // fields without moving off their choices.
     QObject::connect(window, &MainWindow::language_index_changed, window, [self, window] {
-        self.reword_editor_refusal(*window);
         self.part<TransactionList>().reword_list();
         self.part<TransactionEditor>().offer_category_choices(*window);
     });

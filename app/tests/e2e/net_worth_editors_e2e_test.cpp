@@ -508,6 +508,10 @@ TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) 
     // The rate's refusal says what the field takes, composed in the window's language.
     const std::string rate_refusal = german ? "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel 3,30."
                                             : "Saisissez un taux annuel en pourcentage, par exemple 3,30.";
+    // The start, typed last, names the first installment it must precede.
+    const std::string start_refusal =
+        german ? "Das Startdatum muss vor der ersten Rate am 05/08/2024 liegen: Wählen Sie ein früheres Datum."
+               : "La date de début doit précéder la première échéance du 05/08/2024 : choisissez une date antérieure.";
     const std::string form = "net_worth_editor/liability_loan_parameters/";
     const std::string at = std::string{"loan-refusal-"} + screen.name + "-";
     const auto refused = [&](const std::string& what, const std::string& status, const std::string& field,
@@ -531,8 +535,7 @@ TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) 
         // A start on the first installment, refused as it is typed, the form scrolled to its end.
         step({"scroll", "net_worth_editor/editor_body", "5000"}) +
         step({"type", form + "start_date_row/field/line_edit", "05/08/2024"}) +
-        refused("start", "La date de début ou de référence doit précéder la première échéance.",
-                form + "start_date_row/field", form + "start_date_row/refusal") +
+        refused("start", start_refusal, form + "start_date_row/field", form + "start_date_row/refusal") +
         step({"type", form + "start_date_row/field/line_edit", "01/07/2024"}) +
         step({"wait", "net_worth_status_text", ""}) + step({"wait", "loan_projection_valid", "true"}) +
         // No owner ticked, the form scrolled to its top.

@@ -1031,6 +1031,19 @@ std::vector<Refusal> refusals() {
          .field = loan_form + "start_date_row/field",
          .mend = step({"type", loan_form + "start_date_row/field/line_edit", typed(first_of_this_month())}),
          .leave = {}},
+        // The start now the first of this month: a first installment typed before it is refused
+        // under the first installment, the field typed last, naming the start it must follow.
+        {.name = "loan first installment before its start",
+         .listed = {"net worth", "first_installment"},
+         .open = {},
+         .wrong = step({"type", loan_form + "first_installment_row/field/line_edit",
+                        typed(*first_of_this_month().add_months(-1))}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = loan_form + "first_installment_row/field",
+         .mend = step({"type", loan_form + "first_installment_row/field/line_edit",
+                       typed(*first_of_this_month().add_months(1))}),
+         .leave = {}},
         {.name = "loan owners",
          .listed = {"net worth", "owners"},
          .open = {},
@@ -1350,6 +1363,7 @@ protected:
         use_screen(1920, 1200);
         make_known_data_file();
         script_patience_ = std::chrono::minutes(5);
+        name_shots("refusal-");
         // The import's chooser opens on the user's folder, where the exports are.
         exports_ = root() / "exports";
         fs::create_directories(exports_);
@@ -1381,7 +1395,12 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
     std::string script = on_screen() + row_steps(rows.front(), screen.other) + finished(rows.front()) +
                          step({"language", "fr"}) + step({"resize", "1280", "800"}) + household_steps() + on_screen();
     for (const Refusal& refusal : table) {
-        script += row_steps(refusal, screen.other) + finished(refusal);
+        script += row_steps(refusal, screen.other);
+        // A picture of the first installment refused under it, the date typed last.
+        if (refusal.name == "loan first installment before its start") {
+            script += step({"shot", shot(std::string{screen.language} + "-" + screen.name + "-" + refusal.name)});
+        }
+        script += finished(refusal);
         rows.push_back(refusal);
     }
     const std::vector<ReportLine> lines =

@@ -70,6 +70,9 @@ Writing amount(AmountFault fault) {
     case AmountFault::zero: return {"0", "0", fault, {}};
     case AmountFault::too_large: return {"92233720368547758,08", "92233720368547758,08", fault, {}};
     case AmountFault::missing: return {"", "", fault, {}};
+    // A minus after the figures, as a bank statement writes it, and a currency typed with them.
+    case AmountFault::trailing_minus: return {"12,50-", "12,50-", fault, {}};
+    case AmountFault::currency_mark: return {"12,5 €", "12,5 €", fault, {}};
     }
     return {"", "", fault, {}};
 }
@@ -343,8 +346,9 @@ std::map<std::string_view, std::vector<Writing>> writings() {
         {"transaction_date", {date(D::no_such_day)}},
         {"transfer_amount", {amount(A::missing), amount(A::zero)}},
         {"transfer_date", {date(D::year_out_of_range)}},
-        {"account_opening_balance", {amount(A::other_grouping), amount(A::not_a_number)}},
-        {"statement_balance", {amount(A::other_grouping)}},
+        {"account_opening_balance",
+         {amount(A::other_grouping), amount(A::not_a_number), amount(A::trailing_minus), amount(A::currency_mark)}},
+        {"statement_balance", {amount(A::other_grouping), amount(A::trailing_minus), amount(A::currency_mark)}},
         {"statement_date", {date(D::no_such_day)}},
         {"rule_amount", {amount(A::not_a_number), amount(A::zero)}},
         {"rule_start_date", {date(D::no_such_day)}},
@@ -543,10 +547,13 @@ TEST_P(TypedValueRefusalsTest, EachWrongWritingIsRefusedUnderItsFieldInItsKindsW
     std::vector<Refusal> refusals;
     for (const TypedRow& row : rows) {
         script += row_steps(row.refusal, nullptr);
-        // A picture of a grouping refused under the opening balance, under a loan's principal
+        // A picture of a grouping and a minus after the figures refused under the opening
+        // balance, a currency typed under the bank balance, a grouping under a loan's principal
         // and under the split's figures, and of a date under the rule's start and under the
         // occurrence search's.
         if (row.refusal.name == "account_opening_balance other_grouping" ||
+            row.refusal.name == "account_opening_balance trailing_minus" ||
+            row.refusal.name == "statement_balance currency_mark" ||
             row.refusal.name == "rule_start_date no_such_day" ||
             row.refusal.name == "loan_borrowed_principal other_grouping" ||
             row.refusal.name == "split_line_amount other_grouping" ||

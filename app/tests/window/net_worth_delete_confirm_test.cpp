@@ -165,6 +165,47 @@ TEST_F(NetWorthDeleteConfirmTest, AnItemThatCannotBeDeletedIsOfferedForArchiving
     }
 }
 
+// An asset a liability is linked to cannot be deleted either: the question names that
+// liability before anything is pressed, in each language, and offers the archiving; a
+// liability's question is not concerned.
+TEST_F(NetWorthDeleteConfirmTest, AnAssetALiabilityIsLinkedToNamesItInTheQuestion) {
+    std::vector<std::string> archived_assets;
+    mw_.on_archive_asset([&](const QString& id) { archived_assets.push_back(id.toStdString()); });
+    page().set_editor_asset_linked_by(QStringLiteral("Prêt maison"));
+    mw_.set_net_worth_delete_kind(1);
+    testing::settle();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog_text("title").toStdString(), "Archiver l’actif \"Maison\" ?");
+    EXPECT_EQ(dialog_text("message").toStdString(),
+              "Le passif \"Prêt maison\" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez "
+              "d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.");
+    EXPECT_EQ(dialog_text("confirm_text"), QStringLiteral("Archiver"));
+    EXPECT_FALSE(confirm_property("danger"));
+    press_dialog_button("confirm_button");
+    EXPECT_EQ(archived_assets, std::vector<std::string>{"11111111-1111-4111-8111-111111111111"});
+    EXPECT_TRUE(deleted_assets_.empty()) << "nothing is deleted";
+
+    const std::pair<const char*, const char*> linked_in[] = {{"de", "Die Verbindlichkeit \"Prêt maison\""},
+                                                             {"en", "Liability \"Prêt maison\""},
+                                                             {"es", "El pasivo \"Prêt maison\""},
+                                                             {"pt", "O passivo \"Prêt maison\""}};
+    for (const auto& [code, start] : linked_in) {
+        ASSERT_TRUE(select_ui_language(QString::fromLatin1(code)));
+        mw_.set_net_worth_delete_kind(1);
+        testing::settle();
+        EXPECT_TRUE(dialog_text("message").startsWith(QString::fromUtf8(start)))
+            << code << ": " << dialog_text("message").toStdString();
+        mw_.set_net_worth_delete_kind(0);
+        testing::settle();
+    }
+    ASSERT_TRUE(select_ui_language(QStringLiteral("fr")));
+    page().set_editor_item_is_mortgage(false);
+    mw_.set_net_worth_delete_kind(2);
+    testing::settle();
+    EXPECT_EQ(dialog_text("confirm_text"), QStringLiteral("Supprimer définitivement"))
+        << "a liability's deletion is its own question";
+}
+
 TEST_F(NetWorthDeleteConfirmTest, TitlesInTheFiveLanguages) {
     struct Language {
         const char* code;

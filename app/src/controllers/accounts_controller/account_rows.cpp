@@ -131,16 +131,18 @@ std::string reconciliation_error_text(const ApplicationError& error, DataLanguag
     return std::string{fixed_reconciliation_error_text(error)};
 }
 
-std::expected<SaveRequest, std::string> save_request(const SaveInput& input, DataLanguage language) {
+std::expected<SaveRequest, RefusedInput> save_request(const SaveInput& input, DataLanguage language) {
     std::optional<domain::EntityId> account_id;
     if (!input.editor_id.isEmpty()) {
         const auto id = domain::EntityId::parse(input.editor_id.toStdString());
-        if (!id) return std::unexpected(std::string{invalid_account_text});
+        if (!id) return std::unexpected(RefusedInput{EditorField::none, std::string{invalid_account_text}});
         account_id = *id;
     }
-    if (!listed_account_type(input.type_index)) return std::unexpected(std::string{update_failed_text});
+    if (!listed_account_type(input.type_index)) {
+        return std::unexpected(RefusedInput{EditorField::none, std::string{update_failed_text}});
+    }
     auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
-    if (!currency) return std::unexpected(std::string{currency_code_text});
+    if (!currency) return std::unexpected(RefusedInput{EditorField::currency, std::string{currency_code_text}});
     std::optional<domain::Money> opening;
     if (!account_id || !input.opening_locked) {
         // A blank opening balance is none.
@@ -150,8 +152,9 @@ std::expected<SaveRequest, std::string> save_request(const SaveInput& input, Dat
         } else {
             auto parsed = common::read_amount_field(common::AmountField::account_opening_balance, typed, *currency);
             if (!parsed) {
-                return std::unexpected(common::amount_fault_refusal(common::AmountField::account_opening_balance,
-                                                                    parsed.error(), language, currency->code()));
+                return std::unexpected(RefusedInput{
+                    EditorField::opening, common::amount_fault_refusal(common::AmountField::account_opening_balance,
+                                                                       parsed.error(), language, currency->code())});
             }
             opening = std::move(*parsed);
         }
@@ -163,31 +166,12 @@ std::expected<SaveRequest, std::string> save_request(const SaveInput& input, Dat
                        std::move(opening)};
 }
 
-namespace {
-
-bool is_text(const QString& shown, std::string_view text) { return shown == text_of(text); }
-
-}  // namespace
-
-EditorField refused_field(const QString& shown) {
-    if (is_text(shown, account_name_text)) return EditorField::name;
-    if (is_text(shown, invalid_iban_text)) return EditorField::iban;
-    if (is_text(shown, currency_code_text) || is_text(shown, currency_locked_text)) return EditorField::currency;
-    if (is_text(shown, invalid_opening_text) || is_text(shown, opening_reconciled_text) ||
-        common::is_refusal_of(common::AmountField::account_opening_balance, shown.toStdString())) {
-        return EditorField::opening;
-    }
-    if (is_text(shown, owner_not_in_household_text)) return EditorField::owners;
-    for (const std::string_view kept :
-         {has_transactions_text, has_rules_text, has_reconciliations_text, has_import_text}) {
-        if (is_text(shown, kept)) return EditorField::deletion;
-    }
-    return EditorField::none;
-}
-
-bool refusal_mended(const QString& shown, const SaveInput& input) {
+bool refusal_mended(const common::HeldText& held, const SaveInput& input) {
     const auto currency = domain::Currency::parse(input.currency_code.trimmed().toStdString());
-    switch (refused_field(shown)) {
+    // A refusal of the service about what a field holds (a code the account's entries lock,
+    // an opening a statement confirms) is not mended by typing: the next press judges it.
+    const bool read = held.mending == common::Mending::reading;
+    switch (static_cast<EditorField>(held.field)) {
     case EditorField::name: {
         const auto account = domain::Account::create(
             domain::EntityId::generate(), domain::EntityId::generate(), input.name.toStdString(),
@@ -198,12 +182,9 @@ bool refusal_mended(const QString& shown, const SaveInput& input) {
         const std::string iban = domain::normalize_iban_text(input.iban.toStdString());
         return iban.empty() || domain::is_valid_normalized_iban(iban);
     }
-    // A code refused by the service (the account's entries lock it) is not mended by typing.
-    case EditorField::currency: return is_text(shown, currency_code_text) && currency.has_value();
+    case EditorField::currency: return read && currency.has_value();
     case EditorField::opening: {
-        if (!currency || !common::is_refusal_of(common::AmountField::account_opening_balance, shown.toStdString())) {
-            return false;
-        }
+        if (!currency || !read) return false;
         const std::string typed = input.opening_balance.toStdString();
         return domain::trim_whitespace(typed).empty() ||
                common::read_amount_field(common::AmountField::account_opening_balance, typed, *currency).has_value();

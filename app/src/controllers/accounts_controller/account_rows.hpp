@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/error_fields.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "editor_values.hpp"
 #include "language_table.hpp"
@@ -99,19 +101,73 @@ struct SaveRequest {
     std::optional<domain::Money> opening;
 };
 
-// The request, or the status line that refuses it before anything is written, in `language`.
-[[nodiscard]] std::expected<SaveRequest, std::string> save_request(const SaveInput& input, DataLanguage language);
-
 // The editor's fields a refusal can name; `none` stands above the footer.
 // `deletion` is the refusal of the editor's delete button, which stands beside it.
 enum class EditorField : std::uint8_t { QUILLMOOR_ACCOUNT_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
-// The field the editor's status line `shown` refuses (none for a failure of no field).
-[[nodiscard]] EditorField refused_field(const QString& shown);
+// What refuses a save before anything is written: the field it stands under and its line in
+// the language it was asked in.
+struct RefusedInput {
+    EditorField field = EditorField::none;
+    std::string text;
+};
+// The request, or the refusal of its first field that does not read, in `language`.
+[[nodiscard]] std::expected<SaveRequest, RefusedInput> save_request(const SaveInput& input, DataLanguage language);
 
-// Whether the field that `shown` refuses now holds what the refusal asks for: the refusal
-// then goes without waiting for the next press.
-[[nodiscard]] bool refusal_mended(const QString& shown, const SaveInput& input);
+// The editor's tables of the services' refusals: the field each kind stands under.
+inline constexpr common::ErrorField<EditorField> save_error_fields[] = {
+    {domain::DomainError::Kind::InvalidIban, EditorField::iban},
+    {domain::DomainError::Kind::InvalidAccountName, EditorField::name},
+    {domain::DomainError::Kind::InvalidCurrency, EditorField::currency},
+    {domain::DomainError::Kind::AccountWithoutOwners, EditorField::owners},
+    {application::ApplicationError::Kind::AccountOwnerNotInHousehold, EditorField::owners},
+    {application::ApplicationError::Kind::AccountCurrencyLocked, EditorField::currency},
+    {application::ApplicationError::Kind::InvalidDecimalAmount, EditorField::opening},
+    {application::ApplicationError::Kind::OpeningBalanceReconciled, EditorField::opening},
+    // Any other domain error is said of the fields together, above the footer.
+    {common::any_domain_error, EditorField::none},
+    // Its history keeps the account as it is: no one field of the form is the cause.
+    {application::ApplicationError::Kind::AccountInUse, EditorField::none},
+    {application::ApplicationError::Kind::HouseholdNotFound, EditorField::none},
+    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::none},
+    {application::ApplicationError::Kind::DiskFull, EditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::Repository, EditorField::none},
+};
+inline constexpr common::ErrorField<EditorField> delete_error_fields[] = {
+    {application::ApplicationError::Kind::AccountInUse, EditorField::deletion},
+    {application::ApplicationError::Kind::HouseholdNotFound, EditorField::none},
+    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::none},
+    {application::ApplicationError::Kind::DiskFull, EditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::Repository, EditorField::none},
+};
+
+// Whether the field the held refusal `held` stands under now holds what it asks for: the
+// refusal then goes without waiting for the next press.
+[[nodiscard]] bool refusal_mended(const common::HeldText& held, const SaveInput& input);
+
+// The field of the reconciliation panel its refusal names, as QML reads it
+// (ReconciliationRefusedFields).
+enum class ReconciliationRefusedField : std::uint8_t { QUILLMOOR_RECONCILIATION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+// The reconciliation panel's table: a date the book cannot take (after today, one already
+// reconciled, before the last statement) stands under the statement's date, a balance that
+// does not read under the balance; a difference, under the figures it is about.
+inline constexpr common::ErrorField<ReconciliationRefusedField> reconciliation_error_fields[] = {
+    {application::ApplicationError::Kind::StatementDateInFuture, ReconciliationRefusedField::statement_date},
+    {application::ApplicationError::Kind::ReconciliationDateConflict, ReconciliationRefusedField::statement_date},
+    {application::ApplicationError::Kind::ReconciliationDateOutOfOrder, ReconciliationRefusedField::statement_date},
+    {application::ApplicationError::Kind::InvalidTransactionDate, ReconciliationRefusedField::statement_date},
+    {application::ApplicationError::Kind::InvalidDecimalAmount, ReconciliationRefusedField::statement_balance},
+    {application::ApplicationError::Kind::ReconciliationDifference, ReconciliationRefusedField::none},
+    // What the book cannot take of the statement's figures as typed, under the figures.
+    {common::any_domain_error, ReconciliationRefusedField::none},
+    {application::ApplicationError::Kind::AccountNotInHousehold, ReconciliationRefusedField::none},
+    {application::ApplicationError::Kind::DiskFull, ReconciliationRefusedField::none},
+    {application::ApplicationError::Kind::DiskFailure, ReconciliationRefusedField::none},
+    {application::ApplicationError::Kind::Repository, ReconciliationRefusedField::none},
+};
 
 struct StatementRequest {
     domain::CalendarDate date;

@@ -33,6 +33,20 @@ inline constexpr LanguageTable grouping_amount_texts{
     .es = "Las cifras no están agrupadas como en este formato regional: escriba, por ejemplo, {example}.",
     .pt = "Os algarismos não estão agrupados como neste formato regional: escreva, por exemplo, {example}.",
     .de = "Die Ziffern sind nicht wie in diesem Regionalformat gruppiert: Schreiben Sie zum Beispiel {example}."};
+// A minus typed after the figures, as a bank statement writes it: where it goes.
+inline constexpr LanguageTable trailing_minus_texts{
+    .fr = "Le signe moins se place avant les chiffres : écrivez par exemple {example}.",
+    .en = "The minus sign goes before the digits: write, for example, {example}.",
+    .es = "El signo menos va delante de las cifras: escriba, por ejemplo, {example}.",
+    .pt = "O sinal de menos vai antes dos algarismos: escreva, por exemplo, {example}.",
+    .de = "Das Minuszeichen steht vor den Ziffern: Schreiben Sie zum Beispiel {example}."};
+// A currency typed with the figures.
+inline constexpr LanguageTable currency_mark_texts{
+    .fr = "Saisissez le montant sans sa devise, par exemple {example}.",
+    .en = "Enter the amount without its currency, for example {example}.",
+    .es = "Introduzca el importe sin su moneda, por ejemplo {example}.",
+    .pt = "Introduza o montante sem a moeda, por exemplo {example}.",
+    .de = "Geben Sie den Betrag ohne Währung ein, zum Beispiel {example}."};
 
 // The amount of `example_cents` hundredths in `currency_code` as the examples below write it.
 [[nodiscard]] std::string amount_example(std::int64_t example_cents, std::string_view currency_code);

@@ -187,8 +187,10 @@ const LanguageTable* own_sentence(AmountField field, AmountFault fault) {
     const bool zero = fault == AmountFault::zero;
     const bool missing = fault == AmountFault::missing;
     switch (field) {
+    // A transfer's amount, left blank, is told what to type in the words of a transaction's.
     case AmountField::transaction_amount:
         return sign ? &transaction_sign_texts : missing ? &positive_amount_texts : nullptr;
+    case AmountField::transfer_amount: return missing ? &positive_amount_texts : nullptr;
     case AmountField::account_opening_balance:
         return fault == AmountFault::not_a_number || missing ? &opening_balance_texts : nullptr;
     case AmountField::statement_balance:
@@ -210,7 +212,6 @@ const LanguageTable* own_sentence(AmountField field, AmountFault fault) {
     case AmountField::loan_first_interest: return sign || missing ? &first_interest_texts : nullptr;
     case AmountField::split_line_amount:
         return fault == AmountFault::not_a_number || missing ? &split_amount_texts : nullptr;
-    case AmountField::transfer_amount:
     case AmountField::rule_amount:
     case AmountField::payment_principal:
     case AmountField::payment_interest:
@@ -233,6 +234,8 @@ const LanguageTable& amount_sentence(AmountField field, AmountFault fault) {
         return rule_of(field).sign == format::AmountSign::positive ? positive_amount_texts : nonzero_amount_texts;
     case AmountFault::too_large: return too_large_texts;
     case AmountFault::missing: return missing_amount_texts;
+    case AmountFault::trailing_minus: return trailing_minus_texts;
+    case AmountFault::currency_mark: return currency_mark_texts;
     }
     return unreadable_amount_texts;
 }
@@ -303,18 +306,6 @@ std::string with_example(std::string sentence, std::string_view example) {
     return sentence;
 }
 
-// Whether `shown` is `sentence` with any example in place of its "{example}".
-bool matches(std::string_view sentence, std::string_view shown) {
-    const auto at = sentence.find(placeholder);
-    if (at == std::string_view::npos) return shown == sentence;
-    const std::string_view head = sentence.substr(0, at);
-    const std::string_view tail = sentence.substr(at + placeholder.size());
-    return shown.size() > head.size() + tail.size() && shown.starts_with(head) && shown.ends_with(tail);
-}
-
-constexpr std::array languages{DataLanguage::French, DataLanguage::English, DataLanguage::Spanish,
-                               DataLanguage::Portuguese, DataLanguage::German};
-
 }  // namespace
 
 std::expected<domain::Money, format::AmountFault> read_amount_field(AmountField field, std::string_view text,
@@ -346,29 +337,13 @@ std::string amount_fault_refusal(AmountField field, format::AmountFault fault, D
     // A budget's own sentence shows a month's amount; every other example is the same figure.
     const bool budget_own = field == AmountField::budget_line_amount && own_sentence(field, fault) != nullptr;
     const std::int64_t example_cents = budget_own ? 50000 : 123456;
-    return with_example(sentence, amount_example(example_cents, currency_code));
+    // The minus's place is shown with a negative amount.
+    const std::string_view minus = fault == AmountFault::trailing_minus ? "-" : "";
+    return with_example(sentence, std::string{minus} + amount_example(example_cents, currency_code));
 }
 
 std::string date_fault_refusal(DateField field, format::DateFault fault, DataLanguage language) {
     return with_example(date_sentence(field, fault, language), format::unbroken(format::date_example()));
-}
-
-bool is_refusal_of(AmountField field, std::string_view shown) {
-    for (const DataLanguage language : languages) {
-        for (const AmountFault fault : amount_faults) {
-            if (matches(amount_sentence_in(field, fault, language), shown)) return true;
-        }
-    }
-    return false;
-}
-
-bool is_refusal_of(DateField field, std::string_view shown) {
-    for (const DataLanguage language : languages) {
-        for (const DateFault fault : date_faults) {
-            if (matches(date_sentence(field, fault, language), shown)) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace quillmoor::app::controllers::common

@@ -189,10 +189,4 @@ inline constexpr LanguageTable valuation_value_texts{
 // date of its occurrence search) lead with the field's name.
 [[nodiscard]] std::string date_fault_refusal(DateField field, format::DateFault fault, DataLanguage language);
 
-// Whether `shown` is one of the refusals of `field`, in any language and for any kind and
-// currency (its example amount or date aside): for a form that tells its refused field from
-// the line it shows.
-[[nodiscard]] bool is_refusal_of(AmountField field, std::string_view shown);
-[[nodiscard]] bool is_refusal_of(DateField field, std::string_view shown);
-
 }  // namespace quillmoor::app::controllers::common

@@ -149,7 +149,7 @@ void AssetEditor::add_asset_valuation(const QString& asset_id, const QString& da
                 return;
             }
             if (error) {
-                self.refuse(window, *error, asset_valuation_error_text);
+                self.refuse(window, *error, asset_valuation_error_text, asset_valuation_error_fields);
                 return;
             }
             self.state_->asset_valued_in_session = session;

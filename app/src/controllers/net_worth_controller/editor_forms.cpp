@@ -25,6 +25,7 @@ void EditorForms::open_editor() const {
     const LoanEditorView loan{*window};
     window->set_net_worth_status_text(QString());
     view(*window).set_editor_asset_id(QString());
+    view(*window).set_editor_asset_linked_by(QString());
     view(*window).set_editor_liability_id(QString());
     view(*window).set_editor_item_blocked(false);
     state_->detail_asset.reset();
@@ -115,17 +116,24 @@ void EditorForms::toggle_owner(const QString& person_id, bool asset_form) const 
         }
     }
     // The refusal of an item without an owner goes once one is ticked.
-    if (!selection.empty() && holds_refusal_of(EditorField::owners)) window->set_net_worth_status_text(QString());
+    if (!selection.empty() && holds_refusal_of(*window, EditorField::owners))
+        window->set_net_worth_status_text(QString());
 }
 
 void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
     // A refusal held with its field goes by that field; one of the service about what a field
     // holds (a date before the last valuation) goes at the next press, not once the field
     // merely reads.
-    const EditorField field = state_->refusal ? state_->refusal_field : EditorField::none;
-    if (window.get_net_worth_status_text().isEmpty()) return;
+    const common::HeldText* const held = held_refusal(window);
+    if (held == nullptr) return;
+    const auto field = static_cast<EditorField>(held->field);
     bool mended = false;
     const EditorMode mode = view(window).editor_mode();
+    const bool simple_loan = mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
+                             !loan_editor_view(window).terms_detailed();
+    // A refusal of the service about what a field holds goes at the next press, but the debit
+    // account's and the payment day's of a simple loan, which its own checks judge.
+    if (held->mending == common::Mending::press && !simple_loan) return;
     const bool liability = mode == EditorMode::new_liability || mode == EditorMode::liability;
     if (liability && field == EditorField::name) {
         mended = !failed_check(LimitCheck::name_length, {.name = loan_editor_view(window).name()});
@@ -156,14 +164,11 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
         mended = debt_refusal_mended(field, {.currency = window.get_liability_form_currency(),
                                              .start_date = loan.start_date(),
                                              .initial_amount = loan.principal()});
-    } else if (mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
-               !loan_editor_view(window).terms_detailed()) {
-        const QString shown = window.get_net_worth_status_text();
-        const auto shown_field = static_cast<EditorField>(window.get_net_worth_refused_field());
+    } else if (simple_loan) {
         // The day's range, and the debit account, are this form's own checks of the field.
-        mended = (refused_field(shown) == EditorField::none || shown_field == EditorField::account ||
-                  shown_field == EditorField::payment_day) &&
-                 part<LoanEditor>().simple_field_reads(window, shown_field);
+        mended = (held->mending == common::Mending::reading || field == EditorField::account ||
+                  field == EditorField::payment_day) &&
+                 part<LoanEditor>().simple_field_reads(window, field);
     } else if (mode == EditorMode::liability && !loan_editor_view(window).terms_loaded()) {
         // The update of a debt's outstanding amount: its date, then its amount.
         mended = valuation_refusal_mended(

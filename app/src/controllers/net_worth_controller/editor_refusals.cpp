@@ -20,31 +20,33 @@
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
-EditorField refused_field(const QString& shown) {
-    using enum EditorField;
-    static constexpr std::pair<std::string_view, EditorField> named[] = {
-        {reference_date_order_text, start_date},
-        {payment_day_range_text, payment_day},
-        {payment_day_mismatch_text, payment_day},
-        {payment_day_change_mismatch_text, payment_day},
-        {change_not_installment_text, first_installment},
-        {change_in_past_text, first_installment},
-        {change_before_revision_text, first_installment},
-        {change_before_posted_text, first_installment},
-        {change_before_debt_text, first_installment},
-        {household_account_text, account},
-        {account_currency_text, account},
-        {liability_owner_text, owners},
-        {valuation_date_order_text, valuation_date},
-    };
-    for (const auto& [text, field] : named) {
-        if (shown == text_of(text)) return field;
-    }
-    return none;
-}
-
 FieldRefusal fixed_refusal(EditorField field, std::string_view text) {
     return {.field = field, .wording = [text](DataLanguage) { return std::string{text}; }};
+}
+
+FieldRefusal rechecked_refusal(EditorField field, std::string_view text) {
+    FieldRefusal refusal = fixed_refusal(field, text);
+    refusal.mending = common::Mending::recheck;
+    return refusal;
+}
+
+FieldRefusal reference_order_refusal(EditorField typed_last, bool running, domain::CalendarDate reference,
+                                     domain::CalendarDate first_installment) {
+    const bool first = typed_last == EditorField::first_installment;
+    const LanguageTable& texts =
+        first ? (running ? first_installment_before_reference_texts : first_installment_before_start_texts)
+              : (running ? reference_after_first_installment_texts : start_after_first_installment_texts);
+    const domain::CalendarDate named = first ? reference : first_installment;
+    return {.field = first ? EditorField::first_installment : EditorField::start_date,
+            .wording =
+                [&texts, named](DataLanguage language) {
+                    std::string text{pick_language(texts, language)};
+                    constexpr std::string_view placeholder = "{date}";
+                    text.replace(text.find(placeholder), placeholder.size(),
+                                 format::unbroken(format::format_date(named)));
+                    return text;
+                },
+            .mending = common::Mending::recheck};
 }
 
 FieldRefusal valuation_date_taken(domain::CalendarDate taken) {

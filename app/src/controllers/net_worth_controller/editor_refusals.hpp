@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "controllers/common/error_fields.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "editor_values.hpp"
@@ -28,21 +30,61 @@ namespace quillmoor::app::controllers::net_worth_controller {
 // or the effective date of a change of terms.
 enum class EditorField : int { QUILLMOOR_NET_WORTH_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
-// The field a refusal's own text names, for the lines of the loan forms and of the service
-// that stand under one field; none for a text that names no single field. The loan forms'
-// generic refusal is of this kind: its field is the one the form failed to read. The new
-// asset's, the new debt's and the valuations' forms name their field with the refusal.
-[[nodiscard]] EditorField refused_field(const QString& shown);
-
-// A refusal of one field of the new asset's, the new debt's or a valuation's form, held as
-// the field it stands under and its wording in any language: its mending is judged by that
-// field, never by its words, so a wording that carries an example amount still finds it.
-struct FieldRefusal {
-    EditorField field = EditorField::none;
-    std::function<std::string(DataLanguage)> wording;
-};
+// A refusal of one field of the editor's forms, held as the field it stands under and its
+// wording in any language: its mending is judged by that field, never by its words, so a
+// wording that carries an example amount still finds it.
+using FieldRefusal = common::FieldRefusal<EditorField>;
 // The refusal of `field` in the words of one fixed text, which the window translates.
 [[nodiscard]] FieldRefusal fixed_refusal(EditorField field, std::string_view text);
+// The same for a check of the loan forms that weighs their dates and payment day against
+// each other, made again at each edit: that check withdraws it.
+[[nodiscard]] FieldRefusal rechecked_refusal(EditorField field, std::string_view text);
+
+// The loan forms' table of the services' refusals: the field each kind stands under (none:
+// above the footer, for what no field of the form causes).
+inline constexpr common::ErrorField<EditorField> loan_error_fields[] = {
+    {application::ApplicationError::Kind::MortgageInitialReferenceDateOutOfOrder, EditorField::start_date},
+    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::account},
+    {application::ApplicationError::Kind::LiabilityOwnerNotInHousehold, EditorField::owners},
+    {application::ApplicationError::Kind::MortgageValuationDateOutOfOrder, EditorField::valuation_date},
+    {application::ApplicationError::Kind::LinkedAssetNotInHousehold, EditorField::linked_asset},
+    {domain::DomainError::Kind::MortgageCurrencyMismatch, EditorField::account},
+    {domain::DomainError::Kind::LiabilityWithoutOwners, EditorField::owners},
+    {domain::DomainError::Kind::InvalidLiabilityName, EditorField::name},
+    {application::ApplicationError::Kind::DetailedMortgageConflict, EditorField::none},
+    {application::ApplicationError::Kind::MortgageChanged, EditorField::none},
+    {application::ApplicationError::Kind::MortgageArchived, EditorField::none},
+    {application::ApplicationError::Kind::DiskFull, EditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::Repository, EditorField::none},
+};
+// A stored asset's valuation: a day that has one already stands under the date.
+inline constexpr common::ErrorField<EditorField> asset_valuation_error_fields[] = {
+    {application::ApplicationError::Kind::AssetValuationDateTaken, EditorField::valuation_date},
+    {domain::DomainError::Kind::NegativeFinancialAssetValue, EditorField::initial_value},
+    {application::ApplicationError::Kind::AssetNotFound, EditorField::none},
+    {application::ApplicationError::Kind::DiskFull, EditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::Repository, EditorField::none},
+};
+// A financial asset's movement reversed from its row: no field of the editor causes these,
+// each stands above the footer, by the detail's list.
+inline constexpr common::ErrorField<EditorField> reversal_error_fields[] = {
+    {domain::DomainError::Kind::InvalidCurrency, EditorField::none},
+    {domain::DomainError::Kind::CurrencyMismatch, EditorField::none},
+    {domain::DomainError::Kind::NegativeFinancialAssetValue, EditorField::none},
+    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::none},
+    {application::ApplicationError::Kind::AssetNotFound, EditorField::none},
+    {application::ApplicationError::Kind::FinancialAssetMovementAlreadyCorrected, EditorField::none},
+    {application::ApplicationError::Kind::FinancialAssetMovementReconciled, EditorField::none},
+    {application::ApplicationError::Kind::FinancialAssetCorrectionAmbiguous, EditorField::none},
+    {application::ApplicationError::Kind::FinancialAssetMovementNotFound, EditorField::none},
+    {application::ApplicationError::Kind::FinancialAssetOperationConflict, EditorField::none},
+    {application::ApplicationError::Kind::FinancialAssetValueUnknown, EditorField::none},
+    {application::ApplicationError::Kind::DiskFull, EditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::Repository, EditorField::none},
+};
 
 // The amounts the forms refuse, each naming its field and what it takes.
 using common::acquisition_cost_texts;
@@ -203,6 +245,37 @@ struct ValuationValues {
 // kind refuses zero, else zero or more), in that order; the refusal of the first that does not read.
 [[nodiscard]] std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form,
                                                                           const ValuationKind& kind);
+
+// A loan's start (a running loan's reference date) on or after its first installment: refused
+// under whichever of the two dates the user typed last (`typed_last`, the start or the first
+// installment), naming the other one's date and saying which way to move it. The form checks it
+// again at each edit.
+inline constexpr LanguageTable start_after_first_installment_texts{
+    .fr = "La date de début doit précéder la première échéance du {date} : choisissez une date antérieure.",
+    .en = "The start date must come before the first installment on {date}: choose an earlier date.",
+    .es = "La fecha de inicio debe ser anterior al primer vencimiento del {date}: elija una fecha anterior.",
+    .pt = "A data de início tem de ser anterior à primeira prestação de {date}: escolha uma data anterior.",
+    .de = "Das Startdatum muss vor der ersten Rate am {date} liegen: Wählen Sie ein früheres Datum."};
+inline constexpr LanguageTable reference_after_first_installment_texts{
+    .fr = "La date de référence doit précéder la première échéance du {date} : choisissez une date antérieure.",
+    .en = "The reference date must come before the first installment on {date}: choose an earlier date.",
+    .es = "La fecha de referencia debe ser anterior al primer vencimiento del {date}: elija una fecha anterior.",
+    .pt = "A data de referência tem de ser anterior à primeira prestação de {date}: escolha uma data anterior.",
+    .de = "Das Bezugsdatum muss vor der ersten Rate am {date} liegen: Wählen Sie ein früheres Datum."};
+inline constexpr LanguageTable first_installment_before_start_texts{
+    .fr = "La première échéance doit suivre la date de début du {date} : choisissez une date postérieure.",
+    .en = "The first installment must come after the start date of {date}: choose a later date.",
+    .es = "El primer vencimiento debe ser posterior a la fecha de inicio del {date}: elija una fecha posterior.",
+    .pt = "A primeira prestação tem de ser posterior à data de início de {date}: escolha uma data posterior.",
+    .de = "Die erste Rate muss nach dem Startdatum am {date} liegen: Wählen Sie ein späteres Datum."};
+inline constexpr LanguageTable first_installment_before_reference_texts{
+    .fr = "La première échéance doit suivre la date de référence du {date} : choisissez une date postérieure.",
+    .en = "The first installment must come after the reference date of {date}: choose a later date.",
+    .es = "El primer vencimiento debe ser posterior a la fecha de referencia del {date}: elija una fecha posterior.",
+    .pt = "A primeira prestação tem de ser posterior à data de referência de {date}: escolha uma data posterior.",
+    .de = "Die erste Rate muss nach dem Bezugsdatum am {date} liegen: Wählen Sie ein späteres Datum."};
+[[nodiscard]] FieldRefusal reference_order_refusal(EditorField typed_last, bool running, domain::CalendarDate reference,
+                                                   domain::CalendarDate first_installment);
 
 // A stored asset that is not financial takes one valuation a day: a second one on `taken`
 // is refused under its date, naming the valuation of that day and asking for another date.

@@ -58,6 +58,11 @@ void FinancialAssetDetail::open_financial_asset(const QString& asset_id) const {
         window->set_net_worth_status_text(QString());
     }
     view(*window).set_editor_asset_id(id_text(*id));
+    // A liability the last load links to the asset: its deletion is said impossible in the
+    // question itself, before anything is pressed.
+    const auto linked = std::ranges::find_if(
+        state.liabilities, [&](const domain::Liability& liability) { return liability.linked_asset_id() == *id; });
+    view(*window).set_editor_asset_linked_by(linked == state.liabilities.end() ? QString() : text_of(linked->name()));
     view(*window).set_editor_item_name(text_of(cached->name()));
     view(*window).set_editor_item_is_mortgage(false);
     view(*window).set_asset_is_financial(cached->kind() == domain::AssetKind::FinancialAsset);
@@ -135,7 +140,7 @@ void FinancialAssetDetail::reverse_movement(const QString& movement_id) const {
                 PageState& state = *self.state_;
                 std::erase(state.reversing, movement);
                 if (error) {
-                    self.refuse(window, *error, reversal_error_text);
+                    self.refuse(window, *error, reversal_error_text, reversal_error_fields);
                     return;
                 }
                 state.reversal_keys.erase(movement);

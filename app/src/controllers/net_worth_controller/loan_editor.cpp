@@ -189,7 +189,7 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     const LoanEditorView loan{window};
     if (page.editor_liability_id() != shown_id) return;
     if (!view) {
-        refuse(window, view.error(), mortgage_error_message);
+        refuse(window, view.error(), mortgage_error_message, loan_error_fields);
         return;
     }
     const auto& liability = view->liability;
@@ -338,11 +338,11 @@ bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const
 }
 
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {
-    const QString shown = window.get_net_worth_status_text();
-    const auto field = static_cast<EditorField>(window.get_net_worth_refused_field());
-    // A refusal its text names goes by the check that made it, run again at each edit; one of
-    // a debt other than a mortgage by its own form's reading.
-    if (shown.isEmpty() || field == EditorField::none || refused_field(shown) != EditorField::none) return;
+    const common::HeldText* const held = held_refusal(window);
+    // A refusal of a check made again at each edit goes by that check; one of a debt other
+    // than a mortgage by its own form's reading.
+    if (held == nullptr || held->field == 0 || held->mending != common::Mending::reading) return;
+    const auto field = static_cast<EditorField>(held->field);
     if (view(window).editor_mode() == EditorMode::new_liability &&
         liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage)
         return;

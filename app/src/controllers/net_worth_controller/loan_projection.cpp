@@ -79,12 +79,15 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
     const bool change = form.change_of_terms();
     // A fault of one field the form can name goes on the status line, in place of the
     // notice that only says the terms do not hold.
-    const auto named_fault = [&](std::string_view text) {
+    const auto refused_check = [&](FieldRefusal refusal) {
         window->set_loan_projection_valid(false);
         loan.set_terms_invalid(false);
         window->set_amortization_rows(std::vector<AmortizationData>{});
-        refuse(*window, text);
+        refuse(*window, std::move(refusal));
         finish_schedule(*window, false);
+    };
+    const auto named_fault = [&](std::string_view text, EditorField field) {
+        refused_check(rechecked_refusal(field, text));
     };
     const auto id = id_of(view(*window).editor_liability_id());
     const auto account = account_at(state.loan_accounts, loan.account_index());
@@ -93,29 +96,29 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
     const auto change_problem = change && !in_force && state.loaded_limits
                                     ? change_date_problem(*state.loaded_limits, terms->first_payment_date)
                                     : std::nullopt;
-    if (change_problem) return named_fault(*change_problem);
+    if (change_problem) return named_fault(*change_problem, EditorField::first_installment);
     if (!change) {
         const auto reference = read_loan_reference_date(form);
         if (!reference) return refuse_projection(*window, ProjectionRows::cleared);
-        if (!(*reference < terms->first_payment_date)) return named_fault(reference_date_order_text);
+        if (!(*reference < terms->first_payment_date)) {
+            return refused_check(reference_order_refusal(state.loan_date_typed_last, form.under_way(), *reference,
+                                                         terms->first_payment_date));
+        }
         // Terms the save would refuse show no figures: the refusal says why, under its field.
         if (auto refusal = failed_check(LimitCheck::outstanding_above_known_principal, running_loan_facts(form))) {
             refuse_projection(*window, ProjectionRows::cleared);
             return refuse(*window, std::move(*refusal));
         }
     }
-    if (const auto problem = payment_day_problem(*terms, change)) return named_fault(*problem);
+    if (const auto problem = payment_day_problem(*terms, change))
+        return named_fault(*problem, EditorField::payment_day);
     // Every check of the form above passed, so a refusal of one of them on the status line is
     // mended and goes; a refusal of the debit account goes once an account is chosen. A
     // refusal only the save judges (any other line) stays until the next press of the
     // button: a refusal goes once its cause is mended, not before.
-    const QString shown = window->get_net_worth_status_text();
-    const std::array form_lines{payment_day_change_mismatch_text, payment_day_mismatch_text,   payment_day_range_text,
-                                reference_date_order_text,        change_not_installment_text, change_in_past_text,
-                                change_before_revision_text,      change_before_posted_text,   change_before_debt_text};
-    const std::array account_lines{household_account_text, account_currency_text};
-    const auto shows = [&](std::string_view line) { return shown == text_of(line); };
-    if (std::ranges::any_of(form_lines, shows) || (account && std::ranges::any_of(account_lines, shows))) {
+    if (const common::HeldText* const held = held_refusal(*window);
+        held != nullptr && (held->mending == common::Mending::recheck ||
+                            (account && static_cast<EditorField>(held->field) == EditorField::account))) {
         window->set_net_worth_status_text(QString());
     }
     if (change && (!id || (!in_force && !account))) {

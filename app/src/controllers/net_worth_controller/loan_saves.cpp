@@ -58,7 +58,7 @@ void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<Ap
     show_busy(window);
     if (error && checked) return refuse(window, std::move(*checked));
     if (error) {
-        refuse(window, *error, mortgage_error_message);
+        refuse(window, *error, mortgage_error_message, loan_error_fields);
         return;
     }
     // A saved mortgage may have created, changed or ended its monthly payment.
@@ -79,8 +79,8 @@ void LoanSaves::save_simple_mortgage() const {
     if (window == nullptr || state.liability_write || state.mortgage_loading) return;
     // The editor this save closed: a second click landing after its result saves nothing.
     if (view(*window).editor_mode() == EditorMode::closed) return;
-    const auto refuse = [&](const ApplicationError& error, EditorField field = EditorField::none) {
-        this->refuse(*window, error, mortgage_error_message, field);
+    const auto refuse = [&](const ApplicationError& error) {
+        this->refuse(*window, error, mortgage_error_message, loan_error_fields);
     };
     const LoanEditorView loan{*window};
     const auto id = id_of(view(*window).editor_liability_id());
@@ -88,7 +88,7 @@ void LoanSaves::save_simple_mortgage() const {
     const domain::Liability* const liability = cached_liability(*id);
     if (liability == nullptr) return refuse(Kind::LiabilityNotFound);
     const auto account = account_at(state.loan_accounts, loan.account_index());
-    if (!account) return show_status(no_account_text(state.loan_accounts));
+    if (!account) return show_status(no_account_text(state.loan_accounts), EditorField::account);
     const domain::Currency currency = liability->currency();
     const LoanFormFields form{.currency = std::string{currency.code()},
                               .confirmed_outstanding = loan.outstanding().toStdString(),
@@ -186,7 +186,7 @@ void LoanSaves::save_detailed_mortgage() const {
                 },
                 field);
         } else if (id) {
-            show_status(no_account_text(state.loan_accounts));
+            show_status(no_account_text(state.loan_accounts), EditorField::account);
         }
         return;
     }
@@ -200,11 +200,11 @@ void LoanSaves::save_detailed_mortgage() const {
                                  ? change_date_problem(*state.loaded_limits, terms->first_payment_date)
                                  : std::nullopt) {
         loan_editor_view(*window).set_terms_invalid(true);
-        return show_status(*problem);
+        return refuse(*window, rechecked_refusal(EditorField::first_installment, *problem));
     }
     if (const auto problem = payment_day_problem(*terms, form.change_of_terms())) {
         loan_editor_view(*window).set_terms_invalid(true);
-        return show_status(*problem);
+        return refuse(*window, rechecked_refusal(EditorField::payment_day, *problem));
     }
     state.liability_write = true;
     show_busy(*window);
@@ -246,12 +246,12 @@ void LoanSaves::create_detailed_mortgage() const {
     if (!reference) return refuse(reference.error(), EditorField::start_date);
     if (!(*reference < terms->first_payment_date)) {
         loan.set_terms_invalid(true);
-        return this->refuse(*window, Kind::MortgageInitialReferenceDateOutOfOrder, mortgage_error_message,
-                            EditorField::start_date);
+        return this->refuse(*window, reference_order_refusal(state.loan_date_typed_last, form.under_way(), *reference,
+                                                             terms->first_payment_date));
     }
     if (const auto problem = payment_day_problem(*terms, false)) {
         loan.set_terms_invalid(true);
-        return show_status(*problem);
+        return this->refuse(*window, rechecked_refusal(EditorField::payment_day, *problem));
     }
     domain::Money initial = terms->principal;
     const QString borrowed = loan.principal().trimmed();
@@ -278,7 +278,7 @@ void LoanSaves::create_detailed_mortgage() const {
     const auto account = account_at(state.loan_accounts, loan.account_index());
     if (!account) {
         loan.set_terms_invalid(true);
-        return show_status(no_account_text(state.loan_accounts));
+        return show_status(no_account_text(state.loan_accounts), EditorField::account);
     }
     const auto linked = linked_choice(state.linked_choices, loan.linked_asset_index());
     if (!linked) return refuse(Kind::LinkedAssetNotInHousehold, EditorField::linked_asset);

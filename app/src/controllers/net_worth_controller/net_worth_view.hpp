@@ -43,6 +43,9 @@ public:
     void set_editor_item_is_mortgage(bool mortgage) const { window_.set_net_worth_delete_is_mortgage(mortgage); }
     [[nodiscard]] bool editor_item_blocked() const { return window_.get_net_worth_delete_blocked(); }
     void set_editor_item_blocked(bool blocked) const { window_.set_net_worth_delete_blocked(blocked); }
+    // A liability linked to the asset open keeps it in the data file: the question names it.
+    [[nodiscard]] QString editor_asset_linked_by() const { return window_.get_net_worth_delete_linked_liability(); }
+    void set_editor_asset_linked_by(const QString& name) const { window_.set_net_worth_delete_linked_liability(name); }
 
     // The page is being loaded.
     [[nodiscard]] bool page_loading() const { return window_.get_net_worth_state(); }

@@ -63,7 +63,7 @@ void PageLoad::start_load() const {
     const std::uint64_t load = ++state_->latest_load;
     state_->loading = true;
     view(*window).set_page_loading(true);
-    if (!state_->refusal) window->set_net_worth_status_text(QString());
+    if (held_refusal(*window) == nullptr) window->set_net_worth_status_text(QString());
     const std::string main_currency = window->get_main_currency().toStdString();
     const DataLanguage language = window->language();
     context_.runner->spawn([self = *this, load, main_currency, language] {
@@ -92,7 +92,7 @@ void PageLoad::start_load() const {
                     show_rows(window, std::move(*rows));
                     self.part<LoanEditor>().publish_choices(window, std::move(screen->accounts));
                     set_owner_lists(window, state.persons, state.asset_owners, state.liability_owners);
-                    if (!state.refusal) window.set_net_worth_status_text(QString());
+                    if (self.held_refusal(window) == nullptr) window.set_net_worth_status_text(QString());
                     // The open asset follows the reload; one that is gone closes the editor.
                     if (view(window).editor_mode() == EditorMode::asset && !page.editor_asset_id().isEmpty()) {
                         const auto shown = id_of(page.editor_asset_id());

@@ -22,17 +22,18 @@ void PagePart::show_busy_here() const {
     if (MainWindow* const window = context_.window_here()) show_busy(*window);
 }
 
-void PagePart::show_status(std::string_view message) const {
-    if (MainWindow* const window = context_.window_here()) refuse(*window, message);
+void PagePart::show_status(std::string_view message, EditorField field) const {
+    if (MainWindow* const window = context_.window_here()) refuse(*window, message, field);
 }
 
 void PagePart::refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, EditorField field) const {
-    PageState& state = *state_;
-    state.refusal_field = field;
-    state.taken_valuation_date.reset();
-    common::show_held_refusal(window, net_worth_status, state.refusal, std::move(wording), state.editor_session);
-    // The same text again, now under another field, changes no line.
-    if (field != EditorField::none) window.set_net_worth_refused_field(static_cast<int>(field));
+    refuse(window, FieldRefusal{.field = field, .wording = std::move(wording)});
+}
+
+void PagePart::refuse(MainWindow& window, const application::ApplicationError& error,
+                      std::string (*words)(const application::ApplicationError&, DataLanguage),
+                      std::span<const common::ErrorField<EditorField>> fields) const {
+    refuse(window, common::service_refusal(error, words, fields));
 }
 
 void PagePart::refuse(MainWindow& window, const application::ApplicationError& error,
@@ -42,21 +43,31 @@ void PagePart::refuse(MainWindow& window, const application::ApplicationError& e
         window, [error, words](DataLanguage language) { return words(error, language); }, field);
 }
 
-void PagePart::refuse(MainWindow& window, std::string_view text) const {
-    refuse(window, [text = std::string(text)](DataLanguage) { return text; });
+void PagePart::refuse(MainWindow& window, std::string_view text, EditorField field) const {
+    refuse(
+        window, [text = std::string(text)](DataLanguage) { return text; }, field);
 }
 
 void PagePart::refuse(MainWindow& window, FieldRefusal refusal) const {
-    refuse(window, std::move(refusal.wording), refusal.field);
+    state_->taken_valuation_date.reset();
+    const EditorField field = refusal.field;
+    common::show_held_refusal(window, net_worth_status, std::move(refusal), state_->editor_session);
+    // The same text again, now under another field, changes no line.
+    window.set_net_worth_refused_field(static_cast<int>(field));
 }
 
 void PagePart::show_refusal(FieldRefusal refusal) const {
     if (MainWindow* const window = context_.window_here()) refuse(*window, std::move(refusal));
 }
 
-bool PagePart::holds_refusal_of(EditorField field) const {
-    // The held refusal goes as soon as the line shows anything else.
-    return state_->refusal && field != EditorField::none && state_->refusal_field == field;
+const common::HeldText* PagePart::held_refusal(const MainWindow& window) const {
+    const common::HeldText* const held = common::held_text(window, net_worth_status);
+    return held != nullptr && held->refusal ? held : nullptr;
+}
+
+bool PagePart::holds_refusal_of(const MainWindow& window, EditorField field) const {
+    const common::HeldText* const held = held_refusal(window);
+    return held != nullptr && field != EditorField::none && static_cast<EditorField>(held->field) == field;
 }
 
 bool PagePart::refused_without_owner(MainWindow& window, const std::vector<domain::EntityId>& owners) const {
@@ -66,14 +77,15 @@ bool PagePart::refused_without_owner(MainWindow& window, const std::vector<domai
 }
 
 void PagePart::restate_refusal(MainWindow& window) const {
-    const PageState& state = *state_;
-    const bool open = view(window).editor_mode() != EditorMode::closed && state.refusal &&
-                      state.refusal->opening == state.editor_session;
-    common::restate_held_refusal(window, net_worth_status, state_->refusal, open);
+    const common::HeldText* const held = held_refusal(window);
+    if (held == nullptr) return;
+    const bool open =
+        view(window).editor_mode() != EditorMode::closed && held != nullptr && held->opening == state_->editor_session;
+    common::restate_held_text(window, net_worth_status, open);
 }
 
 void PagePart::after_own_write(MainWindow& window, refresh::Change change) const {
-    state_->refusal.reset();
+    common::forget_held_text(window, net_worth_status);
     refresh::after_change(window, change);
 }
 

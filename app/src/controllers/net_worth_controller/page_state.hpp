@@ -6,13 +6,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "controllers/common/held_refusal.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
@@ -48,15 +49,16 @@ struct PageState {
     bool loading = false;
     bool load_queued = false;
 
-    // The editor: moves whenever it opens on something else. Its refusal on the status line
-    // and the field it stands under (none: the field its text names), kept through the
+    // The editor: moves whenever it opens on something else. Its refusal is held by the window
+    // on the status line with the field it stands under and this session, kept through the
     // page's reloads and a change of language while the editor stays open on what it
     // refused. The persons ticked as owners in the asset form and in the liability form.
     std::uint64_t editor_session = 0;
-    std::optional<common::HeldRefusal> refusal;
-    EditorField refusal_field = EditorField::none;
     // The day of a refused second valuation: its refusal goes once the date typed is another.
     std::optional<domain::CalendarDate> taken_valuation_date;
+    // Of a loan's start (or reference) date and its first installment, the one typed last: a
+    // start on or after the first installment is refused under it.
+    EditorField loan_date_typed_last = EditorField::start_date;
     std::vector<domain::EntityId> asset_owners;
     std::vector<domain::EntityId> liability_owners;
     // What the last successes wrote. The second click of a double click can land after the
@@ -143,21 +145,28 @@ protected:
     void show_busy(MainWindow& window) const;
     void show_busy_here() const;
     // Every refusal of the editor goes through here: worded by `wording` in the window's
-    // language, shown under `field` where the text alone does not name it, and held.
+    // language, shown under `field` (none: above the footer), and held.
     void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording,
                 EditorField field = EditorField::none) const;
-    // A refusal of the service, worded by `words` in any language.
+    // A refusal of the service, worded by `words` in any language, under the field `fields`
+    // gives its kind.
     void refuse(MainWindow& window, const application::ApplicationError& error,
                 std::string (*words)(const application::ApplicationError&, DataLanguage),
-                EditorField field = EditorField::none) const;
-    // A refusal of one fixed text, which the window translates.
-    void refuse(MainWindow& window, std::string_view text) const;
-    void show_status(std::string_view message) const;
+                std::span<const common::ErrorField<EditorField>> fields) const;
+    // The same under `field`, which the handler knows better than the kind: the one field a
+    // check of the form refused before the service was asked.
+    void refuse(MainWindow& window, const application::ApplicationError& error,
+                std::string (*words)(const application::ApplicationError&, DataLanguage), EditorField field) const;
+    // A refusal of one fixed text, which the window translates, under `field`.
+    void refuse(MainWindow& window, std::string_view text, EditorField field = EditorField::none) const;
+    void show_status(std::string_view message, EditorField field = EditorField::none) const;
+    // The refusal the editor holds while its line shows it, none otherwise.
+    [[nodiscard]] const common::HeldText* held_refusal(const MainWindow& window) const;
     // A refusal of one field of a form, held as that field and its wording.
     void refuse(MainWindow& window, FieldRefusal refusal) const;
     void show_refusal(FieldRefusal refusal) const;
     // Whether the refusal the editor holds, and shows, stands under `field`.
-    [[nodiscard]] bool holds_refusal_of(EditorField field) const;
+    [[nodiscard]] bool holds_refusal_of(const MainWindow& window, EditorField field) const;
     // A new asset or liability has an owner among the household's users: with none ticked in
     // `owners`, the form is refused under its owners (true), the same way in each form.
     [[nodiscard]] bool refused_without_owner(MainWindow& window, const std::vector<domain::EntityId>& owners) const;

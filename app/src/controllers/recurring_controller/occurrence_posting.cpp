@@ -109,13 +109,10 @@ void clear_posting_refusal(MainWindow& window) {
 
 void OccurrencePosting::refuse(MainWindow& window, const EntityId& rule_id, CalendarDate date,
                                const application::ApplicationError& error) const {
-    page_->posting_refusal = error;
     show_posting_refusal(window, rule_id, date, text_of(posting_error_text(error, window.language())));
-}
-
-void OccurrencePosting::restate_refusal(MainWindow& window) const {
-    if (!page_->posting_refusal || window.get_post_refusal_text().isEmpty()) return;
-    window.set_post_refusal_text(text_of(posting_error_text(*page_->posting_refusal, window.language())));
+    // Held by the window on the row's line: a change of language words it again.
+    common::show_held_text(window, {&MainWindow::get_post_refusal_text, &MainWindow::set_post_refusal_text},
+                           [error](DataLanguage language) { return posting_error_text(error, language); });
 }
 
 void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date, bool changed) const {

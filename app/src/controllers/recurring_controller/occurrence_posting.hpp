@@ -47,8 +47,6 @@ public:
     void open_post_occurrence(const QString& rule_id, const QString& date) const;
     // Posts the occurrence the open dialog previewed, as it showed it.
     void post_occurrence(const QString& rule_id, const QString& date) const;
-    // A refused posting's reason said again in the window's language.
-    void restate_refusal(MainWindow& window) const;
 
 private:
     void refuse(MainWindow& window, const domain::EntityId& rule_id, domain::CalendarDate date,

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "quillmoor/application/recurring_posting_service.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -63,16 +64,16 @@ struct PageState {
     // The last rule deleted: the second click of a double click landing after the first
     // click's result finds it gone, and must not be refused over the first click's success.
     std::optional<domain::EntityId> deleted_rule;
-    // The editor's check refusal on view, so that it goes once the value it names is mended.
-    std::optional<QString> check_refusal;
     std::optional<Prefill> prefill;
     std::optional<std::string> pending_notice;  // in the language of its moment
     // Why the forecast last asked for could not be shown, to say it again in a new language.
     std::optional<application::ApplicationError> forecast_failure;
     std::optional<application::recurring_posting_service::RecurringPostingPreview> pending_preview;
-    // Why the last posting shown refused was refused, to say it again in a new language.
-    std::optional<application::ApplicationError> posting_refusal;
 };
+
+// The page's status line, where the rule editor's refusals stand.
+inline constexpr common::StatusLine recurring_status{&MainWindow::get_recurring_status_text,
+                                                     &MainWindow::set_recurring_status_text};
 
 // The position of the record with `id` in `records`, -1 when none has it.
 template <typename Record>

@@ -17,7 +17,6 @@ using domain::EntityId;
 
 void RuleEditor::begin_opening(MainWindow& window, bool pays_loan) const {
     ++page_->editor_openings;
-    page_->check_refusal.reset();
     window.set_recurring_status_text(QString());
     window.set_rule_editor_pays_loan(pays_loan);
 }

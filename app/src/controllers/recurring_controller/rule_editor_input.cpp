@@ -11,26 +11,6 @@ namespace quillmoor::app::controllers::recurring_controller {
 
 using application::recurring_service::RuleEditorInput;
 
-RefusedRuleField refused_rule_field(std::string_view shown) {
-    const auto in = [shown](const LanguageTable& table) {
-        for (const std::string_view line : {table.fr, table.en, table.es, table.pt, table.de}) {
-            if (shown == line) return true;
-        }
-        return false;
-    };
-    if (in(rule_label_texts)) return RefusedRuleField::label;
-    if (shown == choose_destination_text) return RefusedRuleField::destination;
-    if (shown == choose_account_text) return RefusedRuleField::account;
-    if (common::is_refusal_of(common::AmountField::rule_amount, shown)) return RefusedRuleField::amount;
-    if (common::is_refusal_of(common::DateField::rule_start_date, shown) || in(start_in_past_texts)) {
-        return RefusedRuleField::start;
-    }
-    if (common::is_refusal_of(common::DateField::rule_end_date, shown) || shown == end_before_start_text) {
-        return RefusedRuleField::end;
-    }
-    return RefusedRuleField::none;
-}
-
 namespace {
 
 std::string_view trimmed(std::string_view text) {
@@ -40,7 +20,9 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::unexpected<std::string> refuse(std::string_view text) { return std::unexpected(std::string{text}); }
+std::unexpected<RuleRefusal> refuse(RefusedRuleField field, std::string_view text) {
+    return std::unexpected(RuleRefusal{field, std::string{text}});
+}
 
 }  // namespace
 
@@ -54,27 +36,27 @@ std::vector<domain::Account> destination_candidates(std::span<const domain::Acco
     return candidates;
 }
 
-std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorValues& values,
+std::expected<RuleEditorInput, RuleRefusal> check_rule_editor(const RuleEditorValues& values,
                                                               const RuleEditorContext& context) {
     RuleEditorInput input;
     // The label comes first, as in the form; the service keeps the same limit.
     input.label = context.stored_label ? common::saved_rule_label(values.label, *context.stored_label) : values.label;
     if (!domain::checked_name(input.label, domain::DomainError::Kind::InvalidTransactionLabel,
                               domain::max_label_chars)) {
-        return refuse(pick_language(rule_label_texts, context.language));
+        return refuse(RefusedRuleField::label, pick_language(rule_label_texts, context.language));
     }
     const bool transfer = values.kind == static_cast<int>(RuleKind::transfer);
     if (transfer) {
         const auto candidates = destination_candidates(context.accounts, values.account_index);
         if (values.destination_index < 0 || static_cast<std::size_t>(values.destination_index) >= candidates.size()) {
-            return refuse(choose_destination_text);
+            return refuse(RefusedRuleField::destination, choose_destination_text);
         }
         input.destination_account_id = candidates[static_cast<std::size_t>(values.destination_index)].id();
     }
     input.active = values.active;
 
     if (values.account_index < 0 || static_cast<std::size_t>(values.account_index) >= context.accounts.size()) {
-        return refuse(choose_account_text);
+        return refuse(RefusedRuleField::account, choose_account_text);
     }
     const domain::Account& account = context.accounts[static_cast<std::size_t>(values.account_index)];
     input.account_id = account.id();
@@ -83,7 +65,8 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
     // the account's currency, so "850,50" is no amount of a currency without cents.
     auto amount = common::read_amount_field(common::AmountField::rule_amount, values.amount, account.currency());
     if (!amount) {
-        return refuse(common::amount_fault_refusal(common::AmountField::rule_amount, amount.error(), context.language,
+        return refuse(RefusedRuleField::amount,
+                      common::amount_fault_refusal(common::AmountField::rule_amount, amount.error(), context.language,
                                                    account.currency().code()));
     }
     const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
@@ -96,30 +79,32 @@ std::expected<RuleEditorInput, std::string> check_rule_editor(const RuleEditorVa
 
     const auto start = common::read_date_field(common::DateField::rule_start_date, trimmed(values.start_date));
     if (!start) {
-        return refuse(common::date_fault_refusal(common::DateField::rule_start_date, start.error(), context.language));
+        return refuse(RefusedRuleField::start,
+                      common::date_fault_refusal(common::DateField::rule_start_date, start.error(), context.language));
     }
     input.start_date = *start;
 
     if (const std::string_view end = trimmed(values.end_date); !end.empty()) {
         const auto parsed = common::read_date_field(common::DateField::rule_end_date, end);
         if (!parsed) {
-            return refuse(
-                common::date_fault_refusal(common::DateField::rule_end_date, parsed.error(), context.language));
+            return refuse(RefusedRuleField::end, common::date_fault_refusal(common::DateField::rule_end_date,
+                                                                            parsed.error(), context.language));
         }
         input.end_date = *parsed;
-        if (*parsed < input.start_date) return refuse(end_before_start_text);
+        if (*parsed < input.start_date) return refuse(RefusedRuleField::end, end_before_start_text);
     }
 
-    if (values.frequency_index < 0 || values.frequency_index > 2) return refuse(valid_frequency_text);
+    if (values.frequency_index < 0 || values.frequency_index > 2)
+        return refuse(RefusedRuleField::none, valid_frequency_text);
     input.frequency = static_cast<domain::RecurringFrequency::Value>(values.frequency_index);
 
     if (!values.rule_id.empty()) {
         const auto id = domain::EntityId::parse(values.rule_id);
-        if (!id) return refuse(invalid_rule_id_text);
+        if (!id) return refuse(RefusedRuleField::none, invalid_rule_id_text);
         input.rule_id = *id;
         // The past is never rewritten: a moved start must lie today or later.
         if (context.stored_start && input.start_date != *context.stored_start && input.start_date < context.today) {
-            return refuse(pick_language(start_in_past_texts, context.language));
+            return refuse(RefusedRuleField::start, pick_language(start_in_past_texts, context.language));
         }
     }
     return input;

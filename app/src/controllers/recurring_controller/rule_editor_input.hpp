@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/error_fields.hpp"
 #include "editor_values.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/recurring_service.hpp"
@@ -44,7 +45,6 @@ enum class RefusedRuleField : std::uint8_t { QUILLMOOR_RULE_REFUSED_FIELDS(QUILL
 // What the rule editor writes, as the window's `rule_editor_kind` holds it (QML reads the
 // same list as RuleKinds).
 enum class RuleKind : int { QUILLMOOR_RULE_KINDS(QUILLMOOR_ENUMERATOR) };
-[[nodiscard]] RefusedRuleField refused_rule_field(std::string_view shown);
 
 // The accounts other than the one at `account_index` with its currency, in list order;
 // none for an index outside the list.
@@ -78,12 +78,37 @@ struct RuleEditorContext {
     std::optional<std::string> stored_label;
 };
 
-// Checks in this order: destination (transfer only), account, amount (re-read in the
+// What refuses the editor's values before anything is written: the field it stands under and
+// its line in the context's language.
+struct RuleRefusal {
+    RefusedRuleField field = RefusedRuleField::none;
+    std::string text;
+};
+
+// Checks in this order: label, destination (transfer only), account, amount (re-read in the
 // account's currency; the sign follows the kind and direction), category (out of range:
 // none), start date, end date (and that it does not precede the start), frequency, rule
 // id, then a moved start date of an edit before today. The failure is the page's line.
 // An edited rule's label left as the editor showed it keeps its stored text.
-[[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, std::string> check_rule_editor(
+[[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> check_rule_editor(
     const RuleEditorValues& values, const RuleEditorContext& context);
+
+// The rule editor's table of the services' refusals of a save: the field each kind stands
+// under; none above the footer.
+inline constexpr common::ErrorField<RefusedRuleField> rule_save_error_fields[] = {
+    {application::ApplicationError::Kind::RecurringRuleManagedByMortgage, RefusedRuleField::none},
+    {application::ApplicationError::Kind::RecurringRuleNotFound, RefusedRuleField::none},
+    {application::ApplicationError::Kind::RecurringChangeInPast, RefusedRuleField::start},
+    {application::ApplicationError::Kind::AccountNotInHousehold, RefusedRuleField::account},
+    {domain::DomainError::Kind::RecurringCategoryKindMismatch, RefusedRuleField::amount},
+    {domain::DomainError::Kind::InvalidRecurringDateRange, RefusedRuleField::end},
+    {domain::DomainError::Kind::InvalidTransactionLabel, RefusedRuleField::label},
+    {domain::DomainError::Kind::InvalidRecurringAmount, RefusedRuleField::amount},
+    {domain::DomainError::Kind::SameTransferAccount, RefusedRuleField::destination},
+    {domain::DomainError::Kind::RecurringAccountHouseholdMismatch, RefusedRuleField::account},
+    {application::ApplicationError::Kind::DiskFull, RefusedRuleField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedRuleField::none},
+    {application::ApplicationError::Kind::Repository, RefusedRuleField::none},
+};
 
 }  // namespace quillmoor::app::controllers::recurring_controller

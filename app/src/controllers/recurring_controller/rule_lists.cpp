@@ -24,7 +24,11 @@ void RuleLists::load_rules() const {
     if (window == nullptr) return;
     window->set_recurring_state(true);
     // The open editor's refusal stays: the new lists say it again.
-    if (!page_->check_refusal || !view(*window).editor_open()) window->set_recurring_status_text(QString());
+    const common::HeldText* const held = common::held_text(*window, recurring_status);
+    if (held == nullptr || !held->refusal || held->mending != common::Mending::reading ||
+        !view(*window).editor_open()) {
+        window->set_recurring_status_text(QString());
+    }
     const CalendarDate today = today_();
     context_.runner->spawn([self = *this, load, today] {
         auto loaded = application::recurring_service::rules_page(
@@ -73,7 +77,11 @@ void RuleLists::apply_rules(MainWindow& window, application::recurring_service::
     show_lists(window);
     window.set_recurring_state(false);
     const bool noticed = state.pending_notice.has_value();
-    window.set_recurring_status_text(noticed ? text_of(*state.pending_notice) : QString());
+    // The open editor's check refusal is said again below, from the values it holds then.
+    const common::HeldText* const held = common::held_text(window, recurring_status);
+    const bool checked =
+        held != nullptr && held->refusal && held->mending == common::Mending::reading && view(window).editor_open();
+    if (noticed || !checked) window.set_recurring_status_text(noticed ? text_of(*state.pending_notice) : QString());
     state.pending_notice.reset();
 
     if (view(window).editor_open()) {

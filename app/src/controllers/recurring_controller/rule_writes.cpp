@@ -15,9 +15,6 @@ using application::Result;
 using domain::CalendarDate;
 using Kind = application::ApplicationError::Kind;
 
-constexpr common::StatusLine recurring_status{&MainWindow::get_recurring_status_text,
-                                              &MainWindow::set_recurring_status_text};
-
 std::string save_error_text(const application::ApplicationError& error, DataLanguage language) {
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     if (error.kind() == Kind::RecurringRuleManagedByMortgage) return std::string{mortgage_rule_text};
@@ -62,8 +59,8 @@ RuleEditorValues editor_values(MainWindow& window) {
 
 }  // namespace
 
-std::expected<application::recurring_service::RuleEditorInput, std::string> RuleWrites::check_editor(
-    MainWindow& window, const RuleEditorValues& values) const {
+std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> RuleWrites::check_editor(
+    const RuleEditorValues& values, DataLanguage language) const {
     std::optional<CalendarDate> stored_start;
     std::optional<std::string> stored_label;
     for (const auto& rule : page_->rules) {
@@ -72,34 +69,45 @@ std::expected<application::recurring_service::RuleEditorInput, std::string> Rule
         stored_label = rule.label();
     }
     return check_rule_editor(values, RuleEditorContext{page_->accounts, page_->category_choice_ids, stored_start,
-                                                       today_(), window.language(), stored_label});
+                                                       today_(), language, stored_label});
 }
 
+void RuleWrites::refuse_check(MainWindow& window, const RuleEditorValues& values, const RuleRefusal& refusal) const {
+    common::show_held_refusal(window, recurring_status,
+                              common::FieldRefusal<RefusedRuleField>{
+                                  .field = refusal.field, .wording = [self = *this, values](DataLanguage language) {
+                                      auto checked = self.check_editor(values, language);
+                                      return checked ? std::string{} : std::move(checked.error().text);
+                                  }});
+}
+
+namespace {
+
+// The editor's check refusal the window holds while the line shows it.
+const common::HeldText* held_check_refusal(const MainWindow& window) {
+    const common::HeldText* const held = common::held_text(window, recurring_status);
+    return held != nullptr && held->refusal && held->mending == common::Mending::reading ? held : nullptr;
+}
+
+}  // namespace
+
 void RuleWrites::restate_refusal(MainWindow& window) const {
-    if (!page_->check_refusal) return;
-    if (!view(window).editor_open()) {
-        page_->check_refusal.reset();
-        return;
-    }
-    const auto checked = check_editor(window, editor_values(window));
-    if (checked) {
-        page_->check_refusal.reset();
-        return;
-    }
-    page_->check_refusal = text_of(checked.error());
-    window.set_recurring_status_text(*page_->check_refusal);
+    if (held_check_refusal(window) == nullptr) return;
+    if (!view(window).editor_open()) return common::drop_held_text(window, recurring_status);
+    const RuleEditorValues values = editor_values(window);
+    auto checked = check_editor(values, window.language());
+    if (checked) return common::drop_held_text(window, recurring_status);
+    refuse_check(window, values, checked.error());
 }
 
 void RuleWrites::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || !page_->check_refusal) return;
-    if (window->get_recurring_status_text() != *page_->check_refusal || !view(*window).editor_open()) {
-        page_->check_refusal.reset();
-        return;
-    }
-    const auto checked = check_editor(*window, editor_values(*window));
-    if (checked || text_of(checked.error()) != *page_->check_refusal) {
-        page_->check_refusal.reset();
+    if (window == nullptr) return;
+    const common::HeldText* const held = held_check_refusal(*window);
+    if (held == nullptr || !view(*window).editor_open()) return;
+    // It goes once the check passes, or stops at another field or for another reason.
+    const auto checked = check_editor(editor_values(*window), window->language());
+    if (checked || static_cast<int>(checked.error().field) != held->field || checked.error().text != held->shown) {
         window->set_recurring_status_text(QString());
     }
 }
@@ -123,13 +131,8 @@ void RuleWrites::save_rule(const QString& label, int account_index, int directio
                                   view(*window).rule_active(),
                                   window->get_rule_editor_id().toStdString()};
     const CalendarDate today = today_();
-    auto input = check_editor(*window, values);
-    if (!input) {
-        page_->check_refusal = text_of(input.error());
-        window->set_recurring_status_text(*page_->check_refusal);
-        return;
-    }
-    page_->check_refusal.reset();
+    auto input = check_editor(values, window->language());
+    if (!input) return refuse_check(*window, values, input.error());
     if (!begin_write(*window)) return;
     const std::uint64_t opening = page_->editor_openings;
     context_.runner->spawn([self = *this, input = std::move(*input), today, opening] {
@@ -146,9 +149,9 @@ void RuleWrites::save_rule(const QString& label, int account_index, int directio
             if (!saved) {
                 // A refusal belongs to the opening it was pressed in, not to a rule opened since.
                 if (self.page_->editor_openings == opening) {
-                    common::show_held_text(window, recurring_status, [error = saved.error()](DataLanguage language) {
-                        return save_error_text(error, language);
-                    });
+                    common::show_held_refusal(
+                        window, recurring_status,
+                        common::service_refusal(saved.error(), save_error_text, rule_save_error_fields));
                 }
                 return;
             }

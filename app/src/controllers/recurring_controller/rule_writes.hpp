@@ -53,9 +53,12 @@ public:
 private:
     // Starts a write: false while another one runs.
     bool begin_write(MainWindow& window) const;
-    // The check a save runs on the editor's values.
-    [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, std::string> check_editor(
-        MainWindow& window, const RuleEditorValues& values) const;
+    // The check a save runs on the editor's values, its refusal in `language`.
+    [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> check_editor(
+        const RuleEditorValues& values, DataLanguage language) const;
+    // Shows the check's refusal of `values`, held with its field: a change of language words
+    // it again from the same values.
+    void refuse_check(MainWindow& window, const RuleEditorValues& values, const RuleRefusal& refusal) const;
 };
 
 }  // namespace quillmoor::app::controllers::recurring_controller

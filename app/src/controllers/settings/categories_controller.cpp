@@ -10,21 +10,6 @@
 
 namespace quillmoor::app::controllers {
 
-categories_controller::RefusedEditorField categories_controller::refused_editor_field(const QString& shown) {
-    const auto is = [&shown](std::string_view text) { return shown == text_of(text); };
-    if (std::ranges::any_of(std::array{category_name_invalid_text, subcategory_name_invalid_text,
-                                       category_name_length_text, main_category_exists_text, subcategory_exists_text},
-                            is)) {
-        return RefusedEditorField::name;
-    }
-    return is(choose_main_category_text) ? RefusedEditorField::parent : RefusedEditorField::none;
-}
-
-bool categories_controller::is_rule_form_refusal(const QString& shown) {
-    return std::ranges::any_of(std::array{choose_category_text, rule_too_short_text, rule_conflict_text},
-                               [&shown](std::string_view text) { return shown == text_of(text); });
-}
-
 CategoriesController::CategoriesController(ControllerContext context, storage::Database database)
     : context_(std::move(context)), database_(std::move(database)) {}
 
@@ -51,7 +36,8 @@ void CategoriesController::register_callbacks() const {
     // A refusal of the name stands under the name, one of the main category under its choice.
     QObject::connect(window, &MainWindow::categories_status_text_changed, window, [window] {
         window->set_category_editor_refused_field(
-            static_cast<int>(categories_controller::refused_editor_field(window->get_categories_status_text())));
+            static_cast<int>(common::held_field<categories_controller::RefusedEditorField>(
+                *window, categories_controller::categories_status)));
     });
     for (const auto changed :
          {&MainWindow::category_editor_name_changed, &MainWindow::category_editor_parent_index_changed}) {
@@ -82,16 +68,20 @@ void CategoriesController::withdraw_mended_refusal() const {
     using namespace categories_controller;
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !window->get_category_editor_open()) return;
-    const QString shown = window->get_categories_status_text();
+    const common::HeldText* const held = common::held_text(*window, categories_status);
+    if (held == nullptr || !held->refusal) return;
     const QString name = window->get_category_editor_name();
-    const auto is = [&shown](std::string_view text) { return shown == text_of(text); };
-    const bool mended =
-        ((is(category_name_invalid_text) || is(subcategory_name_invalid_text) || is(category_name_length_text)) &&
-         domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidCategoryName,
-                              domain::max_name_chars)) ||
-        ((is(main_category_exists_text) || is(subcategory_exists_text)) &&
-         !domain::names_read_alike(name.toStdString(), state_->refused_name.toStdString())) ||
-        (is(choose_main_category_text) && window->get_category_editor_parent_index() >= 0);
+    const auto field = static_cast<RefusedEditorField>(held->field);
+    // A name the group already holds goes once the name typed reads otherwise; one the domain
+    // refuses once it reads.
+    const bool taken = held->kind == common::ErrorKind{application::ApplicationError::Kind::DuplicateCategoryInGroup};
+    const bool mended = (field == RefusedEditorField::name && !taken &&
+                         domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidCategoryName,
+                                              domain::max_name_chars)) ||
+                        (field == RefusedEditorField::name && taken &&
+                         !domain::names_read_alike(name.toStdString(), state_->refused_name.toStdString())) ||
+                        (field == RefusedEditorField::parent && held->cause == choose_main_category_text &&
+                         window->get_category_editor_parent_index() >= 0);
     if (mended) window->set_categories_status_text(QString());
 }
 

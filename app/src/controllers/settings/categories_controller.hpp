@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/error_fields.hpp"
 #include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
@@ -53,10 +54,20 @@ inline constexpr std::string_view subcategory_exists_text =
 
 // The editor's field a refusal names: the window's `category_editor_refused_field`.
 enum class RefusedEditorField : std::uint8_t { QUILLMOOR_CATEGORY_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
-[[nodiscard]] RefusedEditorField refused_editor_field(const QString& shown);
-// Whether `shown` is a refusal of the automatic-rule form, which stays until its form is
-// mended.
-[[nodiscard]] bool is_rule_form_refusal(const QString& shown);
+// The editor's table of a change's refusals: a name the domain refuses, or one the group
+// holds already, stands under the name; a group of mixed kinds under the group chosen.
+inline constexpr common::ErrorField<RefusedEditorField> category_change_error_fields[] = {
+    {common::any_domain_error, RefusedEditorField::name},
+    {application::ApplicationError::Kind::DuplicateCategoryInGroup, RefusedEditorField::name},
+    {application::ApplicationError::Kind::CategoryGroupKindConflict, RefusedEditorField::parent},
+    {application::ApplicationError::Kind::CategoryKindLocked, RefusedEditorField::none},
+    {application::ApplicationError::Kind::CategoryProtected, RefusedEditorField::none},
+    {application::ApplicationError::Kind::CategoryHasChildren, RefusedEditorField::none},
+    {application::ApplicationError::Kind::CategoryInUse, RefusedEditorField::none},
+    {application::ApplicationError::Kind::DiskFull, RefusedEditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedEditorField::none},
+    {application::ApplicationError::Kind::Repository, RefusedEditorField::none},
+};
 inline constexpr std::string_view kind_locked_text = "Le type de cette catégorie ne peut plus être modifié.";
 inline constexpr std::string_view group_kinds_conflict_text = "Types incohérents dans cette catégorie principale.";
 inline constexpr std::string_view category_update_failed_text = "Impossible de modifier la catégorie.";

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/common/held_refusal.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/settings/import_controller/column_choices.hpp"
 #include "controllers/settings/import_controller/import_form.hpp"
@@ -71,11 +71,6 @@ struct ImportController::State {
     // Numbers the analyses and imports: the busy flag belongs to the latest.
     std::uint64_t work_requests = 0;
     std::uint64_t history_loads = 0;
-    // The refusal under the form, held as its wording so that a change of language words it
-    // again, until it is mended or replaced.
-    std::optional<common::HeldRefusal> refusal;
-    // The last import's success line, held as its wording in the same way while it is shown.
-    std::optional<common::HeldRefusal> result;
 };
 
 namespace {
@@ -93,36 +88,36 @@ void say(MainWindow& window, const QString& text, RefusedField field = RefusedFi
     window.set_import_status_text(text);
 }
 
-void refuse(MainWindow& window, ImportController::State& state, std::function<std::string(DataLanguage)> wording,
-            RefusedField field) {
+// The refusal under the form, held by the window with its field so that a change of language
+// words it again, until it is mended or replaced.
+void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, RefusedField field) {
     window.set_import_refused_field(static_cast<int>(field));
-    common::show_held_refusal(window, import_status, state.refusal, std::move(wording));
+    common::show_held_refusal(window, import_status,
+                              common::FieldRefusal<RefusedField>{.field = field, .wording = std::move(wording)});
 }
 
-void refuse(MainWindow& window, ImportController::State& state, std::string_view text, RefusedField field) {
+void refuse(MainWindow& window, std::string_view text, RefusedField field) {
     refuse(
-        window, state, [text = std::string(text)](DataLanguage) { return text; }, field);
+        window, [text = std::string(text)](DataLanguage) { return text; }, field);
 }
 
 // A refusal that names no field of the form stands where the press it answers was made
 // (`unnamed`).
-void refuse(MainWindow& window, ImportController::State& state, const ApplicationError& error,
-            RefusedField unnamed = RefusedField::none) {
+void refuse(MainWindow& window, const ApplicationError& error, RefusedField unnamed = RefusedField::none) {
     const RefusedField field = texts::refused_field_of(error);
     refuse(
-        window, state, [error](DataLanguage language) { return texts::import_failure_text(error, language); },
+        window, [error](DataLanguage language) { return texts::import_failure_text(error, language); },
         field == RefusedField::none ? unnamed : field);
 }
 
 // The refusal of a form without an account or a file goes once both are chosen: the
 // account made meanwhile and picked, or the file read.
 bool withdraw_mended_choice_refusal(MainWindow& window, ImportController::State& state) {
-    common::forget_replaced_refusal(window, import_status, state.refusal);
-    if (!state.refusal || state.refusal->shown != texts::choose_account_text || !state.loaded ||
+    const common::HeldText* const held = common::held_text(window, import_status);
+    if (held == nullptr || static_cast<RefusedField>(held->field) != RefusedField::account || !state.loaded ||
         !import_options(read_form(window), state.targets)) {
         return false;
     }
-    state.refusal.reset();
     say(window, QString());
     return true;
 }
@@ -177,10 +172,6 @@ void ImportController::register_callbacks() const {
     QObject::connect(window, &MainWindow::language_index_changed, window, [self] {
         MainWindow* const here = self.context_.window_here();
         if (here == nullptr) return;
-        common::forget_replaced_refusal(*here, import_status, self.state_->refusal);
-        common::restate_held_refusal(*here, import_status, self.state_->refusal, true);
-        common::forget_replaced_refusal(*here, import_result_line, self.state_->result);
-        common::restate_held_refusal(*here, import_result_line, self.state_->result, true);
         if (!self.state_->loaded) return;
         const State::LoadedFile& file = *self.state_->loaded;
         show_column_names(*here, file.named_record(), file.named_by_header, here->language());
@@ -240,7 +231,7 @@ void ImportController::load_history() const {
             // An older load arriving after a newer one would show an older list.
             if (number != state->history_loads) return;
             if (!loaded) {
-                refuse(window, *state, texts::history_failed_text, RefusedField::none);
+                refuse(window, texts::history_failed_text, RefusedField::none);
                 return;
             }
             // A first list opens on the account imported into last; later ones keep the choice.
@@ -313,7 +304,7 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
                 window.set_import_has_matched_occurrences(0);
                 window.set_import_error_text(QString());
                 window.set_import_file_message(QString());
-                refuse(window, *state, std::move(read.error()), RefusedField::file);
+                refuse(window, std::move(read.error()), RefusedField::file);
                 return;
             }
             // The column choices first show the file as it was read.
@@ -339,7 +330,7 @@ void ImportController::analyze() const {
     if (window->get_import_busy()) return;
     auto options = import_options(read_form(*window), state_->targets);
     if (!options) {
-        refuse(*window, *state_, texts::choose_account_text, RefusedField::account);
+        refuse(*window, texts::choose_account_text, RefusedField::account);
         return;
     }
     if (!state_->loaded) return;
@@ -370,7 +361,7 @@ void ImportController::analyze() const {
             const auto now = import_options(read_form(window), state->targets);
             if (!now || *now != options) return;
             if (!shown) {
-                refuse(window, *state, shown.error());
+                refuse(window, shown.error());
                 window.set_import_preview_state(false);
                 return;
             }
@@ -415,7 +406,7 @@ void ImportController::import_file() const {
             if (number == state->work_requests) window.set_import_busy(false);
             if (!batch) {
                 // The write that failed answers the preview's import button.
-                refuse(window, *state, batch.error(), RefusedField::import_action);
+                refuse(window, batch.error(), RefusedField::import_action);
                 return;
             }
             // The form is cleared only while it still shows the imported file.
@@ -425,13 +416,13 @@ void ImportController::import_file() const {
                 clear_preview(window);
                 window.set_import_error_text(QString());
             }
-            common::show_held_refusal(window, import_result_line, state->result,
-                                      [count = batch->row_count, account_name](DataLanguage shown_in) {
-                                          const std::string_view shown_name =
-                                              account_name ? std::string_view(*account_name)
-                                                           : pick_language(texts::unnamed_account_word, shown_in);
-                                          return texts::import_result_message(count, shown_name, shown_in);
-                                      });
+            common::show_held_text(
+                window, import_result_line, [count = batch->row_count, account_name](DataLanguage shown_in) {
+                    const std::string_view shown_name = account_name
+                                                            ? std::string_view(*account_name)
+                                                            : pick_language(texts::unnamed_account_word, shown_in);
+                    return texts::import_result_message(count, shown_name, shown_in);
+                });
             refresh::after_change(window, refresh::Change::whole_file);
             self.load_history();
         });

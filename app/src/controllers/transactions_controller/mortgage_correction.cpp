@@ -109,10 +109,8 @@ void show_payment_split(MainWindow& window, const MortgagePaymentRecord& payment
 
 // A refusal leaves the page's busy state to whatever set it: a load or write running
 // now clears it with its own result.
-void refuse(MainWindow* window, std::string_view text) {
-    if (window != nullptr) {
-        window->set_transactions_status_text(text_of(text));
-    }
+void refuse(MainWindow* window, std::string_view text, RefusedField field = RefusedField::none) {
+    if (window != nullptr) show_error(*window, text, field);
 }
 
 }  // namespace
@@ -194,15 +192,16 @@ void MortgagePaymentCorrection::update_mortgage_split_total(const QString& princ
         window->set_payment_correction_total_text(money_text(split->total));
         // A save refused for a principal above what was owed before the payment stays
         // while the principal typed still is.
+        const common::HeldText* const held = held_refusal(*window);
         const bool still_refused =
-            window->get_transactions_status_text() == text_of(payment_refused_text) &&
+            held != nullptr && held->mending == common::Mending::press &&
+            static_cast<RefusedField>(held->field) == RefusedField::principal &&
+            held->kind != common::ErrorKind{application::ApplicationError::Kind::MortgagePaymentHistoryConflict} &&
             split->principal.amount_minor > page_->mortgage_correction->opening_principal.amount_minor;
         if (!still_refused) window->set_transactions_status_text(QString());
     } else {
         window->set_payment_correction_total_text(QStringLiteral("\u2014"));
         refuse_parts(*window, principal, interest, insurance);
-        // The same line may now refuse another of the three parts.
-        window->set_transactions_refused_field(static_cast<int>(refused_part(*window)));
     }
 }
 
@@ -210,42 +209,29 @@ void MortgagePaymentCorrection::refuse_parts(MainWindow& window, const QString& 
                                              const QString& insurance) const {
     std::optional<domain::Currency> currency;
     if (page_->mortgage_correction) currency = page_->mortgage_correction->total.currency;
-    if (!currency || !mortgage_part_refusal(principal.toStdString(), interest.toStdString(), insurance.toStdString(),
-                                            *currency, window.language())) {
-        window.set_transactions_status_text(text_of(invalid_payment_split_text));
-        return;
-    }
-    hold_refusal(window, [principal = principal.toStdString(), interest = interest.toStdString(),
-                          insurance = insurance.toStdString(), currency = *currency](DataLanguage language) {
-        const auto refused = mortgage_part_refusal(principal, interest, insurance, currency, language);
-        return refused ? refused->words : std::string{invalid_payment_split_text};
-    });
-}
-
-RefusedField MortgagePaymentCorrection::refused_part(const MainWindow& window) const {
-    const QString shown = window.get_transactions_status_text();
-    if (shown == text_of(payment_history_conflict_text) || shown == text_of(payment_refused_text)) {
-        return RefusedField::principal;
-    }
-    if (shown == text_of(choose_payment_category_text)) return RefusedField::payment_category;
-    if (!page_->mortgage_correction) return RefusedField::none;
-    const std::string text = shown.toStdString();
-    const bool parts_refused = shown == text_of(invalid_payment_split_text) ||
-                               std::ranges::any_of(parts_of({}, {}, {}), [&](const Part& part) {
-                                   return common::is_refusal_of(part.field, text);
-                               });
-    if (!parts_refused) return RefusedField::none;
-    const auto refused = mortgage_part_refusal(window.get_payment_correction_principal_text().toStdString(),
-                                               window.get_payment_correction_interest_text().toStdString(),
-                                               window.get_payment_correction_insurance_text().toStdString(),
-                                               page_->mortgage_correction->total.currency, window.language());
+    const auto refused = currency ? mortgage_part_refusal(principal.toStdString(), interest.toStdString(),
+                                                          insurance.toStdString(), *currency, window.language())
+                                  : std::nullopt;
     // Each part reads, and their sum overflows: the first part is named.
-    return refused ? refused->field : RefusedField::principal;
+    if (!refused) {
+        return show_error(window, invalid_payment_split_text, currency ? RefusedField::principal : RefusedField::none);
+    }
+    hold_refusal(
+        window,
+        [principal = principal.toStdString(), interest = interest.toStdString(), insurance = insurance.toStdString(),
+         currency = *currency](DataLanguage language) {
+            const auto refused = mortgage_part_refusal(principal, interest, insurance, currency, language);
+            return refused ? refused->words : std::string{invalid_payment_split_text};
+        },
+        refused->field);
 }
 
 void MortgagePaymentCorrection::withdraw_mended_category_refusal() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || refused_part(*window) != RefusedField::payment_category) return;
+    if (window == nullptr ||
+        common::held_field<RefusedField>(*window, transactions_status) != RefusedField::payment_category) {
+        return;
+    }
     if (entry_at(page_->mortgage_category_ids, window->get_payment_correction_category_index() - 1)) {
         window->set_transactions_status_text(QString());
     }
@@ -272,7 +258,7 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
     // With no expense category to offer, "no category" keeps the payment's own.
     if (category_choice == 0 && ids.empty()) category_valid = true;
     if (!category_valid) {
-        refuse(window, choose_payment_category_text);
+        refuse(window, choose_payment_category_text, RefusedField::payment_category);
         return;
     }
     auto split = parse_mortgage_split(principal.toStdString(), interest.toStdString(), insurance.toStdString(),
@@ -303,7 +289,7 @@ void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& 
             if (!corrected) return std::unexpected(std::move(corrected.error()));
             return {};
         },
-        mortgage_payment_error_text, false);
+        mortgage_payment_error_text, mortgage_payment_error_fields, false);
 }
 
 void MortgagePaymentCorrection::cancel_mortgage_payment(const QString& transaction_id) const {
@@ -317,7 +303,7 @@ void MortgagePaymentCorrection::cancel_mortgage_payment(const QString& transacti
         [version = payment->version](const storage::Database& database, const domain::EntityId& id) {
             return application::mortgage_payment_service::cancel_payment(database, id, version);
         },
-        mortgage_payment_error_text, true);
+        mortgage_payment_error_text, mortgage_payment_error_fields, true);
 }
 
 }  // namespace transactions_controller

@@ -52,6 +52,22 @@ struct MortgageSplit {
 // the window to translate).
 [[nodiscard]] std::string mortgage_payment_error_text(const application::ApplicationError& error,
                                                       DataLanguage language);
+// The correction's table: a payment the loan's history cannot take stands under its principal.
+inline constexpr common::ErrorField<RefusedField> mortgage_payment_error_fields[] = {
+    {application::ApplicationError::Kind::RecurringTransactionReconciled, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionAlreadyCancelled, RefusedField::none},
+    {application::ApplicationError::Kind::MortgagePaymentConflict, RefusedField::none},
+    {application::ApplicationError::Kind::MortgagePaymentHistoryConflict, RefusedField::principal},
+    {application::ApplicationError::Kind::MortgagePaymentExceedsOutstanding, RefusedField::principal},
+    {domain::DomainError::Kind::InvalidMortgagePaymentBreakdown, RefusedField::principal},
+    {domain::DomainError::Kind::CurrencyMismatch, RefusedField::principal},
+    {domain::DomainError::Kind::MoneyOverflow, RefusedField::principal},
+    {application::ApplicationError::Kind::TransactionNotFound, RefusedField::none},
+    {application::ApplicationError::Kind::MortgageNotFound, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFull, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::Repository, RefusedField::none},
+};
 
 class MortgagePaymentCorrection : public PagePart {
 public:
@@ -74,11 +90,6 @@ public:
     // Offers the categories the list last loaded, in the window's language, the choice on
     // the category it named before.
     void rebuild_mortgage_categories(MainWindow& window) const;
-    // The part of the correction the status line refuses: the first of the three parts that
-    // does not read as an amount of zero or more for the breakdown's refusal, the principal
-    // for a refused save of the amounts, the category box for a refused category; none for
-    // any other line.
-    [[nodiscard]] RefusedField refused_part(const MainWindow& window) const;
     // Takes back the refusal of the payment's category once one of the offered categories
     // is chosen.
     void withdraw_mended_category_refusal() const;

@@ -6,17 +6,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "controllers/common/held_refusal.hpp"
+#include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller/loaded_transaction.hpp"
 #include "controllers/transactions_controller/split_totals.hpp"
+#include "editor_values.hpp"
 #include "file_browser.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
@@ -32,6 +34,15 @@
 // written on the UI thread only: by the handlers and by the closures a job posts back. A
 // job is handed owned copies of what it needs and never reads this.
 namespace quillmoor::app::controllers::transactions_controller {
+
+// The part of the transaction editor a refusal stands under (the transfer form's amount and
+// date as the transaction's, a loan payment's correction its three parts); `none` stands
+// above the footer.
+enum class RefusedField : std::uint8_t { QUILLMOOR_TRANSACTION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
+
+// The status line the editor's refusals stand on.
+inline constexpr common::StatusLine transactions_status{&MainWindow::get_transactions_status_text,
+                                                        &MainWindow::set_transactions_status_text};
 
 // The occurrence behind each entry of the editor's occurrence picker, same order.
 struct OccurrenceLink {
@@ -101,9 +112,6 @@ struct PageState {
     // window's language, and a save of the field as shown keeps the stored words.
     std::optional<std::string> editor_stored_label;
     std::vector<domain::EntityId> editor_category_ids;
-    // The editor's refusal whose words are composed per language; it goes once the status
-    // line shows anything else.
-    std::optional<common::HeldRefusal> editor_refusal;
     // Where the editor's refusal names a confirmed statement or opening of an account: that
     // account and the first date an entry of it may take. The refusal goes once the date
     // typed reaches it, or the transaction is moved to another account.
@@ -185,19 +193,19 @@ protected:
         window.set_transactions_state(page_->writing || page_->list_loading);
     }
 
-    // Shows the editor's refusal in the window's language and holds it, so that a reload of
-    // the list or a change of language words it again rather than dropping it.
-    void hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const;
-    // The same for a service's refusal, worded by `words` (the page's service line by default).
-    void hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
-                              ErrorMessage* words = nullptr) const;
+    // Shows the editor's refusal in the window's language and holds it under its field, so
+    // that a reload of the list or a change of language words it again rather than dropping it.
+    void hold_refusal(MainWindow& window, common::FieldRefusal<RefusedField> refusal) const;
+    void hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording,
+                      RefusedField field = RefusedField::none) const;
+    // The same for a service's refusal, worded by `words`, under the field `fields` gives its kind.
+    void hold_service_refusal(MainWindow& window, const application::ApplicationError& error, ErrorMessage* words,
+                              std::span<const common::ErrorField<RefusedField>> fields) const;
     // The editor's status line after the list reloaded: an open editor keeps its refusal,
     // the held one worded in the window's language; with the editor closed it is empty.
     void restore_editor_refusal(MainWindow& window) const;
-    // Words the held refusal again in the window's language, once that changed.
-    void reword_editor_refusal(MainWindow& window) const;
-    // Lets the held refusal go once the status line shows anything else.
-    void forget_replaced_refusal(const MainWindow& window) const;
+    // The editor's refusal the window holds while the status line shows it, none otherwise.
+    [[nodiscard]] const common::HeldText* held_refusal(const MainWindow& window) const;
 
     template <typename Part>
     [[nodiscard]] Part part() const {

@@ -58,39 +58,44 @@ std::string service_error_text(const application::ApplicationError& error, DataL
     return "Impossible d'enregistrer cette opération. Vérifiez les champs.";
 }
 
-void show_error(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
+void show_error(MainWindow& window, std::string_view text, RefusedField field) {
+    common::show_held_refusal(
+        window, transactions_status,
+        common::FieldRefusal<RefusedField>{
+            .field = field, .wording = [text](DataLanguage) { return std::string{text}; }, .cause = text});
+    // The same line again, now under another field, changes no text.
+    window.set_transactions_refused_field(static_cast<int>(field));
+}
 
 void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended) {
-    const QString shown = window.get_transactions_status_text();
-    if (shown.isEmpty()) return;
+    const common::HeldText* const held = common::held_text(window, transactions_status);
+    if (held == nullptr || held->cause.empty()) return;
     for (const std::string_view text : mended) {
-        if (shown == text_of(text)) {
+        if (held->cause.data() == text.data() || held->cause == text) {
             window.set_transactions_status_text(QString());
             return;
         }
     }
 }
 
-namespace {
-
-constexpr common::StatusLine transactions_status{&MainWindow::get_transactions_status_text,
-                                                 &MainWindow::set_transactions_status_text};
-
-}  // namespace
-
-void show_service_error(MainWindow& window, const application::ApplicationError& error) {
-    common::show_held_text(window, transactions_status,
-                           [error](DataLanguage language) { return service_error_text(error, language); });
+void PagePart::hold_refusal(MainWindow& window, common::FieldRefusal<RefusedField> refusal) const {
+    const RefusedField field = refusal.field;
+    common::show_held_refusal(window, transactions_status, std::move(refusal), page_->editor_opening);
+    window.set_transactions_refused_field(static_cast<int>(field));
 }
 
-void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording) const {
-    common::show_held_refusal(window, transactions_status, page_->editor_refusal, std::move(wording),
-                              page_->editor_opening);
+void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording,
+                            RefusedField field) const {
+    hold_refusal(window, common::FieldRefusal<RefusedField>{.field = field, .wording = std::move(wording)});
 }
 
-void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error,
-                                    ErrorMessage* words) const {
-    if (words == nullptr) words = service_error_text;
+const common::HeldText* PagePart::held_refusal(const MainWindow& window) const {
+    const common::HeldText* const held = common::held_text(window, transactions_status);
+    return held != nullptr && held->refusal ? held : nullptr;
+}
+
+void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error, ErrorMessage* words,
+                                    std::span<const common::ErrorField<RefusedField>> fields) const {
     page_->refused_date_bound.reset();
     if (const application::DateLimit* const limit = error.date_limit(); limit != nullptr) {
         // A confirmed statement takes in its own day; a confirmed opening leaves its day free.
@@ -100,22 +105,19 @@ void PagePart::hold_service_refusal(MainWindow& window, const application::Appli
                 PageState::RefusedDateBound{.account_id = limit->account_id, .first_allowed = *first};
         }
     }
-    hold_refusal(window, [error, words](DataLanguage language) { return words(error, language); });
-}
-
-void PagePart::reword_editor_refusal(MainWindow& window) const {
-    if (!page_->editor_refusal || page_->editor_refusal->opening != page_->editor_opening) return;
-    common::restate_held_refusal(window, transactions_status, page_->editor_refusal, true);
+    hold_refusal(window, common::service_refusal(error, words, fields));
 }
 
 void PagePart::restore_editor_refusal(MainWindow& window) const {
     // A refusal kept as a French sentence is translated by the window: it stays as it is.
-    if (window.get_editor_mode() != editor_closed) return reword_editor_refusal(window);
+    if (window.get_editor_mode() != editor_closed) {
+        const common::HeldText* const held = held_refusal(window);
+        if (held != nullptr && held->opening == page_->editor_opening) {
+            common::restate_held_text(window, transactions_status);
+        }
+        return;
+    }
     window.set_transactions_status_text(QString());
-}
-
-void PagePart::forget_replaced_refusal(const MainWindow& window) const {
-    common::forget_replaced_refusal(window, transactions_status, page_->editor_refusal);
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
@@ -149,12 +151,12 @@ void PageWrites::end_page_write(MainWindow& window) const {
 }
 
 void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text,
-                                bool removes) const {
+                                std::span<const common::ErrorField<RefusedField>> fields, bool removes) const {
     MainWindow* const window = context_.window_here();
     const auto id = domain::EntityId::parse(transaction_id.toStdString());
     if (!id) {
         // The page may be busy with a load or a write of its own: its result clears that.
-        if (window != nullptr) window->set_transactions_status_text(text_of(operation_invalid_text));
+        if (window != nullptr) show_error(*window, operation_invalid_text);
         return;
     }
     // Deleted or cancelled by an earlier press: the second click of a double click landing
@@ -162,27 +164,26 @@ void PageWrites::run_page_write(const QString& transaction_id, PageWrite work, E
     if (removes && page_->removed_from_list == *id) return;
     const auto started = begin_page_write(window);
     if (!started) return;
-    context_.runner->spawn([self = *this, id = *id, work = std::move(work), error_text, opening = *started, removes] {
-        application::Result<void> outcome = work(self.database_, id);
-        self.context_.post([self, id, outcome = std::move(outcome), error_text, opening, removes](MainWindow& target) {
-            self.end_page_write(target);
-            if (!outcome) {
-                show_error(target, error_text(outcome.error(), target.language()));
-                return;
-            }
-            if (removes) self.page_->removed_from_list = id;
-            // The editor closes when it showed what changed and was not opened again since.
-            const QString changed = text_of(id.to_string());
-            if (self.page_->editor_opening == opening &&
-                (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
-                target.set_editor_mode(editor_closed);
-                target.set_editor_transaction_id(QString());
-                target.set_transfer_id(QString());
-                target.set_cancellation_dialog_open(false);
-            }
-            refresh::after_change(target, refresh::Change::ledger);
+    context_.runner->spawn(
+        [self = *this, id = *id, work = std::move(work), error_text, fields, opening = *started, removes] {
+            application::Result<void> outcome = work(self.database_, id);
+            self.context_.post(
+                [self, id, outcome = std::move(outcome), error_text, fields, opening, removes](MainWindow& target) {
+                    self.end_page_write(target);
+                    if (!outcome) return self.hold_service_refusal(target, outcome.error(), error_text, fields);
+                    if (removes) self.page_->removed_from_list = id;
+                    // The editor closes when it showed what changed and was not opened again since.
+                    const QString changed = text_of(id.to_string());
+                    if (self.page_->editor_opening == opening &&
+                        (target.get_editor_transaction_id() == changed || target.get_transfer_id() == changed)) {
+                        target.set_editor_mode(editor_closed);
+                        target.set_editor_transaction_id(QString());
+                        target.set_transfer_id(QString());
+                        target.set_cancellation_dialog_open(false);
+                    }
+                    refresh::after_change(target, refresh::Change::ledger);
+                });
         });
-    });
 }
 
 void PageWrites::delete_transaction(const QString& transaction_id) const {
@@ -191,7 +192,7 @@ void PageWrites::delete_transaction(const QString& transaction_id) const {
         [](const storage::Database& database, const domain::EntityId& id) {
             return application::transaction_service::delete_transaction(database, id);
         },
-        service_error_text, true);
+        service_error_text, page_write_error_fields, true);
 }
 
 void PageWrites::cancel_recurring_occurrence(const QString& transaction_id) const {
@@ -200,7 +201,7 @@ void PageWrites::cancel_recurring_occurrence(const QString& transaction_id) cons
         [](const storage::Database& database, const domain::EntityId& id) {
             return application::transaction_service::cancel_recurring_occurrence(database, id);
         },
-        cancellation_error_text, true);
+        cancellation_error_text, page_write_error_fields, true);
 }
 
 }  // namespace transactions_controller

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,46 @@ inline constexpr std::string_view cancellation_reconciled_text =
 // The line for a refused cancellation of a posted scheduled payment.
 [[nodiscard]] std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language);
 
+// The editor's table of a save's refusals: the field each kind stands under; none above the
+// footer, for what no field of the editor causes.
+inline constexpr common::ErrorField<RefusedField> transaction_save_error_fields[] = {
+    {application::ApplicationError::Kind::EntryInReconciledPeriod, RefusedField::date},
+    {application::ApplicationError::Kind::EntryBeforeReconciledOpening, RefusedField::date},
+    {application::ApplicationError::Kind::InvalidTransactionDate, RefusedField::date},
+    {application::ApplicationError::Kind::RecurringTransactionReconciled, RefusedField::date},
+    {application::ApplicationError::Kind::AccountNotInHousehold, RefusedField::account},
+    {domain::DomainError::Kind::DuplicateTransactionCategory, RefusedField::splits},
+    {domain::DomainError::Kind::SplitAmountMismatch, RefusedField::splits},
+    {domain::DomainError::Kind::InvalidTransactionSplitSign, RefusedField::splits},
+    {domain::DomainError::Kind::InvalidTransactionLabel, RefusedField::label},
+    {application::ApplicationError::Kind::CategoryAmountMismatch, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionLocked, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionConflict, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionAlreadyCancelled, RefusedField::none},
+    {application::ApplicationError::Kind::TransactionNotFound, RefusedField::none},
+    {application::ApplicationError::Kind::InvalidPlannedProvenance, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFull, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::Repository, RefusedField::none},
+};
+// A deletion or a cancellation pressed from a row: no field of the editor causes these.
+inline constexpr common::ErrorField<RefusedField> page_write_error_fields[] = {
+    {application::ApplicationError::Kind::EntryInReconciledPeriod, RefusedField::none},
+    {application::ApplicationError::Kind::EntryBeforeReconciledOpening, RefusedField::none},
+    {application::ApplicationError::Kind::InvalidTransactionDate, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionReconciled, RefusedField::none},
+    {domain::DomainError::Kind::DuplicateTransactionCategory, RefusedField::none},
+    {domain::DomainError::Kind::InvalidTransactionLabel, RefusedField::none},
+    {application::ApplicationError::Kind::CategoryAmountMismatch, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionLocked, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionConflict, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionAlreadyCancelled, RefusedField::none},
+    {application::ApplicationError::Kind::TransactionNotFound, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFull, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::Repository, RefusedField::none},
+};
+
 inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
 // A date typed in the editor that reads as none, in the user's language.
 inline constexpr LanguageTable invalid_date_texts{.fr = "Saisissez une date valide.",
@@ -50,11 +91,11 @@ inline constexpr LanguageTable invalid_date_texts{.fr = "Saisissez une date vali
 // The refusal or failure line of the page: shows `text` (French texts are translated by
 // the window). The page's busy state is left to the load or write that set it: a refusal
 // while a save runs must not give the footer back before the save's own answer.
-void show_error(MainWindow& window, std::string_view text);
-// Takes the page's refusal away when it is one of `mended`: what it refused is now right.
+// A refusal stands under `field`, held with its check (`text`).
+void show_error(MainWindow& window, std::string_view text, RefusedField field = RefusedField::none);
+// Takes the page's refusal away when the check that made it is one of `mended`: what it
+// refused is now right.
 void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended);
-// The same for a service error, worded for the window's language.
-void show_service_error(MainWindow& window, const application::ApplicationError& error);
 
 // The page's writes: one at a time, the page busy until the result.
 class PageWrites : public PagePart {
@@ -73,7 +114,8 @@ public:
     // A write that `removes` the transaction from the list is not started again on a
     // transaction it already removed: the second click of a double click landing after the
     // first one's result would only be refused over that success.
-    void run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text, bool removes) const;
+    void run_page_write(const QString& transaction_id, PageWrite work, ErrorMessage* error_text,
+                        std::span<const common::ErrorField<RefusedField>> fields, bool removes) const;
 
     // Deletes a transaction or transfer of the list.
     void delete_transaction(const QString& transaction_id) const;

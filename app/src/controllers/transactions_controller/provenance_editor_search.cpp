@@ -87,9 +87,12 @@ void ProvenanceEditor::find_occurrences() const {
     const auto due_date = common::read_date_field(common::DateField::occurrence_due_date,
                                                   window->get_occurrence_due_date_text().toStdString());
     if (!due_date) {
-        return hold_refusal(*window, [fault = due_date.error()](DataLanguage language) {
-            return common::date_fault_refusal(common::DateField::occurrence_due_date, fault, language);
-        });
+        return hold_refusal(
+            *window,
+            [fault = due_date.error()](DataLanguage language) {
+                return common::date_fault_refusal(common::DateField::occurrence_due_date, fault, language);
+            },
+            RefusedField::occurrence_date);
     }
     const int mode = window->get_editor_mode();
     const QString id_text =
@@ -106,22 +109,22 @@ void ProvenanceEditor::find_occurrences() const {
         mode == editor_transaction ? window->get_editor_account_index() : view(*window).transfer_source_index();
     std::optional<domain::Account> account = entry_at(page_->accounts, account_index);
     if (!account) {
-        show_error(*window, select_account_text);
+        show_error(*window, select_account_text, RefusedField::account);
         return;
     }
     std::optional<domain::EntityId> destination_id;
     if (mode == editor_transfer) {
         destination_id = entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index());
         if (!destination_id) {
-            show_error(*window, transfer_accounts_text);
+            show_error(*window, transfer_accounts_text, RefusedField::account);
             return;
         }
     }
 
     // The search's own refusals of an earlier press are answered by this one.
     withdraw_refusal(*window, {select_account_text});
-    if (common::is_refusal_of(common::DateField::occurrence_due_date,
-                              window->get_transactions_status_text().toStdString())) {
+    if (const common::HeldText* const held = held_refusal(*window);
+        held != nullptr && static_cast<RefusedField>(held->field) == RefusedField::occurrence_date) {
         window->set_transactions_status_text(QString());
     }
     if (mode == editor_transfer) withdraw_refusal(*window, {transfer_accounts_text});

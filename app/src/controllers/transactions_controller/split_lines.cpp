@@ -101,8 +101,9 @@ void SplitLines::refresh_split_summary() const {
         return common::read_amount_field(common::AmountField::split_line_amount, line.amount.toStdString(), currency)
             .has_value();
     });
-    if (amounts_read && common::is_refusal_of(common::AmountField::split_line_amount,
-                                              window->get_transactions_status_text().toStdString())) {
+    if (const common::HeldText* const held = held_refusal(*window);
+        amounts_read && held != nullptr && static_cast<RefusedField>(held->field) == RefusedField::splits &&
+        held->cause.empty() && held->mending == common::Mending::reading) {
         window->set_transactions_status_text(QString());
     }
     if (lines.empty() || (summary.complete && build_splits(currency, lines, page_->editor_category_ids, 0))) {

@@ -162,7 +162,8 @@ void TransactionEditor::open_stored_transaction(MainWindow& window, const domain
             }
             if (!load->correction) return;
             if (!*load->correction) {
-                self.hold_service_refusal(target, load->correction->error());
+                self.hold_service_refusal(target, load->correction->error(), service_error_text,
+                                          page_write_error_fields);
                 return;
             }
             const auto& correction = **load->correction;

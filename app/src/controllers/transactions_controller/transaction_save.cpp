@@ -49,66 +49,36 @@ std::string amount_refusal_text(const QString& typed, const domain::Currency& cu
                                         currency.code());
 }
 
-bool is_amount_refusal(const QString& shown) {
-    if (shown == text_of(amount_invalid_text)) return true;
-    const std::string text = shown.toStdString();
-    return common::is_refusal_of(common::AmountField::transaction_amount, text) ||
-           common::is_refusal_of(common::AmountField::transfer_amount, text);
-}
-
-RefusedField refused_field(const QString& shown) {
-    if (is_amount_refusal(shown)) return RefusedField::amount;
-    if (shown == text_of(select_account_text) || shown == text_of(transfer_accounts_text)) {
-        return RefusedField::account;
-    }
-    if (shown == text_of(asset_transfer_overdrawn_text)) return RefusedField::amount;
-    if (shown == text_of(label_length_text)) return RefusedField::label;
-    // The due date's refusals lead with its name: checked before the transaction's date.
-    if (common::is_refusal_of(common::DateField::occurrence_due_date, shown.toStdString())) {
-        return RefusedField::occurrence_date;
-    }
-    if (common::is_refusal_of(common::DateField::transaction_date, shown.toStdString()) ||
-        common::is_refusal_of(common::DateField::transfer_date, shown.toStdString())) {
-        return RefusedField::date;
-    }
-    const auto& dates = invalid_date_texts;
-    if (std::ranges::any_of(std::array{dates.fr, dates.en, dates.es, dates.pt, dates.de},
-                            [&](std::string_view text) { return shown == text_of(text); }) ||
-        is_entry_date_limit_text(shown.toStdString())) {
-        return RefusedField::date;
-    }
-    if (common::is_refusal_of(common::AmountField::split_line_amount, shown.toStdString())) {
-        return RefusedField::splits;
-    }
-    for (const std::string_view split : {split_mismatch_text, split_overflow_text, split_amount_invalid_text,
-                                         split_category_required_text, split_category_repeated_text}) {
-        if (shown == text_of(split)) return RefusedField::splits;
-    }
-    return RefusedField::none;
-}
-
 namespace {
 
 // The page may be busy with a load or a write of its own: its result leaves that state,
 // so a refusal only shows its line.
-void refuse(MainWindow& window, std::string_view text) { window.set_transactions_status_text(text_of(text)); }
+void refuse(MainWindow& window, std::string_view text, RefusedField field = RefusedField::none) {
+    show_error(window, text, field);
+}
 
 }  // namespace
 
 void TransactionSave::refuse_splits(MainWindow& window, const SplitRefusal& refusal,
                                     std::string_view currency_code) const {
-    if (!refusal.line_fault) return refuse(window, refusal.text);
+    if (!refusal.line_fault) return refuse(window, refusal.text, RefusedField::splits);
     // A line's amount is worded in the window's language, and again at a change of it.
-    hold_refusal(window, [refusal, code = std::string{currency_code}](DataLanguage language) {
-        return split_refusal_words(refusal, language, code);
-    });
+    hold_refusal(
+        window,
+        [refusal, code = std::string{currency_code}](DataLanguage language) {
+            return split_refusal_words(refusal, language, code);
+        },
+        RefusedField::splits);
 }
 
 void TransactionSave::withdraw_mended_amount_refusal() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_editor_mode() != editor_transaction ||
-        !is_amount_refusal(window->get_transactions_status_text()))
+    if (window == nullptr || window->get_editor_mode() != editor_transaction) return;
+    const common::HeldText* const held = held_refusal(*window);
+    if (held == nullptr || static_cast<RefusedField>(held->field) != RefusedField::amount ||
+        held->mending != common::Mending::reading) {
         return;
+    }
     const int choice = window->get_editor_account_index();
     if (choice < 0 || static_cast<std::size_t>(choice) >= page_->accounts.size()) return;
     const domain::Currency& currency = page_->accounts[static_cast<std::size_t>(choice)].currency();
@@ -119,21 +89,17 @@ void TransactionSave::withdraw_mended_amount_refusal() const {
 }
 
 bool TransactionSave::shows_reconciled_change_refusal(const MainWindow& window) const {
+    const common::HeldText* const held = held_refusal(window);
     return page_->refused_reconciled_change &&
            (window.get_editor_mode() == editor_transaction || window.get_editor_mode() == editor_transfer) &&
-           window.get_transactions_status_text() ==
-               text_of(service_error_text(ApplicationError::Kind::RecurringTransactionReconciled, window.language()));
-}
-
-RefusedField TransactionSave::refused_part(const MainWindow& window) const {
-    if (shows_reconciled_change_refusal(window)) return RefusedField::date;
-    return refused_field(window.get_transactions_status_text());
+           held != nullptr && held->kind == common::ErrorKind{ApplicationError::Kind::RecurringTransactionReconciled};
 }
 
 void TransactionSave::withdraw_mended_field_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_editor_mode() == editor_closed) return;
-    const QString shown = window->get_transactions_status_text();
+    const common::HeldText* const held = held_refusal(*window);
+    if (held == nullptr) return;
     const bool transfer = window->get_editor_mode() == editor_transfer;
     if (shows_reconciled_change_refusal(*window)) {
         // Which statement refused it is not known here: another date or account may pass.
@@ -154,7 +120,7 @@ void TransactionSave::withdraw_mended_field_refusal() const {
         if ((day && *day != refused.date) || other_account) window->set_transactions_status_text(QString());
         return;
     }
-    switch (refused_field(shown)) {
+    switch (static_cast<RefusedField>(held->field)) {
     case RefusedField::account: {
         // A transfer's refusal names both its accounts: it goes once each is one of the lists'.
         const bool chosen =
@@ -185,7 +151,10 @@ void TransactionSave::withdraw_mended_field_refusal() const {
     case RefusedField::date: {
         const QString typed = transfer ? window->get_transfer_date() : window->get_editor_date();
         const auto day = format::parse_user_date(typed.toStdString());
-        if (!is_entry_date_limit_text(shown.toStdString())) {
+        using Kind = ApplicationError::Kind;
+        const bool limit = held->kind == common::ErrorKind{Kind::EntryInReconciledPeriod} ||
+                           held->kind == common::ErrorKind{Kind::EntryBeforeReconciledOpening};
+        if (!limit) {
             if (day) window->set_transactions_status_text(QString());
             return;
         }
@@ -206,7 +175,7 @@ void TransactionSave::withdraw_mended_field_refusal() const {
                                                   window->get_transfer_amount_text().toStdString(), source->currency());
             if (read) money = *read;
         }
-        if (shown == text_of(asset_transfer_overdrawn_text)) {
+        if (held->kind == common::ErrorKind{domain::DomainError::Kind::NegativeFinancialAssetValue}) {
             // The asset's value is not known here: a smaller withdrawal, another asset or
             // another kind of transfer may pass, and the next save checks it.
             const auto& refused = page_->refused_withdrawal;
@@ -242,15 +211,16 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (account_choice >= 0 && static_cast<std::size_t>(account_choice) < page_->accounts.size()) {
         account = page_->accounts[static_cast<std::size_t>(account_choice)];
     }
-    if (!account) return refuse(*window, select_account_text);
+    if (!account) return refuse(*window, select_account_text, RefusedField::account);
     const domain::Currency& currency = account->currency();
 
     auto signed_amount =
         common::read_amount_field(common::AmountField::transaction_amount, amount.toStdString(), currency);
     if (!signed_amount) {
-        return hold_refusal(*window, [amount, currency](DataLanguage language) {
-            return amount_refusal_text(amount, currency, language);
-        });
+        return hold_refusal(
+            *window,
+            [amount, currency](DataLanguage language) { return amount_refusal_text(amount, currency, language); },
+            RefusedField::amount);
     }
     // A parsed amount is positive, so its negation always fits.
     if (direction == static_cast<int>(EditorDirection::expense)) {
@@ -258,9 +228,12 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     }
     const auto day = common::read_date_field(common::DateField::transaction_date, date.toStdString());
     if (!day) {
-        return hold_refusal(*window, [fault = day.error()](DataLanguage language) {
-            return common::date_fault_refusal(common::DateField::transaction_date, fault, language);
-        });
+        return hold_refusal(
+            *window,
+            [fault = day.error()](DataLanguage language) {
+                return common::date_fault_refusal(common::DateField::transaction_date, fault, language);
+            },
+            RefusedField::date);
     }
     const bool planned = status == static_cast<int>(EditorStatus::planned);
 
@@ -371,7 +344,7 @@ void TransactionSave::apply_save_result(MainWindow& window, bool correction, std
     if (!outcome) {
         // Known before the refusal shows, so that its field is the date from the start.
         page_->refused_reconciled_change = change;
-        return hold_service_refusal(window, outcome.error());
+        return hold_service_refusal(window, outcome.error(), service_error_text, transaction_save_error_fields);
     }
     // An editor opened again meanwhile shows other content: it stays as the user left it.
     if (page_->editor_opening == opening) {

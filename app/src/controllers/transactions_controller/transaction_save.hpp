@@ -24,14 +24,6 @@ namespace quillmoor::app::controllers::transactions_controller {
 // when it reads): what is wrong with its writing, or for a sign, where the sign comes from.
 [[nodiscard]] std::string amount_refusal_text(const QString& typed, const domain::Currency& currency,
                                               DataLanguage language);
-// Whether the status line `shown` refuses the transaction's amount.
-[[nodiscard]] bool is_amount_refusal(const QString& shown);
-
-// The part of the transaction editor a status line refuses (the transfer form's amount and
-// date as the transaction's, a loan payment's correction its three parts); `none` stands
-// above the footer.
-enum class RefusedField : std::uint8_t { QUILLMOOR_TRANSACTION_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
-[[nodiscard]] RefusedField refused_field(const QString& shown);
 
 class TransactionSave : public PagePart {
 public:
@@ -52,9 +44,6 @@ public:
     // Takes the account's, the date's, the label's or the transfer amount's refusal away once
     // that field reads.
     void withdraw_mended_field_refusal() const;
-    // The field the status line refuses: refused_field of it, but the date for a stored
-    // transaction's change that a confirmed statement refused.
-    [[nodiscard]] RefusedField refused_part(const MainWindow& window) const;
 
 private:
     struct SaveTransactionRequest;

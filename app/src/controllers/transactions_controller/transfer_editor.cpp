@@ -275,7 +275,9 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
         const auto at = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == *id; });
         if (at != accounts.end()) destination = *at;
     }
-    if (!source || !destination) return show_error(*window, transfer_accounts_text);
+    if (!source || !destination) return show_error(*window, transfer_accounts_text, RefusedField::account);
+    // Accounts that do not fit each other stand above the footer: choosing one of the lists'
+    // accounts does not mend them.
     if (source->id() == destination->id()) return show_error(*window, transfer_same_accounts_text);
     if (source->currency().code() != destination->currency().code()) {
         return show_error(*window, transfer_currencies_text);
@@ -283,17 +285,23 @@ void TransferEditor::save_transfer(int source_index, int destination_index, cons
     const auto money =
         common::read_amount_field(common::AmountField::transfer_amount, amount.toStdString(), source->currency());
     if (!money) {
-        return hold_refusal(*window, [fault = money.error(), code = source->currency().code()](DataLanguage language) {
-            return common::amount_fault_refusal(common::AmountField::transfer_amount, fault, language, code);
-        });
+        return hold_refusal(
+            *window,
+            [fault = money.error(), code = source->currency().code()](DataLanguage language) {
+                return common::amount_fault_refusal(common::AmountField::transfer_amount, fault, language, code);
+            },
+            RefusedField::amount);
     }
     const auto day = common::read_date_field(common::DateField::transfer_date, date.toStdString());
     if (!day) {
-        return hold_refusal(*window, [fault = day.error()](DataLanguage language) {
-            return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
-        });
+        return hold_refusal(
+            *window,
+            [fault = day.error()](DataLanguage language) {
+                return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
+            },
+            RefusedField::date);
     }
-    if (description_too_long(description)) return show_error(*window, label_length_text);
+    if (description_too_long(description)) return show_error(*window, label_length_text, RefusedField::label);
     const bool planned = status == static_cast<int>(EditorStatus::planned);
     std::optional<repository::PlannedProvenance> provenance;
     if (!transfer_id && planned) {
@@ -353,7 +361,7 @@ void TransferEditor::apply_transfer_result(MainWindow& window, const application
     if (!result) {
         // Known before the refusal shows, so that its field is the date from the start.
         page_->refused_reconciled_change = change;
-        return hold_service_refusal(window, result.error(), transfer_error_text);
+        return hold_service_refusal(window, result.error(), transfer_error_text, transfer_error_fields);
     }
     // The editor closes only while it still shows the opening this save came from.
     if (page_->editor_opening == opening) {
@@ -380,21 +388,27 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     if (page_->writing || window->get_editor_mode() == editor_closed) return;
     const auto account = entry_at(page_->accounts, account_index);
     const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
-    if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text);
+    if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text, RefusedField::account);
     auto money =
         common::read_amount_field(common::AmountField::transfer_amount, amount.toStdString(), account->currency());
     if (!money) {
-        return hold_refusal(*window, [fault = money.error(), code = account->currency().code()](DataLanguage language) {
-            return common::amount_fault_refusal(common::AmountField::transfer_amount, fault, language, code);
-        });
+        return hold_refusal(
+            *window,
+            [fault = money.error(), code = account->currency().code()](DataLanguage language) {
+                return common::amount_fault_refusal(common::AmountField::transfer_amount, fault, language, code);
+            },
+            RefusedField::amount);
     }
     const auto day = common::read_date_field(common::DateField::transfer_date, date.toStdString());
     if (!day) {
-        return hold_refusal(*window, [fault = day.error()](DataLanguage language) {
-            return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
-        });
+        return hold_refusal(
+            *window,
+            [fault = day.error()](DataLanguage language) {
+                return common::date_fault_refusal(common::DateField::transfer_date, fault, language);
+            },
+            RefusedField::date);
     }
-    if (description_too_long(description)) return show_error(*window, label_length_text);
+    if (description_too_long(description)) return show_error(*window, label_length_text, RefusedField::label);
     // The signed change of the asset: a positive amount always negates.
     if (!to_asset) money->amount_minor = -money->amount_minor;
     std::string name;
@@ -438,7 +452,7 @@ void TransferEditor::apply_asset_transfer_result(
             page_->refused_withdrawal = PageState::RefusedWithdrawal{.asset_id = movement.asset_id,
                                                                      .amount_minor = -movement.amount.amount_minor};
         }
-        return hold_service_refusal(window, outcome.error(), asset_transfer_error_text);
+        return hold_service_refusal(window, outcome.error(), asset_transfer_error_text, asset_transfer_error_fields);
     }
     page_->asset_operation_key = domain::EntityId::generate();
     if (page_->editor_opening == opening) {

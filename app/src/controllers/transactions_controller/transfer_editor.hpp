@@ -55,6 +55,38 @@ struct TransferChoices {
 // The line for a refused transfer to or from a financial asset.
 [[nodiscard]] std::string asset_transfer_error_text(const application::ApplicationError& error, DataLanguage language);
 
+// The transfer form's tables of the services' refusals: the field each kind stands under.
+inline constexpr common::ErrorField<RefusedField> transfer_error_fields[] = {
+    {application::ApplicationError::Kind::RecurringTransactionLocked, RefusedField::none},
+    {application::ApplicationError::Kind::RecurringTransactionReconciled, RefusedField::date},
+    {application::ApplicationError::Kind::EntryInReconciledPeriod, RefusedField::date},
+    {application::ApplicationError::Kind::EntryBeforeReconciledOpening, RefusedField::date},
+    {application::ApplicationError::Kind::InvalidTransactionDate, RefusedField::date},
+    {domain::DomainError::Kind::InvalidTransactionLabel, RefusedField::label},
+    {domain::DomainError::Kind::SameTransferAccount, RefusedField::account},
+    {domain::DomainError::Kind::InvalidTransferAmount, RefusedField::amount},
+    {application::ApplicationError::Kind::AccountNotInHousehold, RefusedField::account},
+    {application::ApplicationError::Kind::TransferNotFound, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFull, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::Repository, RefusedField::none},
+};
+inline constexpr common::ErrorField<RefusedField> asset_transfer_error_fields[] = {
+    {domain::DomainError::Kind::CurrencyMismatch, RefusedField::account},
+    {domain::DomainError::Kind::NegativeFinancialAssetValue, RefusedField::amount},
+    {domain::DomainError::Kind::InvalidTransactionLabel, RefusedField::label},
+    {application::ApplicationError::Kind::AccountNotInHousehold, RefusedField::account},
+    {application::ApplicationError::Kind::AssetNotFound, RefusedField::account},
+    {application::ApplicationError::Kind::FinancialAssetMovementAlreadyCorrected, RefusedField::none},
+    {application::ApplicationError::Kind::FinancialAssetMovementReconciled, RefusedField::date},
+    {application::ApplicationError::Kind::FinancialAssetCorrectionAmbiguous, RefusedField::date},
+    {application::ApplicationError::Kind::FinancialAssetOperationConflict, RefusedField::none},
+    {application::ApplicationError::Kind::FinancialAssetValueUnknown, RefusedField::date},
+    {application::ApplicationError::Kind::DiskFull, RefusedField::none},
+    {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::Repository, RefusedField::none},
+};
+
 class TransferEditor : public PagePart {
 public:
     using PagePart::PagePart;

@@ -133,13 +133,12 @@ void CategoriesController::apply_categories(MainWindow& window,
     window.set_category_editor_parent_index(parent_index);
     // The open editor's refusal of a field, and the rule form's, stay through a reload (a
     // change of language): each goes once its field is mended.
-    const QString status = window.get_categories_status_text();
-    const bool editor_refusal =
-        window.get_category_editor_open() &&
-        categories_controller::refused_editor_field(status) != categories_controller::RefusedEditorField::none;
-    if (!editor_refusal && !categories_controller::is_rule_form_refusal(status)) {
-        window.set_categories_status_text(QString());
-    }
+    const common::HeldText* const held = common::held_text(window, categories_status);
+    const bool editor_refusal = held != nullptr && held->refusal && window.get_category_editor_open() &&
+                                held->field != static_cast<int>(categories_controller::RefusedEditorField::none);
+    // The rule form's refusals are held as the section's own line.
+    const bool rule_form_refusal = held != nullptr && !held->refusal;
+    if (!editor_refusal && !rule_form_refusal) window.set_categories_status_text(QString());
     follow_open_panels(window, *loaded, language);
 }
 

@@ -95,23 +95,25 @@ void CategoriesController::change_categories(ErrorMessage* refusal_text,
     context_.runner->spawn([self = *this, refusal_text, work = std::move(work), done = std::move(done),
                             categories_first, concerns = std::move(concerns)] {
         application::Result<void> outcome = work(self.database_);
-        self.context_.post(
-            [self, refusal_text, outcome = std::move(outcome), done, categories_first, concerns](MainWindow& window) {
-                window.set_categories_busy(false);
-                const bool shown = concerns(window);
-                if (!outcome) {
-                    if (shown) {
-                        self.state_->refused_name = window.get_category_editor_name();
-                        common::show_held_text(window, categories_status,
-                                               [refusal_text, error = outcome.error()](DataLanguage language) {
-                                                   return refusal_text(error, language);
-                                               });
+        self.context_.post([self, refusal_text, outcome = std::move(outcome), done, categories_first,
+                            concerns](MainWindow& window) {
+            window.set_categories_busy(false);
+            const bool shown = concerns(window);
+            if (!outcome) {
+                if (shown) {
+                    self.state_->refused_name = window.get_category_editor_name();
+                    // The domain's refusal of a name goes once the name reads.
+                    auto refusal = common::service_refusal(outcome.error(), refusal_text, category_change_error_fields);
+                    if (outcome.error().kind() == application::ApplicationError::Kind::Domain) {
+                        refusal.mending = common::Mending::reading;
                     }
-                    return;
+                    common::show_held_refusal(window, categories_status, std::move(refusal));
                 }
-                if (shown) done(window);
-                self.refresh_after_category_change(window, categories_first);
-            });
+                return;
+            }
+            if (shown) done(window);
+            self.refresh_after_category_change(window, categories_first);
+        });
     });
 }
 
@@ -173,7 +175,11 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
         group = state_->category_group_keys[static_cast<std::size_t>(parent_index)];
     }
     if (!group) {
-        window->set_categories_status_text(text_of(choose_main_category_text));
+        common::show_held_refusal(*window, categories_status,
+                                  common::FieldRefusal<RefusedEditorField>{
+                                      .field = RefusedEditorField::parent,
+                                      .wording = [](DataLanguage) { return std::string{choose_main_category_text}; },
+                                      .cause = choose_main_category_text});
         return;
     }
     const auto new_subcategory_shown = [](const MainWindow& target) {

@@ -118,7 +118,8 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
     // Return pressed again in the form just emptied by the rule it added: nothing to say.
     if (state_->rule_form_emptied && pattern.trimmed().isEmpty()) return;
     if (!category_id) {
-        window->set_categories_status_text(text_of(choose_category_text));
+        common::show_held_text(*window, categories_status,
+                               [](DataLanguage) { return std::string{choose_category_text}; });
         return;
     }
     if (!begin_write(*window)) return;
