@@ -857,6 +857,24 @@ Item {
             verify(findChild(page, "forecast_empty").visible)
         }
 
+        function test_the_forecast_table_says_its_answer_is_coming_data() {
+            return [
+                { tag: "answered, nothing due", forecast_busy: false, busy: false, coming: false },
+                { tag: "forecast computed", forecast_busy: true, busy: false, coming: true },
+                { tag: "lists loaded first", forecast_busy: false, busy: true, coming: true },
+            ]
+        }
+
+        // Before the forecast answers, its empty table says the answer is coming, never that
+        // no flow is due.
+        function test_the_forecast_table_says_its_answer_is_coming(data) {
+            const page = make({ forecast_busy: data.forecast_busy, busy: data.busy })
+            waitForRendering(page)
+            const empty = findChild(page, "forecast_empty")
+            verify(empty.visible)
+            compare(empty.text, data.coming ? "Calcul de la prévision…" : "Aucun flux futur sur cette période.")
+        }
+
         function test_texts_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", title: "Échéances", list: "Liste des échéances", add: "+ Nouvelle échéance" },
