@@ -58,6 +58,18 @@ function word_room(metrics, text) {
     return Math.ceil(word) + cell_padding + 1
 }
 
+// The width of the longest part of `text` that a wrapped line keeps whole, at the size of
+// `metrics` (a FontMetrics), with the pixel a drawn line may take beyond its measured advance:
+// a line breaks at a space or after a hyphen. A text at least that wide breaks between its
+// words; a narrower one would cut a word, and is elided instead.
+function longest_word(metrics, text) {
+    let word = 0
+    for (const part of String(text).replace(/-/g, "- ").split(/\s+/)) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    return Math.ceil(word) + 1
+}
+
 // The least room in which `text` takes two lines in a cell at the size of `metrics`: a line
 // breaks at the space that leaves its longer line the shortest (a pixel to spare for the
 // rounding), or one line when it has no space.
