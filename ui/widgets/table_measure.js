@@ -19,10 +19,11 @@ var second_line_share = 0.55
 var least_shown_characters = 12
 
 // A column title's size and weight (TableHeader, TableTitleMetrics), and the least pixel size
-// it shrinks to: below it the letters lose their shapes.
+// it shrinks to: a step below its own, the most a text may shrink before it reads smaller
+// than the titles beside it.
 var title_pixel_size = 12
 var title_weight = 600
-var least_title_pixel_size = 9
+var least_title_pixel_size = 10
 
 // A column title's padding: a cell's, and two pixels for its wrapping.
 var title_padding = 14
