@@ -215,6 +215,9 @@ Rectangle {
                                 height: 34
                                 text: root.import_file_name !== "" ? root.import_file_name : qsTr("Aucun fichier sélectionné")
                                 textFormat: Text.PlainText
+                                // Short of room beside the button, it takes two lines before it elides.
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                                 verticalAlignment: Text.AlignVCenter
                                 color: Theme.text_muted

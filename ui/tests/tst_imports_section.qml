@@ -651,6 +651,21 @@ Item {
             same_colour(findChild(section, "result_line").color, Theme.success, "result")
         }
 
+        // Beside its button, the file's line takes two lines before it elides (Portuguese at
+        // display scale 1.5 in the least window leaves it little room).
+        function test_the_file_line_wraps_before_it_elides_data() {
+            return [{ tag: "pt 600", code: "pt", width: 600 }, { tag: "pt 520", code: "pt", width: 520 }]
+        }
+        function test_the_file_line_wraps_before_it_elides(data) {
+            verify(UiLanguage.select(data.code))
+            const section = make({ width: data.width })
+            waitForRendering(section)
+            const name = findChild(section, "file_name")
+            compare(name.text, "Nenhum ficheiro selecionado")
+            verify(!name.truncated, "whole in " + name.width + " px")
+            verify(name.contentHeight <= name.height + 0.5, "its lines inside its place")
+        }
+
         // A name is cut only where the row has no room left for it: the file and the account
         // take their widest text where the row holds both, a short one leaves the other what
         // it does not use, and every row's cells line up.
