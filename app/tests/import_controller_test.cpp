@@ -442,6 +442,8 @@ TEST(ImportShownCells, LongTextIsCutOnACharacterWithAMark) {
     EXPECT_EQ(ic::shown_cell(std::string(40'000'000, 'x'), 300).size(), 301);
     // Two-byte and four-byte characters are never split.
     EXPECT_EQ(ic::shown_cell("ééééé", 3), QStringLiteral("ééé…"));
+    // A column name holding a whole line of another separator reads as words, not tab stops.
+    EXPECT_EQ(ic::shown_cell("Date\tLibellé\r\nMontant", 300), QStringLiteral("Date Libellé  Montant"));
     EXPECT_EQ(ic::shown_cell("a\xF0\x9F\x98\x80"
                              "b",
                              2),
@@ -1403,8 +1405,9 @@ TEST_F(ImportControllerTest, ARoundTripThroughAnotherDelimiterGivesBackTheUsersC
     // The user's own choice for the tab: the remark as the reference.
     window().set_import_reference_column(5);
     pick(1);
+    // One column holding the whole line, its tabs shown as spaces.
     EXPECT_EQ(texts_of(ic::view(window()).column_names()),
-              std::vector<std::string>{"Date\tLibellé\tMontant\tCatégorie\tRemarque"});
+              std::vector<std::string>{"Date Libellé Montant Catégorie Remarque"});
     EXPECT_EQ(choices(), (Choices{1, 0, 0, 2, 0, 0}));
     // Every role on the one column: refused, and nothing to import.
     analyze();

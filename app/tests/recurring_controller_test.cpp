@@ -818,6 +818,54 @@ TEST_F(RecurringControllerTest, OnlyTheNewestLoadIsShownWhicheverArrivesFirst) {
     }
 }
 
+// Until the forecast answers for the account and horizon chosen, its figures and rows stand
+// for nothing: no zero before the first answer, none of another account's meanwhile. The
+// same choice computed again keeps its last answer while the new one comes.
+TEST_F(RecurringControllerTest, TheForecastShowsNoFigureUntilItsAnswerComes) {
+    rule("Loyer", "2026-01-05");
+    rule("Salaire", "2026-01-25", 300000);
+    const auto figures = [&] {
+        return std::vector<std::string>{page().forecast_current().toStdString(), page().forecast_inflows().toStdString(),
+                                        page().forecast_outflows().toStdString(),
+                                        page().forecast_projected().toStdString()};
+    };
+    const auto rows = [&] {
+        const RecordListModel* entries = window().get_forecast_entries();
+        return entries == nullptr ? 0 : entries->count();
+    };
+    const std::vector<std::string> none(4, "—");
+    EXPECT_EQ(figures(), none) << "a page never loaded";
+    window().load_recurring_rules();
+    runner().jobs().run_next();  // the lists
+    runner().ui().run_all();
+    ASSERT_TRUE(window().get_forecast_state());
+    EXPECT_EQ(figures(), none);
+    EXPECT_EQ(rows(), 0);
+    runner().run_until_idle();
+    ASSERT_NE(figures(), none);
+    ASSERT_GT(rows(), 0);
+
+    struct Case {
+        const char* name;
+        int account;
+        int horizon;
+        bool kept;
+    };
+    for (const Case& c : {Case{"the same account and horizon", 0, 0, true}, Case{"another horizon", 0, 1, false},
+                          Case{"another account", 1, 1, false}, Case{"back to the first", 0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> before = figures();
+        const int rows_before = rows();
+        window().refresh_forecast(c.account, c.horizon);
+        ASSERT_TRUE(window().get_forecast_state());
+        EXPECT_EQ(figures(), c.kept ? before : none);
+        EXPECT_EQ(rows(), c.kept ? rows_before : 0);
+        runner().run_until_idle();
+        EXPECT_FALSE(window().get_forecast_state());
+        EXPECT_NE(figures(), none);
+    }
+}
+
 TEST_F(RecurringControllerTest, AHiddenPageComputesNoForecast) {
     window().set_current_page(MainWindow::Page::dashboard);
     load();

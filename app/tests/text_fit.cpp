@@ -435,7 +435,15 @@ static bool across_scrolled_edge(const QQuickItem& text, const QQuickItem& over,
     };
     for (const QQuickItem* at = text.parentItem(); at != nullptr; at = at->parentItem()) {
         if (!at->inherits("QQuickFlickable")) continue;
-        if (!at->isAncestorOf(&over)) return across(common);
+        if (!at->isAncestorOf(&over)) {
+            // Outside the view: titles held over it while the page around scrolls its lines
+            // under them are judged as their band (the header), not title by title.
+            for (const QQuickItem* band = &over; band != nullptr && !band->isAncestorOf(&text);
+                 band = band->parentItem()) {
+                if (across(scene_box(*band).intersected(in_view(*band, scene_box(*band))))) return true;
+            }
+            return across(common);
+        }
         // A list's titles held at its top (or a footer at its foot) while its lines scroll under:
         // `over` is, or lies in, a band along the view's edge that lies across the text.
         const QRectF view = scene_box(*at);

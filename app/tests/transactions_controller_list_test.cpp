@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -137,6 +138,53 @@ TEST_F(TransactionListTest, AFailedLoadKeepsTheRowsAndSaysSo) {
     EXPECT_FALSE(window().get_transactions_state());
     EXPECT_EQ(notice(), list::transactions_load_failed_text);
     EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
+}
+
+// Rows listed under other filters than the boxes show do not answer them: while the new
+// filters' answer is held back they stay listed, marked stale, and only the answer (not a
+// failure) clears the mark. A reload under the same filters marks nothing.
+TEST_F(TransactionListTest, RowsOfOtherFiltersAreMarkedStaleUntilTheirAnswerComes) {
+    add_expenses(2);
+    add_expenses_on_savings(1);
+    window().reload_transactions();
+    EXPECT_FALSE(window().get_transactions_stale()) << "nothing listed yet";
+    runner().run_until_idle();
+    const std::vector<std::string> all{"Saved 1", "Paid 1", "Paid 2"};
+    ASSERT_EQ(labels(), all);
+
+    struct Case {
+        const char* name;
+        std::function<void()> press;
+        bool stale_meanwhile;
+        std::vector<std::string> answered;
+        bool fails = false;
+    };
+    const std::vector<Case> cases = {
+        {"the account filter", [&] { window().set_transactions_account_filter(2); }, true, {"Saved 1"}},
+        {"a reload under the same filters", [&] { window().reload_transactions(); }, false, {"Saved 1"}},
+        {"every account again", [&] { window().set_transactions_account_filter(0); }, true, all},
+        {"a failed load", [&] { window().set_transactions_account_filter(1); }, true, all, true},
+        {"the answer after the failure", [&] { window().reload_transactions(); }, true, {"Paid 1", "Paid 2"}},
+    };
+    std::vector<std::string> listed = all;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.fails) run_sql("ALTER TABLE transaction_entries RENAME TO gone");
+        c.press();
+        // The answer held back: the rows before are still listed, and marked when stale.
+        EXPECT_EQ(labels(), listed);
+        EXPECT_EQ(window().get_transactions_stale(), c.stale_meanwhile);
+        runner().run_until_idle();
+        if (c.fails) {
+            EXPECT_EQ(notice(), list::transactions_load_failed_text);
+            EXPECT_TRUE(window().get_transactions_stale()) << "the rows kept still answer the filters before";
+            run_sql("ALTER TABLE gone RENAME TO transaction_entries");
+        } else {
+            EXPECT_FALSE(window().get_transactions_stale());
+        }
+        EXPECT_EQ(labels(), c.answered);
+        listed = c.answered;
+    }
 }
 
 TEST_F(TransactionListTest, MoreRowsAreAppendedFromTheLastPageShown) {

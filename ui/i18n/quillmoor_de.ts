@@ -3077,6 +3077,10 @@
         <source>Aucun flux futur sur cette période.</source>
         <translation>Keine künftigen Geldflüsse in diesem Zeitraum.</translation>
     </message>
+    <message>
+        <source>Calcul de la prévision…</source>
+        <translation>Die Prognose wird berechnet…</translation>
+    </message>
 </context>
 <context>
     <name>PostOccurrenceDialog</name>

@@ -3077,6 +3077,10 @@
         <source>Aucun flux futur sur cette période.</source>
         <translation>No future cash flow for this period.</translation>
     </message>
+    <message>
+        <source>Calcul de la prévision…</source>
+        <translation>Calculating the forecast…</translation>
+    </message>
 </context>
 <context>
     <name>PostOccurrenceDialog</name>

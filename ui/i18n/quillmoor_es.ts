@@ -3077,6 +3077,10 @@
         <source>Aucun flux futur sur cette période.</source>
         <translation>No hay flujos futuros en este período.</translation>
     </message>
+    <message>
+        <source>Calcul de la prévision…</source>
+        <translation>Calculando la previsión…</translation>
+    </message>
 </context>
 <context>
     <name>PostOccurrenceDialog</name>

@@ -3077,6 +3077,10 @@
         <source>Aucun flux futur sur cette période.</source>
         <translation>Não há fluxos futuros neste período.</translation>
     </message>
+    <message>
+        <source>Calcul de la prévision…</source>
+        <translation>A calcular a previsão…</translation>
+    </message>
 </context>
 <context>
     <name>PostOccurrenceDialog</name>

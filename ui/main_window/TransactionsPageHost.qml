@@ -85,6 +85,7 @@ TransactionsPage {
     transfer_asset_choices: page.mw.split_choices
     transactions_has_more: page.mw.transactions_total_count
     transactions_state: page.mw.transactions_state
+    transactions_stale: page.mw.transactions_stale
     mortgage_payment_category_labels: page.mw.mortgage_payment_category_labels
     mortgage_payment_categories: page.mw.mortgage_payment_categories
     mortgage_payment_loan_name: page.mw.payment_correction_loan_text

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/table_measure.js" as TableMeasure
 
 // The month-by-month schedule of the previewed loan, on a card over the whole page: title
 // and close icon, the column titles, the installments, the plan's summary line and
@@ -11,8 +12,10 @@ import "../widgets/list_models.js" as ListModels
 //
 // Every column has one width for the title and all rows: the widest text of that column
 // over the whole schedule, then the free width shared equally among the six amounts, which
-// stand right-aligned so their digits line up. Only the rows near the visible part of the
-// list exist, so a 1,200-month schedule costs what a short one does.
+// stand right-aligned so their digits line up, 12 px at least between two of them. Short of
+// room the titles take two lines, then the state goes under its row's number and date.
+// Only the rows near the visible part of the list exist, so a 1,200-month schedule costs
+// what a short one does.
 FocusScope {
     id: root
 
@@ -38,14 +41,17 @@ FocusScope {
     readonly property real panel_height: Math.min(root.height - 32, 760)
     readonly property real content_width: root.panel_width - 32
     readonly property real list_width: Math.max(root.content_width, 50)
-    readonly property int column_gap: 5
+    readonly property int column_gap: 12
     // The six amount fields, in column order.
     readonly property var amount_fields: ["opening", "principal", "interest", "insurance", "total", "closing"]
     readonly property var amount_titles: [qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
                                           qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant")]
-    // Widest text of each amount column (titles included), measured once per schedule and
-    // again when the language changes.
-    property var amount_text_widths: [0, 0, 0, 0, 0, 0]
+    // Widest text of each amount column with its title on one line, and with its title on two,
+    // measured once per schedule and again when the language changes.
+    property var amount_one_line_widths: [0, 0, 0, 0, 0, 0]
+    property var amount_two_line_widths: [0, 0, 0, 0, 0, 0]
+    // The number's and the date's columns (a four-digit number, a date).
+    readonly property var lead_widths: [38, 85]
     // The rows' line leaves the scroll bar its own room, so it never covers the last amounts.
     readonly property real line_width: root.list_width - (scroll_bar.visible ? scroll_bar.width + 4 : 0)
     // The state column: shown when the rows carry a state, as wide as its longest text, or
@@ -55,12 +61,22 @@ FocusScope {
     property bool show_state: false
     property real state_natural_width: 0
     property real state_word_width: 0
-    readonly property real state_width: root.show_state
-                                        ? Math.min(root.state_natural_width,
+    // The titles take two lines where the line cannot hold them on one beside the state's
+    // longest word; the state goes under its row's number and date where even that is short.
+    readonly property real state_least: root.show_state ? root.state_word_width + 3 * root.column_gap : 0
+    readonly property bool titles_wrapped: root.used_width(root.amount_one_line_widths) + root.state_least
+                                           > root.line_width
+    readonly property var amount_text_widths: root.titles_wrapped ? root.amount_two_line_widths
+                                                                  : root.amount_one_line_widths
+    readonly property bool state_below: root.show_state
+                                        && root.used_width(root.amount_text_widths) + root.state_least > root.line_width
+    readonly property real state_width: !root.show_state ? 0
+                                        : root.state_below ? root.lead_widths[0] + root.column_gap + root.lead_widths[1]
+                                        : Math.min(root.state_natural_width,
                                                    Math.max(root.state_word_width, root.state_room(root.amount_text_widths,
                                                                                                    root.line_width)))
-                                        : 0
-    readonly property var column_x: root.layout_columns(root.amount_text_widths, root.state_width, root.line_width)
+    readonly property var column_x: root.layout_columns(root.amount_text_widths,
+                                                        root.state_below ? 0 : root.state_width, root.line_width)
 
     function state_text(state) {
         return state > 0 && state < root.state_words.length ? root.state_words[state] : ""
@@ -77,7 +93,8 @@ FocusScope {
     onState_wordsChanged: root.remeasure()
 
     function remeasure() {
-        root.amount_text_widths = root.measure_columns(root.rows, root.amount_titles)
+        root.amount_one_line_widths = root.measure_columns(root.rows, root.amount_titles, false)
+        root.amount_two_line_widths = root.measure_columns(root.rows, root.amount_titles, true)
         const first = ListModels.row_count(root.rows) > 0 ? ListModels.row_at(root.rows, 0) : null
         root.show_state = first !== null && Number(first.state) > 0
         const texts = root.state_words.concat([qsTr("État")])
@@ -86,14 +103,20 @@ FocusScope {
                                                                          (word) => root.text_width(word)))))
     }
 
+    // The width the number, the date and the amounts take with their gaps.
+    function used_width(widths) {
+        return root.lead_widths[0] + root.lead_widths[1] + 7 * root.column_gap + widths.reduce((sum, w) => sum + w, 0)
+    }
     // The width the amounts leave for the state column.
     function state_room(widths, line_width) {
-        const used = widths.reduce((sum, w) => sum + w, 0)
-        return line_width - (38 + 85 + 7 * root.column_gap) - used - 3 * root.column_gap
+        return line_width - root.used_width(widths) - 3 * root.column_gap
     }
 
     TextMetrics {
         id: metrics
+    }
+    FontMetrics {
+        id: title_metrics
     }
 
     function text_width(text) {
@@ -101,9 +124,9 @@ FocusScope {
         return Math.ceil(metrics.advanceWidth)
     }
 
-    // The longest text of each field over all rows is measured with the title; the amounts
-    // of one field share their format, so the longest is the widest.
-    function measure_columns(model, titles) {
+    // The longest text of each field over all rows is measured with the title (on two lines
+    // when `wrapped`); the amounts of one field share their format, so the longest is the widest.
+    function measure_columns(model, titles, wrapped) {
         const count = ListModels.row_count(model)
         const longest = root.amount_fields.map(() => "")
         for (let i = 0; i < count; ++i) {
@@ -115,19 +138,22 @@ FocusScope {
                 }
             }
         }
-        return longest.map((text, c) => Math.max(root.text_width(text), root.text_width(titles[c])))
+        const title_width = (title) => wrapped ? TableMeasure.least_two_line_room(title_metrics, title)
+                                                 - TableMeasure.cell_padding
+                                               : root.text_width(title)
+        return longest.map((text, c) => Math.max(root.text_width(text), title_width(titles[c])))
     }
 
-    // x and width of the nine columns: N° 38, Date 85, the amounts at their widest text plus
-    // an equal share of what is left, then the state at its widest word (none without
-    // states).
+    // x and width of the nine columns: the number and the date, the amounts at their widest
+    // text plus an equal share of what is left, then the state at its widest word (none
+    // without states, or where it goes under its row).
     function layout_columns(widths, state_width, line_width) {
         const state_room = state_width > 0 ? state_width + 3 * root.column_gap : 0
-        const fixed = 38 + 85 + 7 * root.column_gap + state_room
-        const used = widths.reduce((sum, w) => sum + w, 0)
-        const share = Math.max(0, (line_width - fixed - used) / widths.length)
-        const columns = [{ x: 0, width: 38 }, { x: 38 + root.column_gap, width: 85 }]
-        let x = 38 + 85 + 2 * root.column_gap
+        const used = root.used_width(widths)
+        const share = Math.max(0, (line_width - used - state_room) / widths.length)
+        const lead = root.lead_widths
+        const columns = [{ x: 0, width: lead[0] }, { x: lead[0] + root.column_gap, width: lead[1] }]
+        let x = lead[0] + lead[1] + 2 * root.column_gap
         for (const w of widths) {
             columns.push({ x: x, width: w + share })
             x += w + share + root.column_gap
@@ -200,12 +226,12 @@ FocusScope {
             x: 16
             y: title_row.y + title_row.height + 10
             width: root.list_width
-            height: header_number.implicitHeight
+            height: header_number.implicitHeight * (root.titles_wrapped ? 2 : 1)
             clip: true
             Repeater {
                 model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
                         qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant"),
-                        root.show_state ? qsTr("État") : ""]
+                        root.show_state && !root.state_below ? qsTr("État") : ""]
                 // qmllint disable unqualified
                 delegate: Text {
                     id: header_cell
@@ -216,6 +242,7 @@ FocusScope {
                     width: root.column_x[header_cell.index].width
                     text: header_cell.modelData
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
                     horizontalAlignment: header_cell.index >= 2 && header_cell.index <= 7 ? Text.AlignRight
                                                                                           : Text.AlignLeft
                     color: StylePalette.foreground
@@ -257,12 +284,16 @@ FocusScope {
                                                 root.state_text(Number(schedule_row.record.state))]
                                              : ["", "", "", "", "", "", "", "", ""]
                 width: root.list_width
-                height: state_height.lineCount > 1 ? state_height.implicitHeight + 10 : 28
-                // The state's lines decide the row's height.
+                // The state's lines decide the row's height; under the number and the date it
+                // adds them to the row's line.
+                readonly property real state_lines: state_height.lineCount > 1 || root.state_below
+                                                    ? state_height.implicitHeight : 0
+                height: root.state_below ? 28 + schedule_row.state_lines + 4
+                        : schedule_row.state_lines > 0 ? schedule_row.state_lines + 10 : 28
                 Text {
                     id: state_height
                     visible: false
-                    width: root.column_x[8].width
+                    width: root.state_width
                     text: schedule_row.texts[8]
                     wrapMode: Text.WordWrap
                 }
@@ -272,9 +303,11 @@ FocusScope {
                         id: cell
                         required property int index
                         objectName: "schedule_cell_" + cell.index
-                        x: root.column_x[cell.index].x
-                        width: root.column_x[cell.index].width
-                        height: schedule_row.height
+                        readonly property bool under: cell.index === 8 && root.state_below
+                        x: cell.under ? 0 : root.column_x[cell.index].x
+                        y: cell.under ? 24 : 0
+                        width: cell.under ? root.state_width : root.column_x[cell.index].width
+                        height: cell.under ? schedule_row.height - 24 : root.state_below ? 28 : schedule_row.height
                         wrapMode: cell.index === 8 ? Text.WordWrap : Text.NoWrap
                         text: schedule_row.texts[cell.index]
                         textFormat: Text.PlainText

@@ -18,6 +18,8 @@ Item {
     property int account_index: 0
     property int horizon_index: 0
     property bool busy: false
+    // The page's lists are being loaded: the forecast is computed once they are.
+    property bool page_loading: false
     property string current_text: "—"
     property string inflows_text: "—"
     property string outflows_text: "—"
@@ -226,7 +228,9 @@ Item {
             x: 16
             y: (list.headerItem ? list.headerItem.height : 38) + 14
             width: parent.width - 32
-            text: qsTr("Aucun flux futur sur cette période.")
+            // Until the answer comes, the table says it is coming, not that nothing will.
+            text: root.busy || root.page_loading ? qsTr("Calcul de la prévision…")
+                                                 : qsTr("Aucun flux futur sur cette période.")
             color: Theme.text_muted
             font.pixelSize: 13
             wrapMode: Text.Wrap

@@ -135,7 +135,13 @@ Item {
     readonly property real content_width: Math.max(page.width - EditorPlacement.page_margin - page.editor_room, 0)
     // The list tab's column: the tables block and the forecast table card share what the
     // scroll area has beyond the column's own height (the window is as high as the page).
-    readonly property real list_area_height: Math.max(page.height - 132, 50)
+    readonly property real list_area_height: Math.max(page.height - page.list_top, 50)
+    // The page's notices stand beside the tabs, before the button, where that room holds a
+    // line of them; in a narrower window they have a row of their own under the tabs, kept
+    // whether or not one shows, so that none moves the list under the pointer.
+    readonly property real notice_room_beside: tab_strip.width - 350 - new_rule_button.width - 12
+    readonly property bool notice_below: page.notice_room_beside < 340
+    readonly property real list_top: page.notice_below ? 132 + 40 : 132
     readonly property var cells: ListTabLayout.cell_heights(page.list_area_height, page.wide, page.height,
                                                             ListTabLayout.figures_height(forecast_panel.figures_rows),
                                                             forecast_panel.controls_height)
@@ -174,6 +180,7 @@ Item {
     }
 
     Item {
+        id: tab_strip
         objectName: "tab_strip"
         x: 24
         y: 94
@@ -203,8 +210,9 @@ Item {
         Text {
             objectName: "refreshing_notice"
             visible: page.busy && !page.calendar_shown
-            x: 350
-            width: Math.max(parent.width - 350 - new_rule_button.width - 12, 0)
+            x: page.notice_below ? 0 : 350
+            y: page.notice_below ? 34 + 6 : 0
+            width: page.notice_below ? parent.width : Math.max(page.notice_room_beside, 0)
             height: 34
             text: qsTr("Actualisation…")
             color: Theme.text_muted
@@ -217,8 +225,9 @@ Item {
         StatusSlot {
             objectName: "status_line"
             visible: text !== "" && !page.rule_editor_mode && !page.busy && !page.calendar_shown
-            x: 350
-            width: Math.max(parent.width - 350 - new_rule_button.width - 12, 0)
+            x: page.notice_below ? 0 : 350
+            y: page.notice_below ? 34 + 6 : 0
+            width: page.notice_below ? parent.width : Math.max(page.notice_room_beside, 0)
             height: 34
             text: page.status_text
             font.weight: 600
@@ -244,9 +253,9 @@ Item {
         // The area reaches 16 px into the page's right margin, where its scroll bar lies:
         // over the cards it covered the last letter of every row.
         x: 24
-        y: 132
+        y: page.list_top
         width: page.content_width + 16
-        height: Math.max(page.height - 132, 0)
+        height: Math.max(page.height - page.list_top, 0)
         contentWidth: width
         contentHeight: column.y + column.height + 24
         clip: true
@@ -301,6 +310,7 @@ Item {
                 account_index: page.forecast_account_index
                 horizon_index: page.forecast_horizon_index
                 busy: page.forecast_busy
+                page_loading: page.busy
                 current_text: page.forecast_current
                 inflows_text: page.forecast_inflows
                 outflows_text: page.forecast_outflows

@@ -74,11 +74,13 @@ Item {
           align: "center" },
         {}
     ], 142)
-    // A kind's badge: its text with the badge's 4 px and the cell's 4 px on either side, and a
-    // letter to spare.
+    // A kind's badge: its widest text with the badge's 4 px and the cell's 4 px on either side,
+    // and a letter to spare; measured again when the rows are worded anew in place (a change of
+    // language).
     readonly property real kind_column_room: Math.min(112, Math.max(
         TableMeasure.title_room(kind_title_metrics, qsTranslate("CategoryList", "Type")),
-        Math.ceil(kind_metrics.advanceWidth(ListModels.longest_text(root.categories_rows, "kind_label"))) + 16 + 8))
+        Math.ceil(ListModels.widest_advance(kind_metrics, root.categories_rows, "kind_label",
+                                            root.categories_rows?.revision)) + 16 + 8))
     FontMetrics {
         id: kind_metrics
         font.pixelSize: 12

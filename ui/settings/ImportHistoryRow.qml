@@ -12,8 +12,11 @@ Item {
     required property string file_name
     required property string account_name
     required property string row_count
+    // The widest text of the file, account and count columns over every row, so that the
+    // rows' cells line up (ImportColumns.history_widths).
+    property var needs: null
 
-    readonly property var widths: ImportColumns.history_widths(root.width)
+    readonly property var widths: ImportColumns.history_widths(root.width, root.needs)
 
     height: 36
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Imports tab: the import card (target account, file, column mapping, status and
@@ -86,6 +87,22 @@ Rectangle {
     }
     readonly property bool has_preview: root.import_preview_rows !== null && root.import_preview_rows.count > 0
     readonly property bool has_history: root.import_history !== null && root.import_history.count > 0
+    // The widest file name, account and count of the history, at the rows' font, again at
+    // every change of its rows.
+    readonly property var history_needs: {
+        const needs = { file: 0, account: 0, count: 0 }
+        const count = root.import_history?.revision !== null ? ListModels.row_count(root.import_history) : 0
+        for (let i = 0; i < count; ++i) {
+            const row = ListModels.row_at(root.import_history, i)
+            needs.file = Math.max(needs.file, history_metrics.advanceWidth(String(row.file_name)) + 1)
+            needs.account = Math.max(needs.account, history_metrics.advanceWidth(String(row.account_name)) + 1)
+            needs.count = Math.max(needs.count, history_metrics.advanceWidth(String(row.row_count)) + 1)
+        }
+        return needs
+    }
+    FontMetrics {
+        id: history_metrics
+    }
 
     objectName: "imports_section"
     color: Theme.background
@@ -198,6 +215,9 @@ Rectangle {
                                 height: 34
                                 text: root.import_file_name !== "" ? root.import_file_name : qsTr("Aucun fichier sélectionné")
                                 textFormat: Text.PlainText
+                                // Short of room beside the button, it takes two lines before it elides.
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                                 verticalAlignment: Text.AlignVCenter
                                 color: Theme.text_muted
@@ -349,6 +369,7 @@ Rectangle {
                     // qmllint disable unqualified
                     delegate: ImportHistoryRow {
                         width: history_card.inner_width
+                        needs: root.history_needs
                     }
                     // qmllint enable unqualified
                 }

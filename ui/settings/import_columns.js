@@ -37,11 +37,18 @@ function placed(sizes, spacing, row) {
     return cells
 }
 
-// The history row's four cells: date 110, file name and account sharing what is left
-// 2 : 1, count 90, 12 apart.
-function history_widths(total) {
-    const rest = Math.max(0, total - 110 - 90 - 36)
-    const sizes = [110, rest * 2 / 3, rest / 3, 90]
+// The history row's four cells, 12 apart: date 110, the file name and the account, then
+// the count at its widest text (`needs.count`, never under 40). The file and the account
+// take the widest text of their columns (`needs.file`, `needs.account`) where the row holds
+// both, the file any room left; short of room, a name shorter than its share leaves the other
+// what it does not use, and two long ones share 2 : 1.
+function history_widths(total, needs) {
+    const need = needs || {}
+    const count = Math.max(40, Math.ceil(need.count || 0))
+    const rest = Math.max(0, total - 110 - count - 36)
+    const file_need = Math.ceil(need.file || 0)
+    const account = Math.min(Math.ceil(need.account || rest / 3), Math.max(rest / 3, rest - file_need))
+    const sizes = [110, rest - account, account, count]
     const cells = []
     let x = 0
     for (let i = 0; i < sizes.length; ++i) {

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
+import "../widgets/table_measure.js" as TableMeasure
 
-// One share row of the expenses card: the category's dot, its name (wrapped onto more lines
-// when long, the row growing with it), its amount and share kept whole on the first line, and
+// One share row of the expenses card: the category's dot, its name (wrapped between its words
+// onto more lines when long, the row growing with it; elided only where one word of it cannot
+// stand whole on the row), its amount and share kept whole on the first line, and
 // under them a track whose fill compares the category with the card's largest one. A
 // negative category is drawn in red.
 Item {
@@ -20,10 +22,13 @@ Item {
     readonly property color row_color: root.is_negative ? Theme.error
                                                         : Theme.category_color(root.color_index, Theme.theme_index)
     // Dot, name (takes the rest), amount as wide as its text, 60 px share; 8 px apart. In a
-    // row too narrow for all of them with the name keeping 48 px, the amount and the share go
-    // onto a line of their own under the name, the amount shrinking to fit only there.
+    // row too narrow for all of them with the name keeping 48 px and its longest word, the
+    // amount and the share go onto a line of their own under the name, the amount shrinking to
+    // fit only there.
     readonly property real amount_natural: Math.ceil(amount_metrics.advanceWidth)
-    readonly property bool figures_below: root.amount_natural > root.width - 9 - 48 - 60 - 3 * 8
+    readonly property real word_width: TableMeasure.longest_word(word_metrics, root.label)
+    readonly property bool figures_below: root.amount_natural > root.width - 9 - Math.max(48, root.word_width) - 60
+                                                                - 3 * 8
     readonly property real amount_width: Math.max(0, Math.min(root.amount_natural,
                                                               root.width - (root.figures_below ? 60 + 8
                                                                                                 : 9 + 48 + 60 + 3 * 8)))
@@ -44,6 +49,10 @@ Item {
         id: name_metrics
         font.pixelSize: 12
         text: root.label
+    }
+    FontMetrics {
+        id: word_metrics
+        font.pixelSize: 12
     }
     TextMetrics {
         id: amount_metrics
@@ -71,7 +80,8 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text
-        wrapMode: Text.Wrap
+        wrapMode: root.word_width <= width ? Text.WordWrap : Text.NoWrap
+        elide: root.word_width <= width ? Text.ElideNone : Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label

@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
+import "../widgets/table_measure.js" as TableMeasure
 
 // One legend line beside the income donut: the slice's colour dot, the category's name
-// (wrapped onto more lines when long, the row growing with it), its amount in the slice's
+// (wrapped between its words onto more lines when long, the row growing with it; elided only
+// where one word of it cannot stand whole), its amount in the slice's
 // colour and its share in a 56 px column on the first line; 26 px high for a name of one
 // line, 7 px between the parts.
 Item {
@@ -20,8 +22,12 @@ Item {
     // What the row asks for when nothing is cut.
     readonly property real name_width: Math.ceil(name_metrics.advanceWidth)
     readonly property real preferred_width: 10 + root.name_width + root.amount_width + 56 + 3 * 7
+    readonly property real word_width: TableMeasure.longest_word(word_metrics, root.label)
+    // The name keeps its longest word where the row has room for it beside the figures.
+    readonly property real name_least: Math.max(0, Math.min(root.word_width,
+                                                            root.width - 10 - root.amount_width - 56 - 3 * 7))
     readonly property var cells: BoxLayout.solve([BoxLayout.fixed(10),
-                                                  BoxLayout.cell(0, name_metrics.advanceWidth, undefined, 1),
+                                                  BoxLayout.cell(root.name_least, name_metrics.advanceWidth, undefined, 1),
                                                   BoxLayout.fixed(root.amount_width), BoxLayout.fixed(56)],
                                                  root.width, { spacing: 7 })
 
@@ -34,6 +40,10 @@ Item {
         id: name_metrics
         font.pixelSize: 12
         text: root.label
+    }
+    FontMetrics {
+        id: word_metrics
+        font.pixelSize: 12
     }
     TextMetrics {
         id: amount_metrics
@@ -60,7 +70,8 @@ Item {
         textFormat: Text.PlainText
         font.pixelSize: 12
         color: Theme.text
-        wrapMode: Text.Wrap
+        wrapMode: root.word_width <= width ? Text.WordWrap : Text.NoWrap
+        elide: root.word_width <= width ? Text.ElideNone : Text.ElideRight
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText
         Accessible.name: root.label

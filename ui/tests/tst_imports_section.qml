@@ -644,10 +644,58 @@ Item {
             compare(findChild(rows[0], "file_cell").text, "relevé mars.csv")
             const count = findChild(rows[0], "count_cell")
             compare(count.horizontalAlignment, Text.AlignRight)
-            compare(count.width, 90)
+            compare(count.width, 40)
+            fuzzyCompare(count.x + count.width, rows[0].width, 0.5)
             same_colour(findChild(rows[0], "account_cell").color, Theme.text_muted, "account")
             same_colour(findChild(section, "status_line").color, Theme.error, "status")
             same_colour(findChild(section, "result_line").color, Theme.success, "result")
+        }
+
+        // Beside its button, the file's line takes two lines before it elides (Portuguese at
+        // display scale 1.5 in the least window leaves it little room).
+        function test_the_file_line_wraps_before_it_elides_data() {
+            return [{ tag: "pt 600", code: "pt", width: 600 }, { tag: "pt 520", code: "pt", width: 520 }]
+        }
+        function test_the_file_line_wraps_before_it_elides(data) {
+            verify(UiLanguage.select(data.code))
+            const section = make({ width: data.width })
+            waitForRendering(section)
+            const name = findChild(section, "file_name")
+            compare(name.text, "Nenhum ficheiro selecionado")
+            verify(!name.truncated, "whole in " + name.width + " px")
+            verify(name.contentHeight <= name.height + 0.5, "its lines inside its place")
+        }
+
+        // A name is cut only where the row has no room left for it: the file and the account
+        // take their widest text where the row holds both, a short one leaves the other what
+        // it does not use, and every row's cells line up.
+        function test_history_names_take_the_room_the_row_has_data() {
+            const long_account = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en"
+            const long_file = "relevé de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence.csv"
+            return [
+                { tag: "short file, long account", width: 760, file: "mars.csv", account: long_account, elided: "" },
+                { tag: "long file, short account", width: 760, file: long_file, account: "Courant", elided: "" },
+                { tag: "both long", width: 760, file: long_file, account: long_account, elided: "both" },
+            ]
+        }
+        function test_history_names_take_the_room_the_row_has(data) {
+            const history = Qt.createQmlObject('import QtQuick; ListModel {}', scene)
+            history.append({ import_date: "01/03/2026", file_name: data.file, account_name: data.account, row_count: "3" })
+            history.append({ import_date: "01/02/2026", file_name: "a.csv", account_name: "Livret", row_count: "1 234" })
+            const section = make({ width: data.width, import_history: history })
+            waitForRendering(section)
+            const card = findChild(section, "history_card")
+            const rows = items_of(findChild(card, "column").children).filter(item => item.file_name !== undefined)
+            compare(rows.length, 2)
+            const file = findChild(rows[0], "file_cell")
+            const account = findChild(rows[0], "account_cell")
+            compare(file.truncated, data.elided === "both")
+            compare(account.truncated, data.elided === "both")
+            for (const name of ["file_cell", "account_cell", "count_cell"]) {
+                compare(findChild(rows[1], name).x, findChild(rows[0], name).x, name + " lines up")
+            }
+            verify(findChild(rows[1], "count_cell").paintedWidth <= findChild(rows[1], "count_cell").width + 0.5)
+            history.destroy()
         }
 
         function test_texts_in_five_languages_data() {

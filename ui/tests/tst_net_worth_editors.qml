@@ -805,6 +805,57 @@ Item {
             compare(findChild(dialog, "schedule_header_8").text, "")
         }
 
+        // In the least window (853 x 480 at display scale 1.5) with the scroll bar shown, a
+        // stored loan of seven-digit amounts keeps every column in view beside the bar, every
+        // text whole, and a real gap between the figures of two columns.
+        function test_the_schedule_keeps_its_columns_apart_beside_its_scroll_bar_data() {
+            const cases = []
+            for (const language of ["", "de", "pt"]) {
+                for (const [width, height] of [[853, 480], [1280, 720]]) {
+                    cases.push({ tag: (language || "fr") + " " + width, language: language, width: width, height: height })
+                }
+            }
+            return cases
+        }
+        function test_the_schedule_keeps_its_columns_apart_beside_its_scroll_bar(data) {
+            verify(UiLanguage.select(data.language))
+            const rows = []
+            for (let i = 1; i <= 40; ++i) {
+                rows.push({ number: String(i), date: "05/05/2024", opening: "1 234 567,89 CHF",
+                            principal: "15 774,10 CHF", interest: "3 703,70 CHF", insurance: "125,00 CHF",
+                            total: "19 602,80 CHF", closing: "1 218 793,79 CHF", state: i % 3 + 1 })
+            }
+            const dialog = createTemporaryObject(schedule_component, scene, { width: data.width, height: data.height,
+                                                                               rows: rows })
+            waitForRendering(dialog)
+            const list = findChild(dialog, "schedule_list")
+            verify(findChild(dialog, "schedule_scroll_bar").visible, "the bar shows")
+            for (let r = 0; r < 3; ++r) {
+                const line = list.itemAtIndex(r)
+                for (let c = 0; c < 9; ++c) {
+                    const cell = findChild(line, "schedule_cell_" + c)
+                    verify(cell.contentWidth <= cell.width + 0.5, cell.text + " whole")
+                    verify(cell.x + cell.width <= dialog.line_width + 0.5,
+                           cell.text + " beside the bar: " + (cell.x + cell.width) + " in " + dialog.line_width)
+                    verify(cell.y + cell.contentHeight <= line.height + 0.5, cell.text + " in its row")
+                }
+                for (let c = 2; c < 8; ++c) {
+                    const cell = findChild(line, "schedule_cell_" + c)
+                    const next = findChild(line, "schedule_cell_" + (c + 1))
+                    const next_start = c + 1 < 8 ? next.x + next.width - next.contentWidth : next.x
+                    // The state under its row's number and date has no column beside the amounts.
+                    if (next_start < cell.x) continue
+                    verify(next_start - (cell.x + cell.width) >= 12,
+                           "a gap after " + cell.text + ": " + (next_start - (cell.x + cell.width)))
+                }
+            }
+            for (let c = 0; c < 9; ++c) {
+                const title = findChild(dialog, "schedule_header_" + c)
+                verify(title.contentWidth <= title.width + 0.5, title.text + " whole")
+                verify(title.contentHeight <= findChild(dialog, "schedule_header").height + 0.5, title.text + " in its row")
+            }
+        }
+
         // The totals line names its four figures in every language.
         function test_schedule_totals_are_named_data() {
             return [
@@ -829,9 +880,10 @@ Item {
             const list = findChild(dialog, "schedule_list")
             compare(dialog.column_x[0].x, 0)
             compare(dialog.column_x[0].width, 38)
-            compare(dialog.column_x[1].x, 43)
+            // 12 px between two columns.
+            compare(dialog.column_x[1].x, 50)
             compare(dialog.column_x[1].width, 85)
-            compare(dialog.column_x[2].x, 133)
+            compare(dialog.column_x[2].x, 147)
             const last = dialog.column_x[7]
             // The last column ends where the scroll bar's room begins: the bar covers no amount.
             const bar = findChild(dialog, "schedule_scroll_bar")

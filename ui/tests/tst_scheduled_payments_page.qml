@@ -857,6 +857,24 @@ Item {
             verify(findChild(page, "forecast_empty").visible)
         }
 
+        function test_the_forecast_table_says_its_answer_is_coming_data() {
+            return [
+                { tag: "answered, nothing due", forecast_busy: false, busy: false, coming: false },
+                { tag: "forecast computed", forecast_busy: true, busy: false, coming: true },
+                { tag: "lists loaded first", forecast_busy: false, busy: true, coming: true },
+            ]
+        }
+
+        // Before the forecast answers, its empty table says the answer is coming, never that
+        // no flow is due.
+        function test_the_forecast_table_says_its_answer_is_coming(data) {
+            const page = make({ forecast_busy: data.forecast_busy, busy: data.busy })
+            waitForRendering(page)
+            const empty = findChild(page, "forecast_empty")
+            verify(empty.visible)
+            compare(empty.text, data.coming ? "Calcul de la prévision…" : "Aucun flux futur sur cette période.")
+        }
+
         function test_texts_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", title: "Échéances", list: "Liste des échéances", add: "+ Nouvelle échéance" },
@@ -907,8 +925,8 @@ Item {
         function test_geometry_of_the_list_tab_data() {
             // page size, the key figures' width
             return [
-                { tag: "1480 wide", width: 1480, height: 980, card: 352 },
-                { tag: "804 wide", width: 804, height: 800, card: 183 },
+                { tag: "1480 wide", width: 1480, height: 980, card: 352, list_top: 132 },
+                { tag: "804 wide", width: 804, height: 800, card: 183, list_top: 172 },
             ]
         }
 
@@ -920,8 +938,9 @@ Item {
             compare(place(findChild(page, "tab_strip"), page), [24, 94, data.width - 48, 34])
             compare(findChild(page, "list_tab").height, 34)
             compare(findChild(page, "new_rule_button").height, 34)
-            // The tables from 140, 8 below the tab's top.
-            compare(findChild(page, "rules_card").mapToItem(page, 0, 0).y, 140)
+            // The tables 8 below the tab's top: under the tabs, or under the notices' own row
+            // where the room beside the tabs is too narrow for them.
+            compare(findChild(page, "rules_card").mapToItem(page, 0, 0).y, data.list_top + 8)
             // The forecast heading in its 28-px row, the controls 12 below it.
             const panel = findChild(page, "forecast_panel")
             const heading = findChild(panel, "forecast_heading")
@@ -1278,6 +1297,44 @@ Item {
             verify(paid.status_badge_success)
             verify(findChild(page, "payment_row_1").show_post)
             verify(!findChild(page, "payment_row_1").status_badge_success)
+        }
+
+        function test_the_page_notice_is_whole_beside_the_tabs_or_under_them_data() {
+            return [
+                { tag: "wide", width: 1480, code: "", below: false },
+                { tag: "wide, Portuguese", width: 1480, code: "pt", below: false },
+                { tag: "narrow", width: 804, code: "", below: true },
+                { tag: "narrowest, Portuguese", width: 625, code: "pt", below: true },
+            ]
+        }
+
+        // The notice that a loan's rule was deactivated, long in every language, stands whole at
+        // a readable size: beside the tabs where they leave it a line's room, else in a row of
+        // its own under them, which the list keeps whether or not a notice shows.
+        function test_the_page_notice_is_whole_beside_the_tabs_or_under_them(data) {
+            verify(UiLanguage.select(data.code))
+            const notice = data.code === "pt"
+                ? "Este pagamento pertence a um crédito: foi desativado e continua a ser gerido a partir do crédito."
+                : "Cette échéance appartient à un crédit : elle a été désactivée et reste gérée depuis le crédit."
+            const page = make({ width: data.width, height: 700 })
+            waitForRendering(page)
+            const top = findChild(page, "rules_card").mapToItem(page, 0, 0).y
+            page.status_text = notice
+            waitForRendering(page)
+            compare(findChild(page, "rules_card").mapToItem(page, 0, 0).y, top, "the notice moves nothing")
+            const line = findChild(page, "status_line")
+            verify(line.visible)
+            const button = findChild(page, "new_rule_button")
+            const at = line.mapToItem(page, 0, 0)
+            const button_at = button.mapToItem(page, 0, 0)
+            if (data.below) {
+                verify(at.y >= button_at.y + button.height, "under the tabs and the button")
+            } else {
+                verify(at.x + line.width <= button_at.x, "before the button")
+            }
+            verify(at.x + line.width <= page.width - 24 + 0.5, "inside the page")
+            verify(line.contentHeight <= line.height + 0.5, "whole")
+            verify(line.fontInfo.pixelSize >= 12, "readable: " + line.fontInfo.pixelSize + " px")
         }
 
         function test_the_new_rule_button_stands_on_the_list_tab_only() {

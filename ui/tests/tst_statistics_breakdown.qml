@@ -13,6 +13,10 @@ Item {
         id: view_component
         CategoryBreakdownView {}
     }
+    FontMetrics {
+        id: word_metrics
+        font.pixelSize: 12
+    }
 
     TestCase {
         name: "StatisticsBreakdown"
@@ -243,6 +247,45 @@ Item {
             compare(row.height, track.y + 8 + 5)
             compare(findChild(list, "bar_row_1").y, row.y + row.height + 4)
             compare(findChild(list, "bar_row_1").height, 34)
+        }
+
+        // A name wraps between its words, never inside one, beside a seven-digit figure at any
+        // width: where a word of it would not stand whole beside the figures, they go under
+        // it; only a word wider than the whole row is elided, on one line.
+        function test_a_name_breaks_between_its_words_data() {
+            const words = "Abonnements und Rechnungen"
+            const long_word = "Haushaltsversicherungsbeiträge"
+            return [
+                { tag: "beside the figures", width: 500, label: words, elided: false },
+                { tag: "a word too long beside them", width: 300, label: words, elided: false },
+                { tag: "narrower still", width: 260, label: words, elided: false },
+                { tag: "one word wider than the row", width: 150, label: long_word, elided: true },
+            ]
+        }
+        function test_a_name_breaks_between_its_words(data) {
+            const view = make({ width: data.width, wide: false, income_note: "x",
+                                expense_rows: rows([1234567, 5], { labels: [data.label, data.label] }),
+                                income_rows: rows([1234567, 5], { labels: [data.label, data.label] }) })
+            waitForRendering(view)
+            let longest = 0
+            for (const word of data.label.split(" ")) longest = Math.max(longest, word_metrics.advanceWidth(word))
+            const labels = [findChild(findChild(findChild(view, "expense_list"), "bar_row_0"), "label")]
+            const donut = findChild(view, "income_donut")
+            if (donut && donut.visible) labels.push(findChild(findChild(donut, "legend_row_0"), "label"))
+            verify(labels[0].truncated === data.elided, "elided only where a word is wider than the row")
+            for (const label of labels) {
+                compare(label.text, data.label)
+                if (label.truncated) {
+                    verify(longest > label.width, "elided though its words fit")
+                    compare(label.lineCount, 1)
+                    continue
+                }
+                verify(!label.truncated, "the name whole")
+                verify(label.width >= longest, "room for its longest word: " + label.width + " for " + longest)
+                compare(label.wrapMode, Text.WordWrap)
+                verify(label.paintedWidth <= label.width + 0.5, "inside its cell")
+                verify(label.paintedHeight <= label.height + 0.5, "its lines inside the row")
+            }
         }
 
         function test_donut_legend_and_ring() {

@@ -224,7 +224,7 @@ Item {
         function test_a_long_title_shrinks_last_but_before_the_amounts_data() {
             return [
                 { tag: "room to spare", available: 1000, title_size: 12 },
-                { tag: "short of room", available: 530, title_size: 9 },
+                { tag: "short of room", available: 540, title_size: TableMeasure.least_title_pixel_size },
             ]
         }
 
@@ -307,11 +307,12 @@ Item {
         function test_long_title_shrinks_and_empty_title_kept() {
             const header = make({ titles: ["Rapprochement", "", "", "", "", ""] })
             // A room it holds only shrunk, yet no smaller than the least readable size.
-            header.columns = { min_widths: [96, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
+            header.columns = { min_widths: [104, 0, 0, 0, 0, 0], flex: [0, 1, 1, 1, 1, 1] }
             const first = title(header, 0)
             verify(!first.truncated)
             compare(first.lineCount, 1)
-            verify(first.fontInfo.pixelSize < 12 && first.fontInfo.pixelSize >= 9, first.fontInfo.pixelSize + " px")
+            verify(first.fontInfo.pixelSize < 12 && first.fontInfo.pixelSize >= TableMeasure.least_title_pixel_size,
+                   first.fontInfo.pixelSize + " px")
             verify(first.paintedWidth <= first.width + 0.5, first.paintedWidth + " > " + first.width)
             compare(title(header, 1).text, "")
             header.titles = ["Rapprochement", "Libellé", "", "", "", ""]

@@ -274,6 +274,9 @@ Item {
             return [
                 { tag: "loading, no rows", loading: true, rows: false, notice: "", loading_card: true, empty: false, error: false, table: false, refreshing: true },
                 { tag: "loading with rows", loading: true, rows: true, notice: "", loading_card: false, empty: false, error: false, table: true, refreshing: true },
+                // Rows of the filters before, while the new filters' answer is loading: listed, faded.
+                { tag: "filtered anew with rows", loading: true, rows: true, stale: true, notice: "", loading_card: false, empty: false, error: false, table: true, refreshing: true },
+                { tag: "filtered anew, failed", loading: false, rows: true, stale: true, notice: "Impossible", loading_card: false, empty: false, error: true, table: true, refreshing: false },
                 { tag: "empty", loading: false, rows: false, notice: "", loading_card: false, empty: true, error: false, table: false, refreshing: false },
                 { tag: "failed, no rows", loading: false, rows: false, notice: "Impossible", loading_card: false, empty: false, error: true, table: false, refreshing: false },
                 { tag: "failed with rows", loading: false, rows: true, notice: "Impossible", loading_card: false, empty: false, error: true, table: true, refreshing: false },
@@ -283,13 +286,15 @@ Item {
 
         function test_list_states(data) {
             const page = make({ transactions_state: data.loading, transactions: data.rows ? two_rows : null,
-                                transactions_notice_text: data.notice })
+                                transactions_notice_text: data.notice, transactions_stale: !!data.stale })
             compare(shown(page, "loading_state"), data.loading_card)
             compare(shown(page, "empty_state"), data.empty)
             compare(shown(page, "error_state"), data.error)
             compare(findChild(page, "table_loader").active, data.table)
             compare(shown(page, "refreshing_notice"), data.refreshing)
             compare(shown(page, "filler"), !data.rows)
+            // Only rows that answer the filters shown read at full strength.
+            compare(findChild(page, "table_loader").opacity < 1, !!data.stale)
         }
 
         function test_empty_card_texts_and_height() {

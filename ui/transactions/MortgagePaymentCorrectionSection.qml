@@ -215,6 +215,8 @@ Flickable {
             Layout.preferredWidth: 340
             text: LabelledText.labelled(qsTr("Total réellement payé"), root.page.mortgage_payment_total_text, UiLanguage.index)
             textFormat: Text.PlainText
+            // A long caption ("Tatsächlich gezahlter Gesamtbetrag") puts its figure on a line of its own.
+            wrapMode: Text.WordWrap
             font.weight: 700
             color: Theme.text
             Accessible.role: Accessible.StaticText

@@ -34,6 +34,8 @@ Item {
     property string account_filter_name: ""
     property var transactions: null
     property bool transactions_state: false
+    // The rows listed answer other filters than the boxes show; the answer is on its way.
+    property bool transactions_stale: false
     property bool transactions_has_more: false
     property string transactions_status_text: ""
     // What the editor's refusal is about: 0 none (above its footer), 1 the amount, 2 the split.
@@ -552,6 +554,8 @@ Item {
                 objectName: "table_loader"
                 active: screen.row_count > 0
                 visible: active
+                // Rows that do not answer the filters shown are faded, not read as their answer.
+                opacity: screen.transactions_stale ? 0.35 : 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 // The card and, while more rows exist, the 38 px footer under it.

@@ -19,10 +19,11 @@ var second_line_share = 0.55
 var least_shown_characters = 12
 
 // A column title's size and weight (TableHeader, TableTitleMetrics), and the least pixel size
-// it shrinks to: below it the letters lose their shapes.
+// it shrinks to: a step below its own, the most a text may shrink before it reads smaller
+// than the titles beside it.
 var title_pixel_size = 12
 var title_weight = 600
-var least_title_pixel_size = 9
+var least_title_pixel_size = 10
 
 // A column title's padding: a cell's, and two pixels for its wrapping.
 var title_padding = 14
@@ -56,6 +57,18 @@ function word_room(metrics, text) {
         word = Math.max(word, metrics.advanceWidth(part))
     }
     return Math.ceil(word) + cell_padding + 1
+}
+
+// The width of the longest part of `text` that a wrapped line keeps whole, at the size of
+// `metrics` (a FontMetrics), with the pixel a drawn line may take beyond its measured advance:
+// a line breaks at a space or after a hyphen. A text at least that wide breaks between its
+// words; a narrower one would cut a word, and is elided instead.
+function longest_word(metrics, text) {
+    let word = 0
+    for (const part of String(text).replace(/-/g, "- ").split(/\s+/)) {
+        word = Math.max(word, metrics.advanceWidth(part))
+    }
+    return Math.ceil(word) + 1
 }
 
 // The least room in which `text` takes two lines in a cell at the size of `metrics`: a line

@@ -18,9 +18,9 @@
     VALUE(QString, forecast_total_d, QStringLiteral("—")) /* fourth money total of the cash-flow forecast */ \
     VALUE(QString, forecast_total_a, QStringLiteral("—")) /* first money total of the cash-flow forecast */ \
     VALUE(int, recurring_list_choice_b, 0) /* second choice of the scheduled-payments list, read by the rules result; edited on the scheduled-payments page */ \
-    VALUE(QString, forecast_total_b, QStringLiteral("0,00 €")) /* second money total of the cash-flow forecast */ \
+    VALUE(QString, forecast_total_b, QStringLiteral("—")) /* second money total of the cash-flow forecast */ \
     VALUE(bool, forecast_state, false) /* the cash-flow forecast is being computed */ \
-    VALUE(QString, forecast_total_c, QStringLiteral("0,00 €")) /* third money total of the cash-flow forecast */ \
+    VALUE(QString, forecast_total_c, QStringLiteral("—")) /* third money total of the cash-flow forecast */ \
     LIST(ForecastEntryData, forecast_entries, {}) /* rows of the forecast table */ \
     VALUE(QString, forecast_notice_text, QString()) /* why the cash-flow forecast shows no figures (an ambiguous one names the planned transactions to review); empty while it shows them */ \
     VALUE(int, recurring_editor_choice, 0) /* account choice of the rule editor (index in the account list); read when a rule is edited; edited on the scheduled-payments page */ \

@@ -57,6 +57,7 @@
     VALUE(bool, transactions_total_count, false) /* more rows of the list can be loaded (the table's "Charger plus" footer exists while true) */ \
     VALUE(QString, transactions_notice_text, QString()) /* failure message of the last list load (a French back-end message); empty after a successful load */ \
     VALUE(bool, transactions_state, true) /* a page of the list is being loaded, or a deletion or an occurrence cancellation runs */ \
+    VALUE(bool, transactions_stale, false) /* the rows listed answer other filters than the boxes show, and the answer to those is being loaded */ \
     VALUE(QString, transfer_amount_text, QString()) /* amount of the transfer (without sign, in the user's money format); edited on the transactions page */ \
     VALUE(int, transfer_choice_c, 0) /* financial asset chosen for a transfer with an asset, index in `split_choices`; edited on the transactions page */ \
     VALUE(QString, transfer_date, QStringLiteral("30/09/2026")) /* date of the transfer in the user's date format (today for a new transfer); edited on the transactions page */ \

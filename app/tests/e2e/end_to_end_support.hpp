@@ -463,6 +463,49 @@ inline FitOutcome fit_outcome(const std::vector<ReportLine>& lines) {
     return outcome;
 }
 
+// A text that the pictures of some cases still find cut, not mended yet: `cases` is a part of
+// the names of the cases that meet it (suite, name and parameter, as the test runner gives
+// them), `cut` a part of the report line, `why` what is left to do; `every_time` when each of
+// those cases meets it (else only in some of the states it walks through).
+struct CutNotYet {
+    std::string_view cases;
+    std::string_view cut;
+    std::string_view why;
+    bool every_time = true;
+};
+const std::vector<CutNotYet>& cuts_not_yet();
+
+// Every picture a script took showed its texts whole: each step that takes one reports the
+// texts it found cut ("cut|<label>|<what>"), and any of them fails the case that ran it, but
+// those cuts_not_yet names for it; one of those no longer found fails it too, to be taken off.
+inline void expect_pictures_whole(const std::vector<ReportLine>& lines) {
+    const ::testing::TestInfo* const info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name =
+        info == nullptr ? std::string() : std::string(info->test_suite_name()) + "." + info->name();
+    std::vector<const CutNotYet*> known;
+    for (const CutNotYet& entry : cuts_not_yet()) {
+        if (name.find(entry.cases) != std::string::npos) known.push_back(&entry);
+    }
+    std::set<const CutNotYet*> met;
+    std::string cut;
+    for (const auto& line : lines) {
+        if (line.fields.size() < 3 || line.fields[0] != "cut") continue;
+        const std::string what = line.fields[1] + ": " + line.fields[2];
+        const auto entry = std::ranges::find_if(
+            known, [&](const CutNotYet* k) { return what.find(k->cut) != std::string::npos; });
+        if (entry != known.end()) {
+            met.insert(*entry);
+        } else {
+            cut += what + "\n";
+        }
+    }
+    EXPECT_TRUE(cut.empty()) << "texts not shown whole where the script looked at the window:\n" << cut;
+    for (const CutNotYet* entry : known) {
+        EXPECT_TRUE(met.contains(entry) || !entry->every_time)
+            << "no longer cut, take it off cuts_not_yet: " << entry->cut;
+    }
+}
+
 class EndToEndTest : public testing::TempAppData {
 protected:
     void SetUp() override {
@@ -646,10 +689,12 @@ protected:
             if (ended) {
                 EXPECT_TRUE(WIFEXITED(*died) && WEXITSTATUS(*died) == 0);
             }
+            expect_pictures_whole(lines);
             return lines;
         }
         EXPECT_TRUE(ended) << "the script did not end; report:\n" << read_bytes(report_);
         EXPECT_EQ(terminate(pid), 0);
+        expect_pictures_whole(lines);
         return lines;
     }
     // The lines `pid` reported, once it reported the end of its script (or a failed step).
@@ -668,7 +713,10 @@ protected:
                 if (line.fields[0] == "script-done") ended = true;
                 mine.push_back(line);
             }
-            if (ended) return mine;
+            if (ended) {
+                expect_pictures_whole(mine);
+                return mine;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);

@@ -587,6 +587,66 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
     EXPECT_PIXEL(question, QPoint(card.x() + 10, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
 }
 
+// A loan's rule in a language whose lines run long, in the short window and at display scale
+// 1.5 in the least window: the refusal of a change and the notice of its deactivation stand
+// whole, every text of the editor and the page with them (the pictures judge them all).
+struct LoanRuleScreen {
+    const char* language;
+    int width;
+    int height;
+    const char* scale;
+};
+
+class LoanRuleLinesTest : public EndToEndTest, public ::testing::WithParamInterface<LoanRuleScreen> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        open_in_stored_window(GetParam().width, GetParam().height, GetParam().scale,
+                              std::string("loan-rule-") + GetParam().language);
+    }
+};
+
+TEST_P(LoanRuleLinesTest, TheRefusalAndTheNoticeOfALoansRuleStandWhole) {
+    const domain::CalendarDate today = platform::local_today();
+    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+    const auto field_text = [](domain::CalendarDate date) {
+        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
+            .toString(QStringLiteral("dd/MM/yyyy"))
+            .toStdString();
+    };
+    const std::string edit = step({"click", "rules_list/rule_row_0/edit_action"}) +
+                             step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_save"});
+    const std::string script =
+        first_user_with_account_on_management() +
+        new_mortgage_steps({.name = "Maison",
+                            .principal = "120000",
+                            .start_date = field_text(*first_payment.add_months(-1)),
+                            .months = "240",
+                            .rate = "3,6",
+                            .first_installment = field_text(first_payment),
+                            .payment_day = "1"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "recurring_rules", "1"}) + step({"language", GetParam().language}) +
+        // A change of the loan's rule, refused.
+        edit + step({"type", "rule_editor/editor_amount", "1200,00"}) + step({"click", "rule_editor/editor_save"}) +
+        step({"wait", "recurring_state", "false"}) + step({"wait_not", "recurring_status_text", ""}) +
+        step({"shot", shot("refused")}) + step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"}) +
+        // The rule deactivated after its question, and the page's notice of it.
+        edit + step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
+        step({"shot", shot("question")}) + step({"click", "delete_confirm/confirm_button"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait_not", "recurring_status_text", ""}) + step({"shot", shot("notice")});
+    run_script(script, scale_environment(GetParam().scale));
+    EXPECT_EQ(stored("SELECT active FROM recurring_rules"), std::vector<std::string>{"0"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoanRuleLinesTest,
+                         ::testing::Values(LoanRuleScreen{"de", 1280, 720, "1"}, LoanRuleScreen{"pt", 1280, 720, "1.5"}),
+                         [](const ::testing::TestParamInfo<LoanRuleScreen>& info) {
+                             return std::string(info.param.language) + "_" +
+                                    scaled_window_name(info.param.width, info.param.height, info.param.scale);
+                         });
+
 // A loan revised after its first payment, then again once that payment's principal was
 // corrected to repay 10 000,00 ahead of the plan: 100 000,00 over 120 months at 3 %, paid on
 // the 1st from this month on. The first payment repays 715,61 (250,00 of interest); the rate

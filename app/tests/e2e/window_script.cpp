@@ -712,8 +712,8 @@ private:
                 if (item.inherits("QQuickFlickable")) views.push_back(&item);
             });
             if (still_moving(places_of(views))) return waiting(QStringLiteral("the window still moves"));
-            const QImage image = view.grabWindow();
-            if (image.isNull() || !image.save(field.value(1))) return failed(QStringLiteral("no screenshot"));
+            const QString label = QStringLiteral("shot ") + QFileInfo(field.value(1)).completeBaseName();
+            if (!judged_picture(label, field.value(1))) return failed(QStringLiteral("no screenshot"));
             report_(QStringLiteral("shot|") + field.value(1));
             return Outcome::done;
         }
@@ -771,13 +771,10 @@ private:
             // Reports each text not shown whole, then how many there were, as the next frame
             // lays the window out (what the user sees, and what the picture shows).
             lay_out(view);
-            const QStringList cut = testing::texts_not_shown_whole(view);
-            for (const QString& line : cut) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
-            if (const QString picture = fit_picture_path(field.value(1)); !picture.isEmpty()) {
-                QDir().mkpath(QFileInfo(picture).path());
-                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
-            }
-            report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut.size()));
+            const QString picture = fit_picture_path(field.value(1));
+            const std::optional<QStringList> cut = judged_picture(field.value(1), picture);
+            if (!cut) return failed(QStringLiteral("no picture ") + picture);
+            report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut->size()));
             report_french(field.value(1));
             const std::uint8_t locale = format::current_locale();
             const testing::FigureMarks marks{.decimal = QLatin1Char(format::decimal_mark(locale)),
@@ -827,9 +824,8 @@ private:
                             .arg(shown)
                             .arg(wanted));
             }
-            if (const QString picture = fit_picture_path(field.value(1)); !picture.isEmpty()) {
-                QDir().mkpath(QFileInfo(picture).path());
-                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
+            if (const QString picture = fit_picture_path(field.value(1)); !judged_picture(field.value(1), picture)) {
+                return failed(QStringLiteral("no picture ") + picture);
             }
             report_(QStringLiteral("lines|%1|%2").arg(field.value(1)).arg(shown));
             return Outcome::done;
@@ -912,10 +908,9 @@ private:
                 return end();
             }
             tab_seen_.emplace_back(focus);
-            if (const QString picture = fit_picture_path(QStringLiteral("%1 tab %2").arg(label).arg(tab_presses_));
-                !picture.isEmpty()) {
-                QDir().mkpath(QFileInfo(picture).path());
-                if (!view.grabWindow().save(picture)) return failed(QStringLiteral("no picture ") + picture);
+            const QString pressed = QStringLiteral("%1 tab %2").arg(label).arg(tab_presses_);
+            if (const QString picture = fit_picture_path(pressed); !judged_picture(pressed, picture)) {
+                return failed(QStringLiteral("no picture ") + picture);
             }
             if (const QString why = testing::focus_out_of_view(view); !why.isEmpty()) {
                 report_(QStringLiteral("unseen|%1|after Tab %2, %3").arg(label).arg(tab_presses_).arg(why));
@@ -1117,10 +1112,7 @@ private:
                     .arg(qRound(box.bottom()))
                     .arg(qRound(shown.top()))
                     .arg(qRound(shown.bottom())));
-        if (const QString picture = fit_picture_path(QStringLiteral("answer ") + label); !picture.isEmpty()) {
-            QDir().mkpath(QFileInfo(picture).path());
-            (void)view.grabWindow().save(picture);
-        }
+        (void)judged_picture(QStringLiteral("answer ") + label, fit_picture_path(QStringLiteral("answer ") + label));
         return Outcome::done;
     }
 
@@ -1177,10 +1169,8 @@ private:
         const QString text = testing::shown_text(*judged);
         report_(QStringLiteral("refused|%1|%2").arg(label, text));
         // The window as the refusal shows, for a reader of the pictures.
-        if (const QString picture = fit_picture_path(QStringLiteral("refusal ") + label); !picture.isEmpty()) {
-            QDir().mkpath(QFileInfo(picture).path());
-            (void)view.grabWindow().save(picture);
-        }
+        (void)judged_picture(QStringLiteral("refusal ") + label,
+                             fit_picture_path(QStringLiteral("refusal ") + label));
         for (QQuickItem* const other : shown) {
             if (other != judged) {
                 misplaced(QStringLiteral("\"%1\" shown besides at %2")
@@ -1315,6 +1305,20 @@ private:
         // No later click may pair with this one.
         QTest::lastMouseTimestamp = press_time_ + 1 + QTest::mouseDoubleClickInterval;
         return acted();
+    }
+
+    // What every step that takes a picture of the window does: judges its texts as the picture
+    // shows them, "cut|<label>|<path> "<text>": <why>" for each not shown whole (text_fit.hpp),
+    // then writes the picture to `file` when one is asked for. So a notice, a refusal or a
+    // dialog that a press brings is judged where a walk looks at it, not only in the states a
+    // table lists. The texts not shown whole, or none when the picture could not be written.
+    std::optional<QStringList> judged_picture(const QString& label, const QString& file) {
+        QStringList cut = testing::texts_not_shown_whole(*view_);
+        for (const QString& line : cut) report_(QStringLiteral("cut|%1|%2").arg(label, line));
+        if (file.isEmpty()) return cut;
+        QDir().mkpath(QFileInfo(file).path());
+        if (!view_->grabWindow().save(file)) return std::nullopt;
+        return cut;
     }
 
     // The texts still in French while another language is shown, by the catalogues of the

@@ -48,7 +48,12 @@
 //                                item and the lists around it stand still over a drawn frame
 //   rows                         "rows|<count>|<label>|…" of the transactions list (main window)
 //   shot <file>                  a PNG of the window once its lists stand still over a drawn
-//                                frame, then "shot|<file>"
+//                                frame, then "shot|<file>"; before it "cut|shot <name>|<path>
+//                                "<text>": <why>" for each text of the window not shown whole,
+//                                <name> the file's name without its folder and ending. Every
+//                                step that takes a picture (fit, lines_with_titles, tab_walk at
+//                                each press, answered, refusal) judges the texts so too, where
+//                                the picture is taken, whether or not it is written
 //   set <property> <value>       writes a main window property (the text converted to its type)
 //   invoke <callback>            raises a main window callback without arguments, as a
 //                                screen's button would where the screen is not drawn yet

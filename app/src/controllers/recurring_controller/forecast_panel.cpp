@@ -71,6 +71,15 @@ void reset_forecast_panel(MainWindow& window) {
     window.set_forecast_notice_text(QString());
 }
 
+// The panel while the forecast of another account or horizon than the one it shows is
+// computed: no figure and no row of the last one stands for the new choice meanwhile.
+void clear_forecast_panel(MainWindow& window) {
+    const QString none = text_of(no_date);
+    view(window).set_forecast_totals(none, none, none, none);
+    window.set_forecast_entries(std::vector<ForecastEntryData>{});
+    window.set_forecast_notice_text(QString());
+}
+
 }  // namespace
 
 void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const {
@@ -81,33 +90,41 @@ void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const
     if (account == nullptr) {
         page_->forecast.reset();
         page_->forecast_failure.reset();
+        page_->forecast_for.reset();
         reset_forecast_panel(*window);
         return;
     }
     const CalendarDate today = today_();
-    const auto end = today.add_days(horizon_days(horizon_index));
+    const int days = horizon_days(horizon_index);
+    const auto end = today.add_days(days);
     if (!end) return;
+    std::pair asked{account->id(), days};
+    if (page_->forecast_for != asked) {
+        page_->forecast.reset();
+        page_->forecast_failure.reset();
+        page_->forecast_for.reset();
+        clear_forecast_panel(*window);
+    }
     window->set_forecast_state(true);
-    context_.runner->spawn([self = *this, request, account = account->id(), today, end = *end] {
+    context_.runner->spawn([self = *this, request, asked, account = account->id(), today, end = *end] {
         // From the oldest occurrence the payments list still offers: one due and not yet
         // posted is money still to go out (or come in), so it counts from today on.
         const CalendarDate first = today.add_days(-overdue_days).value_or(today);
         auto forecast = application::forecast_service::forecast_account(self.database_, {account, today, first, end});
         Result<ForecastTotals> totals =
             forecast ? forecast_totals(*forecast) : Result<ForecastTotals>{std::unexpect, forecast.error()};
-        self.context_.post([self, request, forecast = std::move(forecast),
+        self.context_.post([self, request, asked, forecast = std::move(forecast),
                             failed = totals ? std::nullopt : std::optional{totals.error()}](MainWindow& window) {
             PageState& state = *self.page_;
             if (state.forecasts != request) return;
+            state.forecast_for = asked;
             // The panel's own notice, never the page's line: that one is the editor's
             // refusals too, and a forecast that cannot be shown refuses nothing.
             if (failed) {
                 state.forecast.reset();
                 state.forecast_failure = *failed;
                 window.set_forecast_state(false);
-                window.set_forecast_entries(std::vector<ForecastEntryData>{});
-                const QString none = text_of(no_date);
-                view(window).set_forecast_totals(none, none, none, none);
+                clear_forecast_panel(window);
                 self.apply_forecast(window);
                 return;
             }

@@ -57,6 +57,9 @@ struct PageState {
     // Loan installments counted as paid as planned, not posted.
     std::vector<domain::RecurringOccurrence> counted;
     std::optional<domain::CashFlowForecast> forecast;  // as last shown
+    // The account and horizon (in days) the forecast panel's figures answer, its failure
+    // included: none while they stand for nothing yet.
+    std::optional<std::pair<domain::EntityId, int>> forecast_for;
     std::uint64_t loads = 0;
     std::uint64_t forecasts = 0;
     std::uint64_t editor_openings = 0;

@@ -93,6 +93,10 @@ struct PageState {
     // and once the page is shown anew: a reload after a write under the same filters shows
     // the rows loaded again in place, where the user left them.
     std::optional<ListFilters> loaded_under;
+    // The filters the rows listed answer, kept while the page is hidden and after a failed
+    // load (those rows stay listed): a load under other filters marks them stale until its
+    // answer replaces them.
+    std::optional<ListFilters> listed_under;
 
     // A save or deletion of the page runs; another waits for its result. A page of the
     // list is being loaded. The page shows itself busy while either runs.

@@ -232,6 +232,12 @@ void TransactionList::load(Reach reach) const {
         account_id = window->get_account_filter_id().toStdString();
         filter = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
                                         view(*window).subcategory_filter_index());
+        // Rows listed under other filters than the boxes now show do not answer them: the
+        // page shows them as such until this load's answer replaces them.
+        if (!append) {
+            window->set_transactions_stale(!page_->listed.empty() && page_->listed_under &&
+                                           *page_->listed_under != filters_shown(*window));
+        }
         publish_busy(*window);
         restore_editor_refusal(*window);
         window->set_transactions_notice_text(QString());
@@ -337,6 +343,8 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
         window.set_transactions(std::move(data));
     }
     page_->loaded_under = filters_shown(window);
+    page_->listed_under = page_->loaded_under;
+    window.set_transactions_stale(false);
     publish_busy(window);
     restore_editor_refusal(window);
     window.set_transactions_notice_text(QString());

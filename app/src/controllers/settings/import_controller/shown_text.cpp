@@ -17,7 +17,12 @@ QString shown_cell(std::string_view text, qsizetype limit) {
     // at least `limit` whole characters, so the cut never falls inside the first ones.
     const std::size_t byte_limit = static_cast<std::size_t>(limit) * 4;
     const bool longer = text.size() > byte_limit;
-    const QString shown = text_of(text.substr(0, std::min(text.size(), byte_limit)));
+    QString shown = text_of(text.substr(0, std::min(text.size(), byte_limit)));
+    // A tab or a line break of the file (a column name that holds a whole line of another
+    // separator) is shown as a space: drawn, it would open a wide gap or a line of its own.
+    for (QChar& character : shown) {
+        if (character.category() == QChar::Other_Control) character = QLatin1Char(' ');
+    }
     if (!longer && shown.size() <= limit) return shown;
     qsizetype cut = std::min(limit, shown.size());
     if (cut > 0 && shown.at(cut - 1).isHighSurrogate()) --cut;

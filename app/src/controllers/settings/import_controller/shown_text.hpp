@@ -11,7 +11,8 @@
 namespace quillmoor::app::controllers::import_controller {
 
 // A cell or a column name as a row or a choice shows it: at most `limit` characters,
-// the cut marked with "…". The analysis keeps the whole text.
+// the cut marked with "…", each control character (a tab, a line break) a space. The
+// analysis keeps the whole text.
 [[nodiscard]] QString shown_cell(std::string_view text, qsizetype limit = 300);
 
 // The name shown for a chosen path: its last component, or "fichier.csv" when that is

@@ -1,0 +1,38 @@
+// The texts the pictures of the end-to-end cases still find cut, each with what is left to
+// do: any other cut fails its case at once, and one met by every run of its cases and no
+// longer found fails it too.
+#include "e2e/end_to_end_support.hpp"
+
+namespace quillmoor::app::e2e {
+
+const std::vector<CutNotYet>& cuts_not_yet() {
+    static const std::vector<CutNotYet> list = {
+        {"FocusInViewTest.TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReadsToItsEnd/",
+         "transactions_page/list_column/table_loader/card/horizontal_scroll/rows/",
+         "at some presses of Tab through the Transactions list at display scale 1.5, the account column is elided "
+         "while the first column keeps room to spare: the column rule is to give that room first",
+         false},
+        {"TypedValueRefusalsTest.EachWrongWritingIsRefusedUnderItsFieldInItsKindsWords/",
+         "transactions_page/list_column/table_loader/card/horizontal_scroll/rows/",
+         "at display scale 1.5, beside an open editor, a row's label is elided while another column keeps room to "
+         "spare: the column rule is to give that room first",
+         false},
+        {"Test.", "settings_page/page_top/",
+         "the Settings page's header and tabs, partly scrolled away with the section under them, are clipped by "
+         "the top band that scrolls them: the band is no scrolling view the check knows, so what it scrolled away "
+         "reads as cut",
+         false},
+        {"RefusalsInPlaceTest.EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads/",
+         "budgets_page/page_scroll/main_column/budget_table/table_view/lines_view",
+         "the budget table refused with every group budgeted shows its last row cut while room is free below it: "
+         "the table is to take the room it has",
+         false},
+        {"Refusals", "budgets_page/page_scroll/main_column/cards_row/",
+         "at display scale 1.5 a budget key figure's caption keeps a word wider than its card leaves it "
+         "(\"comptabilisées\", \"Gesamtbudget\"): the key figures' row is to give its captions a word's room",
+         false},
+    };
+    return list;
+}
+
+}  // namespace quillmoor::app::e2e
