@@ -346,6 +346,7 @@ private:
                         QLatin1Char('|') + why_);
                 return false;
             }
+            after_pause_ = step.startsWith(QLatin1String("pause\t"));
             steps_.pop_front();
             restart_patience();
             if (moves_the_view(step)) view_moved_ = true;
@@ -464,6 +465,12 @@ private:
             if (item == nullptr) return Outcome::waiting;
             lay_out(view);
             bring_into_view(*item);
+            // Pressed where it stands once what came before is laid out (a preview's rows made
+            // above it move it down): brought into view again until it stands still, unless a
+            // pause has timed the press.
+            if (!after_pause_ && still_moving(places_of({item}))) {
+                return waiting(QStringLiteral("the item still moves"));
+            }
             // Further clicks follow at once, before the window has answered the first.
             const int times = std::max(1, field.value(2).toInt());
             for (int i = 0; i < times; ++i) click_at_centre(view, *item);
@@ -1425,6 +1432,8 @@ private:
     bool key_input_ = false;
     // Whether a step scrolled a view since the last key: the focus may stand out of view then.
     bool view_moved_ = false;
+    // Whether the step done last was a pause, which times the next act.
+    bool after_pause_ = false;
     // When the last step that acted did, which a "pause" counts from.
     std::chrono::steady_clock::time_point last_act_;
     // The window's frames, watched while a "drawn" step waits for one.
