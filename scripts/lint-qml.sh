@@ -54,8 +54,9 @@ check_toolkit_buttons() {
 # - a refused field passed by its number: `refusal_of(3)`;
 # - an editor's value read by its place among the values it watches: `opened_values[4]` (an
 #   editor names them, `opened_values.label`, so that a value added or moved reads no other);
-# - a field, mode, kind, protection, cause, filter, order, status, tone, amount sign or
-#   regional format compared with a number: `editor_mode === 2`, `mode !== 0`,
+# - a field, mode, kind, protection, cause, filter, order, status, tone, amount sign, editor's
+#   direction, duration's unit or regional format compared with a number: `editor_mode === 2`,
+#   `mode !== 0`, `rule_editor_direction === 1`, `duration_unit !== 0`,
 #   `row.kind === 0`, `protection < 3`, `lock_cause === 4`, `kind_filter === 1`,
 #   `date_order !== 0`, `loan_status === 1`, `status_tone >= 0`, `amount_sign === -1`,
 #   `locale_index === 1`;
@@ -68,7 +69,7 @@ check_toolkit_buttons() {
 numbered_forms=(
   '(opened_values|changes\.values)\[[[:space:]]*[0-9]'
   'refusal_of\([[:space:]]*[0-9]'
-  '(mode|kind|field|protection|refused|_cause|_filter|_order|status|tone|amount_sign|locale_index)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*-?[0-9]'
+  '(mode|kind|field|protection|refused|_cause|_filter|_order|status|tone|amount_sign|locale_index|direction|_unit)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*-?[0-9]'
   '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'
   '(_index|account_type)[[:space:]]*([!=]==?[[:space:]]*[0-9]|[<>]=?[[:space:]]*[1-9])'
 )
@@ -105,19 +106,22 @@ check_numbered_values() {
 # a list's QUILLMOOR_LISTED_CASE), and what depends on the regional format from its table
 # (`format::decimal_mark`, `format::month_first`, `symbol_first`). Refused, for a kind, a mode, a
 # refused field, a cause, a filter, an order, a tone, an amount sign, a protection, a status or
-# kind, type, tab or delimiter choice, and a regional format (`…_kind`, `…_mode`, `status_index`,
-# `kind_index`, `type_index`, `tab_index`, `delimiter_index`, `locale`, `locale_index`,
-# `current_locale()`):
+# kind, type, tab or delimiter choice, an editor's direction, a duration's unit, and a regional
+# format (`…_kind`, `…_mode`, `status_index`, `kind_index`, `type_index`, `tab_index`,
+# `delimiter_index`, `…_direction`, `…_unit`, `locale`, `locale_index`, `current_locale()`):
 # - comparing it with a number, by equality with any or by order with one above zero:
 #   `form.insurance_kind == 4`, `kind_index == 1`, `format::current_locale() == 1`,
 #   `locale_index != 1`, `kind <= 6`, `1 == form.first_period_kind` (none or any, `kind >= 0`,
 #   `type_index < 0`, stays a range check);
-# - a numbered case of a switch on it taken as an int: `switch (form.insurance_kind) { case 1: …`.
+# - a numbered case of a switch on it taken as an int: `switch (form.insurance_kind) { case 1: …`;
+# - a number handed to the setter of one: `window.set_rule_editor_direction(0)`,
+#   `loan.set_duration_unit(1)`, `set_editor_mode(2)`.
 # A position that no list names (`horizon_index`, `frequency_index`) and a process's exit
 # `status` stay numbers.
-cpp_listed_names='[A-Za-z0-9_]*(kind|kind_index|mode|refused_field|refused|cause|filter|_order|tone|amount_sign|protection|status_index|type_index|tab_index|delimiter_index|locale|locale_index)(\(\))?'
+cpp_listed_names='[A-Za-z0-9_]*(kind|kind_index|mode|refused_field|refused|cause|filter|_order|tone|amount_sign|protection|status_index|type_index|tab_index|delimiter_index|locale|locale_index|direction|unit)(\(\))?'
 cpp_numbered_forms=(
   "${cpp_listed_names}[[:space:]]*([!=]=[[:space:]]*-?[0-9]|[<>]=?[[:space:]]*[1-9])"
+  "(^|[^A-Za-z0-9_])set_${cpp_listed_names%'(\(\))?'}\\([[:space:]]*-?[0-9]+[[:space:]]*\\)"
   "(^|[^A-Za-z0-9_.])-?[0-9]+[[:space:]]*[!=]=[[:space:]]*[A-Za-z_][A-Za-z0-9_.>-]*${cpp_listed_names#'[A-Za-z0-9_]*'}([^A-Za-z0-9_(]|$)"
 )
 check_numbered_cpp_values() {

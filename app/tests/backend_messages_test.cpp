@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string_view>
 
 #include "app_state.hpp"
 #include "backend_messages.hpp"
+#include "controllers/common/backup_error_message.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
@@ -98,6 +101,30 @@ TEST(BackendMessages, FileRefusalsReadAlikeInBothWindows) {
         }
         EXPECT_NE(pick_translation(*refusal, UiLanguageSlot::English), refusal->fr);
     }
+}
+
+// Every failure of the backups is named by a row of the window's table, which shows it in
+// each language, from the first kind to the last.
+TEST(BackendMessages, EveryBackupFailureIsARowOfTheWindowsTable) {
+    using storage::BackupErrorKind;
+    const auto table = backend_message_table();
+    for (auto at = static_cast<std::uint8_t>(BackupErrorKind::OperationInProgress);
+         at <= static_cast<std::uint8_t>(BackupErrorKind::Stopped); ++at) {
+        const auto kind = static_cast<BackupErrorKind>(at);
+        const MessageTranslation& named = backup_error_message(kind);
+        const bool in_table = std::ranges::any_of(table, [&](const MessageTranslation& row) {
+            return row.fr == named.fr && row.en == named.en && row.es == named.es && row.pt == named.pt &&
+                   row.de == named.de;
+        });
+        EXPECT_TRUE(in_table) << storage::debug_name(kind) << ": " << named.fr;
+        EXPECT_EQ(translate_backend_message(named.fr, UiLanguageSlot::German), named.de) << storage::debug_name(kind);
+    }
+    EXPECT_EQ(backup_error_message(BackupErrorKind::DataFileDamaged).fr,
+              "Le fichier de données est endommagé. Restaurez une sauvegarde.");
+    EXPECT_EQ(backup_error_message(BackupErrorKind::DataFileReadOnly).fr,
+              "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
+    EXPECT_EQ(backup_error_message(BackupErrorKind::DestinationExists).en,
+              "This file already exists. Choose another name.");
 }
 
 // Every row is reachable (keys distinct) and gives a text in each language.

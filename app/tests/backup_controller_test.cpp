@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "controllers/common/backup_error_message.hpp"
 #include "controller_fixture.hpp"
 #include "controllers/settings/backup_controller.hpp"
 #include "controllers/settings/backup_controller/backup_texts.hpp"
@@ -31,7 +32,7 @@ namespace texts = controllers::backup_controller;
 using storage::BackupErrorKind;
 using namespace std::chrono_literals;
 
-std::string message_of(BackupErrorKind kind) { return std::string(storage::message(kind)); }
+std::string message_of(BackupErrorKind kind) { return std::string(backup_error_message(kind).fr); }
 
 // Local time is UTC and dates are written day/month/year while it lives.
 class UtcClock {

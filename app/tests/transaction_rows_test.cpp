@@ -214,8 +214,11 @@ TEST_F(TransactionRowsTest, ATransferIsShownFromTheSideOfTheFilteredAccount) {
     EXPECT_EQ(from_destination.direction, 1);
     EXPECT_EQ(from_destination.exported, eur(5000));
 
+    // An account no longer listed is named in the window's language, as the rest of the row.
     accounts.pop_back();
     EXPECT_EQ(build({item}, 0, id("main")).front().label, "Virement vers Compte inconnu");
+    EXPECT_EQ(build({item}, 1, id("main")).front().label, "Transfer to Unknown account");
+    EXPECT_EQ(build({item}, 4).front().label, "main \xE2\x86\x92 Unbekanntes Konto");
 }
 
 TEST_F(TransactionRowsTest, AnAssetTransferNamesItsAssetInTheUserLanguage) {
@@ -301,11 +304,11 @@ TEST(FormatSignedAmount, WritesTheMinusSignAndDropsItForTheUnsignedText) {
     format::set_current_locale(0);
 }
 
-TEST(AccountNameOrUnknown, NamesTheFirstAccountOfTheId) {
+TEST(AccountNameOrUnknown, NamesTheFirstAccountOfTheIdElseTheUnknownOneInTheLanguage) {
     const std::vector<domain::Account> accounts{account("main")};
-    EXPECT_EQ(rows::account_name_or_unknown(id("main"), accounts), "main");
-    EXPECT_EQ(rows::account_name_or_unknown(id("other"), accounts), "Compte inconnu");
-    EXPECT_EQ(rows::account_name_or_unknown(id("main"), {}), "Compte inconnu");
+    EXPECT_EQ(common::account_name_or_unknown(id("main"), accounts, DataLanguage::German), "main");
+    EXPECT_EQ(common::account_name_or_unknown(id("other"), accounts, DataLanguage::French), "Compte inconnu");
+    EXPECT_EQ(common::account_name_or_unknown(id("main"), {}, DataLanguage::Spanish), "Cuenta desconocida");
 }
 
 TEST(AccountChoiceLabels, NameAndCurrencyOfEachAccountInOrder) {

@@ -7,6 +7,7 @@
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qdir.h>
+#include <QtCore/qelapsedtimer.h>
 #include <QtCore/qstringlist.h>
 #include <QtGui/qcolor.h>
 #include <QtGui/qguiapplication.h>
@@ -14,6 +15,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -63,10 +65,49 @@ private:
     QtMessageHandler previous_ = nullptr;
 };
 
-// Runs what is pending: queued calls, the deletion of items that a Loader dropped, and the
-// layouts of the windows (polished when a frame is drawn).
+// How long a window test waits for its windows to stand still: long enough for a machine busy
+// with other work, since it waits only while something still moves.
+inline constexpr int settle_patience_ms = 20000;
+
+// What settles in the shown windows: the place and size of every shown item, the scroll of
+// every list and what holds each window's keyboard, one entry an item.
+inline QStringList shown_layout() {
+    QStringList parts;
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        auto* const quick = qobject_cast<QQuickWindow*>(window);
+        if (quick == nullptr || !quick->isVisible()) continue;
+        parts << QStringLiteral("focus %1").arg(reinterpret_cast<quintptr>(quick->activeFocusItem()));
+        const std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            QString part = QStringLiteral("%1 %2,%3 %4x%5")
+                               .arg(item->objectName())
+                               .arg(box.x())
+                               .arg(box.y())
+                               .arg(box.width())
+                               .arg(box.height());
+            if (item->inherits("QQuickFlickable")) {
+                part += QStringLiteral(" at %1:%2")
+                            .arg(item->property("contentX").toReal())
+                            .arg(item->property("contentY").toReal());
+            }
+            parts << part;
+            for (QQuickItem* const child : item->childItems()) walk(child);
+        };
+        walk(quick->contentItem());
+    }
+    return parts;
+}
+
+// Runs what is pending (queued calls, the deletion of items that a Loader dropped, the layouts
+// of the windows, polished when a frame is drawn) until the shown windows stand still: their
+// layout the same over two rounds running. Fails the test, naming what still moved, when they
+// do not within the patience.
 inline void settle() {
-    for (int i = 0; i < 3; ++i) {
+    QElapsedTimer waited;
+    waited.start();
+    QStringList before;
+    for (int same = 0; same < 2;) {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWindow* window : QGuiApplication::topLevelWindows()) {
@@ -74,6 +115,17 @@ inline void settle() {
                 quick->grabWindow();
             }
         }
+        const QStringList now = shown_layout();
+        same = now == before ? same + 1 : 0;
+        if (same == 0 && waited.elapsed() > settle_patience_ms) {
+            QString moved;
+            for (qsizetype i = 0; i < std::max(now.size(), before.size()) && moved.isEmpty(); ++i) {
+                if (now.value(i) != before.value(i)) moved = before.value(i) + QStringLiteral(" -> ") + now.value(i);
+            }
+            ADD_FAILURE() << "the windows never stood still: " << moved.toStdString();
+            return;
+        }
+        before = now;
     }
 }
 

@@ -143,8 +143,8 @@ DashboardCard {
                 columns: root.columns
                 fit: table.column_fit
                 source: row.record
-                // The amount's tone: 2 red (out), 1 green (in), 0 plain (a transfer, nothing).
-                amount_sign: row.record ? row.record.tone : 0
+                // The amount's tone, one of AmountSigns: red out, green in, plain for a transfer.
+                amount_sign: row.record ? row.record.tone : AmountSigns.none
                 onEdit: root.open_transactions()
             }
         }

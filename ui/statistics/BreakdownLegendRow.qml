@@ -4,10 +4,11 @@ import Quillmoor
 import "../widgets/box_layout.js" as BoxLayout
 import "../widgets/table_measure.js" as TableMeasure
 
-// One legend line beside the income donut: the slice's colour dot, the category's name
-// (wrapped between its words onto more lines when long, the row growing with it; elided only
-// where one word of it cannot stand whole), its amount in the slice's
-// colour and its share in a 56 px column on the first line; 26 px high for a name of one
+// One legend line of the income breakdown, beside its donut or, where no donut can be drawn,
+// under the warning: the slice's colour dot, the category's name (wrapped between its words
+// onto more lines when long, the row growing with it; elided only where one word of it cannot
+// stand whole), its amount in the slice's colour (the danger colour for a negative
+// correction) and its share in a 56 px column on the first line; 26 px high for a name of one
 // line, 7 px between the parts.
 Item {
     id: root
@@ -16,8 +17,10 @@ Item {
     property string amount_text: ""
     property string share_text: ""
     property int color_index: 0
+    property bool negative: false
 
-    readonly property color slice_color: Theme.category_color(root.color_index, Theme.theme_index)
+    readonly property color slice_color: root.negative ? Theme.error
+                                                       : Theme.category_color(root.color_index, Theme.theme_index)
     readonly property real amount_width: Math.ceil(amount_metrics.advanceWidth)
     // What the row asks for when nothing is cut.
     readonly property real name_width: Math.ceil(name_metrics.advanceWidth)

@@ -38,3 +38,12 @@ function settle(test, item) {
         before = now
     }
 }
+
+// Waits, for the TestCase `test`, until `read()` gives `expected` as `compare` judges them, then
+// compares: a value that follows a scroll, a loader or a queued call is judged once it came,
+// and when the patience ends first the failure names what was read.
+function compare_soon(test, read, expected, message) {
+    var deadline = Date.now() + ms
+    while (!test.qtest_compareInternal(read(), expected) && Date.now() < deadline) test.wait(10)
+    test.compare(read(), expected, message)
+}

@@ -101,6 +101,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "AccountsPage"
         when: windowShown
 
@@ -318,8 +320,8 @@ Item {
             verify(UiLanguage.select(data.language || ""))
             const page = make({ accounts: three_accounts, account_totals: data.totals, width: data.width,
                                 account_editor_open: !!data.editor })
-            waitForRendering(page)
-            compare(page.lines.two_rows, !!data.two_rows)
+            Patience.settle(test_case, page)
+            Patience.compare_soon(test_case, () => page.lines.two_rows, !!data.two_rows)
             const balance = data.two_rows ? findChild(findChild(page, "account_row_0_figures"), "cell_2")
                                           : findChild(findChild(page, "account_row_0"), "cell_5")
             verify(balance)

@@ -56,6 +56,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "BudgetsPage"
         when: windowShown
 
@@ -171,8 +173,8 @@ Item {
             page.line_refused_field = 0
             page.editor_open = false
             page.status_text = "Impossible de charger les budgets. Réessayez."
-            waitForRendering(page)
-            verify(findChild(page, "status_message").visible)
+            Patience.settle(test_case, page)
+            tryVerify(() => findChild(page, "status_message").visible, Patience.ms)
         }
         function spy(target, signal_name) {
             return createTemporaryObject(spy_component, scene, { target: target, signalName: signal_name })
@@ -317,15 +319,15 @@ Item {
                                  + "Le disque est plein : rien n’a été enregistré."
             for (const message of ["Impossible de charger les budgets. Réessayez.", long_message]) {
                 page.status_text = message
-                waitForRendering(page)
-                verify(findChild(page, "status_message").visible)
+                Patience.settle(test_case, page)
+                tryVerify(() => findChild(page, "status_message").visible, Patience.ms)
                 compare(findChild(page, "cards_row").y, 72 + 34 + 12)
                 compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
             }
             page.status_text = ""
             page.success_text = "Budget copié vers avril 2026."
-            waitForRendering(page)
-            verify(findChild(page, "success_message").visible)
+            Patience.settle(test_case, page)
+            tryVerify(() => findChild(page, "success_message").visible, Patience.ms)
             compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
             // The table keeps within a shorter page.
             page.height = 560
@@ -398,8 +400,8 @@ Item {
             page.line_refused_field = BudgetLineRefusedFields.none
             page.status_text = ""
             page.success_text = "Budget copié vers octobre 2026."
-            waitForRendering(page)
-            verify(!refusal.visible)
+            Patience.settle(test_case, page)
+            tryVerify(() => !refusal.visible, Patience.ms, "the refusal goes")
             const success = findChild(page, "success_message")
             verify(success.visible)
             verify(success.mapToItem(page, 0, 0).y + success.height <= findChild(page, "month_row").mapToItem(page, 0, 0).y,

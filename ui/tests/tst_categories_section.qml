@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -58,6 +59,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "CategoriesSection"
         when: windowShown
 
@@ -478,8 +481,8 @@ Item {
             const panel = findChild(section, "rules_loader").item
             verify(findChild(panel, "status_line").visible)
             const list = findChild(panel, "rules_list")
-            waitForRendering(panel)
-            compare(list.count, 2)
+            Patience.settle(test_case, panel)
+            Patience.compare_soon(test_case, () => list.count, 2)
             compare(list.itemAtIndex(1).cells[0], "<i>LOYER</i>")
             const deletes = spy(section, "delete_category_rule")
             list.itemAtIndex(0).remove()
@@ -705,7 +708,8 @@ Item {
         function test_names_are_plain_text() {
             const section = make({ categories_rows: categories, category_delete_open: true,
                                    category_delete_name: "<b>Cadeaux</b>" })
-            waitForRendering(section)
+            Patience.settle(test_case, section)
+            tryVerify(() => findChild(section, "delete_loader").item !== null, Patience.ms, "the question is loaded")
             compare(findChild(findChild(section, "delete_loader").item, "name_text").textFormat, Text.PlainText)
             compare(findChild(section, "counts_line").textFormat, Text.PlainText)
         }

@@ -76,6 +76,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "DashboardPage"
         when: windowShown
 
@@ -229,8 +231,8 @@ Item {
             verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
             // With nothing planned listed, the column and its title give their room back.
             page.recent_operations = [page.recent_operations[1]]
-            waitForRendering(page)
-            compare(findChild(findChild(page, "recent_table_header"), "title_4").text, "")
+            Patience.settle(test_case, page)
+            Patience.compare_soon(test_case, () => findChild(findChild(page, "recent_table_header"), "title_4").text, "")
             compare(findChild(findChild(page, "recent_row_0"), "cell_4").width, 0)
         }
 

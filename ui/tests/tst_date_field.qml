@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -361,7 +362,8 @@ Item {
             mouseMove(cell(popup, 10), 18, 16)
             tryVerify(() => Qt.colorEqual(cell(popup, 10).color, Theme.accent_soft))
             mouseMove(cell(popup, 2), 18, 16)
-            wait(0)
+            tryVerify(() => !Qt.colorEqual(cell(popup, 10).color, Theme.accent_soft), Patience.ms,
+                      "the day left gives its colour back")
             compare(cell(popup, 2).color.a, 0, "a blank cell stays transparent")
         }
 

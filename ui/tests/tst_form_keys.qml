@@ -275,6 +275,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "FormKeys"
         when: windowShown
 
@@ -431,15 +433,14 @@ Item {
                 fixture.repeated_rows = 0
             }
             if (data.close === "hide") {
-                fixture.question_shown = false
                 // The focus goes back once the hiding is done.
-                wait(0)
+                fixture.question_shown = false
             } else if (data.inner) {
                 fixture.with_inner = false
             } else {
                 fixture.with_question = false
             }
-            compare(focused_name(fixture), data.back)
+            Patience.compare_soon(test_case, () => focused_name(fixture), data.back, "the focus back")
             keyClick(Qt.Key_Escape)
             compare(fixture.escapes, 1)
         }

@@ -38,6 +38,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "ImportsSection"
         when: windowShown
 
@@ -365,8 +367,9 @@ Item {
             const band = header.mapToItem(section, header.width - 4, 2)
             same_colour(image.pixel(band.x, band.y), Theme.surface, "the titles' band")
             page.contentY = 0
-            waitForRendering(section)
-            compare(header.mapToItem(list, 0, header.height).y, 0, "back in place above the rows")
+            Patience.settle(test_case, section)
+            Patience.compare_soon(test_case, () => header.mapToItem(list, 0, header.height).y, 0,
+                                  "back in place above the rows")
         }
 
         function test_the_import_asks_first_while_rows_are_in_error() {
@@ -506,14 +509,14 @@ Item {
             findChild(dialog, "confirm_button").clicked()
             section.import_file_name = ""
             section.import_preview_rows = null
-            waitForRendering(section)
-            verify(!form.visible)
+            Patience.settle(test_case, section)
+            tryVerify(() => !form.visible, Patience.ms, "the form goes with its file")
             verify(!table.visible)
             verify(!dialog.visible)
             section.import_date_column = 2
             section.import_file_name = "autre.csv"
-            waitForRendering(section)
-            compare(mapping(section), form)
+            Patience.settle(test_case, section)
+            tryVerify(() => mapping(section) === form, Patience.ms, "the form shows for the new file")
             verify(form.visible)
             compare(box(form, "date_column_choice").currentIndex, 2)
         }
@@ -634,8 +637,8 @@ Item {
         function test_history_rows_and_lines() {
             const section = make({ import_history: history_rows, import_status_text: "Impossible de charger les imports.",
                                    import_file_message: "2 transactions importées dans Courant." })
-            waitForRendering(section)
-            verify(!findChild(section, "history_empty").visible)
+            Patience.settle(test_case, section)
+            tryVerify(() => !findChild(section, "history_empty").visible, Patience.ms, "the history shows its rows")
             const card = findChild(section, "history_card")
             const rows = items_of(findChild(card, "column").children).filter(item => item.file_name !== undefined)
             compare(rows.length, 2)
@@ -712,8 +715,9 @@ Item {
             verify(UiLanguage.select(data.code))
             const section = with_file({ width: 900, import_preview_rows: preview_rows, import_preview_state: true,
                                         import_has_matched_occurrences: 3, import_error_text: "x" })
-            waitForRendering(section)
-            compare(findChild(findChild(section, "import_card"), "title").text, data.heading)
+            Patience.settle(test_case, section)
+            Patience.compare_soon(test_case, () => findChild(findChild(section, "import_card"), "title").text,
+                                  data.heading)
             const choose = findChild(section, "choose_button")
             compare(choose.text, data.choose)
             const analyze = findChild(mapping(section), "analyze_button")
@@ -771,8 +775,8 @@ Item {
             const second_row = findChild(form, "second_row")
             for (const [order, text] of [[1, data.day], [2, data.month]]) {
                 section.import_guessed_date_order = order
-                waitForRendering(section)
-                verify(note.visible)
+                Patience.settle(test_case, section)
+                tryVerify(() => note.visible, Patience.ms, "the guessed order's note shows")
                 compare(note.text, text)
                 same_colour(note.color, Theme.warning_text, "note")
                 verify(note.x >= choice.x + choice.width + 12 - 0.5, "right of the choice")
@@ -817,8 +821,8 @@ Item {
             const history = Qt.createQmlObject('import QtQuick; ListModel { ListElement { import_date: ""; file_name: "<b>f.csv</b>"; account_name: "<u>a</u>"; row_count: "1" } }', scene)
             const section = with_file({ import_file_name: "<b>relevé</b>.csv", import_preview_rows: rows,
                                         import_history: history, import_summary_text: "<i>x</i>" })
-            waitForRendering(section)
-            compare(findChild(section, "file_name").textFormat, Text.PlainText)
+            Patience.settle(test_case, section)
+            Patience.compare_soon(test_case, () => findChild(section, "file_name").textFormat, Text.PlainText)
             compare(findChild(section, "file_name").text, "<b>relevé</b>.csv")
             const table = findChild(section, "preview_table")
             const row = findChild(table, "preview_list").itemAtIndex(0)

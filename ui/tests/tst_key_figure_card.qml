@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -73,6 +74,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "KeyFigureCard"
         when: windowShown
 
@@ -169,8 +172,8 @@ Item {
         function test_a_long_caption_shrinks_then_wraps_whole(data) {
             const card = make({ width: data.width, caption: data.caption })
             const caption = findChild(card, "caption")
-            waitForRendering(card)
-            compare(caption.lineCount, data.lines)
+            Patience.settle(test_case, card)
+            Patience.compare_soon(test_case, () => caption.lineCount, data.lines)
             verify(!caption.truncated, caption.text)
             compare(caption.fontInfo.pixelSize < 12, data.shrinks, "at " + caption.fontInfo.pixelSize + " px")
             verify(caption.fontInfo.pixelSize >= 10, "at " + caption.fontInfo.pixelSize + " px")

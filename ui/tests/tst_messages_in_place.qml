@@ -190,8 +190,8 @@ Item {
         // The refusal lies inside the panel between its top and its footer's buttons, and
         // inside the window: wherever the form was scrolled to, it is in view.
         function verify_in_view(panel, message, button) {
-            waitForRendering(panel)
-            verify(message.visible, "the message shows")
+            Patience.settle(test_case, panel)
+            tryVerify(() => message.visible, Patience.ms, "the message shows")
             const top = top_in(message, panel)
             const bottom = top + message.height
             verify(top >= 0, "the message starts at " + top + " in the panel")
@@ -545,8 +545,9 @@ Item {
             const places = before.map((item) => item.mapToItem(scene, 0, 0))
             for (const text of ["Saisissez un montant valide.", scene.long_message, ""]) {
                 page[data.status] = text
-                waitForRendering(page)
-                verify(message.visible === (text !== "") || data.message === "status_view", "the message shows")
+                Patience.settle(test_case, page)
+                tryVerify(() => message.visible === (text !== "") || data.message === "status_view", Patience.ms,
+                          "the message shows")
                 for (let i = 0; i < before.length; ++i) {
                     const now = before[i].mapToItem(scene, 0, 0)
                     compare(Qt.point(now.x, now.y), Qt.point(places[i].x, places[i].y),
@@ -607,7 +608,7 @@ Item {
                                           ["", true], [scene.long_message, true], ["", false]]) {
                 if (data.status !== "") page[data.status] = status
                 page[data.busy] = busy
-                waitForRendering(page)
+                Patience.settle(test_case, page)
                 compare(top_in(rows, page), before, "message \"" + status + "\", busy " + busy)
             }
         }

@@ -73,6 +73,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "NetWorthEditors"
         when: windowShown
 
@@ -360,7 +362,7 @@ Item {
                                + "nécessaires pour calculer le plan."
             const status = findChild(page, "editor_status")
             verify(status.lineCount > 1)
-            waitForRendering(page)
+            Patience.settle(test_case, page)
             compare(form.mapToItem(page, 0, 0).y, before)
             compare(status.height, status.implicitHeight)
             const action = findChild(page, "editor_action")
@@ -370,7 +372,7 @@ Item {
             verify(body.mapToItem(page, 0, 0).y + body.height <= status.mapToItem(page, 0, 0).y,
                    "the body ends above the refusal")
             page.status_text = ""
-            waitForRendering(page)
+            Patience.settle(test_case, page)
             compare(form.mapToItem(page, 0, 0).y, before)
         }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -31,6 +32,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "NetWorthPage"
         when: windowShown
 
@@ -194,8 +197,8 @@ Item {
         function test_the_header_and_tabs_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
             const page = make({ tab_index: 1, editor_mode: 2 })
-            waitForRendering(page)
-            compare(findChild(page, "net_worth_header").subtitle, data.subtitle)
+            Patience.settle(test_case, page)
+            Patience.compare_soon(test_case, () => findChild(page, "net_worth_header").subtitle, data.subtitle)
             const tabs = [["overview_tab", data.overview, 152], ["management_tab", data.management, 120]]
             for (const [name, text, width] of tabs) {
                 const tab = findChild(page, name)

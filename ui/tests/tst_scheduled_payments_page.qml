@@ -888,8 +888,8 @@ Item {
         function test_texts_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
             const page = make({ rule_editor_mode: true })
-            waitForRendering(page)
-            compare(findChild(page, "page_header").title, data.title)
+            Patience.settle(test_case, page)
+            Patience.compare_soon(test_case, () => findChild(page, "page_header").title, data.title)
             const tab = findChild(page, "list_tab")
             compare(tab.text, data.list)
             compare(findChild(page, "new_rule_button").text, data.add)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -35,6 +36,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "SettingsPage"
         when: windowShown
 
@@ -286,12 +289,12 @@ Item {
                 const top = item.mapToItem(scroll, 0, 0).y
                 return item.visible && top >= 0 && top + item.height <= scroll.height
             }
-            // Checked once the section is arranged and drawn, as the user sees it.
-            waitForRendering(general)
-            verify(in_view("save_button") && in_view("cancel_button"), "the buttons are in view")
+            // Checked once the section is arranged and scrolled, as the user sees it.
+            Patience.settle(test_case, general)
+            tryVerify(() => in_view("save_button") && in_view("cancel_button"), Patience.ms, "the buttons are in view")
             page.open_password_error = 3
-            waitForRendering(general)
-            verify(in_view("error_row") && in_view("save_button"), "the refusal is in view")
+            Patience.settle(test_case, general)
+            tryVerify(() => in_view("error_row") && in_view("save_button"), Patience.ms, "the refusal is in view")
         }
 
         // The panel is made anew with its tab: after a visit to another tab, a refusal it holds
@@ -320,18 +323,20 @@ Item {
             }
             waitForRendering(section(page, "general"))
             page.open_password_error = data.error
-            waitForRendering(section(page, "general"))
-            verify(in_view(data.refusal) && in_view(data.field), "the refusal is in view when it appears")
+            Patience.settle(test_case, section(page, "general"))
+            tryVerify(() => in_view(data.refusal) && in_view(data.field), Patience.ms,
+                      "the refusal is in view when it appears")
             mouseClick(findChild(page, "settings_tab_1"))
             mouseClick(findChild(page, "settings_tab_0"))
             compare(page.open_password_mode, 1)
             compare(page.open_password_error, data.error)
             const general = section(page, "general")
-            waitForRendering(general)
-            verify(in_view(data.refusal), "the refusal is in view after the visit")
+            Patience.settle(test_case, general)
+            tryVerify(() => in_view(data.refusal), Patience.ms, "the refusal is in view after the visit")
             verify(in_view(data.field), "its field is in view after the visit")
             const panel = findChild(general, "password_panel").item
-            verify(findChild(findChild(panel, data.field), "input").activeFocus, "the keyboard in the refused field")
+            tryVerify(() => findChild(findChild(panel, data.field), "input").activeFocus, Patience.ms,
+                      "the keyboard in the refused field")
         }
 
         function test_password_panel_fields_and_actions_data() {

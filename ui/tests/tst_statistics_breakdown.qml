@@ -483,22 +483,37 @@ Item {
             const note = findChild(fallback, "note")
             same_colour(note.color, Theme.analysis_note, "warning")
             compare(note.text, "Répartition circulaire indisponible : corrections négatives.")
-            // Rows 24 px high, 8 apart, under the warning: at 23, 55, 87 under a 15 px one.
-            const top = fallback.note_height + 8
+            // Legend lines as beside the donut, 4 apart, 8 under the warning.
+            let top = fallback.note_height + 8
             for (let i = 0; i < 3; ++i) {
                 const row = findChild(fallback, "fallback_row_" + i)
-                compare(row.y, top + 32 * i, "row " + i)
-                compare(row.height, 24)
+                compare(row.mapToItem(fallback, 0, 0).y, top, "row " + i)
+                compare(row.height, 26)
                 const colour = i === 1 ? Theme.error : Theme.category_color(i, data.theme)
                 same_colour(findChild(row, "dot").color, colour, "dot " + i)
                 same_colour(findChild(row, "amount").color, colour, "amount " + i)
                 same_colour(findChild(row, "label").color, Theme.text, "label " + i)
-                compare(findChild(row, "share").width, 60)
+                compare(findChild(row, "share").width, 56)
+                top += row.height + 4
             }
-            if (fallback.note_height === 15) {
-                compare(findChild(fallback, "fallback_row_2").y, 87)
-            }
-            compare(fallback.needed_height, fallback.note_height + 3 * 32 + 8)
+            compare(fallback.needed_height, top - 4 + 8)
+        }
+
+        // A name too long for its line wraps whole, as beside the donut, and the next line
+        // stands under it.
+        function test_a_long_name_in_the_fallback_wraps_before_it_is_cut() {
+            const list = rows([300, -100], { no_donut: true })
+            list[0].label = "Remboursements et indemnités diverses de l’assurance habitation du logement principal"
+            const view = make({ expense_note: "x", donut_unavailable: true, income_rows: list })
+            const fallback = findChild(view, "income_fallback")
+            verify(fallback)
+            const first = findChild(fallback, "fallback_row_0")
+            const label = findChild(first, "label")
+            tryVerify(() => label.lineCount > 1, Patience.ms, "the long name wraps")
+            verify(!label.truncated, "the name is whole")
+            verify(label.implicitHeight <= label.height + 0.5, "every line of the name shows")
+            const second = findChild(fallback, "fallback_row_1")
+            compare(second.mapToItem(fallback, 0, 0).y, first.mapToItem(fallback, 0, 0).y + first.height + 4)
         }
 
         function test_colour_slots_wrap_around_data() {

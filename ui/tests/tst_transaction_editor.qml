@@ -36,6 +36,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "TransactionEditor"
         when: windowShown
 
@@ -189,8 +191,8 @@ Item {
             const body = findChild(dialog, "section_loader")
             const loading_y = body.mapToItem(dialog, 0, 0).y
             page.editor_protection_kind = 0
-            waitForRendering(dialog)
-            verify(!shown(dialog, "loading_notice"))
+            Patience.settle(test_case, dialog)
+            tryVerify(() => !shown(dialog, "loading_notice"), Patience.ms, "the loading notice goes")
             compare(body.mapToItem(dialog, 0, 0).y, loading_y)
         }
 

@@ -68,6 +68,8 @@ Item {
     }
 
     TestCase {
+
+        id: test_case
         name: "TransactionsPage"
         when: windowShown
 
@@ -137,8 +139,8 @@ Item {
 
         function test_filter_widths(data) {
             const page = make({ width: data.page })
-            waitForRendering(page)
-            compare(findChild(page, "account_filter").width, data.account)
+            Patience.settle(test_case, page)
+            Patience.compare_soon(test_case, () => findChild(page, "account_filter").width, data.account)
             fuzzyCompare(findChild(page, "category_filter").width, data.other, 0.01)
             fuzzyCompare(findChild(page, "subcategory_filter").width, data.other, 0.01)
             const category = findChild(page, "category_filter")
@@ -157,8 +159,8 @@ Item {
             page.editor_mode = 1
             waitForRendering(page)
             page.editor_mode = 0
-            waitForRendering(page)
-            compare(findChild(page, "account_filter").width, data.account)
+            Patience.settle(test_case, page)
+            Patience.compare_soon(test_case, () => findChild(page, "account_filter").width, data.account)
             fuzzyCompare(category.width, data.other, 0.01)
             fuzzyCompare(sub.width, data.other, 0.01)
             fuzzyCompare(sub.x + sub.width, right_edge, 0.01)
@@ -429,8 +431,14 @@ Item {
             }
             tryVerify(() => field.popup_id === null || !field.popup_id.opened)
             compare(page.editor_transaction_id, data.shows)
-            // The window answers the press before the user's next key.
-            wait(0)
+            // The window answers the press before the user's next key: the editor holds it.
+            const editor_item = findChild(page, "editor_loader").item
+            tryVerify(() => {
+                for (let at = page.Window.activeFocusItem; at; at = at.parent) {
+                    if (at === editor_item) return true
+                }
+                return false
+            }, Patience.ms, "the editor holds the keyboard")
             keyClick(Qt.Key_Escape)
             compare(page.editor_mode, 0)
         }

@@ -278,7 +278,7 @@ void AccountsController::new_account() const {
     window->set_account_iban_text(QString());
     view(*window).set_opening_locked(false);
     window->set_account_editor_opening_date(QString());
-    window->set_account_editor_type_index(0);
+    window->set_account_editor_type_index(static_cast<int>(domain::AccountType::Checking));
     const QString code = window->get_main_currency();
     // Zero as the amount reader takes it back in the regional format ("0,00", "0.00").
     window->set_account_editor_opening_balance(text_of(format::format_amount_for_field(0, code.toStdString())));

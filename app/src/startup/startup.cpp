@@ -1,4 +1,5 @@
 #include "startup/startup.hpp"
+#include "controllers/common/backup_error_message.hpp"
 
 #include <sys/stat.h>
 
@@ -78,7 +79,7 @@ std::string database_error_text(BackupErrorKind kind) {
     case BackupErrorKind::IncompatibleMigrations: return "Ce fichier n’est pas une base Quillmoor valide.";
     case BackupErrorKind::BackupFromNewerVersion:
         return "Ce fichier de données a été créé avec une version plus récente de Quillmoor.";
-    default: return std::string{storage::message(kind)};
+    default: return std::string{backup_error_message(kind).fr};
     }
 }
 

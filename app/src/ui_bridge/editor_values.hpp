@@ -399,12 +399,27 @@
     VALUE(signed_amount, 0)                  \
     VALUE(debit_credit, 1)
 
+// The side of the amount a transaction's or a scheduled payment's editor holds (the
+// transaction editor's "editor_is_credit", the rule editor's `rule_editor_direction`): money
+// out or money in.
+#define QUILLMOOR_EDITOR_DIRECTIONS(VALUE) \
+    VALUE(expense, 0)                      \
+    VALUE(income, 1)
+
+// The unit a loan form's duration is typed in, as its choice holds it (`detailed_loan_mode`).
+#define QUILLMOOR_LOAN_DURATION_UNITS(VALUE) \
+    VALUE(months, 0)                         \
+    VALUE(years, 1)
+
 // How a dialog, side panel, editor or question ends, as the control that ends it names it
 // (`way_out` of its buttons): with a write — the item saved, a new one created, a statement
 // confirmed, a payment posted, an item deleted or archived — or without one: cancelled by its
 // own button or escaped with Escape, which every surface answers. Wherever it ends, the
 // keyboard goes back to the control that opened it while that is shown, else to what stands
 // for it. `none` is a control that ends nothing.
+// The walks read these values too: the script reports each control's `way_out` as its number,
+// and the walk of every state names the ways by this list, so a value added here needs its
+// rows in the walk's table of surfaces.
 #define QUILLMOOR_WAYS_OUT(VALUE) \
     VALUE(none, -1)               \
     VALUE(saved, 0)               \

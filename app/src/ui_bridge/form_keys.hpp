@@ -5,30 +5,9 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
-#include <vector>
+#include "row_place.hpp"
 
 namespace quillmoor::app {
-
-// Starts watching the clicks of every window, so that a surface opened by a click knows the
-// control clicked (a window calls it when its engine is made; the first surface does too).
-void watch_clicks();
-
-// Where a control stands in the window, to find the same control again once what holds it
-// was made anew (a table's row rebuilt by a reload, a form a loader made again): every item
-// above it, nearest first, with its name; the key a row above it names its record by
-// (`row_key`) and that row's place among them; and the keys of the rows beside that row, the
-// following ones first, so that a control whose row was deleted has its neighbour's found.
-struct RowPlace {
-    struct Above {
-        QPointer<QQuickItem> item;
-        QString name;
-    };
-    QString name;
-    QString key;
-    int row_level = -1;
-    std::vector<Above> around;
-    QStringList neighbours;
-};
 
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
 // (its parent). While the focus is inside that item:
@@ -140,7 +119,7 @@ private:
     QPointer<QQuickItem> came_from_;
     QPointer<QQuickItem> came_from_surface_;
     // Where `came_from_` stood in its row, to find it again in the row made anew.
-    RowPlace came_from_row_;
+    keyboard::RowPlace came_from_row_;
     QPointer<QQuickItem> fell_to_;
     QPointer<QQuickItem> first_focus_;
     bool fell_ = false;
@@ -159,5 +138,28 @@ private:
     QTimer opening_retry_;
     int opening_tries_ = 0;
 };
+
+// The surfaces shown, as the window-wide keyboard (focus_keeper.hpp) asks after them.
+namespace keyboard {
+
+// The surface shown on top that keeps the keyboard among its controls: the innermost of the
+// modal ones, the last opened where two stand apart (a question over an editor).
+FormKeys* top_surface(const QQuickWindow* window);
+
+// Whether the keyboard may go to `item`: a control shown in the window, inside the surface
+// on top when one is shown.
+bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window);
+
+// The innermost shown dialog, panel, editor or confirmation holding `item`, or null.
+FormKeys* surface_around(const QQuickItem* item);
+
+// Whether `item` is a shown dialog, panel, editor or confirmation itself.
+bool is_surface(const QQuickItem* item);
+
+// Whether `item` lies in a shown dialog, panel, editor or confirmation: those keep their
+// own focus (they take it back, and hand it on as they close).
+bool in_a_surface(const QQuickItem* item);
+
+}  // namespace keyboard
 
 }  // namespace quillmoor::app

@@ -8,7 +8,8 @@
 
 namespace quillmoor::app {
 
-// One account row; balance_sign is -1, 0 or 1, account_type 0 checking, 1 savings, 2 cash, 3 credit card, 4 investment.
+// One account row; balance_sign is -1, 0 or 1, `account_type` a value of QUILLMOOR_ACCOUNT_TYPES
+// (AccountTypes in QML).
 struct AccountData {
     Q_GADGET
     QML_VALUE_TYPE(accountData)

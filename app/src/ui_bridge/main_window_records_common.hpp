@@ -148,7 +148,8 @@ public:
     friend bool operator==(const PlaceData&, const PlaceData&) = default;
 };
 
-// An entry of a file chooser folder; kind 0 folder, 1 file, 2 backup, 3 CSV.
+// An entry of a file chooser folder; `kind` a value of QUILLMOOR_FILE_ENTRY_KINDS (FileEntryKinds
+// in QML).
 struct FileEntryData {
     Q_GADGET
     QML_VALUE_TYPE(fileEntryData)

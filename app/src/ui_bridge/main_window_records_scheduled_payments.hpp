@@ -87,7 +87,8 @@ public:
     friend bool operator==(const ForecastEntryData&, const ForecastEntryData&) = default;
 };
 
-// One marker line of a calendar day; kind 1 income, 2 expense, 3 loan payment, 4 transfer.
+// One marker line of a calendar day; `kind` a value of QUILLMOOR_CALENDAR_MARKER_KINDS
+// (CalendarMarkerKinds in QML).
 struct CalendarMarkerData {
     Q_GADGET
     QML_VALUE_TYPE(calendarMarkerData)

@@ -8,7 +8,8 @@
 
 namespace quillmoor::app {
 
-// One line of the transactions list; direction 0 neither column, 1 credit, 2 debit.
+// One line of the transactions list; `direction`, the column that holds its amount, a value of
+// QUILLMOOR_AMOUNT_SIGNS (AmountSigns in QML): none, the credit column, the debit column.
 struct TransactionData {
     Q_GADGET
     QML_VALUE_TYPE(transactionData)

@@ -702,10 +702,15 @@ TEST_P(StoredLoanFooterTest, TheScheduleButtonStandsApartFromTheFootersAction) {
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
         step({"wait_item", schedule}) + step({"scroll", editor + "editor_body", "0"}) + step({"hover", schedule}) +
-        step({"geometry", schedule}) + step({"geometry", editor + "editor_action"}) +
+        step({"in_view", "schedule", schedule}) + step({"geometry", schedule}) +
+        step({"geometry", editor + "editor_action"}) +
         step({"shot", shot(std::string{"stored-mortgage-end-"} + screen.name)});
     const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
 
+    // Measured where the wheel leaves it: in the body's view, not under the footer.
+    for (const auto& line : lines) {
+        EXPECT_NE(line.fields.front(), "unseen") << line.fields.back();
+    }
     const QRect button = geometry_of(lines, schedule);
     const QRect action = geometry_of(lines, editor + "editor_action");
     EXPECT_GE(action.top() - (button.top() + button.height()), 12) << "apart from the footer";

@@ -56,6 +56,9 @@ constexpr auto keyboard_patience = std::chrono::seconds(10);
 constexpr auto foreign_patience = std::chrono::seconds(5);
 // How long a reader outside the program may take over a held state.
 constexpr auto hold_patience = std::chrono::minutes(10);
+// What a step that reports its own fault keeps of its patience for the report: it waits for its
+// condition until then, and reports what it saw instead of failing the script.
+constexpr auto judging_margin = std::chrono::seconds(1);
 // The least face of a form's own lines (its notes and refusals): a refusal drawn smaller
 // reads as a footnote beside the fields it names.
 constexpr int kBodyPixelSize = 12;
@@ -385,6 +388,7 @@ private:
                         QLatin1Char('|') + why_);
                 return false;
             }
+            after_pause_ = step.startsWith(QLatin1String("pause\t"));
             steps_.pop_front();
             restart_patience();
             if (moves_the_view(step)) view_moved_ = true;
@@ -407,9 +411,9 @@ private:
     // Whether `step` scrolls a view as the user's wheel or scroll bar does, which leaves the
     // keyboard where it was, maybe out of view.
     static bool moves_the_view(const QString& step) {
-        static const QStringList verbs = {QStringLiteral("scroll"),  QStringLiteral("scroll_to_ends"),
+        static const QStringList verbs = {QStringLiteral("scroll"),   QStringLiteral("scroll_to_ends"),
                                           QStringLiteral("wheel_to"), QStringLiteral("show_top"),
-                                          QStringLiteral("in_view"), QStringLiteral("lines_with_titles"),
+                                          QStringLiteral("in_view"),  QStringLiteral("lines_with_titles"),
                                           QStringLiteral("hover")};
         return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
     }
@@ -503,6 +507,12 @@ private:
             if (item == nullptr) return Outcome::waiting;
             lay_out(view);
             bring_into_view(*item);
+            // Pressed where it stands once what came before is laid out (a preview's rows made
+            // above it move it down): brought into view again until it stands still, unless a
+            // pause has timed the press.
+            if (!after_pause_ && still_moving(places_of({item}))) {
+                return waiting(QStringLiteral("the item still moves"));
+            }
             // Further clicks follow at once, before the window has answered the first.
             const int times = std::max(1, field.value(2).toInt());
             if (!click_at_centre(view, *item)) {
@@ -515,18 +525,7 @@ private:
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));
-        if (verb == QLatin1String("in_view")) {
-            QQuickItem* const item = find_item(view, field.value(2));
-            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
-            // As the window shows it once it has answered what opened it.
-            QCoreApplication::processEvents();
-            lay_out(view);
-            if (const QString why = testing::out_of_view(*item); !why.isEmpty()) {
-                report_(QStringLiteral("unseen|%1|%2").arg(field.value(1), why));
-            }
-            report_(QStringLiteral("in_view|%1").arg(field.value(1)));
-            return Outcome::done;
-        }
+        if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
@@ -731,11 +730,17 @@ private:
         }
         if (verb == QLatin1String("hover")) {
             // Brings the item into view and rests the pointer on it, at the fractions of its
-            // width and height given (its centre by default).
+            // width and height given (its centre by default), once it stands still in view: a
+            // form still laying out its rows above it moves it away again, and is followed.
             QQuickItem* const item = find_item(view, field.value(1));
             if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
             lay_out(view);
-            bring_into_view(*item);
+            if (const QString why = testing::out_of_view(*item); !why.isEmpty()) {
+                bring_into_view(*item);
+                phase_ = 0;
+                return waiting(why);
+            }
+            if (still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
             const qreal fx = field.size() > 2 ? field.value(2).toDouble() : 0.5;
             const qreal fy = field.size() > 3 ? field.value(3).toDouble() : 0.5;
             QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
@@ -930,16 +935,21 @@ private:
     }
 
     // The panel just opened holds the keyboard in a field, so that what the user types at once
-    // lands there: a letter typed goes into a text field (and is taken back), a choice holds
-    // the focus itself; else "unfocused|<label>|<why>". Then "first_field|<label>".
+    // lands there: once a field or a choice holds it (a panel hands it on a few frames after
+    // it opens), a letter typed goes into a text field (and is taken back), a choice holds the
+    // focus itself; when the step's patience ends with neither, "unfocused|<label>|<what holds
+    // it>". Then "first_field|<label>".
     Outcome first_field(const QString& label) {
         QQuickWindow& view = *view_;
-        QCoreApplication::processEvents();
         QQuickItem* const focus = view.activeFocusItem();
         QString why;
         if (focus == nullptr || focus == view.contentItem()) {
             why = QStringLiteral("no item holds the keyboard");
-        } else if (testing::is_typed_field(*focus)) {
+        } else if (!testing::is_typed_field(*focus) && !focus->inherits("QQuickComboBox")) {
+            why = QStringLiteral("%1 holds the keyboard, not a field").arg(testing::part_name(*focus));
+        }
+        if (!why.isEmpty() && std::chrono::steady_clock::now() < deadline_ - judging_margin) return waiting(why);
+        if (why.isEmpty() && testing::is_typed_field(*focus)) {
             const QString before = focus->property("text").toString();
             QTest::keyClick(&view, Qt::Key_Q);
             const QString after = focus->property("text").toString();
@@ -947,23 +957,41 @@ private:
                 why = QStringLiteral("%1: a letter typed did not go into it").arg(testing::part_name(*focus));
             }
             QTest::keyClick(&view, Qt::Key_Backspace);
-        } else if (!focus->inherits("QQuickComboBox")) {
-            why = QStringLiteral("%1 holds the keyboard, not a field").arg(testing::part_name(*focus));
         }
         if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
         report_(QStringLiteral("first_field|%1").arg(label));
         return acted();
     }
 
+    // The item at `path` wholly in view once it stands still over a drawn frame: "in_view|<label>";
+    // when the step's patience ends with it out of view, first "unseen|<label>|<why>".
+    Outcome in_view(const QString& label, const QString& path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const item = find_item(view, path);
+        if (item == nullptr) return waiting(QStringLiteral("no item ") + path);
+        lay_out(view);
+        const QString why = testing::out_of_view(*item);
+        if (!why.isEmpty() && std::chrono::steady_clock::now() < deadline_ - judging_margin) {
+            phase_ = 0;
+            return waiting(why);
+        }
+        if (why.isEmpty() && still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
+        if (!why.isEmpty()) report_(QStringLiteral("unseen|%1|%2").arg(label, why));
+        report_(QStringLiteral("in_view|%1").arg(label));
+        return Outcome::done;
+    }
+
     // "focus|<label>|<path>" of the item holding the keyboard (the objectNames on the way to it,
     // "nothing" when the window holds it itself); with `holder`, first "astray|<label>|<why>"
-    // unless the item at `holder` or one inside it holds it a few turns later, as a surface
-    // closing hands the focus back once its hiding is done.
+    // unless the item at `holder` or one inside it holds it within the step's patience, as a
+    // surface closing hands the focus back once its hiding is done.
     Outcome focus(const QString& label, const QString& holder_path) {
         QQuickWindow& view = *view_;
         QQuickItem* const holder = holder_path.isEmpty() ? nullptr : find_item(view, holder_path);
         const bool held = holder_path.isEmpty() || (holder != nullptr && has_focus_within(view, *holder));
-        if (!held && phase_++ < 10) return waiting(QStringLiteral("the focus is not on ") + holder_path);
+        if (!held && std::chrono::steady_clock::now() < deadline_ - judging_margin) {
+            return waiting(QStringLiteral("the focus is not on ") + holder_path);
+        }
         const QQuickItem* const focused = view.activeFocusItem();
         QString path = focused == nullptr || focused == view.contentItem() ? QStringLiteral("nothing")
                                                                            : testing::item_path(*focused);
@@ -978,22 +1006,36 @@ private:
     }
 
     // Tab pressed until the item at `path`, or one inside it, holds the keyboard: the user's
-    // way to a control; fails when Tab comes round without reaching it.
+    // way to a control, each press once the window has answered the last (the focus placed,
+    // the lists that follow it still); fails when Tab comes round without reaching it.
     Outcome tab_to(const QString& path) {
         QQuickWindow& view = *view_;
         QQuickItem* const target = find_item(view, path);
         if (target == nullptr) return waiting(QStringLiteral("no item ") + path);
-        std::vector<const QQuickItem*> seen;
-        for (int presses = 0; presses < 400; ++presses) {
-            if (has_focus_within(view, *target)) return acted();
-            QQuickItem* const focus = view.activeFocusItem();
-            if (std::ranges::find(seen, focus) != seen.end()) break;
-            seen.push_back(focus);
-            QTest::keyClick(&view, Qt::Key_Tab);
-            QCoreApplication::processEvents();
-            lay_out(view);
+        if (!tab_reaching_) {
+            tab_reaching_ = true;
+            tab_seen_.clear();
         }
-        return failed(QStringLiteral("Tab never reached ") + path);
+        lay_out(view);
+        QQuickItem* const focus = view.activeFocusItem();
+        if (still_moving(focus == nullptr ? QString() : places_of({focus}))) {
+            return waiting(QStringLiteral("the window still answers the last Tab"));
+        }
+        if (has_focus_within(view, *target)) {
+            tab_reaching_ = false;
+            return acted();
+        }
+        if (focus == nullptr || std::ranges::any_of(tab_seen_, [focus](const auto& seen) { return seen == focus; })) {
+            tab_reaching_ = false;
+            return failed(QStringLiteral("Tab came round to %1 without reaching %2")
+                              .arg(focus == nullptr ? QStringLiteral("nothing") : testing::item_path(*focus), path));
+        }
+        tab_seen_.emplace_back(focus);
+        QTest::keyClick(&view, Qt::Key_Tab);
+        // Each press has the patience of a step, and is judged from a new look.
+        deadline_ = std::chrono::steady_clock::now() + step_patience;
+        phase_ = 0;
+        return waiting(QStringLiteral("the window answers Tab"));
     }
 
     // Once the keyboard is on the item at `holder`, or one inside it: "unringed|<label>|<why>"
@@ -1231,20 +1273,31 @@ private:
 
     // Every shown list and page of the window scrolled down to its end, outer ones first, as the
     // wheel leaves them: a list laid out anew by the scroll (its rows made as they come into
-    // view, its page grown) is scrolled again on the next turns until none moves.
+    // view, its page grown) is scrolled again on the next turns, until every one stands at its
+    // end over a drawn frame; one that never does fails the step, named.
     Outcome scroll_to_ends() {
         QQuickWindow& view = *view_;
         lay_out(view);
-        bool moved = false;
+        QString unended;
+        QStringList places;
         testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
             if (!item.inherits("QQuickFlickable")) return;
             const qreal top = item.property("originY").toReal();
             const qreal end = top + std::max<qreal>(0, item.property("contentHeight").toReal() - item.height());
-            if (std::abs(item.property("contentY").toReal() - end) < 0.5) return;
+            const qreal at = item.property("contentY").toReal();
+            places << QStringLiteral("%1/%2").arg(at).arg(end);
+            if (std::abs(at - end) < 0.5) return;
+            if (unended.isEmpty()) {
+                unended =
+                    QStringLiteral("%1 stands at %2, its end at %3").arg(testing::item_path(item)).arg(at).arg(end);
+            }
             item.setProperty("contentY", end);
-            moved = true;
         });
-        if (moved && phase_++ < 10) return waiting(QStringLiteral("a list is still scrolling to its end"));
+        if (!unended.isEmpty()) {
+            phase_ = 0;
+            return waiting(unended);
+        }
+        if (still_moving(places.join(QLatin1Char(' ')))) return waiting(QStringLiteral("a list still moves"));
         return acted();
     }
 
@@ -1448,6 +1501,8 @@ private:
     bool key_input_ = false;
     // Whether a step scrolled a view since the last key: the focus may stand out of view then.
     bool view_moved_ = false;
+    // Whether the step done last was a pause, which times the next act.
+    bool after_pause_ = false;
     // When the last step that acted did, which a "pause" counts from.
     std::chrono::steady_clock::time_point last_act_;
     // The window's frames, watched while a "drawn" step waits for one.
@@ -1465,7 +1520,9 @@ private:
     bool tab_walking_ = false;
     int tab_presses_ = 0;
     bool tab_answered_ = false;
+    // The items the focus held, in a "tab_walk" or on a "tab_to"'s way to its control.
     std::vector<QPointer<QQuickItem>> tab_seen_;
+    bool tab_reaching_ = false;
     // The frames the window has drawn, and how many it had when `watched_` was read.
     int frames_ = 0;
     int watched_frame_ = 0;
@@ -1484,26 +1541,33 @@ private:
 
 namespace {
 
-// Lets every scrolling view of the window come to rest, as a wheel's flick runs to its end.
-void settle_flicks(QQuickWindow& view) {
-    for (int frame = 0; frame < 200; ++frame) {
-        bool moving = false;
+// Lets every scrolling view of the window come to rest, as a wheel's flick runs to its end,
+// within a step's patience: the view still moving when it ends, or nothing.
+QString settle_flicks(QQuickWindow& view) {
+    const auto deadline = std::chrono::steady_clock::now() + step_patience;
+    for (;;) {
+        QString moving;
         testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
-            moving = moving || (item.inherits("QQuickFlickable") && item.property("moving").toBool());
+            if (moving.isEmpty() && item.inherits("QQuickFlickable") && item.property("moving").toBool()) {
+                moving = testing::item_path(item);
+            }
         });
-        if (!moving) break;
+        if (moving.isEmpty()) break;
+        if (std::chrono::steady_clock::now() >= deadline) return moving + QStringLiteral(": still moving");
         QTest::qWait(10);
     }
     lay_out(view);
+    return {};
 }
 
 // One notch of a mouse wheel over the middle of the window: down when `direction` is -1.
-void wheel_notch(QQuickWindow& view, int direction) {
+// The view still moving once the patience ended, or nothing.
+QString wheel_notch(QQuickWindow& view, int direction) {
     const QPointF centre(view.width() / 2.0, view.height() / 2.0);
     QWheelEvent event(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&view, &event);
-    settle_flicks(view);
+    return settle_flicks(view);
 }
 
 // Where each of `parts` lies in the window: what a wheel that scrolls anything changes.
@@ -1553,21 +1617,25 @@ void report_window_fit(QQuickWindow& view, const QString& label, const std::func
     };
     look();
     // The wheel down to the end, each text judged again where it came into view, then back.
+    // A window the wheel does not cross in sixty notches is a fault of its own.
+    constexpr int most_notches = 60;
+    const auto wheel_to_end = [&](int direction, const QString& end, const std::function<void()>& seen_step) {
+        for (int notch = 0; notch < most_notches; ++notch) {
+            const QList<QPointF> before = places_of(parts);
+            if (const QString moving = wheel_notch(view, direction); !moving.isEmpty()) add({moving});
+            if (places_of(parts) == before) return;
+            seen_step();
+        }
+        add({QStringLiteral("the wheel did not reach the window's %1 in %2 notches").arg(end).arg(most_notches)});
+    };
     bool scrolled = false;
-    for (int notch = 0; notch < 60; ++notch) {
-        const QList<QPointF> before = places_of(parts);
-        wheel_notch(view, -1);
-        if (places_of(parts) == before) break;
+    wheel_to_end(-1, QStringLiteral("end"), [&] {
         scrolled = true;
         look();
         add(testing::texts_not_shown_whole(view));
-    }
+    });
     if (scrolled) picture(label + QStringLiteral(" scrolled"));
-    for (int notch = 0; notch < 60; ++notch) {
-        const QList<QPointF> before = places_of(parts);
-        wheel_notch(view, 1);
-        if (places_of(parts) == before) break;
-    }
+    wheel_to_end(1, QStringLiteral("top"), [] {});
     for (const auto& part : parts) {
         if (part && std::ranges::find(seen, part.data()) == seen.end()) {
             add({testing::part_name(*part) + QStringLiteral(": outside its window, the wheel does not bring it in")});
@@ -1576,16 +1644,20 @@ void report_window_fit(QQuickWindow& view, const QString& label, const std::func
     // Tab through every control: the one that takes the focus is in view.
     view.requestActivate();
     const QQuickItem* first = nullptr;
-    for (int press = 0; press < 40; ++press) {
+    constexpr int most_presses = 40;
+    bool round = false;
+    for (int press = 0; press < most_presses; ++press) {
         QTest::keyClick(&view, Qt::Key_Tab);
-        settle_flicks(view);
+        if (const QString moving = settle_flicks(view); !moving.isEmpty()) add({moving});
         QQuickItem* const control = focused_control(view);
-        if (control == nullptr || control == first) break;
+        round = control == nullptr || control == first;
+        if (round) break;
         if (first == nullptr) first = control;
         if (!testing::wholly_in_view(*control)) {
             add({testing::part_name(*control) + QStringLiteral(": takes the keyboard focus out of view")});
         }
     }
+    if (!round) add({QStringLiteral("Tab did not come round in %1 presses").arg(most_presses)});
     for (const QString& line : faults) report(QStringLiteral("cut|%1|%2").arg(label, line));
     report(QStringLiteral("fit|%1|%2").arg(label).arg(faults.size()));
 }

@@ -22,7 +22,8 @@
 //   key <name>                   Escape, Return, Tab, Down
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
-//   scroll_to_ends               scroll every shown list and page down to its end
+//   scroll_to_ends               scroll every shown list and page down to its end, until each
+//                                stands at its end over a drawn frame
 //   wait <property> <value>      until the window's property reads <value>
 //   wait_not <property> <value>  until the window's property no longer reads <value>
 //   wait_item <path> [<property> <value>]   until the item is shown (and its property reads <value>)
@@ -79,15 +80,17 @@
 //                                panel or window (text_fit.hpp), "unringed|<label>|<why>" for each
 //                                focus that draws no focus ring, then "tabbed|<label>|<presses>";
 //                                with QUILLMOOR_FIT_PICTURES, a picture after each press
-//   first_field <label>          "unfocused|<label>|<why>" unless the keyboard is in a field, a
-//                                letter typed going into it (then taken back), then
-//                                "first_field|<label>"
+//   first_field <label>          once the keyboard is in a field, a letter typed going into it
+//                                (then taken back), "first_field|<label>"; before it
+//                                "unfocused|<label>|<why>" when the letter does not go in, or
+//                                the patience ends with no field holding the keyboard
 //   focus <label> [<path>]       "focus|<label>|<path>" of the item holding the keyboard, the
 //                                objectNames on the way to it ("nothing": the window itself);
 //                                with <path>, before it "astray|<label>|<why>" unless the item
-//                                at <path> or one inside it holds the keyboard a few turns later
+//                                at <path> or one inside it holds the keyboard within the patience
 //   tab_to <path>                Tab pressed until the item at <path> or one inside it holds the
-//                                keyboard, as a user reaches a control
+//                                keyboard, as a user reaches a control, each press once the
+//                                window stands still after the last; fails when Tab comes round
 //   keyboard_on <label> <path>   once the item at <path> or one inside it holds the keyboard,
 //                                "unringed|<label>|<why>" where it draws no focus; where it
 //                                never comes there, "astray|<label>|<why>"; then
@@ -96,8 +99,9 @@
 //                                ends the surface holding the keyboard, by the way it names
 //                                (`way_out`, WaysOut; its Escape as "Escape"), then
 //                                "ways_out|<label>|<surface>"
-//   in_view <label> <path>       "unseen|<label>|<why>" when the item is not in view, then
-//                                "in_view|<label>"
+//   in_view <label> <path>       once the item stands wholly in view over a drawn frame,
+//                                "in_view|<label>"; before it "unseen|<label>|<why>" when the
+//                                patience ends with the item out of view
 //   wheel_to <label> <path> <target>   the wheel turned over the item, a notch at a time
 //                                (down, or up where <target> stands above the window), until
 //                                <target> is in view: "wheeled|<label>|<notches>",

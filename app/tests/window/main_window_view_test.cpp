@@ -79,11 +79,7 @@ protected:
         ASSERT_TRUE(image.save(folder.filePath(name + QStringLiteral(".png"))));
     }
 
-    static void settle() {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-        }
-    }
+    static void settle() { testing::settle(); }
 
     // Known pixels of the shell in the current theme: the side bar's edge and divider, and
     // the marker of the selected entry (the dashboard).

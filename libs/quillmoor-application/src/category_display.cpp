@@ -292,7 +292,7 @@ std::string category_path_name(const Category& category, const std::vector<Categ
     return category_group_display_name(category, categories, language) + " \u203A " + name;
 }
 
-void sort_categories_for_display(std::vector<Category>& categories, domain::Language language) {
+void sort_by_shown_names(std::vector<Category>& categories, domain::Language language) {
     if (categories.size() < 2) return;
     using Key = std::tuple<std::string, bool, std::string, std::string, std::string, std::size_t>;
     const std::vector<Category> snapshot = categories;

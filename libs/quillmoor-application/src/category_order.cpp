@@ -32,7 +32,7 @@ std::vector<Keyed<CategoryDisplaySortKey>> category_display_sort_keys(std::span<
     return keys;
 }
 
-std::vector<domain::Category> sort_for_display(std::vector<domain::Category> categories) {
+std::vector<domain::Category> sort_by_stored_names(std::vector<domain::Category> categories) {
     auto keys = category_display_sort_keys(categories);
     domain::sort_by_group_then_name_key(keys);
     return domain::apply_order(std::move(categories), keys);

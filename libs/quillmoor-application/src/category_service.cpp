@@ -287,7 +287,7 @@ Result<std::vector<Category>> list_categories(storage::Executor executor) {
 
         auto categories = storage::category_repository::list_categories(connection, *household);
         if (!categories) return fail(std::move(categories.error()));
-        return category_order::sort_for_display(std::move(*categories));
+        return category_order::sort_by_stored_names(std::move(*categories));
     });
 }
 

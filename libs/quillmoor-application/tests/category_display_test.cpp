@@ -171,7 +171,7 @@ TEST(DisplaySortKey, LowerCasesAndFoldsLatinLetters) {
     }
 }
 
-TEST(SortCategoriesForDisplay, OrdersByGroupThenMainThenName) {
+TEST(SortByShownNames, OrdersByGroupThenMainThenName) {
     const Category health = main_category("Santé");
     const Category doctors = under(health, "Ärzte");
     const Category pharmacy = under(health, "Apotheke");
@@ -180,19 +180,19 @@ TEST(SortCategoriesForDisplay, OrdersByGroupThenMainThenName) {
     std::vector<Category> list{doctors, loose, pharmacy, groceries, health};
 
     auto german = list;
-    cd::sort_categories_for_display(german, Language::German);
+    cd::sort_by_shown_names(german, Language::German);
     EXPECT_EQ(names(german), (std::vector<std::string>{"Zoo", "Épicerie", "Santé", "Ärzte", "Apotheke"}));
     auto french = list;
-    cd::sort_categories_for_display(french, Language::French);
+    cd::sort_by_shown_names(french, Language::French);
     EXPECT_EQ(names(french), (std::vector<std::string>{"Épicerie", "Zoo", "Santé", "Apotheke", "Ärzte"}));
 }
 
-TEST(SortCategoriesForDisplay, GroupsOfOneNameMixAndShortListsStay) {
+TEST(SortByShownNames, GroupsOfOneNameMixAndShortListsStay) {
     const Category first = main_category("Maison");
     const Category second = *Category::create(id("other maison"), id("home"), "maison", CategoryKind::Expense);
     const Category second_main = second.with_group_name(second.id().to_string());
     std::vector<Category> list{under(second_main, "Cave"), under(first, "Bureau"), second_main, first};
-    cd::sort_categories_for_display(list, Language::French);
+    cd::sort_by_shown_names(list, Language::French);
     // Both main categories first, then the subcategories of both by name.
     const std::vector<std::string> expected_heads{"Maison", "maison"};
     EXPECT_EQ(std::set<std::string>({list[0].name(), list[1].name()}),
@@ -201,10 +201,10 @@ TEST(SortCategoriesForDisplay, GroupsOfOneNameMixAndShortListsStay) {
     EXPECT_EQ(list[3].name(), "Cave");
 
     std::vector<Category> none;
-    cd::sort_categories_for_display(none, Language::French);
+    cd::sort_by_shown_names(none, Language::French);
     EXPECT_TRUE(none.empty());
     std::vector<Category> one{under(first, "Seul")};
-    cd::sort_categories_for_display(one, Language::French);
+    cd::sort_by_shown_names(one, Language::French);
     EXPECT_EQ(names(one), std::vector<std::string>{"Seul"});
 }
 

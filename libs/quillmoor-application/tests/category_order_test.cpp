@@ -38,7 +38,7 @@ TEST(CategoryOrder, GroupedFirstThenSlugsThenId) {
     const auto keys = category_order::category_display_sort_keys(categories);
     EXPECT_EQ(keys[1].first.name_slug, "epargne");
     EXPECT_TRUE(keys[0].first.without_group);
-    EXPECT_EQ(names(category_order::sort_for_display(categories)),
+    EXPECT_EQ(names(category_order::sort_by_stored_names(categories)),
               (std::vector<std::string>{"Zèbre", "Électricité", "electricite", "Épargne", "Aaa"}));
 }
 

@@ -487,22 +487,22 @@ TEST(ReadsAsDate, InEachFormatOfTheForm) {
     }
 }
 
-// The README lists the names the guess knows: each is guessed for its role (case, accents,
+// The guide lists the names the guess knows: each is guessed for its role (case, accents,
 // spaces and punctuation aside), and a header of other names is not taken as one.
-TEST(GuessColumns, KnowsTheNamesTheReadmeLists) {
-    std::ifstream file(QUILLMOOR_README_PATH);
+TEST(GuessColumns, KnowsTheNamesTheGuideLists) {
+    std::ifstream file(QUILLMOOR_GUIDE_PATH);
     ASSERT_TRUE(file.is_open());
     std::stringstream text;
     text << file.rdbuf();
-    // The README's words with their line breaks and indentation as single spaces.
-    std::string readme;
+    // The guide's words with their line breaks and indentation as single spaces.
+    std::string guide;
     for (const char c : text.str()) {
         const bool space = c == ' ' || c == '\n';
-        if (!space || (!readme.empty() && readme.back() != ' ')) readme += space ? ' ' : c;
+        if (!space || (!guide.empty() && guide.back() != ' ')) guide += space ? ' ' : c;
     }
-    const std::size_t list = readme.find("the column guess knows fourteen names only");
+    const std::size_t list = guide.find("the fourteen names the guess knows");
     ASSERT_NE(list, std::string::npos);
-    const std::string said = readme.substr(list, readme.find(" - ", list) - list);
+    const std::string said = guide.substr(list, guide.find(" - ", list) - list);
 
     using Role = std::function<std::optional<std::size_t>(const CsvColumnGuess&)>;
     const Role date = [](const CsvColumnGuess& g) { return std::optional(g.date_column); };

@@ -10,43 +10,6 @@ namespace quillmoor::storage {
 
 namespace fs = std::filesystem;
 
-std::string_view message(BackupErrorKind kind) noexcept {
-    switch (kind) {
-    case BackupErrorKind::OperationInProgress: return "Une opération de sauvegarde est déjà en cours.";
-    case BackupErrorKind::DataFileInUse:
-        return "Ce fichier de données est déjà utilisé par une autre instance de Quillmoor.";
-    case BackupErrorKind::DataFileLockFailed: return "Impossible de verrouiller ce fichier de données.";
-    case BackupErrorKind::FileInaccessible: return "Impossible d\u2019accéder au fichier ou au dossier sélectionné.";
-    case BackupErrorKind::DestinationExists: return "Ce fichier existe déjà. Choisissez un autre nom.";
-    case BackupErrorKind::BackupDamaged: return "La sauvegarde est endommagée.";
-    case BackupErrorKind::NotABackup: return "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide.";
-    case BackupErrorKind::BackupFromNewerVersion:
-        return "Cette sauvegarde a été créée avec une version plus récente de Quillmoor.";
-    case BackupErrorKind::IncompatibleMigrations:
-        return "Les migrations de cette sauvegarde sont incompatibles avec Quillmoor.";
-    case BackupErrorKind::InvalidReferences: return "La sauvegarde contient des références invalides.";
-    case BackupErrorKind::FileChangedSinceInspection:
-        return "Le fichier a changé depuis son inspection. Sélectionnez-le à nouveau.";
-    case BackupErrorKind::SameAsOpenDatabase:
-        return "Sélectionnez une sauvegarde distincte de la base actuellement ouverte.";
-    case BackupErrorKind::WalJournalPresent:
-        return "Ce fichier possède un journal WAL. Sélectionnez un snapshot SQLite complet.";
-    case BackupErrorKind::BackupCreationFailed: return "Impossible de créer la sauvegarde.";
-    case BackupErrorKind::RestorePreparationFailed:
-        return "Impossible de préparer la restauration. Les données actuelles sont inchangées.";
-    case BackupErrorKind::RecoveryRequired:
-        return "Récupération nécessaire : les fichiers de secours ont été conservés dans le dossier de données.";
-    case BackupErrorKind::DataFileReadOnly:
-        return "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.";
-    case BackupErrorKind::RollbackJournalPresent:
-        return "Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet.";
-    case BackupErrorKind::DataFileDamaged: return "Le fichier de données est endommagé. Restaurez une sauvegarde.";
-    // Only at exit, where nothing is shown.
-    case BackupErrorKind::Stopped: return "Impossible d\u2019accéder au fichier ou au dossier sélectionné.";
-    }
-    return "Impossible de créer la sauvegarde.";
-}
-
 std::string_view debug_name(BackupErrorKind kind) noexcept {
     switch (kind) {
     case BackupErrorKind::OperationInProgress: return "OperationInProgress";

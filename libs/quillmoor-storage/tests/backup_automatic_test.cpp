@@ -319,8 +319,6 @@ TEST_F(AutomaticBackupTest, ADataFileDamagedAfterACleanCloseOpensAndIsFoundByThe
         EXPECT_TRUE(backup_names().empty());
         for (const auto& name : names_in(dir.path())) EXPECT_FALSE(name.ends_with(".part")) << name;
     }
-    EXPECT_EQ(message(BackupErrorKind::DataFileDamaged),
-              "Le fichier de données est endommagé. Restaurez une sauvegarde.");
 }
 
 // A save as the program makes one: its own write transaction on a connection of the pool,

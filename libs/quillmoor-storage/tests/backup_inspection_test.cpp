@@ -31,59 +31,59 @@ void sql_on(const fs::path& path, const std::string& sql) {
     ASSERT_EQ(db.exec(sql), "") << sql;
 }
 
-TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithTheMessageOfItsKind) {
+TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithItsKind) {
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> change;
-        const char* message;
+        BackupErrorKind kind;
     };
     const Case cases[] = {
         {"truncated", [](const fs::path& p) { fs::resize_file(p, fs::file_size(p) / 2); },
-         "La sauvegarde est endommagée."},
+         BackupErrorKind::BackupDamaged},
         {"not SQLite", [](const fs::path& p) { write_bytes(p, std::string(4096, 'x')); },
-         "La sauvegarde est endommagée."},
+         BackupErrorKind::BackupDamaged},
         {"too short for a header", [](const fs::path& p) { write_bytes(p, std::string(99, 'x')); },
-         "La sauvegarde est endommagée."},
+         BackupErrorKind::BackupDamaged},
         {"a checksum differs",
          [](const fs::path& p) {
              sql_on(p, "UPDATE _quillmoor_migrations SET checksum = zeroblob(48) WHERE version = 5");
          },
-         "Les migrations de cette sauvegarde sont incompatibles avec Quillmoor."},
+         BackupErrorKind::IncompatibleMigrations},
         {"a migration is missing",
          [](const fs::path& p) { sql_on(p, "DELETE FROM _quillmoor_migrations WHERE version = 7"); },
-         "Les migrations de cette sauvegarde sont incompatibles avec Quillmoor."},
+         BackupErrorKind::IncompatibleMigrations},
         {"a failed migration is recorded",
          [](const fs::path& p) { sql_on(p, "UPDATE _quillmoor_migrations SET success = 0 WHERE version = 9"); },
-         "Les migrations de cette sauvegarde sont incompatibles avec Quillmoor."},
+         BackupErrorKind::IncompatibleMigrations},
         {"a newer version",
          [](const fs::path& p) {
              sql_on(p,
                     "INSERT INTO _quillmoor_migrations (version, description, success, checksum, execution_time) "
                     "VALUES (999, 'later', TRUE, zeroblob(48), 0)");
          },
-         "Cette sauvegarde a été créée avec une version plus récente de Quillmoor."},
+         BackupErrorKind::BackupFromNewerVersion},
         {"an extra index", [](const fs::path& p) { sql_on(p, "CREATE INDEX extra ON accounts (name)"); },
-         "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
+         BackupErrorKind::NotABackup},
         {"a trigger on the migration records",
          [](const fs::path& p) {
              sql_on(p, "CREATE TRIGGER quiet AFTER INSERT ON _quillmoor_migrations BEGIN SELECT 1; END");
          },
-         "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
+         BackupErrorKind::NotABackup},
         {"a trigger whose name only looks internal",
          [](const fs::path& p) {
              sql_on(p, "CREATE TRIGGER sqliteXhidden AFTER INSERT ON accounts BEGIN SELECT 1; END");
          },
-         "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
+         BackupErrorKind::NotABackup},
         {"no migration records", [](const fs::path& p) { sql_on(p, "DROP TABLE _quillmoor_migrations"); },
-         "Ce fichier n\u2019est pas une sauvegarde Quillmoor valide."},
+         BackupErrorKind::NotABackup},
         {"a non-empty -wal beside it", [](const fs::path& p) { write_bytes(fs::path{p.string() + "-wal"}, "frames"); },
-         "Ce fichier possède un journal WAL. Sélectionnez un snapshot SQLite complet."},
+         BackupErrorKind::WalJournalPresent},
         {"a non-empty -journal beside it",
          [](const fs::path& p) { write_bytes(fs::path{p.string() + "-journal"}, "pages"); },
-         "Ce fichier possède un journal « -journal » non vide. Sélectionnez un snapshot SQLite complet."},
+         BackupErrorKind::RollbackJournalPresent},
         {"a foreign-key violation",
          [](const fs::path& p) { sql_on(p, "PRAGMA foreign_keys = OFF; DELETE FROM categories"); },
-         "La sauvegarde contient des références invalides."},
+         BackupErrorKind::InvalidReferences},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +91,7 @@ TEST_F(BackupInspectionTest, EachBadBackupIsRefusedWithTheMessageOfItsKind) {
         const auto before = read_bytes(path);
         auto inspection = inspect_backup_file(path);
         ASSERT_FALSE(inspection);
-        EXPECT_EQ(message(inspection.error()), c.message);
+        EXPECT_EQ(inspection.error(), c.kind) << debug_name(inspection.error());
         EXPECT_EQ(read_bytes(path), before) << "an inspection never changes the file";
         for (const char* side : {"-wal", "-journal", "-shm"}) fs::remove(path.string() + side);
         fs::remove(path);

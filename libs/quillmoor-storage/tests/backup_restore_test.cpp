@@ -400,8 +400,6 @@ TEST_F(BackupRestoreTest, ADataFileThatCanOnlyBeReadIsRefusedAsSuchBeforeAnythin
         EXPECT_EQ(read_bytes(file), bytes);
         EXPECT_EQ(count_in(dir.path()), entries) << "no copy beside a file that cannot be migrated";
     }
-    EXPECT_EQ(message(BackupErrorKind::DataFileReadOnly),
-              "Ce fichier de données est en lecture seule : Quillmoor ne peut pas y écrire.");
 }
 
 }  // namespace

@@ -231,13 +231,14 @@ PRAGMA foreign_keys = ON;
     EXPECT_EQ(categories.error().kind(), Kind::Repository);
 }
 
-TEST_F(MortgagePaymentTest, CategoriesOfManyPaymentsGoFiveHundredIdsToAStatement) {
+TEST_F(MortgagePaymentTest, CategoriesOfAThousandIdsComeFromOneStatement) {
     const auto empty = repo::payment_categories(*database, id("home"), {});
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());
 
     arrange_ids("INSERT INTO mortgage_payment_categories VALUES (@mar, @housing);");
-    // February first, March last: in the first and the third statement.
+    // February first, March after a thousand ids of no payment: one statement reads them all,
+    // and only the household's payments come back.
     std::vector<EntityId> ids{id("feb")};
     for (int i = 0; i < 999; ++i) ids.push_back(id("unknown" + std::to_string(i)));
     ids.push_back(id("mar"));

@@ -20,7 +20,7 @@ std::vector<domain::Category> kept_in_order(const std::vector<domain::Category>&
     std::vector<domain::Category> kept;
     std::ranges::copy_if(categories, std::back_inserter(kept),
                          [&](const domain::Category& category) { return category.kind() == kind; });
-    display::sort_categories_for_display(kept, language);
+    display::sort_by_shown_names(kept, language);
     return kept;
 }
 

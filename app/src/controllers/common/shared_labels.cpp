@@ -2,7 +2,10 @@
 
 #include "quillmoor/application/mortgage_service.hpp"
 #include "quillmoor/domain/transaction.hpp"
+#include "shared_messages.hpp"
 #include "text_of.hpp"
+
+#include <algorithm>
 
 namespace quillmoor::app::controllers::common {
 
@@ -54,6 +57,12 @@ std::string_view transfer_label_start(DataLanguage language) { return pick_langu
 
 std::string_view transfer_direction_start(bool arriving, DataLanguage language) {
     return pick_language(arriving ? transfer_from : transfer_to, language);
+}
+
+std::string account_name_or_unknown(const domain::EntityId& id, std::span<const domain::Account> accounts,
+                                    DataLanguage language) {
+    const auto found = std::ranges::find(accounts, id, &domain::Account::id);
+    return found == accounts.end() ? std::string{pick_language(unknown_account_message, language)} : found->name();
 }
 
 std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts) {

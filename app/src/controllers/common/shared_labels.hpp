@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,11 @@ inline constexpr LanguageTable planned_status_label{
 // one per account in the list's order.
 [[nodiscard]] std::vector<std::string> account_choice_label_strings(const std::vector<domain::Account>& accounts);
 [[nodiscard]] std::vector<QString> account_choice_labels(const std::vector<domain::Account>& accounts);
+
+// The name of the account `id` in `accounts`; an account the list no longer holds is named
+// "Compte inconnu" in `language`, as every list of the window names it.
+[[nodiscard]] std::string account_name_or_unknown(const domain::EntityId& id, std::span<const domain::Account> accounts,
+                                                  DataLanguage language);
 
 // The kind of record a label is stored on, as far as the program writes labels itself.
 enum class LabelledRecord : std::uint8_t { standard, transfer, into_asset, from_asset, account_opening };

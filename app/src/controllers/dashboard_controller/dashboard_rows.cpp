@@ -11,7 +11,6 @@
 #include "format.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/currency_order.hpp"
-#include "shared_messages.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::dashboard_rows {
@@ -93,8 +92,7 @@ CompositionData budget_row(QString label, const domain::Money& planned, const do
 }
 
 QString account_name(const domain::EntityId& id, std::span<const domain::Account> accounts, DataLanguage language) {
-    const auto found = std::ranges::find_if(accounts, [&](const domain::Account& a) { return a.id() == id; });
-    return found == accounts.end() ? pick(unknown_account_message, language) : text_of(found->name());
+    return text_of(common::account_name_or_unknown(id, accounts, language));
 }
 
 QString category_total_label(const CategoryTotal& total, DataLanguage language) {

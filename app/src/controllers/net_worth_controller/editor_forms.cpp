@@ -65,7 +65,7 @@ void EditorForms::open_editor() const {
     loan.set_linked_payment(true);
     window->set_loan_status_index(static_cast<int>(LoanStatus::new_loan));
     // Nothing of a mortgage loaded before stays in the detailed form of a new one.
-    loan.set_duration_unit(0);
+    loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     // A new loan is dated from today: its interest runs from today and its first
     // installment falls on the fifth of next month, both ready to be changed.
     loan.set_first_installment_date(text_of(format::format_date(new_loan_first_installment(today_date))));

@@ -262,7 +262,7 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     state.loaded_limits = std::move(limits);
     window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
     window.set_loan_form_duration_text(QString::number(left));
-    loan.set_duration_unit(0);
+    loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
     loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
     loan.set_first_installment_date(next ? today_text(*next) : QString());

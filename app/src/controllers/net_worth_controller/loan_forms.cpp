@@ -138,7 +138,8 @@ Result<domain::AmortizationTerms> read_form(const LoanFormFields& form, EditorFi
         principal = *parsed;
     }
     at = EditorField::duration;
-    const auto months = loan_duration_months(form.duration, form.duration_unit == 1);
+    const auto months =
+        loan_duration_months(form.duration, form.duration_unit == static_cast<int>(LoanDurationUnit::years));
     if (!months) return application::fail(invalid_details());
     at = EditorField::rate;
     auto rate = rate_of(form.rate);
@@ -314,8 +315,10 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
             form.confirmed_outstanding);
     case monthly_payment: return amount(AmountField::loan_monthly_payment, form.monthly_payment);
     case duration:
-        return std::string{
-            pick_language(form.duration_unit == 1 ? duration_years_texts : duration_months_texts, language)};
+        return std::string{pick_language(form.duration_unit == static_cast<int>(LoanDurationUnit::years)
+                                             ? duration_years_texts
+                                             : duration_months_texts,
+                                         language)};
     case rate: return rate_refusal(language);
     case first_installment:
         return form.change_of_terms()

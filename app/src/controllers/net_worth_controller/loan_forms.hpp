@@ -63,6 +63,8 @@ enum class LoanStatus : int { QUILLMOOR_LOAN_STATUSES(QUILLMOOR_ENUMERATOR) };
 // them (LoanInsuranceKinds, LoanFirstPeriodKinds).
 enum class LoanInsuranceKind : int { QUILLMOOR_LOAN_INSURANCE_KINDS(QUILLMOOR_ENUMERATOR) };
 enum class LoanFirstPeriodKind : int { QUILLMOOR_LOAN_FIRST_PERIOD_KINDS(QUILLMOOR_ENUMERATOR) };
+// The unit the duration is typed in, as its choice holds it.
+enum class LoanDurationUnit : int { QUILLMOOR_LOAN_DURATION_UNITS(QUILLMOOR_ENUMERATOR) };
 
 // The detailed loan form's fields as the window holds them.
 struct LoanFormFields {
@@ -78,8 +80,8 @@ struct LoanFormFields {
     std::string start_date{};
     std::string reference_date{};
     std::string duration{};
-    // 0 months, 1 years.
-    int duration_unit = 0;
+    // A LoanDurationUnit.
+    int duration_unit = static_cast<int>(LoanDurationUnit::months);
     std::string rate{};
     std::string first_payment_date{};
     std::string change_date{};

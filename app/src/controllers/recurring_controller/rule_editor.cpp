@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controllers/common/amount_sign.hpp"
 #include "controllers/common/category_choices.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
@@ -31,7 +32,7 @@ void RuleEditor::open_new_editor(MainWindow& window) const {
     window.set_rule_editor_amount_text(QString());
     window.set_recurring_editor_choice(0);
     window.set_rule_editor_category_index(0);
-    window.set_rule_editor_direction(0);
+    window.set_rule_editor_direction(static_cast<int>(common::EditorDirection::expense));
     rebuild_category_choices(0);
     window.set_rule_editor_frequency_index(1);
     window.set_rule_editor_start_date(text_of(format::format_date(today_())));
@@ -98,7 +99,7 @@ void RuleEditor::rebuild_category_choices(int direction) const {
                                              ? state.category_choice_ids[static_cast<std::size_t>(index)]
                                              : std::nullopt;
     const DataLanguage language = window->language();
-    const bool expense = direction != 1;
+    const bool expense = direction != static_cast<int>(common::EditorDirection::income);
     const auto items = common::category_choice_items(state.categories, expense, language);
     std::vector<QString> labels{text_of(common::no_category_label(language))};
     for (const auto& label : items.labels) labels.push_back(text_of(label));

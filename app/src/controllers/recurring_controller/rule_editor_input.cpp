@@ -1,5 +1,6 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
+#include "controllers/common/amount_sign.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "format.hpp"
@@ -70,7 +71,9 @@ std::expected<RuleEditorInput, RuleRefusal> check_rule_editor(const RuleEditorVa
                                                    account.currency().code()));
     }
     const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
-    input.amount = domain::Money{account.currency(), transfer || values.direction != 0 ? magnitude : -magnitude};
+    input.amount = domain::Money{
+        account.currency(),
+        transfer || values.direction != static_cast<int>(common::EditorDirection::expense) ? magnitude : -magnitude};
 
     if (values.category_index >= 0 &&
         static_cast<std::size_t>(values.category_index) < context.category_choice_ids.size()) {

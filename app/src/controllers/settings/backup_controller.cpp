@@ -1,4 +1,5 @@
 #include "controllers/settings/backup_controller.hpp"
+#include "controllers/common/backup_error_message.hpp"
 
 #include <string>
 #include <utility>
@@ -43,7 +44,7 @@ namespace {
 
 std::string std_text(const QString& text) { return text.toUtf8().toStdString(); }
 fs::path path_of(const QString& text) { return fs::path(std_text(text)); }
-QString error_text(storage::BackupErrorKind kind) { return text_of(storage::message(kind)); }
+QString error_text(storage::BackupErrorKind kind) { return text_of(backup_error_message(kind).fr); }
 
 // The chooser's line, which names no field: a refused file name it replaces is no longer held.
 void show_status(MainWindow& window, const QString& text) {

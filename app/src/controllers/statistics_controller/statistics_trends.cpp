@@ -18,7 +18,7 @@ using charts::Note;
 // The household's categories in display order (group names need the whole list).
 std::vector<domain::Category> in_display_order(std::span<const domain::Category> categories, DataLanguage language) {
     std::vector<domain::Category> sorted(categories.begin(), categories.end());
-    display::sort_categories_for_display(sorted, language);
+    display::sort_by_shown_names(sorted, language);
     return sorted;
 }
 

@@ -159,7 +159,7 @@ void TransactionEditor::rebuild_editor_categories(int direction) const {
     const std::optional<domain::EntityId> chosen = entry_at(old_ids, window->get_editor_category_index() - 1);
     const std::vector<domain::Category> categories = page_->categories;
     const DataLanguage language = window->language();
-    const bool expense = direction != 1;
+    const bool expense = direction != static_cast<int>(EditorDirection::income);
     common::CategoryChoiceItems items = common::category_choice_items(categories, expense, language);
     int index = 0;
     if (chosen) {

@@ -290,7 +290,7 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     const DataLanguage language = window.language();
     page_->page_cursor = loaded.page.next_cursor;
     window.set_transactions_total_count(loaded.page.has_more);
-    application::category_display::sort_categories_for_display(loaded.categories, language);
+    application::category_display::sort_by_shown_names(loaded.categories, language);
     publish_filter_choices(window, page_->shown_filters, loaded.categories, result.filter);
 
     std::vector<storage::transaction_page::PagedTransaction> listed;

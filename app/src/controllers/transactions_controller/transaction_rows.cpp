@@ -13,7 +13,6 @@
 #include "language_table.hpp"
 #include "quillmoor/application/category_display.hpp"
 #include "quillmoor/domain/text.hpp"
-#include "shared_messages.hpp"
 #include "text_of.hpp"
 
 namespace quillmoor::app::controllers::transactions_controller {
@@ -96,7 +95,7 @@ TransactionRow standard_row(const domain::StandardTransaction& transaction, cons
     const auto& header = transaction.header();
     TransactionRow row = head_of(header, transaction.entry().amount, use);
     row.label = common::shown_rule_label(header.label(), context.language);
-    row.account = account_name_or_unknown(transaction.entry().account_id, context.accounts);
+    row.account = common::account_name_or_unknown(transaction.entry().account_id, context.accounts, context.language);
     row.category = standard_category(transaction, context);
     fill_booked_amount(row, transaction.entry().amount, use);
     row.status = status_label(header.status() == domain::TransactionStatus::Planned, header.id(), context.provenance,
@@ -117,20 +116,21 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
     };
     if (context.account_filter == source.account_id) {
         row.label = std::string{common::transfer_direction_start(false, context.language)} +
-                    account_name_or_unknown(destination.account_id, context.accounts);
+                    common::account_name_or_unknown(destination.account_id, context.accounts, context.language);
         row.amount = signed_text(source.amount);
         row.debit = plain;
         row.direction = static_cast<int>(common::AmountSign::negative);
         row.exported = source.amount;
     } else if (context.account_filter == destination.account_id) {
         row.label = std::string{common::transfer_direction_start(true, context.language)} +
-                    account_name_or_unknown(source.account_id, context.accounts);
+                    common::account_name_or_unknown(source.account_id, context.accounts, context.language);
         row.amount = signed_text(destination.amount);
         row.credit = plain;
         row.direction = static_cast<int>(common::AmountSign::positive);
     } else {
-        row.label = account_name_or_unknown(source.account_id, context.accounts) + " \xE2\x86\x92 " +
-                    account_name_or_unknown(destination.account_id, context.accounts);
+        row.label = common::account_name_or_unknown(source.account_id, context.accounts, context.language) +
+                    " \xE2\x86\x92 " +
+                    common::account_name_or_unknown(destination.account_id, context.accounts, context.language);
         row.amount = plain;
         row.credit = plain;
         row.debit = plain;
@@ -153,7 +153,7 @@ TransactionRow asset_transfer_row(const storage::transaction_page::PagedAssetTra
             ? common::stored_label(into_asset ? common::into_asset_label : common::from_asset_label, asset_name)
             : stored,
         common::asset_movement(transfer.entry.amount.amount_minor), context.language);
-    row.account = account_name_or_unknown(transfer.entry.account_id, context.accounts);
+    row.account = common::account_name_or_unknown(transfer.entry.account_id, context.accounts, context.language);
     row.category = word(kAssetTransfer, context.language);
     fill_booked_amount(row, transfer.entry.amount, use);
     row.status =
@@ -195,11 +195,6 @@ std::string status_label(bool planned, const EntityId& transaction_id,
     const auto found = provenance.find(transaction_id);
     if (found == provenance.end() || found->second.is_unknown()) return word(kPlannedUnknown, language);
     return word(found->second.is_independent() ? kPlanned : kPlannedLinked, language);
-}
-
-std::string account_name_or_unknown(const EntityId& account_id, std::span<const domain::Account> accounts) {
-    const auto found = std::ranges::find(accounts, account_id, &domain::Account::id);
-    return found == accounts.end() ? std::string{unknown_account_message.fr} : found->name();
 }
 
 namespace {

@@ -35,7 +35,7 @@ struct TransactionRowContext {
     DataLanguage language = DataLanguage::French;
 };
 
-// One row as shown; direction 0 neither column, 1 credit, 2 debit.
+// One row as shown; `direction` the column of its amount, a common::AmountSign.
 struct TransactionRow {
     std::string account{};
     std::string amount{};
@@ -70,10 +70,6 @@ struct TransactionRow {
 [[nodiscard]] std::string status_label(bool planned, const domain::EntityId& transaction_id,
                                        const storage::transaction_repository::PlannedProvenanceMap& provenance,
                                        DataLanguage language);
-
-// The name of the account, "Compte inconnu" when the list has none of that id.
-[[nodiscard]] std::string account_name_or_unknown(const domain::EntityId& account_id,
-                                                  std::span<const domain::Account> accounts);
 
 // The lines of the CSV export, in row order.
 [[nodiscard]] std::vector<application::TransactionExportRow> export_rows(std::span<const TransactionRow> rows);

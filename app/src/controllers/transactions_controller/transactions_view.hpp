@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/amount_sign.hpp"
 #include "editor_values.hpp"
 #include "main_window.hpp"
 
@@ -15,9 +16,9 @@
 // code writes `view(window).set_split_remaining(...)`, never the generic name.
 namespace quillmoor::app::controllers::transactions_controller {
 
-// The editor's direction (its "editor_is_credit") and status (its "editor_status_index"), as
-// the page sends them with a save.
-enum class EditorDirection : int { expense = 0, income = 1 };
+// The editor's direction (its "editor_is_credit", common::EditorDirection) and status (its
+// "editor_status_index"), as the page sends them with a save.
+using common::EditorDirection;
 enum class EditorStatus : int { QUILLMOOR_TRANSACTION_STATUSES(QUILLMOOR_ENUMERATOR) };
 
 class TransactionsView {

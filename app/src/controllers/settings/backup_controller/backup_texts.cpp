@@ -1,4 +1,5 @@
 #include "controllers/settings/backup_controller/backup_texts.hpp"
+#include "controllers/common/backup_error_message.hpp"
 
 #include <time.h>
 
@@ -108,7 +109,7 @@ std::expected<std::string, std::string_view> checked_backup_name(std::string_vie
 AutomaticBackupTexts automatic_backup_texts(const storage::automatic_backup::ScheduleReport& report) {
     AutomaticBackupTexts texts;
     if (report.last_success) texts.detail = local_date_and_time(*report.last_success, " ");
-    if (report.failure) texts.status = std::string(storage::message(*report.failure));
+    if (report.failure) texts.status = std::string(backup_error_message(*report.failure).fr);
     return texts;
 }
 

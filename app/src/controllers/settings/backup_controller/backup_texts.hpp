@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "backup_messages.hpp"
 #include "editor_values.hpp"
 #include "file_browser.hpp"
 #include "language_table.hpp"
@@ -25,7 +26,7 @@ enum class RefusedField : int { QUILLMOOR_BACKUP_REFUSED_FIELDS(QUILLMOOR_ENUMER
 inline constexpr std::string_view bad_file_name_text = file_browser::file_name_invalid_text;
 inline constexpr std::string_view missing_file_name_text = file_browser::file_name_missing_text;
 inline constexpr std::string_view bad_extension_text = "Utilisez l’extension .qmbackup.";
-inline constexpr std::string_view access_failed_text = "Impossible d’accéder au fichier ou au dossier sélectionné.";
+inline constexpr std::string_view access_failed_text = file_inaccessible_message.fr;
 inline constexpr std::string_view folder_unreadable_text = folder_unreadable_message.fr;
 inline constexpr std::string_view loading_folder_text = "Chargement du dossier…";
 inline constexpr std::string_view creating_text = "Sauvegarde en cours…";

@@ -92,7 +92,7 @@ void CategoriesController::apply_categories(MainWindow& window,
     }
     const DataLanguage language = window.language();
     std::vector<domain::Category> display = *loaded;
-    application::category_display::sort_categories_for_display(display, language);
+    application::category_display::sort_by_shown_names(display, language);
     auto groups = application::category_service::group_categories(*loaded);
     std::vector<CategoryData> rows = category_rows(display, *loaded, language);
     state_->categories = *loaded;

@@ -70,7 +70,7 @@ void CategoriesController::load_category_rules() const {
             if (!rules) return application::fail(std::move(rules.error()));
             auto categories = application::category_service::list_categories(self.database_);
             if (!categories) return application::fail(std::move(categories.error()));
-            application::category_display::sort_categories_for_display(*categories, language);
+            application::category_display::sort_by_shown_names(*categories, language);
             return LoadedRules{std::move(*rules), std::move(*categories)};
         }();
         self.context_.post([self, number, loaded = std::move(loaded)](MainWindow& target) {

@@ -62,9 +62,9 @@ struct PresetTranslation {
 // The key of the one order of names, the accounts' too.
 using domain::display_sort_key;
 
-// The display order: by group name, the main category first in its group, then
-// by display name, group key, id text and position before sorting. Each key is
-// built once per category.
-void sort_categories_for_display(std::vector<domain::Category>& categories, domain::Language language);
+// The order of the names shown in `language`: by group name, the main category
+// first in its group, then by display name, group key, id text and position
+// before sorting. Each key is built once per category.
+void sort_by_shown_names(std::vector<domain::Category>& categories, domain::Language language);
 
 }  // namespace quillmoor::application::category_display

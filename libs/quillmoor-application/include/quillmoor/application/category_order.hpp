@@ -20,8 +20,10 @@ namespace quillmoor::application::category_order {
 [[nodiscard]] std::vector<domain::Keyed<domain::CategoryDisplaySortKey>> category_display_sort_keys(
     std::span<const domain::Category> categories);
 
-// The categories in display order: grouped ones first, then by group slug,
-// name slug and id; ties keep the given order.
-[[nodiscard]] std::vector<domain::Category> sort_for_display(std::vector<domain::Category> categories);
+// The categories in the order of their stored names, as the services list them:
+// grouped ones first, then by group slug, name slug and id; ties keep the given
+// order. What a window shows is sorted again by the names it shows
+// (category_display::sort_by_shown_names).
+[[nodiscard]] std::vector<domain::Category> sort_by_stored_names(std::vector<domain::Category> categories);
 
 }  // namespace quillmoor::application::category_order

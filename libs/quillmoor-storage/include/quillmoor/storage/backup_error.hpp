@@ -45,8 +45,6 @@ enum class BackupErrorKind : std::uint8_t {
     Stopped,
 };
 
-// The French text shown to the user (the main window translates it).
-[[nodiscard]] std::string_view message(BackupErrorKind kind) noexcept;
 // The kind's name, for diagnostics and test output.
 [[nodiscard]] std::string_view debug_name(BackupErrorKind kind) noexcept;
 

@@ -1,0 +1,414 @@
+#include "focus_keeper.hpp"
+
+#include <QtCore/qcoreapplication.h>
+#include <QtGui/qevent.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "form_keys.hpp"
+
+namespace quillmoor::app::keyboard {
+
+const QQuickItem* popup_opener(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem")) {
+            const QObject* const popup = item->parent();
+            return popup != nullptr ? qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>()) : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool& last_input_was_a_key() {
+    static bool key = false;
+    return key;
+}
+
+Qt::FocusReason handed_on_reason() { return last_input_was_a_key() ? Qt::TabFocusReason : Qt::OtherFocusReason; }
+
+QQuickItem* control_in(QQuickItem* item) {
+    if (item == nullptr || !item->inherits("QQuickLoader")) return item;
+    QQuickItem* const made = first_under(item, [item](const QQuickItem* inner) {
+        return inner != item && inner->activeFocusOnTab() && inner->isEnabled();
+    });
+    return made != nullptr ? made : item;
+}
+
+Click& answered_click() {
+    static Click click;
+    return click;
+}
+
+bool takes_tab_focus(const QQuickItem* item) {
+    return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
+}
+
+QQuickItem* next_control(QQuickItem* from, bool forward) {
+    QQuickItem* next = from;
+    for (int step = 0; step < 10000; ++step) {
+        next = next->nextItemInFocusChain(forward);
+        if (next == nullptr || next == from) return nullptr;
+        if (takes_tab_focus(next)) return next;
+    }
+    return nullptr;
+}
+
+QQuickItem* control_of(QQuickItem* grabber) {
+    QQuickItem* item = grabber;
+    for (int level = 0; item != nullptr && level < 3; ++level, item = item->parentItem()) {
+        if (takes_tab_focus(item)) {
+            return item;
+        }
+        for (QQuickItem* const child : item->childItems()) {
+            if (takes_tab_focus(child) && child->property("key_activator").toBool()) {
+                return child;
+            }
+        }
+    }
+    // A stand-in is named on purpose, by an item any depth above the press (a cell's tooltip
+    // area takes the press of a row's cut text).
+    for (item = grabber; item != nullptr; item = item->parentItem()) {
+        if (auto* const stand_in = item->property("key_target").value<QQuickItem*>(); stand_in != nullptr) {
+            return takes_tab_focus(stand_in) ? stand_in : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* stand_in_of(QQuickItem* row) {
+    QQuickItem* const named = first_under(row, [](const QQuickItem* item) {
+        const auto* const stand_in = item->property("key_target").value<QQuickItem*>();
+        return stand_in != nullptr && takes_tab_focus(stand_in);
+    });
+    return named != nullptr ? named->property("key_target").value<QQuickItem*>() : nullptr;
+}
+
+QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window) {
+    QQuickItem* const named = named_fallback(place, window);
+    return named != nullptr ? control_of(named) : nullptr;
+}
+
+FocusKeeper::FocusKeeper(QQuickWindow* window) : QObject(window), window_(window) {
+    connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::focus_moved);
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, &FocusKeeper::hand_on);
+    backstop_.setSingleShot(true);
+    connect(&backstop_, &QTimer::timeout, this, &FocusKeeper::strand_ended);
+    focus_moved();
+}
+
+void FocusKeeper::take_over(const RowPlace& place) {
+    kept_ = nullptr;
+    place_ = place;
+    in_surface_ = false;
+    fallen_to_ = window_->activeFocusItem();
+    look_for_the_lost_control();
+}
+
+std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> FocusKeeper::fell_from(const QQuickItem* fallen) const {
+    if (fallen == nullptr || (page_kept_ && page_kept_->window() == window_ && page_kept_->isVisible())) {
+        return std::nullopt;
+    }
+    const bool around =
+        std::ranges::any_of(page_place_.around, [&](const RowPlace::Above& above) { return above.item == fallen; });
+    if (!around) return std::nullopt;
+    return std::pair(page_kept_, page_place_);
+}
+
+void FocusKeeper::focus_moved() {
+    QQuickItem* const now = window_->activeFocusItem();
+    if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) {
+        retry_.stop();
+        disconnect(reload_watch_);
+        backstop_.stop();
+        if (now != kept_.data()) {
+            if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
+            kept_ = now;
+            connect(now, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
+            place_ = place_in_row(now);
+            in_surface_ = in_a_surface(now);
+            next_ = next_control(now, true);
+            previous_ = next_control(now, false);
+            next_place_ = place_in_row(next_);
+            previous_place_ = place_in_row(previous_);
+            kept_field_ =
+                now->inherits("QQuickTextInput") || now->inherits("QQuickTextEdit") || now->inherits("QQuickComboBox");
+            if (!in_surface_) {
+                page_kept_ = kept_;
+                page_place_ = place_;
+            }
+        }
+        return;
+    }
+    // A list or a calendar opened from a control keeps the keyboard while it is shown; a
+    // surface holding it itself is opening, and hands it to its first field or button.
+    if (popup_opener(now) != nullptr || is_surface(now)) return;
+    // Whatever took the keyboard from a control, it comes to a control again: a field
+    // made enabled again takes back the focus its scope kept for it even while hidden.
+    stranded_ = now;
+    backstop_.start(kBackstopMs);
+    if (in_surface_ || (!kept_ && place_.name.isEmpty()) || in_a_surface(now)) return;
+    // A view takes the focus from a row it drops before the row is deleted.
+    fallen_to_ = now;
+    look_for_the_lost_control();
+}
+
+void FocusKeeper::hand_on() {
+    QQuickItem* const now = window_->activeFocusItem();
+    // Something took the keyboard meanwhile.
+    if (now != fallen_to_.data() || (in_a_surface(now) && now != kept_.data())) return;
+    if (!went_from_under_it()) {
+        if (++tries_ < kReloadFrames) retry_.start(kFrameMs);
+        return;
+    }
+    QQuickItem* target = still_there(kept_, place_, window_);
+    if (target != nullptr && (!target->isVisible() || target == now)) target = nullptr;
+    if (target == nullptr && rows_made_again()) {
+        for (const QString& key : place_.neighbours) {
+            QQuickItem* row = nullptr;
+            QQuickItem* near = found_again(place_, window_, key, &row);
+            // A row without the same control (a built-in category has no delete button)
+            // stands for itself by its keyboard stand-in, its edit button.
+            if ((near == nullptr || !near->isVisible()) && row != nullptr) near = stand_in_of(row);
+            if (near != nullptr && near->isVisible()) {
+                target = near;
+                break;
+            }
+        }
+    }
+    if (target == nullptr && ++tries_ < kReloadFrames) {
+        retry_.start(kFrameMs);
+        return;
+    }
+    // A page names its "New" for a control gone with the state it opened (the empty
+    // state's button once the first line is saved); in a surface, the control beside it
+    // in Tab order stands for it.
+    if (target == nullptr && !in_surface_) target = fallback_of(place_, window_);
+    if (target == nullptr && in_surface_) {
+        // A surface's control hidden with the part of the form it stood in (a loan's form
+        // shown for a mortgage): the surface hands the keyboard on as for a field it lost.
+        if (FormKeys* const surface = surface_around(kept_); surface != nullptr) {
+            target = stand_in_within(surface->parentItem());
+            if (target == nullptr) {
+                surface->settle_keyboard();
+                return;
+            }
+        }
+    }
+    if (target == nullptr) target = neighbour();
+    if (target != nullptr) {
+        target->forceActiveFocus(handed_on_reason());
+    } else {
+        stranded_ = now;
+        backstop_.start(kBackstopMs);
+    }
+}
+
+void FocusKeeper::look_for_the_lost_control() {
+    tries_ = 0;
+    retry_.start(0);
+    // The nearest part around the lost control still in the window is the list, table or
+    // loader that makes it anew: its new children are its reload, looked at as they come.
+    disconnect(reload_watch_);
+    const auto kept = std::ranges::find_if(
+        place_.around, [&](const RowPlace::Above& above) { return above.item && above.item->window() == window_; });
+    if (kept != place_.around.end()) {
+        reload_watch_ = connect(kept->item.data(), &QQuickItem::childrenChanged, this, &FocusKeeper::reloaded,
+                                Qt::QueuedConnection);
+    }
+}
+
+void FocusKeeper::reloaded() {
+    // Only while the lost control is looked for; the look it brings costs no frame of the wait.
+    if (!retry_.isActive()) return;
+    retry_.stop();
+    if (tries_ > 0) --tries_;
+    hand_on();
+}
+
+void FocusKeeper::kept_hidden() {
+    if (!window_ || !kept_ || kept_->isVisible() || window_->activeFocusItem() != kept_.data()) return;
+    fallen_to_ = kept_;
+    look_for_the_lost_control();
+}
+
+QQuickItem* FocusKeeper::neighbour() const {
+    // On a page, only a control of the same page: Tab from its last control goes on to
+    // the side bar, which stands for nothing on it.
+    const QQuickItem* const page = in_surface_ ? nullptr : page_of(place_);
+    for (QQuickItem* const near : {next_.data(), previous_.data()}) {
+        if (near != nullptr && may_take_keyboard(near, window_) && in_a_surface(near) == in_surface_ &&
+            (page == nullptr || page->isAncestorOf(near))) {
+            return near;
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem* FocusKeeper::stand_in_within(const QQuickItem* area) const {
+    const auto inside = [&](const QQuickItem* item) {
+        return item != nullptr && item != kept_.data() && may_take_keyboard(item, window_) &&
+               (area == nullptr || area == item || area->isAncestorOf(item));
+    };
+    if (QQuickItem* const again = control_in(found_again(place_, window_)); inside(again)) return again;
+    // A field whose form was made again for another record: the new form's first field
+    // stands for it, once it is there.
+    if (kept_field_) return nullptr;
+    for (const auto& [near, place] : {std::pair(next_, next_place_), std::pair(previous_, previous_place_)}) {
+        if (inside(near)) return near.data();
+        if (QQuickItem* const again = control_in(found_again(place, window_)); inside(again)) return again;
+    }
+    return nullptr;
+}
+
+void FocusKeeper::strand_ended() {
+    if (!window_ || !window_->isVisible() || window_->activeFocusItem() != stranded_.data()) return;
+    if (retry_.isActive()) {
+        backstop_.start(kBackstopMs);
+        return;
+    }
+    QQuickItem* const now = window_->activeFocusItem();
+    if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) return;
+    // The page's "New" disabled while the page works (the import's "Choisir un fichier"
+    // while the rows are stored) takes the keyboard once it is done.
+    if (QQuickItem* const named = named_fallback(place_, window_);
+        named != nullptr && named->isVisible() && !may_take_keyboard(fallback_of(place_, window_), window_) &&
+        surface_around(now) == nullptr && ++busy_waits_ < kBusyWaits) {
+        backstop_.start(kBackstopMs);
+        return;
+    }
+    busy_waits_ = 0;
+    // Inside a side panel it stays there; else on the surface on top, if any.
+    FormKeys* top = surface_around(now);
+    if (top == nullptr) top = top_surface(window_);
+    QQuickItem* target = nullptr;
+    if (top != nullptr) {
+        target = stand_in_within(top->parentItem());
+        if (target == nullptr) {
+            // Its first field, once its loaders have made it, else its first button.
+            top->settle_keyboard();
+            return;
+        }
+    }
+    // On a page: what the page names for it, else the control beside it on the page.
+    if (target == nullptr) {
+        QQuickItem* const named = fallback_of(place_, window_);
+        if (may_take_keyboard(named, window_)) target = named;
+    }
+    if (target == nullptr) target = stand_in_within(page_of(place_));
+    if (target == nullptr) {
+        const Click& click = answered_click();
+        QQuickItem* const clicked = click.window == window_ ? click.control.data() : nullptr;
+        if (may_take_keyboard(clicked, window_)) target = clicked;
+    }
+    if (target == nullptr) {
+        QQuickItem* const first = next_control(window_->contentItem(), true);
+        if (may_take_keyboard(first, window_)) target = first;
+    }
+    if (target != nullptr) target->forceActiveFocus(handed_on_reason());
+}
+
+bool FocusKeeper::went_from_under_it() const {
+    if (!kept_) return !place_.name.isEmpty();
+    if (kept_->window() != window_) return true;
+    if (kept_->isVisible()) return false;
+    // Still holding the keyboard while hidden, it answers nothing.
+    if (window_->activeFocusItem() == kept_.data()) return true;
+    int hidden_top = -1;
+    for (const RowPlace::Above& above : place_.around) {
+        if (!above.item || above.item->isVisible()) break;
+        ++hidden_top;
+    }
+    return hidden_top <= place_.row_level;
+}
+
+bool FocusKeeper::rows_made_again() const {
+    if (place_.row_level < 0) return false;
+    const auto level = static_cast<std::size_t>(place_.row_level) + 1;
+    for (std::size_t at = level; at < place_.around.size(); ++at) {
+        QQuickItem* const part = place_.around[at].item.data();
+        if (part == nullptr || part->window() != window_ || !part->isVisible()) continue;
+        return first_under(part, [](const QQuickItem* item) { return !row_key_of(item).isEmpty(); }) != nullptr;
+    }
+    return false;
+}
+
+namespace {
+
+// Watches every window's clicks for `answered_click`, whether or not a surface is there yet.
+class ClickWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) note(window);
+        }
+        if (event->type() == QEvent::MouseButtonPress) last_input_was_a_key() = false;
+        // What a key opens comes from where the keyboard is.
+        if (event->type() == QEvent::KeyPress) {
+            answered_click() = {};
+            last_input_was_a_key() = true;
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
+                QMetaObject::invokeMethod(
+                    window, [window = QPointer(window)] { show_focus_after_key(window); }, Qt::QueuedConnection);
+            }
+        }
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Expose || type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
+            type == QEvent::FocusIn) {
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) keeper_of(window);
+        }
+        return false;
+    }
+
+private:
+    // A toolkit control focused by a click shows its focus only once it is reached by a key:
+    // after any key (Escape closing its list, a letter choosing an entry) the user is on the
+    // keyboard and sees where it is.
+    static void show_focus_after_key(const QPointer<QQuickWindow>& window) {
+        if (!window) return;
+        QQuickItem* control = window->activeFocusItem();
+        for (int level = 0; control != nullptr && level < 3 && !control->inherits("QQuickControl"); ++level) {
+            control = control->parentItem();
+        }
+        if (control == nullptr || !control->inherits("QQuickControl") || control->property("visualFocus").toBool() ||
+            !control->hasActiveFocus()) {
+            return;
+        }
+        control->setProperty("focusReason", static_cast<int>(Qt::TabFocusReason));
+    }
+
+    // The press's item holds the pointer until the release, which the item answers (a
+    // button's `clicked`) once this filter has seen it: what opens from then on opens from it.
+    static void note(QQuickWindow* window) {
+        Click& click = answered_click();
+        click.window = window;
+        click.control = control_of(window->mouseGrabberItem());
+        click.place = place_in_row(click.control);
+    }
+};
+
+}  // namespace
+
+FocusKeeper* keeper_of(QQuickWindow* window) {
+    static std::vector<std::pair<QPointer<QQuickWindow>, QPointer<FocusKeeper>>> keepers;
+    std::erase_if(keepers, [](const auto& known) { return known.first.isNull(); });
+    const auto known = std::ranges::find_if(keepers, [&](const auto& entry) { return entry.first == window; });
+    if (known != keepers.end()) return known->second.data();
+    auto* const keeper = new FocusKeeper(window);
+    keepers.emplace_back(window, keeper);
+    return keeper;
+}
+
+void watch_clicks() {
+    static ClickWatcher* watcher = nullptr;
+    if (watcher == nullptr && QCoreApplication::instance() != nullptr) {
+        watcher = new ClickWatcher(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watcher);
+    }
+}
+
+}  // namespace quillmoor::app::keyboard

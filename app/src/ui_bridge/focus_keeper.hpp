@@ -1,0 +1,174 @@
+#pragma once
+
+// The keyboard of the whole window: how the user last acted, the control their last click
+// landed on, and the keeper that hands the keyboard on when the control holding it goes from
+// under it (its row rebuilt by a reload, its part of the page made again). The surfaces'
+// own keys are FormKeys' (form_keys.hpp); where a control stood is row_place.hpp's.
+
+#include <QtCore/qobject.h>
+#include <QtCore/qpointer.h>
+#include <QtCore/qtimer.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+#include <optional>
+#include <utility>
+
+#include "row_place.hpp"
+
+namespace quillmoor::app::keyboard {
+
+// The item a popup showing `item` was opened from (the popup's visual parent), or null when
+// `item` lies in no popup.
+const QQuickItem* popup_opener(const QQuickItem* item);
+
+// How the user last acted: the focus a closing surface or a rebuilt row hands on is shown as
+// Tab shows it (a toolkit control draws its visual focus only then) when a key did it.
+bool& last_input_was_a_key();
+
+// The reason a control handed the keyboard on takes it by: as Tab gives it after a key.
+Qt::FocusReason handed_on_reason();
+
+// The control made anew in the loader a focus fell to, or `item` itself: a row's button that
+// its row takes away while it works (the payment's ✓ while its preview is read) leaves the
+// focus to its loader, and the button made again there stands for it.
+QQuickItem* control_in(QQuickItem* item);
+
+// The control the user's last click landed on, as Tab would reach it, and where it stands in
+// its row: a surface that takes the focus before the next key or click came from it, whether
+// it opens in the click's own turn or once its controller has answered (an editor filled
+// first, the table reloaded meanwhile), and records it as where the focus came from, so that
+// closing gives the focus back to the control that opened it, though a click gives a button
+// no focus.
+struct Click {
+    QPointer<QQuickWindow> window;
+    QPointer<QQuickItem> control;
+    RowPlace place;
+};
+
+Click& answered_click();
+
+// Whether Tab reaches `item`: shown, enabled and taking the focus on Tab.
+bool takes_tab_focus(const QQuickItem* item);
+
+// The control Tab reaches from `from`, forward or back, other than `from` itself.
+QQuickItem* next_control(QQuickItem* from, bool forward);
+
+// The control that takes the focus for the item a press was given to: the item itself when
+// Tab reaches it (a toolkit control), else the key target laid over the pointer area of one
+// of the program's buttons (a `KeyActivator`, which says so by `key_activator`), else the
+// control an item names as its keyboard stand-in (`key_target`: a table row clicked anywhere
+// stands for its edit button, which opens the same editor from the keyboard).
+QQuickItem* control_of(QQuickItem* grabber);
+
+// The control a row names as its keyboard stand-in (`key_target`, its edit button), the
+// nearest to the row.
+QQuickItem* stand_in_of(QQuickItem* row);
+
+// The control that takes the keyboard for what the table at `place` names (named_fallback).
+QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
+
+// Keeps a window's keyboard on a control the user can see. When the control holding it goes
+// from under it — its table's rows made anew by the reload after a save, its row deleted, the
+// part of the page around it made again — the focus would fall to the window, where Return
+// does nothing and Tab starts over from the side bar: it goes instead to the same control made
+// anew, else to the same control of the next row (the previous one after the last), else to
+// what the table names for it (its "New"). A surface's own controls are left to the surface.
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QQuickWindow* window);
+
+    // The control a closing surface gives the keyboard back to was made anew and is not
+    // there yet (its row rebuilt by the reload that followed a save): it is looked for as
+    // for a control that went from under the keyboard.
+    void take_over(const RowPlace& place);
+
+    // The control of the page the keyboard fell from to `fallen`, one of the items around it,
+    // and where it stood: a surface opened while the focus lay there (a row's ✓ taken away by
+    // the press that opened it, the focus left to its loader) came from that control.
+    std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> fell_from(const QQuickItem* fallen) const;
+
+private:
+    // A reload makes its rows once the view lays itself out again, a frame or more after it
+    // dropped the old ones: the lost control is looked for as the part around it gets its new
+    // children, and once a frame besides, for about a second, before its neighbours stand
+    // for it (a part that shows its rows again without making them anew signals nothing).
+    static constexpr int kFrameMs = 16;
+    static constexpr int kReloadFrames = 60;
+    // Long enough for a surface to give the keyboard back, or take it, in the turns after the
+    // change that took it from a control.
+    static constexpr int kBackstopMs = 120;
+    static constexpr int kBusyWaits = 50;
+
+    void focus_moved();
+
+    // Looks for the control that went from under the keyboard, or what stands for it, and
+    // hands the keyboard on; looks again next frame while it is not there yet.
+    void hand_on();
+    // Starts looking for the lost control, following the reload of the part around it.
+    void look_for_the_lost_control();
+    // The part around the lost control made its children anew: a look at once.
+    void reloaded();
+
+    // The control holding the keyboard was hidden with the part around it (an empty state
+    // giving way to its table): a hidden control answers no key, so it is handed on.
+    void kept_hidden();
+
+public:
+    // The control next to the lost one in Tab order, still there to take the keyboard: the
+    // one after it, else the one before it at the end of its surface.
+    QQuickItem* neighbour() const;
+
+    // The control that stands, inside `area`, for the one that went from under the keyboard:
+    // the same control made anew (a line of a list rebuilt: the next line's, at its place),
+    // else the one after it in Tab order, else the one before it (it was the last), each
+    // found again where it too was made anew.
+    QQuickItem* stand_in_within(const QQuickItem* area) const;
+
+private:
+    // The keyboard still rests on no control once every other rule has had its turn (the
+    // page it was on replaced by another, a panel's part made again, the window just shown):
+    // it goes to the control beside the one it left, else to the first of the surface on
+    // top, else to what the table names, else to the control last clicked, else to the
+    // window's first control.
+    void strand_ended();
+
+    // Whether the control holding the keyboard went from under it: deleted, taken out of the
+    // window, or hidden with its row. Still shown, it gave the keyboard up on purpose; hidden
+    // with the page or the tab around it, the user went elsewhere.
+    bool went_from_under_it() const;
+
+    // Whether the rows around the lost control are there again, without its own: its row was
+    // deleted, and a neighbour's control stands for it.
+    bool rows_made_again() const;
+
+    QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> kept_;
+    RowPlace place_;
+    bool in_surface_ = false;
+    QPointer<QQuickItem> page_kept_;
+    RowPlace page_place_;
+    QPointer<QQuickItem> fallen_to_;
+    int tries_ = 0;
+    QTimer retry_;
+    QMetaObject::Connection reload_watch_;
+    // The controls beside the kept one in Tab order, as they stood when it took the keyboard.
+    QPointer<QQuickItem> next_;
+    QPointer<QQuickItem> previous_;
+    RowPlace next_place_;
+    RowPlace previous_place_;
+    bool kept_field_ = false;
+    QPointer<QQuickItem> stranded_;
+    QTimer backstop_;
+    int busy_waits_ = 0;
+};
+
+// Each window's keeper, made the first time the window is seen shown or used; null while
+// the window is being destroyed.
+FocusKeeper* keeper_of(QQuickWindow* window);
+
+// Starts watching the clicks of every window, so that a surface opened by a click knows the
+// control clicked (a window calls it when its engine is made; the first surface does too).
+void watch_clicks();
+
+}  // namespace quillmoor::app::keyboard
