@@ -226,7 +226,7 @@ FocusScope {
             x: 16
             y: title_row.y + title_row.height + 10
             width: root.list_width
-            height: header_number.implicitHeight * (root.titles_wrapped ? 2 : 1)
+            height: root.titles_wrapped ? 2 * header_number.implicitHeight : header_number.implicitHeight
             clip: true
             Repeater {
                 model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),

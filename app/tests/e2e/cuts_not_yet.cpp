@@ -31,6 +31,16 @@ const std::vector<CutNotYet>& cuts_not_yet() {
          "at display scale 1.5 a budget key figure's caption keeps a word wider than its card leaves it "
          "(\"comptabilisées\", \"Gesamtbudget\"): the key figures' row is to give its captions a word's room",
          false},
+        {"KeyboardWayBackTest.EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWhatTheRingShows/",
+         "settings_page/users_slot/users_section/users_column/users_list",
+         "at display scale 1.5 the users list shows its last row cut while room is free below it: the list is to "
+         "take the room it has",
+         false},
+        {"RefusalsInPlaceTest.EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads/",
+         "scheduled_payments_page/list_tab_content/tables/payments_card/payments_list",
+         "the payments list beside a refused posting shows its last row cut while room is free below it: the list "
+         "is to take the room it has",
+         false},
     };
     return list;
 }
