@@ -246,6 +246,14 @@ std::vector<Refusal> refusals() {
     const std::string first_account_reconciliation =
         step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account;
     const std::string reconciliation_closed = forms::reconciliation_closed();
+    // The statement panel opened on the second account, and a statement computed and confirmed.
+    const std::string second_account_reconciliation =
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+        step({"choose", "reconciliation_panel/account_choice", "Livret"});
+    const std::string statement_confirmed = step({"click", "reconciliation_panel/compute_button"}) +
+                                            step({"wait", AccountsView::balanced_property, "true"}) +
+                                            step({"click", "reconciliation_panel/confirm_button"});
     const std::string new_user = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
                                  step({"wait_item", "users_section/users_list"}) +
                                  step({"click", "users_section/users_list/add_button"}) +
@@ -920,14 +928,10 @@ std::vector<Refusal> refusals() {
         // The second account's statement of today is confirmed already.
         {.name = "reconciliation date already reconciled",
          .listed = {"reconciliation", "statement_date"},
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
-                 step({"choose", "reconciliation_panel/account_choice", "Livret"}),
+         .open = second_account_reconciliation,
          .wrong = step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
-         .press = step({"click", "reconciliation_panel/compute_button"}) +
-                  step({"wait", AccountsView::balanced_property, "true"}) +
-                  step({"click", "reconciliation_panel/confirm_button"}),
+         .press = statement_confirmed,
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_date",
          .mend = {},
@@ -935,15 +939,11 @@ std::vector<Refusal> refusals() {
         // The second account's statement of today is the last: one of yesterday comes before it.
         {.name = "reconciliation date before the last statement",
          .listed = {"reconciliation", "statement_date"},
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-                 step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
-                 step({"choose", "reconciliation_panel/account_choice", "Livret"}),
+         .open = second_account_reconciliation,
          .wrong = step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
                   step({"type", "reconciliation_panel/statement_date/line_edit",
                         typed(*platform::local_today().add_days(-1))}),
-         .press = step({"click", "reconciliation_panel/compute_button"}) +
-                  step({"wait", AccountsView::balanced_property, "true"}) +
-                  step({"click", "reconciliation_panel/confirm_button"}),
+         .press = statement_confirmed,
          .form = "reconciliation_panel",
          .field = "reconciliation_panel/statement_date",
          .mend = {},
