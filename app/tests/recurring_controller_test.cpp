@@ -825,9 +825,9 @@ TEST_F(RecurringControllerTest, TheForecastShowsNoFigureUntilItsAnswerComes) {
     rule("Loyer", "2026-01-05");
     rule("Salaire", "2026-01-25", 300000);
     const auto figures = [&] {
-        return std::vector<std::string>{page().forecast_current().toStdString(), page().forecast_inflows().toStdString(),
-                                        page().forecast_outflows().toStdString(),
-                                        page().forecast_projected().toStdString()};
+        return std::vector<std::string>{
+            page().forecast_current().toStdString(), page().forecast_inflows().toStdString(),
+            page().forecast_outflows().toStdString(), page().forecast_projected().toStdString()};
     };
     const auto rows = [&] {
         const RecordListModel* entries = window().get_forecast_entries();

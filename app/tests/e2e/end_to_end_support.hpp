@@ -491,8 +491,8 @@ inline void expect_pictures_whole(const std::vector<ReportLine>& lines) {
     for (const auto& line : lines) {
         if (line.fields.size() < 3 || line.fields[0] != "cut") continue;
         const std::string what = line.fields[1] + ": " + line.fields[2];
-        const auto entry = std::ranges::find_if(
-            known, [&](const CutNotYet* k) { return what.find(k->cut) != std::string::npos; });
+        const auto entry =
+            std::ranges::find_if(known, [&](const CutNotYet* k) { return what.find(k->cut) != std::string::npos; });
         if (entry != known.end()) {
             met.insert(*entry);
         } else {

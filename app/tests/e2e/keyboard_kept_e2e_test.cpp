@@ -34,9 +34,8 @@ std::string fund_transfer(const std::string& amount) {
            step({"choose", editor + "transfer_kind_field", "#1"}) + step({"wait_item", editor + "asset_field"}) +
            step({"choose", editor + "asset_field", "Fonds"}) +
            step({"type", editor + "transfer_date_field/line_edit", walk::today_typed()}) +
-           step({"type", editor + "transfer_amount_field", amount}) +
-           step({"click", editor + "save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"type", editor + "transfer_amount_field", amount}) + step({"click", editor + "save_transfer_button"}) +
+           step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"});
 }
 
 // One act and where it leaves the keyboard.
@@ -162,10 +161,10 @@ std::vector<Kept> cases(bool editors_beside) {
                    step({"type", "net_worth_editor/asset_value_field", "1000"}) +
                    step({"click", "net_worth_editor/asset_owner_0"}) +
                    step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-                   step({"wait", "net_worth_assets", "1"}) + step({"click", "nav_transactions"}) +
-                   transactions_ready + fund_transfer("100") + fund_transfer("40") + step({"click", "nav_net_worth"}) +
-                   net_worth_ready + step({"click", "net_worth_management/asset_row_0"}) +
-                   step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "financial_asset_movements", "2"}),
+                   step({"wait", "net_worth_assets", "1"}) + step({"click", "nav_transactions"}) + transactions_ready +
+                   fund_transfer("100") + fund_transfer("40") + step({"click", "nav_net_worth"}) + net_worth_ready +
+                   step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+                   step({"wait", "financial_asset_movements", "2"}),
          .act = tab_and_return("net_worth_editor/reverse_movement_1") + step({"wait_not", "reverse_movement_id", ""}) +
                 tab_and_return("net_worth_page/reverse_confirmation/confirm_button") +
                 step({"wait", "reverse_movement_id", ""}) + step({"wait", "financial_asset_movements", "3"}) +
@@ -235,14 +234,14 @@ std::vector<Kept> cases(bool editors_beside) {
                              step({"wait_item", "unsaved_question_loader/cancel_button", "focused", "true"}),
                    .act = step({"key", "Return"}) + step({"gone", "unsaved_question_loader/cancel_button"}),
                    .lands = "rule_editor/editor_label"});
-    all.push_back({.label = "the new editor after discarding",
-                   .before = step({"click", "new_rule_button"}) +
-                             step({"wait_item", "unsaved_question_loader/confirm_button"}),
-                   .act = tab_and_return("unsaved_question_loader/confirm_button") +
-                          step({"gone", "unsaved_question_loader/confirm_button"}) +
-                          step({"wait_item", "rule_editor/editor_label", "text", ""}),
-                   .lands = "rule_editor",
-                   .then = step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"})});
+    all.push_back(
+        {.label = "the new editor after discarding",
+         .before = step({"click", "new_rule_button"}) + step({"wait_item", "unsaved_question_loader/confirm_button"}),
+         .act = tab_and_return("unsaved_question_loader/confirm_button") +
+                step({"gone", "unsaved_question_loader/confirm_button"}) +
+                step({"wait_item", "rule_editor/editor_label", "text", ""}),
+         .lands = "rule_editor",
+         .then = step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"})});
     return all;
 }
 

@@ -615,7 +615,8 @@ TEST_P(LoanRuleLinesTest, TheRefusalAndTheNoticeOfALoansRuleStandWhole) {
             .toStdString();
     };
     const std::string edit = step({"click", "rules_list/rule_row_0/edit_action"}) +
-                             step({"wait", "rule_editor_mode", "true"}) + step({"wait_item", "rule_editor/editor_save"});
+                             step({"wait", "rule_editor_mode", "true"}) +
+                             step({"wait_item", "rule_editor/editor_save"});
     const std::string script =
         first_user_with_account_on_management() +
         new_mortgage_steps({.name = "Maison",
@@ -641,7 +642,8 @@ TEST_P(LoanRuleLinesTest, TheRefusalAndTheNoticeOfALoansRuleStandWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoanRuleLinesTest,
-                         ::testing::Values(LoanRuleScreen{"de", 1280, 720, "1"}, LoanRuleScreen{"pt", 1280, 720, "1.5"}),
+                         ::testing::Values(LoanRuleScreen{"de", 1280, 720, "1"},
+                                           LoanRuleScreen{"pt", 1280, 720, "1.5"}),
                          [](const ::testing::TestParamInfo<LoanRuleScreen>& info) {
                              return std::string(info.param.language) + "_" +
                                     scaled_window_name(info.param.width, info.param.height, info.param.scale);

@@ -1211,8 +1211,7 @@ private:
         const QString text = testing::shown_text(*judged);
         report_(QStringLiteral("refused|%1|%2").arg(label, text));
         // The window as the refusal shows, for a reader of the pictures.
-        (void)judged_picture(QStringLiteral("refusal ") + label,
-                             fit_picture_path(QStringLiteral("refusal ") + label));
+        (void)judged_picture(QStringLiteral("refusal ") + label, fit_picture_path(QStringLiteral("refusal ") + label));
         for (QQuickItem* const other : shown) {
             if (other != judged) {
                 misplaced(QStringLiteral("\"%1\" shown besides at %2")
