@@ -580,8 +580,17 @@ Item {
                 const top = item.mapToItem(form.contentItem, 0, 0).y
                 return top >= form.contentY - 0.5 && top + item.height <= form.contentY + form.height + 0.5
             }
-            tryVerify(() => in_view(findChild(form, "splits_totals")), Patience.ms, "the split's figures in view")
-            verify(in_view(findChild(form, "split_row_" + added)), "the added line in view")
+            // The figures are hidden while the split has no line: their stale place can stand
+            // in view before the line is made, so both are awaited, shown and placed.
+            const totals = findChild(form, "splits_totals")
+            const line = () => findChild(form, "split_row_" + added)
+            tryVerify(() => totals.visible && in_view(totals) && line() !== null && in_view(line()),
+                      Patience.ms, "the added line and the split's figures in view")
+            // Once shown, the line takes the keyboard in its amount, and the view stays.
+            tryVerify(() => findChild(line(), "split_amount").activeFocus, Patience.ms, "the line's amount")
+            waitForRendering(form)
+            verify(in_view(totals), "the split's figures stay in view")
+            verify(in_view(line()), "the added line stays in view")
         }
 
         function test_split_totals() {

@@ -62,9 +62,21 @@ Flickable {
         if (!root.showing_added_line || !root.has_splits) {
             return
         }
-        ScrollIntoView.show(root, splits_totals)
-        ScrollIntoView.show(root, split_rows.itemAt(split_rows.count - 1))
+        const last = split_rows.itemAt(split_rows.count - 1)
+        if (last === null) {
+            return
+        }
+        ScrollIntoView.arrange_up(last, root)
+        // Until the form has arranged the figures under the new line, their place is the old
+        // one (or none at all while they were hidden): it is tried again when they move.
+        const rows_bottom = split_rows_column.mapToItem(root.contentItem, 0, split_rows_column.height).y
+        const button_top = add_split_button.mapToItem(root.contentItem, 0, 0).y
         const top = splits_totals.mapToItem(root.contentItem, 0, 0).y
+        if (button_top < rows_bottom || top < button_top + add_split_button.height) {
+            return
+        }
+        ScrollIntoView.show(root, splits_totals)
+        ScrollIntoView.show(root, last)
         if (top >= root.contentY && top + splits_totals.height <= root.contentY + root.height) {
             root.showing_added_line = false
             const added = split_rows.added_line
@@ -367,6 +379,7 @@ Flickable {
         }
 
         PlainTextButton {
+            id: add_split_button
             objectName: "add_split_button"
             Layout.preferredWidth: 340
             Layout.minimumHeight: 32
