@@ -4,8 +4,9 @@ import Quillmoor
 
 // The inside of the start-up and unlock cards. Where the window is lower than the card's
 // column (a large display scale on a small screen) the column keeps its height and the
-// card scrolls: with the wheel, with the arrow, page, Home and End keys, and (through the
-// window's FocusInView) to the control that Tab gives the focus to.
+// card scrolls: with the wheel, with the arrow, page, Home and End keys that the control
+// holding the keyboard leaves unused, and (through the window's FocusInView) to the control
+// that Tab gives the focus to.
 Flickable {
     id: scroller
 
@@ -21,8 +22,6 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     // A column that fits leaves the wheel alone.
     interactive: contentHeight > height + 0.5
-    // The keys scroll the card before the user has chosen a control.
-    focus: true
 
     QQC.ScrollBar.vertical: QQC.ScrollBar {
         policy: scroller.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff

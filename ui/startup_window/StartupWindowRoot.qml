@@ -39,7 +39,12 @@ Window {
     palette.highlightedText: StylePalette.accent_text
 
     // This window always shows the Copper theme, whatever the main window uses.
-    Component.onCompleted: Theme.theme_index = 3
+    // The window opens with the keyboard on the card's first action, a control from the start:
+    // Return there creates, and the keys it leaves unused scroll a card taller than the window.
+    Component.onCompleted: {
+        Theme.theme_index = 3
+        create_button.take_focus()
+    }
 
     function show_status() {
         if (status_text.item) {
@@ -148,6 +153,7 @@ Window {
                 }
 
                 Button {
+                    id: create_button
                     objectName: "create_button"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 40

@@ -471,7 +471,6 @@ INSTANTIATE_TEST_SUITE_P(
 // that no text of theirs is cut, and that the keyboard (Tab, Enter on a button, Escape) and
 // a double click still act once.
 TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong) {
-    script_patience_ = std::chrono::minutes(10);
     const std::string long_name = "Compte joint de la famille Lefèvre-Dubois-Martinez à Saint-Rémy";
     std::string script =
         first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +

@@ -177,7 +177,6 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         make_known_data_file();
-        script_patience_ = std::chrono::minutes(5);
         // The import's chooser opens on the user's folder.
         exports_ = root() / "exports";
         fs::create_directories(exports_);

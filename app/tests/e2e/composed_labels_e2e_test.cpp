@@ -90,7 +90,6 @@ protected:
         fs::create_directories(exports_);
         std::ofstream(exports_ / "releve.csv", std::ios::binary) << "05/12/2026;CB BOULANGERIE;-12,50\n"
                                                                     "06/12/2026;PHARMACIE;-8,20\n";
-        script_patience_ = std::chrono::minutes(5);
     }
     fs::path exports_;
 };

@@ -782,8 +782,11 @@ protected:
     // The data file the case made, when it made one.
     fs::path data_file_;
     std::string platform_ = "offscreen";
-    // How long a whole script may run: a case that walks every screen many times sets more.
-    std::chrono::seconds script_patience_ = patience * 3;
+    // How long a whole script may run before it counts as stuck. Each step fails on its own
+    // once its patience ends, so this only catches a window that stopped answering: it is
+    // the one test's time limit less a minute for the report, whatever the case, as a case
+    // runs several times longer on a loaded machine than on an idle one.
+    std::chrono::seconds script_patience_ = std::chrono::minutes(14);
     // Further "NAME=value" entries of the started program's environment.
     std::vector<std::string> environment_;
     std::set<int> own_;

@@ -253,7 +253,6 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         make_known_data_file();
-        script_patience_ = std::chrono::minutes(10);
         // The user's folder, where the import's chooser opens, holds a bank export.
         exports_ = root() / "exports";
         fs::create_directories(exports_);

@@ -1362,7 +1362,6 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         make_known_data_file();
-        script_patience_ = std::chrono::minutes(5);
         name_shots("refusal-");
         // The import's chooser opens on the user's folder, where the exports are.
         exports_ = root() / "exports";

@@ -482,7 +482,6 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
         make_known_data_file();
-        script_patience_ = std::chrono::minutes(5);
         name_shots("typed-refusal-");
     }
     void TearDown() override {

@@ -188,7 +188,8 @@ protected:
         const auto faults = every_fault(counts);
         ASSERT_GT(counts.operations[static_cast<std::size_t>(Operation::rename)], 0U);
         int fired = 0;
-        for (const auto& fault : faults) {
+        for (std::size_t i = part_; i < faults.size(); i += parts_) {
+            const Fault& fault = faults[i];
             SCOPED_TRACE(fault.name);
             reset_work();
             bool reported = false;
@@ -241,6 +242,9 @@ protected:
 
     fs::path journal() const { return backup_restore::pending_restore_dir(data_file).value(); }
 
+    // Which faults of the sweep this test tries: every `parts_`-th one from `part_`.
+    std::size_t part_ = 0;
+    std::size_t parts_ = 1;
     fs::path work;
     fs::path template_folder;
     fs::path data_file;
@@ -346,7 +350,22 @@ TEST_F(BackupPathFaultsTest, TheDaysAutomaticBackupAndItsPruningLeaveNoOrphanAnd
                     });
 }
 
-TEST_F(BackupPathFaultsTest, PreparingARestoreIsPublishedWholeOrNotAtAll) {
+// The two longest sweeps (about three minutes of one core each) run in parts, each a test
+// of its own: a loaded machine runs them side by side, and none nears one test's time limit.
+constexpr std::size_t kSweepParts = 4;
+
+class BackupPathFaultPartTest : public BackupPathFaultsTest, public ::testing::WithParamInterface<std::size_t> {
+protected:
+    void SetUp() override {
+        BackupPathFaultsTest::SetUp();
+        part_ = GetParam();
+        parts_ = kSweepParts;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Parts, BackupPathFaultPartTest, ::testing::Range<std::size_t>(0, kSweepParts));
+
+TEST_P(BackupPathFaultPartTest, PreparingARestoreIsPublishedWholeOrNotAtAll) {
     make_data_file(data_file, 3);
     make_data_file(chosen, 5);
     keep_as_template();
@@ -386,7 +405,7 @@ TEST_F(BackupPathFaultsTest, PreparingARestoreIsPublishedWholeOrNotAtAll) {
     expect_data_file_holds(5);
 }
 
-TEST_F(BackupPathFaultsTest, ARestoreAppliedAtStartEndsRestoredOrAsBeforeAndSaysWhich) {
+TEST_P(BackupPathFaultPartTest, ARestoreAppliedAtStartEndsRestoredOrAsBeforeAndSaysWhich) {
     make_data_file(data_file, 3);
     make_data_file(chosen, 5);
     prepare_restore_here();
