@@ -17,11 +17,6 @@ const std::vector<CutNotYet>& cuts_not_yet() {
          "at display scale 1.5, beside an open editor, a row's label is elided while another column keeps room to "
          "spare: the column rule is to give that room first",
          false},
-        {"Test.", "settings_page/page_top/",
-         "the Settings page's header and tabs, partly scrolled away with the section under them, are clipped by "
-         "the top band that scrolls them: the band is no scrolling view the check knows, so what it scrolled away "
-         "reads as cut",
-         false},
     };
     return list;
 }
