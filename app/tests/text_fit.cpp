@@ -118,6 +118,16 @@ const QQuickItem* labelled_control(const QQuickItem& item) {
     return nullptr;
 }
 
+// Whether `at` scrolls what it holds up and down: a scrolling view, or a band that one scrolls
+// with it (its `scrolled_by`, a view scrolled from its start), which that view brings back into
+// view as it is scrolled up.
+static bool scrolls_up_and_down(const QQuickItem& at) {
+    if (at.inherits("QQuickFlickable")) return true;
+    const auto* view = at.property("scrolled_by").value<QQuickItem*>();
+    return view != nullptr && view->inherits("QQuickFlickable") &&
+           view->property("contentY").toReal() > view->property("originY").toReal() + 0.5;
+}
+
 // Why the glyphs at `drawn` are not all in view: cut at the left or right by an ancestor
 // that clips or by the window's edge, or at the top or bottom by one that clips with no
 // scrolling view between (what a list or a page scrolls out of view is reached by
@@ -126,7 +136,7 @@ const QQuickItem* labelled_control(const QQuickItem& item) {
 static QString cut_by_clipping(const QQuickItem& item, const QRectF& drawn) {
     bool scrolls_between = false;
     for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
-        if (at->inherits("QQuickFlickable")) scrolls_between = true;
+        if (scrolls_up_and_down(*at)) scrolls_between = true;
         // The window's content item has no parent: the window's edge clips it.
         if (!at->clip() && at->parentItem() != nullptr) continue;
         const QRectF box = at->mapRectToScene(QRectF(0, 0, at->width(), at->height()));

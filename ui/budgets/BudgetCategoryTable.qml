@@ -98,9 +98,23 @@ Item {
     signal edit_line(string line_id)
     signal delete_line(string line_id, string name)
 
-    // At the least, the heading, the titles and a whole line (two rows where they are stacked):
-    // a short window scrolls the page to them.
-    height: Math.min(94 + root.content_height, Math.max(root.available_height, root.stacked ? 94 + 76 + 84 : 174))
+    // The lines that stand whole in what the page gives under the heading and the titles, and at
+    // least the first: the card ends under its last whole line, never on a line cut in half,
+    // and the rest scroll into view. A short window scrolls the page to the first one.
+    readonly property real shown_lines_height: {
+        const room = root.available_height - 94 - header.height
+        let shown = 0
+        // A list property (an item's children) has a length and indexes, not an iterator.
+        const lines = line_column.children
+        for (let i = 0; i < lines.length; ++i) {
+            const line = lines[i]
+            if (!line.visible || line.height <= 0) continue
+            if (shown > 0 && shown + line.height > room + 0.5) break
+            shown += line.height
+        }
+        return shown
+    }
+    height: 94 + header.height + root.shown_lines_height
 
     // The type of the name column's cells (the emphasised column of the rows).
     FontMetrics {
@@ -181,7 +195,8 @@ Item {
             objectName: "lines_view"
             y: header.height
             width: view.contentWidth
-            height: Math.max(view.height - header.height, 0)
+            // The whole lines; the room under them is the sideways scroll bar's.
+            height: Math.max(Math.min(view.height - header.height, root.shown_lines_height), 0)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick

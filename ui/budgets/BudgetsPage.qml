@@ -82,14 +82,30 @@ Item {
     // (Read through the metrics' font, so the width follows it once it is set.)
     readonly property real least_card_width: least_figure_metrics.font.pixelSize > 0
         ? Math.max(...root.figures.map(figure => least_figure_metrics.advanceWidth(figure) + 1)) + 26 : 0
+    // The cards' captions wrap between their words, never inside one: the widest of their words
+    // at the least size a caption shrinks to ("comptabilisées", "Gesamtbudget") needs its room
+    // on a card's line.
+    readonly property var captions: [planned_card.caption, spent_card.caption, remaining_card.caption,
+                                     used_card.caption]
+    readonly property real widest_caption_word: {
+        let widest = 0
+        // (Read through the metrics' font, so the width follows it once it is set.)
+        if (least_caption_metrics.font.pixelSize <= 0) return widest
+        for (const caption of root.captions) {
+            for (const word of caption.split(/\s+/)) widest = Math.max(widest, least_caption_metrics.advanceWidth(word) + 1)
+        }
+        return widest
+    }
     // The four summary cards in a row, or two rows of two (or one card to a row) where a
-    // figure would not fit its card at the least size of a key figure.
+    // figure would not fit its card at the least size of a key figure, or a caption's word at
+    // the least size of a caption.
     readonly property int card_columns: {
         for (const columns of [4, 2]) {
             const room = (root.figures_row_width - (columns - 1) * 12) / columns - 26
             // (Read through the metrics' font, so the choice follows it once it is set.)
             if (least_figure_metrics.font.pixelSize > 0
-                && root.figures.every(figure => least_figure_metrics.advanceWidth(figure) + 1 <= room)) return columns
+                && root.figures.every(figure => least_figure_metrics.advanceWidth(figure) + 1 <= room)
+                && root.widest_caption_word <= room) return columns
         }
         return 1
     }
@@ -100,6 +116,11 @@ Item {
         id: least_figure_metrics
         font.pixelSize: 20
         font.weight: 700
+    }
+    // A caption at its least size (KeyFigureCard's `caption_minimum_size`).
+    FontMetrics {
+        id: least_caption_metrics
+        font.pixelSize: planned_card.caption_minimum_size
     }
 
     signal previous_month()
@@ -336,6 +357,7 @@ Item {
                 columns: root.card_columns
                 spacing: 12
                 KeyFigureCard {
+                    id: planned_card
                     objectName: "planned_card"
                     width: root.card_width
                     framed: true
@@ -345,6 +367,7 @@ Item {
                     caption: qsTr("Prévu ce mois")
                 }
                 KeyFigureCard {
+                    id: spent_card
                     objectName: "spent_card"
                     width: root.card_width
                     framed: true
@@ -354,6 +377,7 @@ Item {
                     caption: qsTr("Opérations comptabilisées")
                 }
                 KeyFigureCard {
+                    id: remaining_card
                     objectName: "remaining_card"
                     width: root.card_width
                     framed: true
@@ -364,6 +388,7 @@ Item {
                     caption: root.over_budget ? qsTr("Budget dépassé") : qsTr("Disponible")
                 }
                 KeyFigureCard {
+                    id: used_card
                     objectName: "used_card"
                     width: root.card_width
                     framed: true

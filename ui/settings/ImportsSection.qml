@@ -58,6 +58,8 @@ Rectangle {
     // scroll away with the section (`scrolled`: how far the section is scrolled).
     property real top_room: 0
     readonly property real scrolled: (scroller.contentItem as Flickable).contentY
+    // The view that scrolls the section (and with it the page's heading and tabs).
+    readonly property Flickable scrolling_view: scroller.contentItem as Flickable
     // Back to the page's top, its heading and tabs in view.
     function show_page_top() {
         (scroller.contentItem as Flickable).contentY = 0

@@ -204,10 +204,13 @@ Rectangle {
     // scrolled away as far as the section is, and come back with it.
     readonly property real top_scrolled: page.settings_section === SettingsSections.imports
         ? Math.min(page.section_top, (imports_loader.item as ImportsSection)?.scrolled ?? 0) : 0
-    // An item, not a scrolling view: the focus kept in view never scrolls it on its own.
+    // An item, not a scrolling view: the focus kept in view never scrolls it on its own. What
+    // it has scrolled away comes back as the section's view is scrolled up (`scrolled_by`).
     Item {
         id: page_top
         objectName: "page_top"
+        readonly property Flickable scrolled_by: page.top_scrolled > 0
+            ? (imports_loader.item as ImportsSection)?.scrolling_view ?? null : null
         z: 1
         width: page.width
         height: Math.max(0, page.section_top - page.top_scrolled)

@@ -12,9 +12,31 @@ QQC.ScrollView {
     property string refused_id: ""
     property string refusal_text: ""
 
+    // The height the section leaves the list: it takes all of it, or, where its rows are more
+    // than that holds, ends under the last row that stands whole there (at least the first),
+    // the others scrolled into view.
+    property real room: 0
+    readonly property real shown_height: {
+        if (content.implicitHeight <= root.room) return root.room
+        let shown = 0
+        let rows = 0
+        // A list property (an item's children) has a length and indexes, not an iterator.
+        const parts = content.children
+        for (let i = 0; i < parts.length; ++i) {
+            const part = parts[i]
+            if (!part.visible || part.height <= 0) continue
+            const bottom = part.y + part.height
+            if (rows > 0 && bottom > root.room + 0.5) break
+            shown = bottom
+            if (part.objectName !== "header_row") ++rows
+        }
+        return shown
+    }
+
     signal add_requested()
     signal delete_requested(string person_id, string person_name)
 
+    height: root.shown_height
     contentWidth: root.width
     contentHeight: content.implicitHeight
     QQC.ScrollBar.horizontal.policy: QQC.ScrollBar.AlwaysOff

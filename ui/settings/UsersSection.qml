@@ -138,13 +138,16 @@ Item {
             // qmllint enable unqualified
         }
         Loader {
+            id: users_list
             objectName: "users_list"
+            // What the section has left under the parts above the list.
+            readonly property real room: Math.max(section.height - users_list.y, 50)
             active: section.person_count > 0
             visible: active
             width: column.width
-            height: Math.max(section.height - y, 50)
             // qmllint disable unqualified
             sourceComponent: UsersList {
+                room: users_list.room
                 persons: section.persons
                 refused_id: section.persons_refused_id
                 refusal_text: section.persons_refused_id !== "" ? section.persons_status_text : ""

@@ -219,18 +219,24 @@ Item {
             }
         }
 
-        // Beside the editor (or under it, where the table cannot stand beside it) the cards take
-        // fewer to a row rather than draw their titles or captions below the least size of a
-        // key figure's words or cut them, in every language and at every page width from a
-        // 1280 px window's up.
+        // Beside the editor, under it where the table cannot stand beside it, or without it, the
+        // cards take fewer to a row rather than draw their titles or captions below the least size
+        // of a key figure's words or cut them (a caption's longest word wider than its card), in
+        // every language and at every page width from that of display scale 1.5 in the least
+        // window up.
         function test_card_words_keep_a_readable_size_data() {
-            return ["fr", "de", "en", "es", "pt"].map(language => ({ tag: language, language: language }))
+            const rows = []
+            for (const language of ["fr", "de", "en", "es", "pt"]) {
+                for (const open of [true, false])
+                    rows.push({ tag: language + (open ? " beside the editor" : ""), language: language, open: open })
+            }
+            return rows
         }
 
         function test_card_words_keep_a_readable_size(data) {
             verify(UiLanguage.select(data.language))
-            const page = with_lines({ width: 1060, editor_open: true })
-            for (let width = 1060; width <= 1500; width += 10) {
+            const page = with_lines({ width: 600, editor_open: data.open })
+            for (let width = 600; width <= 1500; width += 10) {
                 page.width = width
                 for (const name of ["planned_card", "spent_card", "remaining_card", "used_card"]) {
                     const card = findChild(page, name)
@@ -611,6 +617,38 @@ Item {
         // The lines scroll under the titles, never the titles with them: on a short page (display
         // scale 1.5 in the least window) with the names on one row or the figures on their own,
         // the last line scrolled into view still stands under the titles of its texts and figures.
+        // Shorter than its lines, the table ends under its last whole line in every height the
+        // page leaves it (one row a line, or two), never on a line cut in half with room below.
+        function test_a_table_short_of_room_ends_on_a_whole_line_data() {
+            const rows = []
+            for (const height of [520, 545, 560, 590, 615])
+                rows.push({ tag: "one row a line, page " + height, width: 1060, height: height })
+            for (const height of [700, 760, 810])
+                rows.push({ tag: "two rows a line, page " + height, width: 633, height: height })
+            return rows
+        }
+
+        function test_a_table_short_of_room_ends_on_a_whole_line(data) {
+            const page = with_lines({ width: data.width, height: data.height })
+            Patience.settle(test_case, page)
+            const table = findChild(page, "budget_table")
+            const view = findChild(table, "lines_view")
+            verify(view.contentHeight > view.height + 1, "fewer lines shown than the month has")
+            verify(findChild(page, "main_column").y + table.y + table.height <= data.height - 24 + 0.5,
+                   "the table within the page")
+            let whole = 0
+            for (let i = 0; i < 4; ++i) {
+                // The line: its first row and, on two rows, its figures under it.
+                const row = findChild(table, "budget_row_" + i).parent
+                const top = row.mapToItem(view, 0, 0).y
+                const bottom = top + row.height
+                verify(bottom <= view.height + 0.5 || top >= view.height - 0.5,
+                       "line " + i + " from " + top + " to " + bottom + " in " + view.height + " px")
+                if (bottom <= view.height + 0.5) ++whole
+            }
+            verify(whole >= 1, "the first line whole")
+        }
+
         function test_titles_stay_over_scrolled_lines_data() {
             return [
                 { tag: "one row a line", width: 1060, height: 480 },

@@ -22,6 +22,12 @@ Item {
     ListModel {
         id: no_persons
     }
+    ListModel {
+        id: nine_persons
+        Component.onCompleted: {
+            for (let i = 1; i <= 9; ++i) nine_persons.append({ id: "p-" + i, name: "Personne " + i })
+        }
+    }
 
     Component {
         id: page_component
@@ -820,6 +826,39 @@ Item {
             mouseClick(findChild(form, "close_button"))
             compare(page.add_person_form_open, false)
             verify(!loader.active)
+        }
+
+        // More users than the section holds: the list ends under its last whole row in every
+        // height the page leaves it, the others scrolled into view, never on a row cut in half.
+        function test_a_long_list_of_users_ends_on_a_whole_row_data() {
+            return [430, 455, 480, 505, 530, 560, 600].map(height => ({ tag: "page " + height, height: height }))
+        }
+        function test_a_long_list_of_users_ends_on_a_whole_row(data) {
+            const page = make({ width: 633, height: data.height, settings_section: 1, persons: nine_persons,
+                                persons_state: false })
+            const list = findChild(section(page, "users"), "users_list").item
+            Patience.settle(test_case, page)
+            verify(list.contentHeight > list.height + 1, "fewer users shown than the household has")
+            const view = list.contentItem
+            const rows = []
+            function collect(item) {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "delete_button") rows.push(child.parent)
+                    else collect(child)
+                }
+            }
+            collect(view)
+            compare(rows.length, 9)
+            let whole = 0
+            for (const row of rows) {
+                const top = row.mapToItem(list, 0, 0).y
+                const bottom = top + row.height
+                verify(bottom <= list.height + 0.5 || top >= list.height - 0.5,
+                       row.person_name + " from " + top + " to " + bottom + " in " + list.height + " px")
+                if (bottom <= list.height + 0.5) ++whole
+            }
+            verify(whole >= 1, "the first user whole")
         }
 
         function test_texts_in_five_languages_data() {

@@ -32,7 +32,8 @@ Item {
         id: rows
         Component.onCompleted: {
             for (let i = 0; i < 9; ++i) {
-                rows.append({ label: "Loyer " + i, account: "Courant", amount: "−850,00 €", status: "Active" })
+                rows.append({ label: "Loyer " + i, account: "Courant", amount: "−850,00 €", status: "Active",
+                              extra: 0 })
             }
         }
     }
@@ -54,6 +55,11 @@ Item {
                 fits: table.line_fits
                 source: model
                 first_row.show_edit: true
+                // What a line may hold under its row (a refusal said there).
+                Item {
+                    width: 1
+                    height: model.extra
+                }
             }
         }
     }
@@ -100,6 +106,13 @@ Item {
     TestCase {
         name: "TableList"
         when: windowShown
+
+        // The line a case made taller, made as the others again after it.
+        property int rows_to_reset: -1
+        function cleanup() {
+            if (rows_to_reset >= 0) rows.setProperty(rows_to_reset, "extra", 0)
+            rows_to_reset = -1
+        }
 
         function test_a_table_is_laid_out_the_one_way_data() {
             const history = TableColumns.compact_actions_room(true, false)
@@ -159,7 +172,13 @@ Item {
                 { tag: "two rows a line, room for two and a bit", width: 300, room: 2 * 38 + 2.3 * 84,
                   header: 76, line: 84, height: 2 * 38 + 2 * 84, scrolls: true },
                 { tag: "room for more than every line", width: 900, room: 600,
-                  header: 38, line: 42, height: 38 + 13 * 42, scrolls: false }
+                  header: 38, line: 42, height: 38 + 13 * 42, scrolls: false },
+                { tag: "a line taller than the others, room for four and a half", width: 900,
+                  room: 38 + 4.5 * 42, taller: 1, extra: 30, header: 38, line: 42, height: 38 + 3 * 42 + 30,
+                  scrolls: true },
+                { tag: "the fourth line taller, room for four and a half", width: 900,
+                  room: 38 + 4.5 * 42, taller: 3, extra: 30, header: 38, line: 42, height: 38 + 3 * 42,
+                  scrolls: true }
             ]
         }
 
@@ -167,9 +186,16 @@ Item {
             const list = createTemporaryObject(list_component, scene, { width: data.width, room: data.room,
                                                                        actions_width: 100 })
             verify(list !== null)
+            if (data.taller !== undefined) {
+                rows.setProperty(data.taller, "extra", data.extra)
+                rows_to_reset = data.taller
+            }
             compare(list.lines.two_rows, data.line === 84)
             compare(list.header_height, data.header)
             compare(list.line_height, data.line)
+            // The lines are built after the list: a taller one counts once it is.
+            tryCompare(list, "height", data.height)
+            waitForRendering(list)
             compare(list.height, data.height)
             tryVerify(() => findChild(list, "line_0") !== null)
             const titles = findChild(list, "titles")

@@ -17,30 +17,6 @@ const std::vector<CutNotYet>& cuts_not_yet() {
          "at display scale 1.5, beside an open editor, a row's label is elided while another column keeps room to "
          "spare: the column rule is to give that room first",
          false},
-        {"Test.", "settings_page/page_top/",
-         "the Settings page's header and tabs, partly scrolled away with the section under them, are clipped by "
-         "the top band that scrolls them: the band is no scrolling view the check knows, so what it scrolled away "
-         "reads as cut",
-         false},
-        {"RefusalsInPlaceTest.EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads/",
-         "budgets_page/page_scroll/main_column/budget_table/table_view/lines_view",
-         "the budget table refused with every group budgeted shows its last row cut while room is free below it: "
-         "the table is to take the room it has",
-         false},
-        {"Refusals", "budgets_page/page_scroll/main_column/cards_row/",
-         "at display scale 1.5 a budget key figure's caption keeps a word wider than its card leaves it "
-         "(\"comptabilisées\", \"Gesamtbudget\"): the key figures' row is to give its captions a word's room",
-         false},
-        {"KeyboardWayBackTest.EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWhatTheRingShows/",
-         "settings_page/users_slot/users_section/users_column/users_list",
-         "at display scale 1.5 the users list shows its last row cut while room is free below it: the list is to "
-         "take the room it has",
-         false},
-        {"RefusalsInPlaceTest.EachRefusalStandsUnderItsFieldInViewAndGoesOnceTheFieldReads/",
-         "scheduled_payments_page/list_tab_content/tables/payments_card/payments_list",
-         "the payments list beside a refused posting shows its last row cut while room is free below it: the list "
-         "is to take the room it has",
-         false},
     };
     return list;
 }

@@ -1395,8 +1395,11 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
                          step({"language", "fr"}) + step({"resize", "1280", "800"}) + household_steps() + on_screen();
     for (const Refusal& refusal : table) {
         script += row_steps(refusal, screen.other);
-        // A picture of the first installment refused under it, the date typed last.
-        if (refusal.name == "loan first installment before its start") {
+        // A picture of the first installment refused under it, the date typed last, and of the
+        // lists beside a refusal (the budget lines of a month with every group budgeted, the
+        // payments beside a refused posting), which end on a whole line.
+        if (refusal.name == "loan first installment before its start" ||
+            refusal.name == "budget with every group budgeted" || refusal.name == "scheduled payment posting") {
             script += step({"shot", shot(std::string{screen.language} + "-" + screen.name + "-" + refusal.name)});
         }
         script += finished(refusal);

@@ -81,6 +81,16 @@ struct Scene {
     "; height: 30; text: parent.amount; font.pixelSize: 14; fontSizeMode: Text.HorizontalFit;"              \
     " minimumPixelSize: 4 } }"
 
+// A page's heading in a band that clips it and is moved up with the view under it, which is
+// scrolled by `scrolled`: the band is scrolled away 30 px all the same.
+#define BAND_SCROLLED_WITH(scrolled)                                                               \
+    "Item { Flickable { id: view; y: 30; width: 300; height: 200; clip: true; contentHeight: 600;" \
+    " contentY: " scrolled                                                                         \
+    " }"                                                                                           \
+    " Item { property Item scrolled_by: view; width: 300; height: 30; clip: true;"                 \
+    " Item { y: -30; width: 300; height: 60; Text { objectName: 'subject'; y: 20; height: 20;"     \
+    " text: 'Paramètres' } } } }"
+
 // A list 105 high at `y` of rows 30 high: three and a half in view.
 #define LIST_OF_ROWS(y, height, scrolled)                                     \
     "ListView { objectName: 'subject'; y: " y "; width: 200; height: " height \
@@ -260,6 +270,8 @@ const Scene kScenes[] = {
      "Item { Text { objectName: 'subject'; text: 'Paramètres' } Flickable { y: 30; width: 300; height: 100;"
      " clip: true; contentHeight: 300; contentY: 50; QQC.ComboBox { y: 20; width: 200; model: ['Français'] } } }",
      ""},
+    {"a heading partly scrolled away by the band that the view beside it scrolls", BAND_SCROLLED_WITH("30"), ""},
+    {"a heading clipped by such a band while the view stands at its start", BAND_SCROLLED_WITH("0"), "cut by"},
     {"a stored amount in a field too narrow for it",
      "QQC.TextField { objectName: 'subject'; width: 80; text: '1234567000,00' }", "wide"},
     {"a stored amount shown from its start, its last digits out of view",
