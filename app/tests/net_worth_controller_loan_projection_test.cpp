@@ -96,12 +96,7 @@ TEST_F(NetWorthMortgageTest, AStartAfterTheFirstInstallmentStandsUnderTheDateTyp
 // refusal goes and the summary is computed.
 TEST_F(NetWorthMortgageTest, TermsThatWillBeRefusedShowNoFigures) {
     load();
-    LoanFormFields form = new_loan();
-    form.status_index = 1;
-    form.borrowed_principal = "";
-    form.confirmed_outstanding = "1312500";
-    form.reference_date = "15/07/2024";
-    fill_new_mortgage(form);
+    fill_new_mortgage(running_loan("", "1312500"));
     window().preview_mortgage_plan();
     settle();
     ASSERT_TRUE(window().get_loan_projection_valid());

@@ -167,12 +167,7 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
     EXPECT_EQ(window().get_net_worth_editor_mode(), 3);
 
     // A running loan without a known initial principal starts from the confirmed outstanding.
-    form = new_loan();
-    form.status_index = 1;
-    form.borrowed_principal = "";
-    form.confirmed_outstanding = "150000";
-    form.reference_date = "15/06/2024";
-    fill_new_mortgage(form);
+    fill_new_mortgage(running_loan("", "150000", "15/06/2024"));
     window().create_detailed_mortgage();
     settle();
     EXPECT_EQ(status(), "");
@@ -343,6 +338,100 @@ TEST_F(NetWorthMortgageTest, EachLimitCheckStandsUnderItsFieldAndNamesItsLimit) 
 #undef QUILLMOOR_LISTED_CHECK
         EXPECT_TRUE(pressed.contains(listed)) << "no case presses limit check " << static_cast<int>(listed);
     }
+}
+
+// A press refused for one field keeps the refusal another field already had: a running loan
+// owing more than its known principal, refused as it is typed, whose name is then pressed too
+// long.
+class TwoLoanRefusalsTest : public NetWorthMortgageTest {
+protected:
+    void refuse_name_beside_outstanding() {
+        fill_new_mortgage(running_loan("980000", "1015000"));
+        window().preview_mortgage_plan();
+        settle();
+        ASSERT_EQ(under(texts::EditorField::outstanding), too_high);
+        loan().set_name(QString(101, QLatin1Char('n')));
+        window().create_detailed_mortgage();
+        settle();
+    }
+    // The refusal standing under `field`: the one the line shows, or one kept beside it.
+    std::string under(texts::EditorField field) {
+        if (window().get_net_worth_refused_field() == static_cast<int>(field)) return status();
+        const QStringList kept = window().get_net_worth_kept_refusals();
+        const auto at = static_cast<qsizetype>(field);
+        return at < kept.size() ? kept[at].toStdString() : std::string{};
+    }
+    bool none_kept() { return window().get_net_worth_kept_refusals().join(QString()).isEmpty(); }
+
+    const std::string too_long = "Ce nom est trop long : saisissez au plus 100 caractères.";
+    // The amount is written as the regional format writes it, the language apart.
+    const std::string too_high = "Le capital restant dû dépasse le capital initial connu 980\u00a0000,00.";
+    const std::string too_high_en = "The outstanding principal is above the known principal 980\u00a0000,00.";
+};
+
+// Both refusals stand, each under its field, each going only by its own mending, in either
+// order, and nothing is stored.
+TEST_F(TwoLoanRefusalsTest, APressRefusedForOneFieldKeepsTheRefusalOfAnother) {
+    load();
+    using Field = texts::EditorField;
+    const auto mend_name = [this] { loan().set_name(QStringLiteral("Maison")); };
+    const auto mend_outstanding = [this] {
+        loan().set_outstanding(QStringLiteral("970000"));
+        window().preview_mortgage_plan();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> first;
+        Field first_field;
+        Field left_field;
+        std::function<void()> second;
+    };
+    const std::vector<Case> cases = {
+        {"the name mended first", mend_name, Field::name, Field::outstanding, mend_outstanding},
+        {"the outstanding mended first", mend_outstanding, Field::outstanding, Field::name, mend_name},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(0);
+        const std::string liabilities = count("liabilities");
+        refuse_name_beside_outstanding();
+        EXPECT_EQ(count("liabilities"), liabilities);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::name));
+        EXPECT_EQ(under(Field::name), too_long);
+        EXPECT_EQ(under(Field::outstanding), too_high);
+        // Both are worded again in another language.
+        window().set_language_index(1);
+        EXPECT_EQ(under(Field::outstanding), too_high_en);
+        window().set_language_index(0);
+        c.first();
+        settle();
+        EXPECT_EQ(under(c.first_field), "");
+        EXPECT_EQ(under(c.left_field), c.left_field == Field::name ? too_long : too_high);
+        // Pressed again, the refusal left stands under its field alone.
+        window().create_detailed_mortgage();
+        settle();
+        EXPECT_EQ(count("liabilities"), liabilities);
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.left_field));
+        EXPECT_EQ(under(c.first_field), "");
+        c.second();
+        settle();
+        EXPECT_EQ(under(c.left_field), "");
+        EXPECT_EQ(status(), "");
+        EXPECT_TRUE(none_kept());
+        window().set_net_worth_editor_mode(0);
+    }
+}
+
+// The refusals kept beside the line belong to one opening of the editor: closed, it takes them.
+TEST_F(TwoLoanRefusalsTest, ClosingTheEditorTakesEveryRefusalItHeld) {
+    load();
+    refuse_name_beside_outstanding();
+    ASSERT_FALSE(none_kept());
+    window().set_net_worth_editor_mode(0);
+    EXPECT_EQ(status(), "");
+    EXPECT_TRUE(none_kept());
+    window().open_net_worth_editor();
+    EXPECT_TRUE(none_kept());
 }
 
 // The services keep the limit checks too: a write they refuse for one is told as the form

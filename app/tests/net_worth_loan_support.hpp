@@ -65,6 +65,18 @@ inline LoanFormFields new_loan() {
                           .insurance_value = "30"};
 }
 
+// That loan already running: it owes `outstanding` on `reference`, of a known initial principal
+// `borrowed` ("" where it is not known).
+inline LoanFormFields running_loan(std::string borrowed, std::string outstanding,
+                                   std::string reference = "15/07/2024") {
+    LoanFormFields form = new_loan();
+    form.status_index = 1;
+    form.borrowed_principal = std::move(borrowed);
+    form.confirmed_outstanding = std::move(outstanding);
+    form.reference_date = std::move(reference);
+    return form;
+}
+
 class NetWorthMortgageTest : public NetWorthControllerTest {
 protected:
     // The detailed loan form of a new liability holding `form`, the liability form's

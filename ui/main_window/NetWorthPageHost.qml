@@ -63,6 +63,8 @@ NetWorthPage {
     loading: page.mw.net_worth_state
     status_text: BackendMessages.translate_backend_message(page.mw.net_worth_status_text, UiLanguage.index)
     refused_field: page.mw.net_worth_refused_field
+    kept_refusals: Array.from(page.mw.net_worth_kept_refusals,
+                              text => BackendMessages.translate_backend_message(text, UiLanguage.index))
     liability_busy: page.mw.mortgage_form_state
     asset_busy: page.mw.asset_form_state
     asset_owner_choices: page.mw.asset_owner_choices

@@ -60,6 +60,7 @@ LoanParametersForm {
     terms_invalid: form.page.loan_terms_invalid
     refused_field: form.page.refused_field
     refusal_text: form.page.status_text
+    kept_refusals: form.page.kept_refusals
     summary_available: form.page.loan_summary_available
     summary_reference_principal: form.page.loan_summary_reference_principal
     summary_monthly_payment: form.page.loan_summary_monthly_payment

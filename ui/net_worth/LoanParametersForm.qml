@@ -76,8 +76,12 @@ Column {
     property int refused_field: 0
     property string refusal_text: ""
 
+    // The refusals of the other fields that still stand beside it, each at its field's number.
+    property var kept_refusals: []
+
     function refusal_of(field) {
-        return form.refused_field === field ? form.refusal_text : ""
+        if (form.refused_field === field) return form.refusal_text
+        return form.kept_refusals[field] || ""
     }
 
     signal changed()
@@ -457,6 +461,7 @@ Column {
     MessageSlot {
         name: "invalid_terms_notice"
         shown: form.terms_invalid && (form.refusal_text === "" || form.refused_field === NetWorthRefusedFields.none)
+               && !form.kept_refusals.some(text => text !== "")
         width: form.width
         lines: 1
         text: qsTr("Paramètres du crédit invalides ou incohérents.")

@@ -52,6 +52,7 @@ Column {
         linked_payment_text: root.page.loan_payment_status
         refused_field: root.page.refused_field
         refusal_text: root.page.status_text
+        kept_refusals: root.page.kept_refusals
 
         Binding on loan_name_text { value: root.page.loan_name }
         onLoan_name_textChanged: root.page.loan_name = simple.loan_name_text

@@ -55,7 +55,8 @@ Rectangle {
     readonly property string refusal_shown: root.refused_field + " " + root.page.status_text
 
     function refusal_of(field) {
-        return root.refused_field === field ? root.page.status_text : ""
+        if (root.refused_field === field) return root.page.status_text
+        return root.page.kept_refusals[field] || ""
     }
     // The slot of the form shown that holds the refusal, or null.
     function refusal_slot(item) {

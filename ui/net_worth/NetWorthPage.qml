@@ -25,6 +25,8 @@ Item {
     property string status_text: ""
     // The field of the editor `status_text` refuses (0 none): the refusal stands under it.
     property int refused_field: 0
+    // The refusals of the editor's other fields that still stand, each at its field's number.
+    property var kept_refusals: []
 
     // The tab and the editor.
     property int tab_index: 0

@@ -38,8 +38,12 @@ Column {
     property int refused_field: 0
     property string refusal_text: ""
 
+    // The refusals of the other fields that still stand beside it, each at its field's number.
+    property var kept_refusals: []
+
     function refusal_of(field) {
-        return form.refused_field === field ? form.refusal_text : ""
+        if (form.refused_field === field) return form.refusal_text
+        return form.kept_refusals[field] || ""
     }
 
     signal changed(string start_date_text, string duration_text)

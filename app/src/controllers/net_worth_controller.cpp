@@ -24,10 +24,14 @@ void NetWorthController::register_callbacks() const {
     // The editor's refusals belong to it: closing it takes them away, so they never come
     // back as the page's line above the tables.
     QObject::connect(window, &MainWindow::net_worth_editor_mode_changed, window, [window] {
-        if (view(*window).editor_mode() == EditorMode::closed) window->set_net_worth_status_text(QString());
+        if (view(*window).editor_mode() != EditorMode::closed) return;
+        common::forget_held_text(*window, net_worth_status);
+        window->set_net_worth_status_text(QString());
     });
-    // A refusal stands beside the field it is held with; any other line, at the footer.
-    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window] {
+    // A refusal stands beside the field it is held with; any other line, at the footer. The
+    // line written anew for another opening of the editor takes the refusals kept beside it.
+    QObject::connect(window, &MainWindow::net_worth_status_text_changed, window, [window, state = state_] {
+        common::drop_kept_refusals_of_other_openings(*window, net_worth_status, state->editor_session);
         window->set_net_worth_refused_field(
             static_cast<int>(common::held_field<EditorField>(*window, net_worth_status)));
     });

@@ -109,6 +109,7 @@
     VALUE(int, net_worth_editor_mode, 0) /* mode of the net-worth editor dialog: 0 none, 1 new asset, 2 asset valuation, 3 new liability, other values the loan editor; edited on the net-worth page */ \
     VALUE(QString, net_worth_status_text, QString()) /* error line of the net-worth page and the loan forms */ \
     VALUE(int, net_worth_refused_field, 0) /* the field of the net-worth editor that `net_worth_status_text` refuses: 0 none (shown above the footer), 1 currency, 2 principal or initial amount, 3 confirmed outstanding, 4 start or reference date, 5 duration, 6 rate, 7 first installment or effective date of a change, 8 payment day, 9 insurance, 10 first period, 11 debit account, 12 linked asset, 13 owners, 14 acquisition date, 15 acquisition cost, 16 valuation date, 17 initial value, 18 monthly payment */ \
+    VALUE(QStringList, net_worth_kept_refusals, QStringList()) /* the refusals of the net-worth editor's fields that stand beside the one `net_worth_status_text` shows, each at the number `net_worth_refused_field` gives its field, empty where a field holds none */ \
     VALUE(bool, net_worth_state, false) /* the net-worth page is being loaded */ \
     VALUE(int, net_worth_tab_index, 0) /* selected tab of the net-worth page: 0 overview, 1 management; edited on the net-worth page */ \
     VALUE(QString, reverse_movement_id, QString()) /* movement awaiting the reverse-movement confirmation (the confirmation exists while it is not empty); edited on the net-worth page */ \

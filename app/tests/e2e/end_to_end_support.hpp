@@ -306,6 +306,13 @@ struct Refusal {
     // Whether the refusal is told again in the window's new language; one composed in the
     // language of its moment (the dates') keeps it until the next press.
     bool retold = true;
+    // The refusals of other fields that stood before the press and still stand beside its
+    // own, each under its field until its own mending, in this order after `mend`.
+    struct Standing {
+        std::string field;
+        std::string mend;
+    };
+    std::vector<Standing> standing = {};
 };
 
 // A row still faulty, on every screen or only on the one named.
@@ -316,18 +323,42 @@ struct NotYet {
 
 // The steps of one row on the screen of `screen`: pressed, checked, kept, told again in the
 // other language, mended, left.
+// The step that judges `refusal`'s own refusal under its field, labelled `label`, and each
+// refusal standing beside it under its own field.
+inline std::string refusal_step(const Refusal& refusal, const std::string& label) {
+    std::vector<std::string> fields = {"refusal", label, refusal.form, refusal.field};
+    for (const Refusal::Standing& standing : refusal.standing) fields.push_back(standing.field);
+    return step(std::span<const std::string>(fields));
+}
+
 inline std::string row_steps(const Refusal& refusal, const char* other) {
     std::string steps = refusal.open;
     if (refusal.quiet_at_first) steps += step({"no_refusal", refusal.name + " before any input", refusal.form});
-    steps += refusal.wrong + refusal.press + step({"refusal", refusal.name, refusal.form, refusal.field});
-    if (!refusal.kept.empty()) {
-        steps += refusal.kept + step({"refusal", refusal.name + " kept", refusal.form, refusal.field});
-    }
+    steps += refusal.wrong + refusal.press + refusal_step(refusal, refusal.name);
+    if (!refusal.kept.empty()) steps += refusal.kept + refusal_step(refusal, refusal.name + " kept");
     if (other != nullptr) {
-        steps += step({"language", other}) +
-                 step({"refusal", refusal.name + " after a change of language", refusal.form, refusal.field});
+        steps += step({"language", other}) + refusal_step(refusal, refusal.name + " after a change of language");
     }
     return steps;
+}
+
+// The label of the step that judges the `index`th refusal standing beside `refusal`'s own
+// once the ones before it are mended.
+inline std::string left_standing_label(const Refusal& refusal, std::size_t index) {
+    return refusal.name + " left standing " + std::to_string(index + 1);
+}
+
+// `refusal` mended, then each refusal standing beside it, in turn: the others stay under their
+// fields until their own mending, and at the end the form at `refusal.form` shows none.
+inline std::string mend_steps(const Refusal& refusal) {
+    std::string steps = refusal.mend;
+    for (std::size_t index = 0; index < refusal.standing.size(); ++index) {
+        std::vector<std::string> fields = {"standing_refusal", left_standing_label(refusal, index), refusal.form};
+        for (std::size_t left = index; left < refusal.standing.size(); ++left)
+            fields.push_back(refusal.standing[left].field);
+        steps += step(std::span<const std::string>(fields)) + refusal.standing[index].mend;
+    }
+    return steps + step({"no_refusal", refusal.name, refusal.form});
 }
 
 // What a walk of `rows` reported on `screen`, judged row by row: each row refused under its
@@ -358,8 +389,14 @@ inline void judge_refusal_walk(const std::vector<ReportLine>& lines, const std::
     for (const Refusal& refusal : rows) {
         std::string row_faults;
         const auto fault = [&](const std::string& what) { row_faults += refusal.name + ": " + what + "\n"; };
-        for (const std::string& check : {refusal.name, refusal.name + " before any input", refusal.name + " kept",
-                                         refusal.name + " after a change of language"}) {
+        std::vector<std::string> checks = {refusal.name, refusal.name + " before any input", refusal.name + " kept",
+                                           refusal.name + " after a change of language"};
+        for (std::size_t index = 0; index < refusal.standing.size(); ++index) {
+            const std::string label = left_standing_label(refusal, index);
+            checks.push_back(label);
+            if (refused[label].empty()) fault(label + ": gone before its own mending");
+        }
+        for (const std::string& check : checks) {
             if (const auto found = faults.find(check); found != faults.end()) fault(check + ": " + found->second);
         }
         const std::string& before = refused[refusal.name];

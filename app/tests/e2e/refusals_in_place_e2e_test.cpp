@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <set>
@@ -289,6 +290,34 @@ std::vector<Refusal> refusals() {
                                       step({"wait", "net_worth_editor_mode", "3"});
     const std::string loan_form = "net_worth_editor/liability_loan_parameters/";
     const std::string net_worth_editor_closed = forms::net_worth_editor_closed();
+    // A new running loan owing more than the known principal typed beside it: the outstanding
+    // principal is refused as it is typed.
+    const std::string running_loan_owing_more =
+        new_liability + step({"wait", "liability_form_kind_index", "0"}) +
+        step({"choose", loan_form + "loan_status_row/field", "#1"}) +
+        step({"type", loan_form + "rate_row/field", "3"}) +
+        step({"type", loan_form + "known_principal_row/field", "980000"}) +
+        step({"type", loan_form + "confirmed_outstanding_row/field", "1015000"}) +
+        step({"standing_refusal", "running loan owing more as it is typed", "net_worth_editor",
+              loan_form + "confirmed_outstanding_row/field"});
+    // That loan pressed with a name too long: the row mends `first` then `then`, each a field
+    // and what it is typed to.
+    const std::string loan_name = loan_form + "loan_name_row/field";
+    const std::string outstanding = loan_form + "confirmed_outstanding_row/field";
+    const auto name_beside_outstanding = [&](const std::string& name, std::string_view listed,
+                                             const std::array<std::string, 2>& first,
+                                             const std::array<std::string, 2>& then) {
+        return Refusal{.name = name,
+                       .listed = {"net worth", listed},
+                       .open = running_loan_owing_more,
+                       .wrong = step({"type", loan_name, std::string(101, 'm')}),
+                       .press = step({"click", "net_worth_editor/editor_action"}),
+                       .form = "net_worth_editor",
+                       .field = first[0],
+                       .mend = step({"type", first[0], first[1]}),
+                       .leave = net_worth_editor_closed,
+                       .standing = {{.field = then[0], .mend = step({"type", then[0], then[1]})}}};
+    };
     const std::string stored_asset = forms::net_worth_management() +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
                                      step({"wait", "net_worth_editor_mode", "2"});
@@ -1104,6 +1133,12 @@ std::vector<Refusal> refusals() {
          .field = loan_form + "confirmed_outstanding_row/field",
          .mend = step({"type", loan_form + "confirmed_outstanding_row/field", "1250000"}),
          .leave = net_worth_editor_closed},
+        // One press refused for the name while the outstanding principal's refusal stands: both
+        // stay, each under its field, each until its own mending, in either order.
+        name_beside_outstanding("running loan's name refused beside its outstanding principal", "name",
+                                {loan_name, "Maison"}, {outstanding, "970000"}),
+        name_beside_outstanding("running loan's outstanding principal mended before its name", "outstanding",
+                                {outstanding, "970000"}, {loan_name, "Maison"}),
         {.name = "loan name too long",
          .listed = {"net worth", "name"},
          .open = new_liability + step({"wait", "liability_form_kind_index", "0"}),
@@ -1387,7 +1422,7 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
     };
     const auto finished = [&](const Refusal& refusal) {
         std::string steps = screen.other != nullptr ? step({"language", screen.language}) : std::string();
-        if (!refusal.mend.empty()) steps += refusal.mend + step({"no_refusal", refusal.name, refusal.form});
+        if (!refusal.mend.empty()) steps += mend_steps(refusal);
         return steps + refusal.leave;
     };
     std::vector<Refusal> rows = {first_user_refusal()};

@@ -532,7 +532,9 @@ private:
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
-        if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.value(3));
+        if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.mid(3), true);
+        if (verb == QLatin1String("standing_refusal"))
+            return refusal(field.value(1), field.value(2), field.mid(3), false);
         if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
 
         if (verb == QLatin1String("type")) {
@@ -1173,30 +1175,60 @@ private:
         return found;
     }
 
-    // The refusal a press of the form at `form` brought, judged against the item at `field`
-    // it refuses, once it shows and the form has placed it: "refused|<label>|<text>", and
-    // "misplaced|<label>|<why>" for each fault (none in the danger colour, not right under
-    // its field, or beside it for a button, one of them out of view, a face smaller than
-    // the body's).
-    Outcome refusal(const QString& label, const QString& form_path, const QString& field_path) {
+    // The refusals a press of the form at `form` brought, judged against the items at
+    // `field_paths` they refuse, one refusal under each, once they show and the form has placed
+    // them: "refused|<label>|<text>" for the first field's, and "misplaced|<label>|<why>" for
+    // each fault (none in the danger colour, not right under its field, or beside it for a
+    // button, a refusal no field has, the first field or its refusal out of view while
+    // `in_view`, a face smaller than the body's). A refusal that stood before the press and
+    // still stands beside the new one need not be in view: nothing scrolls the form to it.
+    Outcome refusal(const QString& label, const QString& form_path, const QStringList& field_paths, bool in_view) {
         QQuickWindow& view = *view_;
         QQuickItem* const form = find_item(view, form_path);
         if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
-        QQuickItem* const field = find_item(view, field_path);
-        if (field == nullptr) return waiting(QStringLiteral("no item ") + field_path);
+        std::vector<QQuickItem*> fields;
+        for (const QString& path : field_paths) {
+            QQuickItem* const field = find_item(view, path);
+            if (field == nullptr) return waiting(QStringLiteral("no item ") + path);
+            fields.push_back(field);
+        }
+        if (fields.empty()) return waiting(QStringLiteral("no field named for ") + label);
         lay_out(view);
         const std::vector<QQuickItem*> shown = refusals_in(*form);
         // The refusal comes with the press's answer, and the form places it (and scrolls to it)
         // on its next turns: judged once nothing around it moves.
-        if (shown.empty()) return waiting(QStringLiteral("no refusal in the danger colour in ") + form_path);
+        if (shown.size() < fields.size()) {
+            return waiting(QStringLiteral("%1 refusals in the danger colour in %2, %3 expected")
+                               .arg(shown.size())
+                               .arg(form_path)
+                               .arg(fields.size()));
+        }
         std::vector<const QQuickItem*> judged_places(shown.begin(), shown.end());
-        judged_places.push_back(field);
+        judged_places.insert(judged_places.end(), fields.begin(), fields.end());
         if (still_moving(places_of(judged_places))) return waiting(QStringLiteral("the form places its refusal"));
+        const auto misplaced = [&](const QString& why) { report_(QStringLiteral("misplaced|%1|%2").arg(label, why)); };
+        std::vector<QQuickItem*> unjudged = shown;
+        for (std::size_t index = 0; index < fields.size(); ++index) {
+            const bool first = index == 0;
+            judge_refusal_under(label, *fields[index], field_paths[static_cast<qsizetype>(index)], unjudged,
+                                first && in_view, first);
+        }
+        for (QQuickItem* const other : unjudged) {
+            misplaced(QStringLiteral("\"%1\" shown besides at %2")
+                          .arg(testing::shown_text(*other), testing::item_path(*other)));
+        }
+        return Outcome::done;
+    }
+
+    // Judges the refusal of `unjudged` nearest `field` as the one that refuses it, and takes it
+    // from there; the first field's is reported, with a picture of the window.
+    void judge_refusal_under(const QString& label, QQuickItem& field_item, const QString& field_path,
+                             std::vector<QQuickItem*>& unjudged, bool in_view, bool reported) {
+        QQuickItem* const field = &field_item;
         const auto misplaced = [&](const QString& why) { report_(QStringLiteral("misplaced|%1|%2").arg(label, why)); };
         const QRectF at = testing::scene_box(*field);
         const bool action = field->metaObject()->indexOfSignal("clicked()") >= 0;
         constexpr qreal kGap = 24;
-        // The refusal nearest the field is the one judged; every other one is a fault.
         // A refusal is judged where its letters are drawn: a short line at the left of a wide
         // slot is not beside a button at the slot's right.
         const auto distance = [&](const QQuickItem& item) {
@@ -1206,17 +1238,16 @@ private:
             const qreal across = std::max(box.left() - at.right(), at.left() - box.right());
             return std::max({below, above, across, qreal(0)}) + (below < -1 ? 1000 : 0);
         };
-        QQuickItem* const judged = *std::ranges::min_element(
-            shown, [&](const QQuickItem* a, const QQuickItem* b) { return distance(*a) < distance(*b); });
+        const auto nearest = std::ranges::min_element(
+            unjudged, [&](const QQuickItem* a, const QQuickItem* b) { return distance(*a) < distance(*b); });
+        QQuickItem* const judged = *nearest;
+        unjudged.erase(nearest);
         const QString text = testing::shown_text(*judged);
-        report_(QStringLiteral("refused|%1|%2").arg(label, text));
-        // The window as the refusal shows, for a reader of the pictures.
-        (void)judged_picture(QStringLiteral("refusal ") + label, fit_picture_path(QStringLiteral("refusal ") + label));
-        for (QQuickItem* const other : shown) {
-            if (other != judged) {
-                misplaced(QStringLiteral("\"%1\" shown besides at %2")
-                              .arg(testing::shown_text(*other), testing::item_path(*other)));
-            }
+        if (reported) {
+            report_(QStringLiteral("refused|%1|%2").arg(label, text));
+            // The window as the refusal shows, for a reader of the pictures.
+            (void)judged_picture(QStringLiteral("refusal ") + label,
+                                 fit_picture_path(QStringLiteral("refusal ") + label));
         }
         const QRectF box = testing::drawn_glyphs(*judged);
         const bool overlapping = box.left() < at.right() && box.right() > at.left();
@@ -1237,6 +1268,7 @@ private:
                           .arg(qRound(at.height())));
         }
         for (const QQuickItem* const item : std::initializer_list<const QQuickItem*>{field, judged}) {
+            if (!in_view) break;
             if (const QString why = testing::out_of_view(*item); !why.isEmpty())
                 misplaced(QStringLiteral("out of view: ") + why);
         }
@@ -1248,7 +1280,6 @@ private:
                           .arg(size)
                           .arg(kBodyPixelSize));
         }
-        return Outcome::done;
     }
 
     // Once the refused field reads, the form at `form` shows no refusal any more:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "controllers/common/error_fields.hpp"
 #include "language_table.hpp"
@@ -85,9 +87,13 @@ template <typename Field, std::size_t N>
 
 // A text property of the window where a held text is shown: a page's status line, a
 // dialog's notice, a result line.
+// A form that holds a refusal per field also names where the refusals of its other fields
+// stand beside the one the line shows: a list of texts by field number, empty where a field
+// holds none. A line without it holds one refusal at a time.
 struct StatusLine {
     QString (MainWindow::*read)() const;
     void (MainWindow::*write)(const QString&);
+    void (MainWindow::*write_kept)(const QStringList&) = nullptr;
 };
 
 // Shows the text worded by `wording` in the window's language on `line`, and holds it for
@@ -110,6 +116,18 @@ void show_held_refusal(MainWindow& window, StatusLine line, FieldRefusal<Field> 
 
 // The text `line` holds while it still shows it; none once it shows anything else.
 [[nodiscard]] const HeldText* held_text(const MainWindow& window, StatusLine line);
+// Every refusal of a field that `line`'s form holds: the one the line shows and those kept
+// beside it (see `StatusLine::write_kept`). A refusal of another field that comes later keeps
+// them: each goes only by its own mending, through `withdraw_refusal`.
+[[nodiscard]] std::vector<const HeldText*> held_refusals(const MainWindow& window, StatusLine line);
+// Lets the refusal `line`'s form holds under `field` go, wherever it stands.
+void withdraw_refusal(MainWindow& window, StatusLine line, int field);
+template <typename Field>
+void withdraw_refusal(MainWindow& window, StatusLine line, Field field) {
+    withdraw_refusal(window, line, static_cast<int>(field));
+}
+// Lets the kept refusals of `line` that belong to another opening of their editor go.
+void drop_kept_refusals_of_other_openings(MainWindow& window, StatusLine line, std::uint64_t opening);
 // The field the text `line` holds stands under; none (0) where it holds none.
 template <typename Field>
 [[nodiscard]] Field held_field(const MainWindow& window, StatusLine line) {

@@ -116,16 +116,23 @@ void EditorForms::toggle_owner(const QString& person_id, bool asset_form) const 
         }
     }
     // The refusal of an item without an owner goes once one is ticked.
-    if (!selection.empty() && holds_refusal_of(*window, EditorField::owners))
-        window->set_net_worth_status_text(QString());
+    if (!selection.empty()) withdraw_refusal(*window, EditorField::owners);
 }
 
 void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
+    // Each refusal the editor holds goes by its own field, the others stay.
+    std::vector<EditorField> mended;
+    for (const common::HeldText* const held : held_refusals(window)) {
+        if (form_refusal_mended(window, *held)) mended.push_back(static_cast<EditorField>(held->field));
+    }
+    for (const EditorField field : mended) withdraw_refusal(window, field);
+}
+
+bool EditorForms::form_refusal_mended(MainWindow& window, const common::HeldText& refusal) const {
     // A refusal held with its field goes by that field; one of the service about what a field
     // holds (a date before the last valuation) goes at the next press, not once the field
     // merely reads.
-    const common::HeldText* const held = held_refusal(window);
-    if (held == nullptr) return;
+    const common::HeldText* const held = &refusal;
     const auto field = static_cast<EditorField>(held->field);
     bool mended = false;
     const EditorMode mode = view(window).editor_mode();
@@ -133,7 +140,7 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
                              !loan_editor_view(window).terms_detailed();
     // A refusal of the service about what a field holds goes at the next press, but the debit
     // account's and the payment day's of a simple loan, which its own checks judge.
-    if (held->mending == common::Mending::press && !simple_loan) return;
+    if (held->mending == common::Mending::press && !simple_loan) return false;
     const bool liability = mode == EditorMode::new_liability || mode == EditorMode::liability;
     if (liability && field == EditorField::name) {
         mended = !failed_check(LimitCheck::name_length, {.name = loan_editor_view(window).name()});
@@ -177,7 +184,7 @@ void EditorForms::withdraw_mended_form_refusal(MainWindow& window) const {
                             window.get_outstanding_principal_amount(), false),
             liability_valuation);
     }
-    if (mended) window.set_net_worth_status_text(QString());
+    return mended;
 }
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

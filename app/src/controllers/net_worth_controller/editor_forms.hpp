@@ -22,6 +22,8 @@ public:
     // Takes away a refusal of the new asset's, the new debt's or a stored loan's simple terms,
     // or of a valuation, once its field reads.
     void withdraw_mended_form_refusal(MainWindow& window) const;
+    // Whether the cause of `refusal`, one the editor holds, is mended.
+    [[nodiscard]] bool form_refusal_mended(MainWindow& window, const common::HeldText& refusal) const;
 };
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

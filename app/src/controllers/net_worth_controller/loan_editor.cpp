@@ -338,17 +338,20 @@ bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const
 }
 
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {
-    const common::HeldText* const held = held_refusal(window);
     // A refusal of a check made again at each edit goes by that check; one of a debt other
     // than a mortgage by its own form's reading.
-    if (held == nullptr || held->field == 0 || held->mending != common::Mending::reading) return;
-    const auto field = static_cast<EditorField>(held->field);
     if (view(window).editor_mode() == EditorMode::new_liability &&
         liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage)
         return;
     const LoanFormFields form = loan_form_fields(window);
-    if (!loan_field_mended(form, field)) return;
-    window.set_net_worth_status_text(QString());
+    std::vector<EditorField> mended;
+    for (const common::HeldText* const held : held_refusals(window)) {
+        const auto field = static_cast<EditorField>(held->field);
+        if (field == EditorField::none || held->mending != common::Mending::reading) continue;
+        if (loan_field_mended(form, field)) mended.push_back(field);
+    }
+    if (mended.empty()) return;
+    for (const EditorField field : mended) withdraw_refusal(window, field);
     // Mended, the form may stop at a field not typed yet: it is being filled in, not wrong.
     if (loan_field_left_blank(form, unreadable_loan_field(form))) loan_editor_view(window).set_terms_invalid(false);
 }

@@ -116,11 +116,13 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
     // mended and goes; a refusal of the debit account goes once an account is chosen. A
     // refusal only the save judges (any other line) stays until the next press of the
     // button: a refusal goes once its cause is mended, not before.
-    if (const common::HeldText* const held = held_refusal(*window);
-        held != nullptr && (held->mending == common::Mending::recheck ||
-                            (account && static_cast<EditorField>(held->field) == EditorField::account))) {
-        window->set_net_worth_status_text(QString());
+    std::vector<EditorField> mended;
+    for (const common::HeldText* const held : held_refusals(*window)) {
+        const auto field = static_cast<EditorField>(held->field);
+        if (held->mending == common::Mending::recheck || (account && field == EditorField::account))
+            mended.push_back(field);
     }
+    for (const EditorField field : mended) withdraw_refusal(*window, field);
     if (change && (!id || (!in_force && !account))) {
         return refuse_projection(*window, ProjectionRows::kept_for_unanchored_change);
     }

@@ -66,8 +66,17 @@ const common::HeldText* PagePart::held_refusal(const MainWindow& window) const {
 }
 
 bool PagePart::holds_refusal_of(const MainWindow& window, EditorField field) const {
-    const common::HeldText* const held = held_refusal(window);
-    return held != nullptr && field != EditorField::none && static_cast<EditorField>(held->field) == field;
+    return field != EditorField::none && std::ranges::any_of(held_refusals(window), [&](const common::HeldText* held) {
+               return static_cast<EditorField>(held->field) == field;
+           });
+}
+
+std::vector<const common::HeldText*> PagePart::held_refusals(const MainWindow& window) const {
+    return common::held_refusals(window, net_worth_status);
+}
+
+void PagePart::withdraw_refusal(MainWindow& window, EditorField field) const {
+    common::withdraw_refusal(window, net_worth_status, field);
 }
 
 bool PagePart::refused_without_owner(MainWindow& window, const std::vector<domain::EntityId>& owners) const {
@@ -77,10 +86,10 @@ bool PagePart::refused_without_owner(MainWindow& window, const std::vector<domai
 }
 
 void PagePart::restate_refusal(MainWindow& window) const {
-    const common::HeldText* const held = held_refusal(window);
-    if (held == nullptr) return;
+    const std::vector<const common::HeldText*> held = held_refusals(window);
+    if (held.empty()) return;
     const bool open =
-        view(window).editor_mode() != EditorMode::closed && held != nullptr && held->opening == state_->editor_session;
+        view(window).editor_mode() != EditorMode::closed && held.front()->opening == state_->editor_session;
     common::restate_held_text(window, net_worth_status, open);
 }
 

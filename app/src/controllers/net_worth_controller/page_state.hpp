@@ -165,8 +165,13 @@ protected:
     // A refusal of one field of a form, held as that field and its wording.
     void refuse(MainWindow& window, FieldRefusal refusal) const;
     void show_refusal(FieldRefusal refusal) const;
-    // Whether the refusal the editor holds, and shows, stands under `field`.
+    // Whether the editor holds a refusal under `field`, the one its line shows or one kept
+    // beside it.
     [[nodiscard]] bool holds_refusal_of(const MainWindow& window, EditorField field) const;
+    // Every refusal of a field the editor holds: each goes by its own mending.
+    [[nodiscard]] std::vector<const common::HeldText*> held_refusals(const MainWindow& window) const;
+    // Lets the refusal under `field` go, its cause mended.
+    void withdraw_refusal(MainWindow& window, EditorField field) const;
     // A new asset or liability has an owner among the household's users: with none ticked in
     // `owners`, the form is refused under its owners (true), the same way in each form.
     [[nodiscard]] bool refused_without_owner(MainWindow& window, const std::vector<domain::EntityId>& owners) const;
@@ -197,6 +202,7 @@ protected:
 
 // The status line the editor's refusals are shown on.
 inline constexpr common::StatusLine net_worth_status{&MainWindow::get_net_worth_status_text,
-                                                     &MainWindow::set_net_worth_status_text};
+                                                     &MainWindow::set_net_worth_status_text,
+                                                     &MainWindow::set_net_worth_kept_refusals};
 
 }  // namespace quillmoor::app::controllers::net_worth_controller
