@@ -41,7 +41,7 @@ Item {
         enabled: root.enabled
         echoMode: TextInput.Password
         Accessible.passwordEdit: true
-        Accessible.name: root.label
+        accessible_name: root.label
         Binding on text { value: root.text }
         onTextEdited: {
             root.text = input.text

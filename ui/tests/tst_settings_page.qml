@@ -393,6 +393,8 @@ Item {
             const confirm = findChild(findChild(panel, "confirm_field").item, "input")
             compare(confirm.echoMode, TextInput.Password)
             verify(confirm.Accessible.passwordEdit)
+            // Told by its caption: the Accessible attached object reads no name in password mode.
+            compare(confirm.accessible_name, "Confirmer le mot de passe")
             verify(findChild(panel, "error_row").visible)
             compare(findChild(panel, "error_row").text, "La confirmation ne correspond pas.")
             // A change the program makes keeps the error; the user's typing clears it.

@@ -127,6 +127,7 @@ Window {
                     Layout.maximumHeight: 4
                 }
                 UnlockCardText {
+                    id: field_label
                     objectName: "field_label"
                     text: qsTr("Mot de passe")
                 }
@@ -149,7 +150,7 @@ Window {
                     }
                     onAccepted: root.uw.submit_password()
                     Accessible.passwordEdit: true
-                    Component.onCompleted: PasswordFields.protect(password_field)
+                    accessible_name: field_label.text
                 }
 
                 // The error line's room is kept while there is no error: the buttons stay under

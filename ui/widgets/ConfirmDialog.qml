@@ -131,6 +131,9 @@ Item {
         color: Theme.surface
         border.width: 1
         border.color: Theme.border_subtle
+        // Announced as the question it is, by its title; its texts and buttons are read inside it.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.title !== "" ? root.title : root.message
         // A key that the focused button leaves goes no further than the question.
         Keys.onPressed: (event) => event.accepted = true
 

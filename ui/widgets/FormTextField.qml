@@ -11,6 +11,10 @@ QQC.TextField {
 
     // The caption of the labelled row it stands in: its name for assistive technology.
     readonly property string caption: FieldCaption.caption_of(root)
+    // What assistive technology reads as the field's name. A field that masks what is typed
+    // reads it from here: Qt 6.4's Accessible attached object answers an empty name for an item
+    // in password mode, whatever Accessible.name holds.
+    property string accessible_name: root.caption !== "" ? root.caption : root.placeholderText
 
     // The text starts where the date fields' does.
     leftPadding: 8
@@ -19,12 +23,17 @@ QQC.TextField {
     placeholderTextColor: Theme.text_muted
     selectionColor: Theme.accent
     selectedTextColor: Theme.button_primary_label
-    Accessible.name: root.caption !== "" ? root.caption : root.placeholderText
+    Accessible.name: root.accessible_name
 
     // A value too long for the field shows its start while nobody types in it: setting a text
     // leaves the cursor, and so the view, at its end. A field reached from the keyboard puts the
     // cursor back at the end, so typing goes on after the value as before.
-    Component.onCompleted: root.cursorPosition = 0
+    Component.onCompleted: {
+        root.cursorPosition = 0
+        PasswordFields.protect(root)
+    }
+    // A field that masks what is typed tells assistive technology its name, never its text.
+    onEchoModeChanged: PasswordFields.protect(root)
     onTextChanged: if (!root.activeFocus) root.cursorPosition = 0
     onActiveFocusChanged: {
         if (!root.activeFocus) root.cursorPosition = 0

@@ -85,12 +85,14 @@ public:
         return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
     }
 
-    // Never the typed text: only the label and the placeholder are told.
+    // Never the typed text: only the caption and the placeholder are told. The caption is the
+    // field's own `accessible_name`: the Accessible attached object answers an empty name once
+    // its item is in password mode, whatever Accessible.name was given.
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
         case QAccessible::Name:
-            if (QObject* attached = accessible_attached(item())) {
-                return attached->property("name").toString();
+            if (const QVariant declared = item()->property("accessible_name"); declared.isValid()) {
+                return declared.toString();
             }
             return {};
         case QAccessible::Description: return item()->property("placeholderText").toString();

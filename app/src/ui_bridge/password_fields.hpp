@@ -13,9 +13,11 @@ namespace quillmoor::app {
 // its enabled and read-only states that never reports its text; assistive technologies
 // can still set or replace the text, as typing does.
 //
-// QML: `Component.onCompleted: PasswordFields.protect(field)` on every password field. The
-// toolkit builds a field's interface while the field is being created, before its echo
-// mode is set, so protecting it drops that first interface.
+// Every FormTextField protects itself once made and whenever its echo mode changes, so no
+// password field is left with the toolkit's interface. The toolkit builds a field's interface
+// while the field is being created, before its echo mode is set, so protecting it drops that
+// first interface. The name told is the field's `accessible_name` (its caption): Qt 6.4's
+// Accessible attached object reads an empty name for an item in password mode.
 class PasswordFields : public QObject {
     Q_OBJECT
     QML_ELEMENT

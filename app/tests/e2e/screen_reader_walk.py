@@ -10,10 +10,12 @@ it or, for a field, by the caption drawn beside it. A button's default action mu
 click does.
 
     screen_reader_walk.py <quillmoor-driven> <language> [dump] [states=<script file>]
+                          [unlock=<protected data file>]
 
 With "dump", the tree of each window is printed as the walk meets it. With "states", the walk
 reads instead the main window of a new household that runs the script in that file, whose
-"hold" steps each hold a state for the walk to go round it. A machine without the
+"hold" steps each hold a state for the walk to go round it. With "unlock", the walk also reads
+the unlock window of that password-protected data file. A machine without the
 accessibility bus, Xvfb or pyatspi fails the walk, saying which.
 """
 
@@ -236,6 +238,8 @@ class Reader:
                 "password text", "combo box", "spin button", "slider", "list item", "menu item", "link",
                 "table cell", "date editor"}
     FIELDS = {"text", "entry", "password text", "combo box", "spin button", "date editor"}
+    # A question card: the program's shared card that asks before an action.
+    QUESTION = "alert"
 
     def __init__(self, pyatspi, pid):
         self.pyatspi = pyatspi
@@ -481,6 +485,10 @@ class Snapshot:
         found = [node.element for node in self.nodes if node.focused]
         return found[-1] if found else None
 
+    def questions(self):
+        """The numbers of the question cards shown, in the tree's order."""
+        return [number for number, node in enumerate(self.nodes) if node.role == Reader.QUESTION]
+
     def node(self, element):
         number = self.index.get(element)
         return None if number is None else self.nodes[number]
@@ -504,8 +512,24 @@ class Snapshot:
         return self.drawn[number]
 
 
+def judge_question(snapshot, number):
+    """What is wrong with a question card as it is read, or None: it is named, its question is
+    read in words inside it and it holds the buttons that answer it."""
+    node = snapshot.nodes[number]
+    described = f"question card \"{node.name}\" at {node.box}"
+    if not words(node.name):
+        return f"{described}: no name"
+    inner = [snapshot.nodes[at] for at in snapshot.under(number)[1:]]
+    if not any(other.role in ("label", "static") and words(other.name) for other in inner):
+        return f"{described}: no text of its question is read"
+    if not any(other.role == "push button" for other in inner):
+        return f"{described}: no button answers it"
+    return None
+
+
 def judge_focus(reader, element, snapshot):
-    """What is wrong with the element the focus rests on, or None."""
+    """What is wrong with the element the focus rests on, or None. While a question card is
+    shown, the keyboard is on it (the topmost, when one lies over another)."""
     box = reader.extents(element)
     if not reader.showing(element):
         return f"{reader.describe(element)}: not shown"
@@ -518,6 +542,10 @@ def judge_focus(reader, element, snapshot):
     node = snapshot.node(element)
     if node is None:
         return f"{reader.describe(element)}: not in the window's shown tree"
+    questions = snapshot.questions()
+    if questions and snapshot.index[element] not in snapshot.under(questions[-1]):
+        return (f"{reader.describe(element)}: the keyboard is off the question card "
+                f"\"{snapshot.nodes[questions[-1]].name}\" shown")
     return judge_name(snapshot, node)
 
 
@@ -532,10 +560,9 @@ def judge_name(snapshot, node):
     """What is wrong with the name of an element a user acts on, or None: a field is named by
     the caption drawn beside it, any other control by the label drawn on it."""
     described = f"{node.role} \"{node.name}\" at {node.box}"
-    # Qt 6.4's bridge reads no name for a field that masks what is typed, whatever the field
-    # declares (its caption, as every field's, is checked where the declaration can be read).
-    if node.role == "password text":
-        return None
+    # A field that masks what is typed offers no text to read: what it holds is the secret.
+    if node.role == "password text" and "Text" in node.element.get_interfaces():
+        return f"{described}: offers the text typed in it" + ("" if node.name.strip() else ", and has no name")
     if not node.name.strip():
         return f"{described}: no name"
     around = node.parent
@@ -565,6 +592,10 @@ def judge_tree(reader, surface, faults, snapshot=None):
     named as the user reads it (judge_name), whatever surface it belongs to: an element the
     screen leaves out of its drawing (a cell without a day) stays out of the tree."""
     snapshot = snapshot or Snapshot(reader)
+    for number in snapshot.questions():
+        fault = judge_question(snapshot, number)
+        if fault:
+            faults.append(f"{surface}, in the tree: {fault}")
     for node in snapshot.nodes:
         if node.role not in Reader.ACTED_ON:
             continue
@@ -746,6 +777,10 @@ SETTINGS_TABS = [("Général", "Fichier de données"), ("Utilisateurs", "Ajouter
                  ("Imports", "Importer des transactions CSV"), ("Sauvegardes", "Sauvegarde automatique"),
                  ("Apparence", "Thème"), ("À propos", "Informations")]
 ACCOUNT_NAME = "Compte Lumière"
+# The surfaces that are questions, here and in the every-state walk: each shows a question card,
+# which the judge of every surface then judges.
+QUESTION_SURFACES = {"account deletion question", "unsaved changes question", "user deletion question",
+                     "post dialog", "user deletion"}
 
 
 class Walk:
@@ -878,7 +913,10 @@ class Walk:
     # -- the tree
 
     def check_tree(self, surface, snapshot=None):
+        snapshot = snapshot or Snapshot(self.reader)
         judge_tree(self.reader, surface, self.faults, snapshot)
+        if surface in QUESTION_SURFACES and not snapshot.questions():
+            self.faults.append(f"{surface}: no question card is read")
         for where, what, pick, roles, named in TREE_CHECKS:
             if where not in (surface, "every page"):
                 continue
@@ -1076,6 +1114,8 @@ def main_window_walk(reader, faults, dump, language):
                 continue
             if walk.press_shows("settings", button, f"the section \"{tab}\"", marker):
                 walk.walk_round(f"settings, {tab}")
+                if tab == "Utilisateurs":
+                    walk.editor("user deletion question", "Supprimer")
                 if tab == "Catégories":
                     walk.editor("category editor", "Ajouter une catégorie")
 
@@ -1174,6 +1214,7 @@ def unsaved_question(walk):
         return
     walk.dump()
     walk.judge_here("unsaved changes question, as it opens", first)
+    walk.check_tree("unsaved changes question")
     walk.walk_round("unsaved changes question", first=first)
     give_up = find(reader, "push button", walk.tr("Abandonner les modifications"), where=in_page)
     if give_up is None:
@@ -1190,13 +1231,30 @@ def unsaved_question(walk):
     walk.leave("new account editor", fresh)
 
 
-def start_window_walk(reader, faults, dump):
+def start_window_walk(reader, faults, dump, surface="start-up window"):
     if dump:
         reader.dump()
-    met = tab_walk(reader, "start-up window", faults)
-    say("start-up window Tab order: " + ", ".join(met))
+    snapshot = Snapshot(reader)
+    judge_tree(reader, surface, faults, snapshot)
+    met = tab_walk(reader, surface, faults, snapshot=snapshot)
+    say(f"{surface} Tab order: " + ", ".join(met))
     if not met:
-        faults.append("start-up window: Tab reaches nothing")
+        faults.append(f"{surface}: Tab reaches nothing")
+    return met
+
+
+def unlock_window_walk(reader, x, program_path, display, folder, locale, data_file, faults, dump):
+    """The unlock window of the protected data file `data_file`, opened from the start-up
+    window: its password field is named by its caption and offers nothing typed in it."""
+    program = Program(program_path, display, os.path.join(folder, "unlock"), locale, steps="open\t" + data_file)
+    try:
+        wait_until("the unlock window shows", lambda: program.reported("unlock-window"))
+        read_window(reader, x, int(program.reported("unlock-window")[-1][0]))
+        met = start_window_walk(reader, faults, dump, "unlock window")
+        if not any(stop.startswith("password text") for stop in met):
+            faults.append("unlock window: Tab never reaches a password field")
+    finally:
+        program.stop()
 
 
 # ---- the program
@@ -1311,7 +1369,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
     return read
 
 
-def walk(program_path, language, dump, states=None):
+def walk(program_path, language, dump, states=None, unlock=None):
     pyatspi = import_pyatspi()
     faults = Faults()
     x_server, display = start_x_server()
@@ -1335,6 +1393,8 @@ def walk(program_path, language, dump, states=None):
         wait_until("the start-up window shows", lambda: program.reported("startup-window"))
         start_window_walk(read_window(reader, x, program.process.pid), faults, dump)
         program.stop()
+        if unlock:
+            unlock_window_walk(reader, x, program_path, display, folder, locale, unlock, faults, dump)
 
         # The main window of a new household, in the language chosen, at the least window size.
         data_file = os.path.join(folder, "household", "menage.sqlite")
@@ -1370,10 +1430,12 @@ def ended_by_signal(number, frame):
 
 def main():
     if len(sys.argv) < 3 or sys.argv[2] not in LOCALES:
-        fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump] [states=<script file>]")
+        fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump] [states=<script file>] "
+             "[unlock=<protected data file>]")
     signal.signal(signal.SIGTERM, ended_by_signal)
     options = sys.argv[3:]
     states = next((option.split("=", 1)[1] for option in options if option.startswith("states=")), None)
+    unlock = next((option.split("=", 1)[1] for option in options if option.startswith("unlock=")), None)
     missing = [tool for tool in ("Xvfb", "dbus-run-session", "dbus-send") if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
@@ -1394,7 +1456,7 @@ def main():
             os.killpg(session.pid, signal.SIGTERM)
             sys.exit(session.wait())
     try:
-        faults = walk(sys.argv[1], sys.argv[2], "dump" in options, states)
+        faults = walk(sys.argv[1], sys.argv[2], "dump" in options, states, unlock)
     except WalkFailed as error:
         fail(str(error))
     if faults:

@@ -1,10 +1,10 @@
 // The program read from outside as a screen reader reads it, in each language, in the window's
 // least size. The walk (screen_reader_walk.py) starts the program on an X server and an
-// accessibility bus of its own. One case goes round the start-up window and the main window of
-// a new household by Tab and by the default actions of its controls; the other reads every
-// state of the every-state walk in a household made on the program's own screens, the program
-// holding each state while the walk goes round it. A machine without the accessibility bus
-// fails both.
+// accessibility bus of its own. One case goes round the start-up window, the unlock window of a
+// protected data file and the main window of a new household by Tab and by the default actions
+// of its controls; the other reads every state of the every-state walk in a household made on
+// the program's own screens, the program holding each state while the walk goes round it. A
+// machine without the accessibility bus fails both.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -32,11 +32,11 @@ class ScreenReaderWalkTest : public EndToEndTest, public ::testing::WithParamInt
 protected:
     // Runs the walk to its end, its output in `log`; its exit status, or -1 when it outlived
     // its patience.
-    // With `states`, the walk reads the states the script in that file holds.
-    int run_walk(const std::string& language, const fs::path& log, const fs::path& states = {}) {
+    // `option` is one of the walk's own: "states=<script>" reads the states that script holds,
+    // "unlock=<data file>" reads the unlock window of that protected file too.
+    int run_walk(const std::string& language, const fs::path& log, const std::string& option) {
         std::vector<std::string> arguments{"/usr/bin/python3", QUILLMOOR_SCREEN_READER_WALK, QUILLMOOR_DRIVEN_PROGRAM,
-                                           language};
-        if (!states.empty()) arguments.push_back("states=" + states.string());
+                                           language, option};
         // The import's file chooser opens on the folder that holds the bank export.
         std::vector<std::string> environment = environment_with({walk::exports_folder(root())});
         auto argv = pointers(arguments);
@@ -65,7 +65,9 @@ protected:
 TEST_P(ScreenReaderWalkTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsItsClickDoes) {
     const std::string language = GetParam();
     const fs::path log = fs::path(screenshot_folder("screen_reader")) / (language + ".log");
-    EXPECT_EQ(run_walk(language, log), 0) << read_bytes(log);
+    // A protected data file, for the unlock window and the password field it asks in.
+    const fs::path protected_file = make_data_file("un mot de passe solide");
+    EXPECT_EQ(run_walk(language, log, "unlock=" + protected_file.string()), 0) << read_bytes(log);
 }
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
@@ -82,7 +84,7 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
     const fs::path states = output / (language + "-states.txt");
     std::ofstream(states, std::ios::binary) << script;
     const fs::path log = output / (language + "-states.log");
-    EXPECT_EQ(run_walk(language, log, states), 0) << read_bytes(log);
+    EXPECT_EQ(run_walk(language, log, "states=" + states.string()), 0) << read_bytes(log);
     // Every state was held and read.
     EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::kStates)), std::string::npos)
         << read_bytes(log);

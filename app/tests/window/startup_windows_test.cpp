@@ -725,13 +725,15 @@ TEST_F(UnlockWindowViewTest, TypingSubmittingAndTheAnswerStates) {
     EXPECT_EQ(find("error_line"), nullptr);
     EXPECT_TRUE(unlock->isEnabled());
 
-    // An assistive technology learns the field's kind and label, never the typed text, and
-    // can still type.
+    // An assistive technology learns the field's kind and the caption drawn over it, never the
+    // typed text, and can still type.
     QAccessible::setActive(true);
     QAccessibleInterface* input = QAccessible::queryAccessibleInterface(field);
     ASSERT_NE(input, nullptr);
     EXPECT_EQ(input->role(), QAccessible::EditableText);
     EXPECT_TRUE(input->state().passwordEdit);
+    EXPECT_EQ(input->text(QAccessible::Name), find("field_label")->property("text").toString());
+    EXPECT_EQ(input->text(QAccessible::Name), QStringLiteral("Mot de passe"));
     EXPECT_TRUE(input->text(QAccessible::Value).isEmpty());
     EXPECT_EQ(input->textInterface(), nullptr);
     EXPECT_NE(input->parent(), nullptr);
