@@ -78,6 +78,12 @@ def vanished(error):
     return isinstance(error, GLib.Error)
 
 
+def late_answer(error):
+    """Whether `error` says the program answered a call after the bus stopped waiting."""
+    from gi.repository import GLib
+    return isinstance(error, GLib.Error) and "Did not receive a reply" in str(error)
+
+
 def wait_until(what, condition, patience=PATIENCE, pump=None):
     """The condition's first true value, looked at again until `patience` has passed."""
     deadline = time.monotonic() + patience
@@ -665,7 +671,14 @@ def press(reader, element):
     names = [action.getName(index) for index in range(action.nActions)]
     if "Press" not in names:
         raise WalkFailed(f"{reader.describe(element)} has no press action (it has {names})")
-    action.doAction(names.index("Press"))
+    try:
+        action.doAction(names.index("Press"))
+    except Exception as error:
+        # The press is delivered before the program answers it; a program slowed by a loaded
+        # machine (a section built as it answers) may answer after the bus stopped waiting. The
+        # caller judges what the press did, as the user sees it, within its own patience.
+        if not late_answer(error):
+            raise
 
 
 def shown(reader, role, name=None, where=None):
