@@ -38,6 +38,18 @@
 namespace quillmoor::app {
 namespace {
 
+// A date as the date fields take it under the French format.
+std::string field_text(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
+std::string field_text(domain::CalendarDate date) {
+    return field_text(QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day())));
+}
+
+// The loans these cases make are paid on the 1st, from this month on.
+domain::CalendarDate first_of_this_month() {
+    const domain::CalendarDate today = platform::local_today();
+    return *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+}
+
 using namespace e2e;
 using controllers::net_worth_controller::LoanEditorView;
 using controllers::recurring_controller::RecurringView;
@@ -91,7 +103,6 @@ std::string first_user_with_account_on_management() {
 
 TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar) {
     // Dates as the field writes them (the new file's region is France).
-    const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const QDate today = QDate::currentDate();
     const std::string next_month = field_text(QDate(today.year(), today.month(), 1).addMonths(1));
     // The rent's next occurrence: the same day next month, or that month's last day.
@@ -256,7 +267,6 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
 // still computed, the deleted rule out and the other rule in, and the next rule editor
 // opens with no refusal.
 TEST_F(ScheduledPaymentsScreenTest, ADeletedRuleLeavesEveryAccountsForecastComputed) {
-    const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const QDate today = QDate::currentDate();
     const std::string first_due = field_text(today.addDays(11));
     const auto new_rule = [](const std::string& account, const std::string& label, const std::string& amount,
@@ -403,8 +413,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, CalendarDayLinesTest,
 TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     // 120 000,00 at 3,6 % over 240 months with 25,00 of insurance a month, taken out a month
     // ago and paid on the 1st from this month on: this month's payment is due.
-    const domain::CalendarDate today = platform::local_today();
-    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
+    const domain::CalendarDate first_payment = first_of_this_month();
     const domain::CalendarDate start = *first_payment.add_months(-1);
     const domain::Currency eur = *domain::Currency::parse("EUR");
     const domain::AmortizationTerms terms{.principal = domain::Money{eur, 12000000},
@@ -417,11 +426,6 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     const auto plan = domain::amortization_schedule(terms);
     ASSERT_TRUE(plan);
     const domain::AmortizationRow& due = plan->rows.front();
-    const auto field_text = [](domain::CalendarDate date) {
-        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
-            .toString(QStringLiteral("dd/MM/yyyy"))
-            .toStdString();
-    };
 
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
@@ -501,13 +505,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
 // deactivation shows in the editor of the recurring transfer opened after it. The user, the
 // accounts, the transfer and the loan are made on the program's own screens.
 TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndItsLinesStayWithIt) {
-    const domain::CalendarDate today = platform::local_today();
-    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
-    const auto field_text = [](domain::CalendarDate date) {
-        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
-            .toString(QStringLiteral("dd/MM/yyyy"))
-            .toStdString();
-    };
+    const domain::CalendarDate first_payment = first_of_this_month();
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string loan_row = "rules_list/*@cells[0]=" + label;
     const std::string saving_row = "rules_list/*@cells[0]=Virement · Épargne";
@@ -607,13 +605,7 @@ protected:
 };
 
 TEST_P(LoanRuleLinesTest, TheRefusalAndTheNoticeOfALoansRuleStandWhole) {
-    const domain::CalendarDate today = platform::local_today();
-    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
-    const auto field_text = [](domain::CalendarDate date) {
-        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
-            .toString(QStringLiteral("dd/MM/yyyy"))
-            .toStdString();
-    };
+    const domain::CalendarDate first_payment = first_of_this_month();
     const std::string edit = step({"click", "rules_list/rule_row_0/edit_action"}) +
                              step({"wait", "rule_editor_mode", "true"}) +
                              step({"wait_item", "rule_editor/editor_save"});
@@ -658,13 +650,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LoanRuleLinesTest,
 // starts from what is owed less what next month's 942,88 repays of it (756,87 over 186,01 of
 // interest): 88 527,52, at 847,00 a month.
 TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsOwed) {
-    const domain::CalendarDate today = platform::local_today();
-    const domain::CalendarDate first_payment = *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
-    const auto field_text = [](domain::CalendarDate date) {
-        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
-            .toString(QStringLiteral("dd/MM/yyyy"))
-            .toStdString();
-    };
+    const domain::CalendarDate first_payment = first_of_this_month();
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Residence");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
@@ -752,11 +738,6 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
     ASSERT_GE(between, 0);
     ASSERT_LT(between, 4);
     const std::int64_t owed = plan->rows[8 + static_cast<std::size_t>(between)].remaining_principal.amount_minor;
-    const auto field_text = [](domain::CalendarDate date) {
-        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
-            .toString(QStringLiteral("dd/MM/yyyy"))
-            .toStdString();
-    };
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string label = application::mortgage_service::scheduled_payment_label("Pret maison");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
@@ -820,11 +801,6 @@ TEST_F(ScheduledPaymentsScreenTest, ASkippedInstallmentCountedAsPaidIsPostedAsIt
                                                      .first_payment_date = first_payment,
                                                      .payment_day = 20});
     ASSERT_TRUE(plan);
-    const auto field_text = [](domain::CalendarDate date) {
-        return QDate(date.year(), static_cast<int>(date.month()), static_cast<int>(date.day()))
-            .toString(QStringLiteral("dd/MM/yyyy"))
-            .toStdString();
-    };
     // The list's rows by date: the eighth first, then the ninth. A date holds slashes, which
     // a step's path cannot: the rows are named by their place, the counted one by its state.
     const auto counted_row = [](const char* state) { return "payments_list/*@line_cells[4]=" + std::string{state}; };
