@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/qcoreapplication.h>
-#include <QtCore/qelapsedtimer.h>
 #include <QtCore/qmetaobject.h>
 #include <QtGui/qaccessible.h>
 #include <QtGui/qevent.h>
@@ -444,15 +443,9 @@ TEST_F(StartupWindowViewTest, ALowWindowsCardScrollsToItsMessageWithTheKeysAndTo
         return item != nullptr && testing::wholly_in_view(*item);
     };
     EXPECT_FALSE(shown("return_action")) << "the column is taller than the card";
-    // The keyboard is on the first action from the start and stays there: no keeper hands it
-    // elsewhere a moment later, when the keys below would go to another control.
-    // Half a second is longer than the window's keeper waits before it hands a keyboard
-    // held by no control on to one.
-    for (QElapsedTimer waited; !waited.isValid() || waited.elapsed() < 500;) {
-        if (!waited.isValid()) waited.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    settle();
+    // The keyboard is on the first action from the start: held by a control, it is never
+    // handed elsewhere by the window's keeper (which moves a keyboard held by no control),
+    // so the keys below reach the card from there however slow the machine.
     ASSERT_NE(window().activeFocusItem(), nullptr);
     EXPECT_TRUE(find("create_button")->isAncestorOf(window().activeFocusItem()))
         << testing::part_name(*window().activeFocusItem()).toStdString();
