@@ -13,6 +13,7 @@
 #include <QtQuick/qquickwindow.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -710,6 +711,65 @@ static QStringList lists_cutting_a_row(const std::vector<QQuickItem*>& order) {
     return found;
 }
 
+// Whether `item` holds a scrolling view or a text field: a card of a form, not a row of a list.
+static bool holds_a_form(const QQuickItem& item) {
+    for (const QQuickItem* child : item.childItems()) {
+        if (child->inherits("QQuickFlickable") || child->inherits("QQuickTextInput") ||
+            child->inherits("QQuickTextEdit") || holds_a_form(*child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether `row` was made for a model's element: a delegate of the list `list`, or of a
+// repeater beside it.
+static bool made_for_a_model_element(const QQuickItem& list, const QQuickItem& row) {
+    if (list.inherits("QQuickItemView")) return true;
+    const QQuickItem* const parent = row.parentItem();
+    if (parent == nullptr) return false;
+    for (QQuickItem* const sibling : parent->childItems()) {
+        if (!sibling->inherits("QQuickRepeater")) continue;
+        const int count = sibling->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem* made = nullptr;
+            QMetaObject::invokeMethod(sibling, "itemAt", Q_RETURN_ARG(QQuickItem*, made), Q_ARG(int, index));
+            if (made == &row) return true;
+        }
+    }
+    return false;
+}
+
+// The lists of `window` lower than one of their rows: that row is never seen whole, however
+// the list is scrolled. Rows are the delegates of the list's model, of one kind, two at least;
+// a page's cards are not rows.
+static QStringList lists_lower_than_a_row(const std::vector<QQuickItem*>& order) {
+    QStringList found;
+    for (QQuickItem* const list : order) {
+        if (!list->inherits("QQuickFlickable") || !list->clip()) continue;
+        const QRectF view = scene_box(*list);
+        if (view.height() < 20 || in_view(*list, view).height() < view.height() - 1.0) continue;
+        const QList<QQuickItem*> rows = rows_of(*list);
+        for (const QQuickItem* row : rows) {
+            if (row->height() <= view.height() + 1.0 || holds_a_form(*row) || !made_for_a_model_element(*list, *row))
+                continue;
+            const char* const kind = row->metaObject()->className();
+            const auto same_kind = [&](const QQuickItem* other) {
+                return std::strcmp(other->metaObject()->className(), kind) == 0;
+            };
+            if (std::ranges::count_if(rows, same_kind) < 2) continue;
+            QString name = item_path(*list);
+            if (name.isEmpty()) name = clipper_name(*list);
+            found.append(QStringLiteral("%1 \"row\": a row of %2 px in a view of %3 px, never seen whole")
+                             .arg(name)
+                             .arg(qRound(row->height()))
+                             .arg(qRound(view.height())));
+            break;
+        }
+    }
+    return found;
+}
+
 // Whether `item` is the face of a card, a frame, a row or a badge: a rectangle whose fill or
 // border is drawn.
 static bool is_face(const QQuickItem& item) {
@@ -893,6 +953,7 @@ QStringList texts_not_shown_whole(QQuickWindow& window) {
     }
     found.append(texts_drawn_smaller_than_their_kind(order));
     found.append(lists_cutting_a_row(order));
+    found.append(lists_lower_than_a_row(order));
     found.append(columns_not_shown(order));
     found.append(tables_hiding_their_titles(window, order));
     return found;

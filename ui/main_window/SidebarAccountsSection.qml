@@ -13,8 +13,16 @@ ColumnLayout {
     property int current_page: 0
     property string account_filter_id: ""
 
+    // The list is never lower than its tallest row, a long name on three lines at a large
+    // display scale: lower, that row could not be seen whole however it is scrolled. The side
+    // bar, which scrolls itself when the window is short, gives the room.
+    readonly property real list_minimum_height: {
+        let tallest = 50
+        for (let i = 0; i < rows.children.length; ++i) tallest = Math.max(tallest, rows.children[i].height)
+        return tallest
+    }
     // The side bar keeps at least this much height for the section.
-    readonly property real minimum_height: heading.implicitHeight + 7 + 50
+    readonly property real minimum_height: heading.implicitHeight + 7 + root.list_minimum_height
     // Every balance of the list at one size: the least its rows fit at.
     readonly property real balance_size: FigureSize.least_of(rows.children, "balance_fit", 13)
 
@@ -40,7 +48,7 @@ ColumnLayout {
         objectName: "accounts_list"
         Layout.preferredWidth: 200
         Layout.fillHeight: true
-        Layout.minimumHeight: 50
+        Layout.minimumHeight: root.list_minimum_height
         Layout.preferredHeight: 0
         contentWidth: Math.max(0, list.width - 18)
         contentHeight: rows.implicitHeight

@@ -267,6 +267,28 @@ Item {
             tryVerify(() => shown("nav_quit"), Patience.ms, "the focused last entry is shown")
         }
 
+        // In the low window of a large display scale the accounts list gets its least height. A
+        // row with a long name is taller than 50 px; a list lower than it would never show that
+        // row whole, however it is scrolled. The side bar scrolls instead.
+        function test_a_short_window_keeps_the_tallest_account_row_whole() {
+            const long_name = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Bouzemont"
+            accounts_model.append(account({ id: "a0", name: "Compte courant" }))
+            accounts_model.append(account({ id: "a1", name: long_name }))
+            const sidebar = createTemporaryObject(sidebar_component, scene, { height: 720 / 1.5,
+                                                                              accounts: accounts_model })
+            const section = findChild(sidebar, "accounts_part")
+            tryVerify(() => section.active && findChild(section.item, "accounts_list") !== null)
+            const list = findChild(section.item, "accounts_list")
+            const rows = findChild(section.item, "account_rows")
+            tryVerify(() => rows.count === 2)
+            const tallest = Math.max(rows.itemAt(0).height, rows.itemAt(1).height)
+            verify(tallest > 58, "the long name takes more than one line: " + tallest)
+            tryVerify(() => list.height >= tallest - 0.5, Patience.ms,
+                      "the list is " + list.height + " px for a row of " + tallest)
+            const scroller = findChild(sidebar, "sidebar_scroll")
+            verify(scroller.contentHeight > scroller.height, "the side bar scrolls for the room it lacks")
+        }
+
         function test_first_account_brings_the_section() {
             const sidebar = createTemporaryObject(sidebar_component, scene, { accounts: accounts_model })
             const analysis_y = findChild(sidebar, "nav_analysis").y

@@ -98,6 +98,14 @@ struct Scene {
     " Component.onCompleted: contentY = " scrolled                            \
     "; delegate: Text { width: 200; height: 30; text: 'Loyer ' + index } }"
 
+// A list 40 high at `scrolled` of rows of three lines, 60 high.
+#define LIST_OF_TALL_ROWS(height, scrolled)                                                            \
+    "ListView { objectName: 'subject'; width: 200; height: " height                                    \
+    "; clip: true; model: 3;"                                                                          \
+    " Component.onCompleted: contentY = " scrolled                                                     \
+    "; delegate: Item { width: 200; height: 60; Column { Text { height: 20; text: 'Compte ' + index }" \
+    " Text { height: 20; text: 'de la famille' } Text { height: 20; text: '1 234,56 €' } } } }"
+
 const Scene kScenes[] = {
     {"a label that gives way elided to a few letters, whole in its tooltip",
      GIVING_TABLE("text: 'Loyer'", "width: implicitWidth", "30", ""), "elided to"},
@@ -150,6 +158,21 @@ const Scene kScenes[] = {
      "Rectangle { width: 220; height: 200; color: 'white'; " LIST_OF_ROWS("0", "105", "0") " }", "15 of 30 px"},
     {"a list of whole rows with room below it", LIST_OF_ROWS("0", "90", "0"), ""},
     {"a list scrolled down, half a row at its bottom", LIST_OF_ROWS("0", "105", "40"), ""},
+    {"a list lower than its rows", LIST_OF_TALL_ROWS("40", "0"), "a row of 60 px in a view of 40 px"},
+    {"a list lower than its rows, scrolled down", LIST_OF_TALL_ROWS("40", "30"), "never seen whole"},
+    {"a list as high as its rows", LIST_OF_TALL_ROWS("60", "0"), ""},
+    {"a scrolling column of repeated rows lower than its rows",
+     "component AccountRow: Item { required property int index; width: 180; height: 60; Column {"
+     " Text { height: 20; text: 'Compte ' + index } Text { height: 20; text: 'de la famille' }"
+     " Text { height: 20; text: '1 234,56 €' } } }"
+     " QQC.ScrollView { objectName: 'subject'; width: 200; height: 50; clip: true; contentHeight: rows.height;"
+     " Column { id: rows; width: 180; Repeater { model: 3; delegate: AccountRow {} } } }",
+     "a row of 60 px in a view of 50 px"},
+    {"a form taller than its view",
+     "Flickable { objectName: 'subject'; width: 200; height: 60; clip: true; contentHeight: 200;"
+     " Column { Rectangle { width: 200; height: 100; color: 'white'; TextInput { text: 'Loyer' } }"
+     " Rectangle { width: 200; height: 100; color: 'white'; TextInput { text: 'Livret' } } } }",
+     ""},
     {"a category that gives way, elided, whole in its tooltip",
      GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "true")), ""},
     {"a category that gives way, elided, with no tooltip",
