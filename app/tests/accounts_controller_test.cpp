@@ -12,6 +12,7 @@
 #include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "format.hpp"
+#include "kept_refusals_support.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/domain/account.hpp"
@@ -1164,6 +1165,73 @@ TEST_F(AccountsControllerTest, AnOpenHistoryNamesItsAccountsTypeInTheNewLanguage
         EXPECT_EQ(window().get_account_history_account_name(), QStringLiteral("Joint"));
         EXPECT_TRUE(runner().jobs().empty());
     }
+}
+
+// The account editor holds a refusal per field: a press refused at one of the editor's own
+// checks (the currency, the opening balance) leaves the refusal an earlier press made of a
+// field it checks later, or the book checks, each going only by its own mending or with the
+// editor; nothing is stored meanwhile.
+TEST_F(AccountsControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesUntilMended) {
+    load();
+    using Field = texts::EditorField;
+    const testing::KeptRefusalForm form{
+        .open =
+            [this] {
+                window().new_account();
+                tick(ann_);
+                window().set_account_editor_name(QStringLiteral("Livret"));
+                window().set_account_editor_currency(QStringLiteral("EUR"));
+                window().set_account_editor_opening_balance(QStringLiteral("0"));
+                window().set_account_editor_iban(QString());
+            },
+        .press =
+            [this] {
+                window().save_account(window().get_account_editor_name(), window().get_account_editor_currency(),
+                                      window().get_account_editor_opening_balance(), 0,
+                                      window().get_account_editor_iban());
+                runner().run_until_idle();
+            },
+        .close = [this] { page().set_editor_open(false); },
+        .refused_field = [this] { return window().get_account_editor_refused_field(); },
+        .line = [this] { return status(); },
+        .kept = [this] { return window().get_accounts_kept_refusals(); },
+        .set_language = [this](int language) { window().set_language_index(language); }};
+    const auto set = [this](void (MainWindow::*write)(const QString&), const char* text) {
+        return [this, write, text] { (window().*write)(QString::fromUtf8(text)); };
+    };
+    const auto wrong = [](Field field, std::function<void()> make_wrong, std::function<void()> mend,
+                          Field read_with = Field::none) {
+        return testing::WrongField{static_cast<int>(field), std::move(make_wrong), std::move(mend),
+                                   static_cast<int>(read_with)};
+    };
+    // The editor checks the currency, then the opening balance; the book the rest.
+    const testing::WrongField currency = wrong(Field::currency, set(&MainWindow::set_account_editor_currency, "EU"),
+                                               set(&MainWindow::set_account_editor_currency, "CHF"));
+    const testing::WrongField opening =
+        wrong(Field::opening, set(&MainWindow::set_account_editor_opening_balance, "abc"),
+              set(&MainWindow::set_account_editor_opening_balance, "12,00"), Field::currency);
+    const std::vector<testing::WrongField> booked{
+        wrong(Field::name, set(&MainWindow::set_account_editor_name, "  "),
+              set(&MainWindow::set_account_editor_name, "B")),
+        wrong(Field::iban, set(&MainWindow::set_account_editor_iban, "FR00 1234"),
+              set(&MainWindow::set_account_editor_iban, "")),
+        wrong(
+            Field::owners, [this] { tick(ann_); }, [this] { tick(ann_); }),
+    };
+    std::vector<std::pair<testing::WrongField, testing::WrongField>> pairs{{currency, opening}};
+    for (const testing::WrongField& later : booked) {
+        pairs.emplace_back(currency, later);
+        pairs.emplace_back(opening, later);
+    }
+    for (const auto& [earlier, later] : pairs) {
+        for (const bool earlier_mended_first : {true, false}) {
+            if (!earlier_mended_first && !testing::mended_alone(earlier, later)) continue;
+            SCOPED_TRACE(::testing::Message() << later.field << " then " << earlier.field
+                                              << (earlier_mended_first ? ", the earlier mended first" : ""));
+            testing::expect_both_stand_until_mended(form, earlier, later, earlier_mended_first);
+        }
+    }
+    EXPECT_EQ(row_names(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The account editor beside the table: name, stored IBAN with its copy button, IBAN field,
@@ -22,7 +23,8 @@ Rectangle {
                                          ? root.page.account_editor_refused_field : AccountRefusedFields.none
 
     function refusal_of(field) {
-        return root.refused_field === field ? root.page.accounts_status_text : ""
+        return Refusals.under(field, root.refused_field, root.page.accounts_status_text,
+                              root.page.accounts_kept_refusals)
     }
 
     // The field a refusal names is brought into view with the refusal under it.

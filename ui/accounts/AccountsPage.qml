@@ -39,6 +39,8 @@ Item {
     // The field the editor's refusal names: 0 none (above the footer), 1 name, 2 IBAN,
     // 3 currency, 4 opening balance, 5 owners.
     property int account_editor_refused_field: 0
+    // The refusals of the editor's other fields that still stand, each at its field's number.
+    property var accounts_kept_refusals: []
     property string account_editor_opening_balance: "0,00"
     property bool account_editor_opening_locked: false
     property string account_editor_opening_date: ""

@@ -53,6 +53,8 @@ AccountsPage {
     account_editor_currency_locked: page.mw.account_editor_flag_a
     account_editor_lock_cause: page.mw.account_editor_lock_cause
     account_editor_refused_field: page.mw.account_editor_refused_field
+    accounts_kept_refusals: Array.from(page.mw.accounts_kept_refusals,
+                                       text => BackendMessages.translate_backend_message(text, UiLanguage.index))
     account_editor_opening_locked: page.mw.account_editor_flag_b
     account_editor_opening_date: page.mw.account_editor_opening_date
     account_owner_choices: page.mw.account_owner_choices

@@ -73,6 +73,8 @@ TransactionsPage {
 
     transactions_status_text: BackendMessages.translate_backend_message(page.mw.transactions_status_text, UiLanguage.index)
     transactions_refused_field: page.mw.transactions_refused_field
+    transactions_kept_refusals: Array.from(page.mw.transactions_kept_refusals,
+                                           text => BackendMessages.translate_backend_message(text, UiLanguage.index))
     transactions_notice_text: BackendMessages.translate_backend_message(page.mw.transactions_notice_text, UiLanguage.index)
     splits_message: BackendMessages.translate_backend_message(page.mw.picker_text_a, UiLanguage.index)
     transaction_filter_accounts: page.mw.transaction_filter_accounts

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/refusals.js" as Refusals
 
 // The detailed terms of a mortgage: its status, name, lender and principal, its dates,
 // duration and rate, its insurance, the debit account and day, the advanced first-period
@@ -80,8 +81,7 @@ Column {
     property var kept_refusals: []
 
     function refusal_of(field) {
-        if (form.refused_field === field) return form.refusal_text
-        return form.kept_refusals[field] || ""
+        return Refusals.under(field, form.refused_field, form.refusal_text, form.kept_refusals)
     }
 
     signal changed()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The editor docked at the right of the management tab, the frame of its four forms: a new
@@ -55,8 +56,7 @@ Rectangle {
     readonly property string refusal_shown: root.refused_field + " " + root.page.status_text
 
     function refusal_of(field) {
-        if (root.refused_field === field) return root.page.status_text
-        return root.page.kept_refusals[field] || ""
+        return Refusals.under(field, root.refused_field, root.page.status_text, root.page.kept_refusals)
     }
     // The slot of the form shown that holds the refusal, or null.
     function refusal_slot(item) {

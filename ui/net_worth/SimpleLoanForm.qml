@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/refusals.js" as Refusals
 
 // The simple terms of a mortgage: name, lender, borrowed amount, start, duration in months
 // and rate, the expected end, the outstanding principal at a date, the debit account,
@@ -42,8 +43,7 @@ Column {
     property var kept_refusals: []
 
     function refusal_of(field) {
-        if (form.refused_field === field) return form.refusal_text
-        return form.kept_refusals[field] || ""
+        return Refusals.under(field, form.refused_field, form.refusal_text, form.kept_refusals)
     }
 
     signal changed(string start_date_text, string duration_text)

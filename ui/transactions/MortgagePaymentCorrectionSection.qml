@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The correction of a posted loan payment: which loan, date and account it belongs to,
@@ -27,7 +28,8 @@ Flickable {
     // under the principal, of the category under its box): that part is brought into view
     // with it.
     function refusal_of(field) {
-        return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
+        return Refusals.under(field, root.page.transactions_refused_field, root.page.transactions_status_text,
+                              root.page.transactions_kept_refusals)
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/refusals.js" as Refusals
 
 // Where a planned transaction or transfer comes from: unknown, independent, or linked to
 // one occurrence of a recurring rule found by a search near a due date. A stored item can
@@ -56,8 +57,8 @@ ColumnLayout {
                 name: "occurrence_date_refusal"
                 Layout.preferredWidth: 340
                 pixel_size: 12
-                text: root.page.transactions_refused_field === TransactionRefusedFields.occurrence_date
-                      ? root.page.transactions_status_text : ""
+                text: Refusals.under(TransactionRefusedFields.occurrence_date, root.page.transactions_refused_field,
+                                     root.page.transactions_status_text, root.page.transactions_kept_refusals)
             }
         }
 

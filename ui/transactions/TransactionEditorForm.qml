@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The form of a standard transaction: account, date, type, amount, label, category and
@@ -19,7 +20,8 @@ Flickable {
     // A refusal of the account, the date or the amount stands under that field, one of the
     // split under the split's figures ("Reste"): what it names is brought into view with it.
     function refusal_of(field) {
-        return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
+        return Refusals.under(field, root.page.transactions_refused_field, root.page.transactions_status_text,
+                              root.page.transactions_kept_refusals)
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 

@@ -40,6 +40,8 @@ Item {
     property string transactions_status_text: ""
     // What the editor's refusal is about: 0 none (above its footer), 1 the amount, 2 the split.
     property int transactions_refused_field: 0
+    // The refusals of the editor's other fields that still stand, each at its field's number.
+    property var transactions_kept_refusals: []
     property string transactions_notice_text: ""
     property string transactions_export_notice: ""
 

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The transfer form: between two accounts, or between an account and a financial asset.
@@ -21,7 +22,8 @@ Flickable {
     // A refusal of the accounts, the date, the amount or the label stands under that field, brought into
     // view with it.
     function refusal_of(field) {
-        return root.page.transactions_refused_field === field ? root.page.transactions_status_text : ""
+        return Refusals.under(field, root.page.transactions_refused_field, root.page.transactions_status_text,
+                              root.page.transactions_kept_refusals)
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 

@@ -63,7 +63,8 @@ SaveInput editor_input(MainWindow& window, const State& state) {
 }
 
 constexpr common::StatusLine accounts_status{&MainWindow::get_accounts_status_text,
-                                             &MainWindow::set_accounts_status_text};
+                                             &MainWindow::set_accounts_status_text,
+                                             &MainWindow::set_accounts_kept_refusals};
 
 // The editor's refusals, held with the field they stand under, go with the editor.
 void refuse(MainWindow& window, common::FieldRefusal<EditorField> refusal) {
@@ -76,7 +77,8 @@ const common::HeldText* held_refusal(const MainWindow& window) {
 }
 
 void restate_refusal(MainWindow& window) {
-    if (held_refusal(window) != nullptr) common::restate_held_text(window, accounts_status, view(window).editor_open());
+    if (!common::held_refusals(window, accounts_status).empty())
+        common::restate_held_text(window, accounts_status, view(window).editor_open());
 }
 
 // The rows, totals and figures of the overview, composed in the window's language.
@@ -176,7 +178,8 @@ void AccountsController::register_callbacks() const {
     // failure, and closing the reconciliation panel forgets its check.
     view(*window).on_editor_open_changed([window, state = state_] {
         if (view(*window).editor_open()) return;
-        window->set_accounts_status_text(state->load_failure ? text_of(*state->load_failure) : QString());
+        common::clear_held_line(*window, accounts_status);
+        if (state->load_failure) window->set_accounts_status_text(text_of(*state->load_failure));
     });
     // Closed, the panel forgets what was typed too: opened again it starts from today and an
     // empty balance, so the next typing is not appended to the last statement's.
@@ -286,7 +289,7 @@ void AccountsController::new_account() const {
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
     view(*window).set_currency_locked(false);
     window->set_account_editor_lock_cause(static_cast<int>(CurrencyLockCause::none));
-    window->set_accounts_status_text(QString());
+    common::clear_held_line(*window, accounts_status);
     view(*window).set_reconciliation_open(false);
     view(*window).set_editor_open(true);
 }
@@ -337,7 +340,7 @@ void fill_editor(MainWindow& window, State& state, const application::account_se
     window.set_account_editor_currency_index(currency_choice_index(account.currency().code()));
     view(window).set_currency_locked(loaded.currency_locked);
     window.set_account_editor_lock_cause(static_cast<int>(lock_cause(loaded.currency_lock)));
-    window.set_accounts_status_text(QString());
+    common::clear_held_line(window, accounts_status);
     view(window).set_reconciliation_open(false);
     view(window).set_editor_open(true);
 }
@@ -387,7 +390,8 @@ void AccountsController::save_account(const QString& name, const QString& curren
     }
     state_->writing = true;
     show_busy(*window, *state_);
-    window->set_accounts_status_text(QString());
+    // The press passed the form's own checks: the service judges every field anew.
+    common::clear_held_line(*window, accounts_status);
     const std::uint64_t opening = state_->editor_openings;
     context_.runner->spawn([context = context_, database = database_, state = state_, today = today_(),
                             request = std::move(*request), opening] {
@@ -423,7 +427,7 @@ void AccountsController::delete_account(const QString& account_id) const {
     if (state_->deleted_account == *id) return;
     state_->writing = true;
     show_busy(*window, *state_);
-    window->set_accounts_status_text(QString());
+    common::clear_held_line(*window, accounts_status);
     const std::uint64_t opening = state_->editor_openings;
     context_.runner->spawn([context = context_, database = database_, state = state_, id = *id, opening] {
         auto deleted = application::account_service::delete_account(database, id);
@@ -470,10 +474,9 @@ void AccountsController::toggle_owner(const QString& person_id) const {
 void AccountsController::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !view(*window).editor_open()) return;
-    const common::HeldText* const held = held_refusal(*window);
-    if (held != nullptr && refusal_mended(*held, editor_input(*window, *state_))) {
-        window->set_accounts_status_text(QString());
-    }
+    const SaveInput input = editor_input(*window, *state_);
+    common::withdraw_mended_refusals(*window, accounts_status,
+                                     [&](const common::HeldText& held) { return refusal_mended(held, input); });
 }
 
 void AccountsController::copy_iban() const {

@@ -29,7 +29,7 @@ void TransactionsController::register_callbacks() const {
     // The editor's messages belong to it: closing it takes them off the list's status line,
     // and a dialog opened from it starts with an empty status, not the editor's last error.
     QObject::connect(window, &MainWindow::editor_mode_changed, window, [window] {
-        if (window->get_editor_mode() == editor_closed) window->set_transactions_status_text(QString());
+        if (window->get_editor_mode() == editor_closed) common::clear_held_line(*window, transactions_status);
     });
     // A refusal of the account, the date, the amount or the split stands beside it; each but
     // the split's goes once its field is mended (the split's once the lines are, as their
@@ -62,7 +62,7 @@ void TransactionsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::payment_correction_category_index_changed, window,
                      [self] { self.part<MortgagePaymentCorrection>().withdraw_mended_category_refusal(); });
     QObject::connect(window, &MainWindow::cancellation_dialog_open_changed, window, [window] {
-        if (window->get_cancellation_dialog_open()) window->set_transactions_status_text(QString());
+        if (window->get_cancellation_dialog_open()) common::clear_held_line(*window, transactions_status);
     });
     // A page shown anew makes its list anew at its top: the load that shows it starts from the
     // first page.

@@ -59,6 +59,7 @@
     VALUE(bool, account_editor_mode, false) /* the account editor is open (true after `new_account` or when an account is loaded for editing); edited on the accounts page */ \
     VALUE(QString, accounts_status_text, QString()) /* error or status line of the accounts page and the account editor */ \
     VALUE(int, account_editor_refused_field, 0) /* the field of the account editor that `accounts_status_text` refuses: 0 none (shown above the footer), 1 name, 2 IBAN, 3 currency, 4 opening balance, 5 owners, 6 the delete button (a deletion refused) */ \
+    VALUE(QStringList, accounts_kept_refusals, QStringList()) /* the refusals of the account editor's fields that stand beside the one `accounts_status_text` shows, each at the number `account_editor_refused_field` gives its field, empty where a field holds none */ \
     VALUE(bool, accounts_state, true) /* the accounts are being loaded (true until the first result) */ \
     VALUE(bool, accounts_flag, false) /* a confirmed reconciliation no longer matches the entries of its account (a row shows the gap) */ \
     VALUE(int, accounts_page_choice, 0) /* the reconciliation panel's account: index in `account_choices`; the panel sends the id of `accounts[index]`; edited on the accounts page */ \

@@ -54,6 +54,7 @@
     VALUE(int, editor_mode, 0) /* transaction editor: 0 closed, 1 transaction, 2 transfer; edited on the transactions page */ \
     VALUE(QString, transactions_status_text, QString()) /* outcome message of the last transaction action (a French back-end message) */ \
     VALUE(int, transactions_refused_field, 0) /* the field of the transaction editor that `transactions_status_text` refuses: 0 none (shown above the footer), 1 the amount (the transfer's too), 2 the split, 3 the account, 4 the date (the transfer's too), 5 the label, 6 the loan payment correction's principal, 7 its interest, 8 its insurance, 9 its payment category */ \
+    VALUE(QStringList, transactions_kept_refusals, QStringList()) /* the refusals of the transaction editor's fields that stand beside the one `transactions_status_text` shows, each at the number `transactions_refused_field` gives its field, empty where a field holds none */ \
     VALUE(bool, transactions_total_count, false) /* more rows of the list can be loaded (the table's "Charger plus" footer exists while true) */ \
     VALUE(QString, transactions_notice_text, QString()) /* failure message of the last list load (a French back-end message); empty after a successful load */ \
     VALUE(bool, transactions_state, true) /* a page of the list is being loaded, or a deletion or an occurrence cancellation runs */ \

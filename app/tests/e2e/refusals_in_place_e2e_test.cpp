@@ -1139,6 +1139,35 @@ std::vector<Refusal> refusals() {
                                 {loan_name, "Maison"}, {outstanding, "970000"}),
         name_beside_outstanding("running loan's outstanding principal mended before its name", "outstanding",
                                 {outstanding, "970000"}, {loan_name, "Maison"}),
+        // A press refused for an earlier field than the one an earlier press refused: both stay,
+        // each under its field, each until its own mending.
+        {.name = "transaction date refused beside its label",
+         .listed = {"transaction", "date"},
+         .open =
+             new_transaction + step({"choose", "editor_panel/account_field", "Courant"}) +
+             step({"type", "editor_panel/amount_field", "12,50"}) +
+             step({"click", "editor_panel/save_correction_button"}) +
+             step({"standing_refusal", "transaction label refused first", "editor_panel", "editor_panel/label_field"}),
+         .wrong = step({"type", "editor_panel/date_field/line_edit", "31/02/2026"}),
+         .press = step({"click", "editor_panel/save_correction_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/date_field",
+         .mend = step({"type", "editor_panel/date_field/line_edit", today_typed()}),
+         .leave = transaction_closed,
+         .standing = {{.field = "editor_panel/label_field",
+                       .mend = step({"type", "editor_panel/label_field", "Pain"})}}},
+        {.name = "account opening balance refused beside its name",
+         .listed = {"account", "opening"},
+         .open = new_account + step({"click", "editor_panel/save_button"}) +
+                 step({"standing_refusal", "account name refused first", "editor_panel", "editor_panel/name_field"}),
+         .wrong = step({"type", "editor_panel/opening_field", "12abc"}),
+         .press = step({"click", "editor_panel/save_button"}),
+         .form = "editor_panel",
+         .field = "editor_panel/opening_field",
+         .mend = step({"type", "editor_panel/opening_field", "12"}),
+         .leave = account_closed,
+         .standing = {{.field = "editor_panel/name_field",
+                       .mend = step({"type", "editor_panel/name_field", "Joint"})}}},
         {.name = "loan name too long",
          .listed = {"net worth", "name"},
          .open = new_liability + step({"wait", "liability_form_kind_index", "0"}),

@@ -91,7 +91,7 @@ public:
 
     void drop_other_openings(MainWindow& window, StatusLine line, std::uint64_t opening) {
         if (std::erase_if(kept_, [&](const Entry& entry) {
-                return entry.line.write == line.write && entry.text.opening != opening;
+                return entry.line.write == line.write && !same_opening(entry.text.opening, opening);
             }) > 0) {
             publish(window, line);
         }
@@ -102,6 +102,10 @@ private:
         StatusLine line;
         HeldText text;
     };
+
+    // A form that counts no openings of its editor holds its refusals under none (0): its
+    // closing and its next opening take them, and two of them are of one opening.
+    static bool same_opening(std::uint64_t a, std::uint64_t b) { return a == 0 || b == 0 || a == b; }
 
     static bool shows(const MainWindow& window, const Entry& entry) {
         return (window.*entry.line.read)() == text_of(entry.text.shown);
@@ -138,14 +142,14 @@ private:
     void keep_aside(MainWindow& window, StatusLine line, const HeldText& coming) {
         const std::size_t before = kept_.size();
         std::erase_if(kept_, [&](const Entry& entry) {
-            return entry.line.write == line.write &&
-                   (!coming.refusal || entry.text.field == coming.field || entry.text.opening != coming.opening);
+            return entry.line.write == line.write && (!coming.refusal || entry.text.field == coming.field ||
+                                                      !same_opening(entry.text.opening, coming.opening));
         });
         bool changed = kept_.size() != before;
         const auto shown = std::ranges::find_if(
             held_, [&](const Entry& entry) { return entry.line.write == line.write && shows(window, entry); });
         if (coming.refusal && shown != held_.end() && shown->text.refusal && shown->text.field != 0 &&
-            shown->text.field != coming.field && shown->text.opening == coming.opening) {
+            shown->text.field != coming.field && same_opening(shown->text.opening, coming.opening)) {
             kept_.push_back(std::move(*shown));
             changed = true;
         }
@@ -192,6 +196,20 @@ std::vector<const HeldText*> held_refusals(const MainWindow& window, StatusLine 
 
 void withdraw_refusal(MainWindow& window, StatusLine line, int field) {
     if (HeldTexts* const held = HeldTexts::find(window)) held->withdraw(window, line, field);
+}
+
+void withdraw_mended_refusals(MainWindow& window, StatusLine line, const std::function<bool(const HeldText&)>& mended) {
+    // The fields first: a withdrawal changes the list being read.
+    std::vector<int> fields;
+    for (const HeldText* const held : held_refusals(window, line)) {
+        if (mended(*held)) fields.push_back(held->field);
+    }
+    for (const int field : fields) withdraw_refusal(window, line, field);
+}
+
+void clear_held_line(MainWindow& window, StatusLine line) {
+    forget_held_text(window, line);
+    (window.*line.write)(QString());
 }
 
 void drop_kept_refusals_of_other_openings(MainWindow& window, StatusLine line, std::uint64_t opening) {

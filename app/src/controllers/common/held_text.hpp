@@ -126,6 +126,12 @@ template <typename Field>
 void withdraw_refusal(MainWindow& window, StatusLine line, Field field) {
     withdraw_refusal(window, line, static_cast<int>(field));
 }
+// Lets go every refusal `line`'s form holds whose cause `mended` finds mended; the others stay,
+// each under its field.
+void withdraw_mended_refusals(MainWindow& window, StatusLine line, const std::function<bool(const HeldText&)>& mended);
+// Lets go every text `line` holds, the refusals kept beside it too, and empties the line: the
+// form they belong to closed.
+void clear_held_line(MainWindow& window, StatusLine line);
 // Lets the kept refusals of `line` that belong to another opening of their editor go.
 void drop_kept_refusals_of_other_openings(MainWindow& window, StatusLine line, std::uint64_t opening);
 // The field the text `line` holds stands under; none (0) where it holds none.

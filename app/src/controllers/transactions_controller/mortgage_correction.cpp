@@ -192,13 +192,16 @@ void MortgagePaymentCorrection::update_mortgage_split_total(const QString& princ
         window->set_payment_correction_total_text(money_text(split->total));
         // A save refused for a principal above what was owed before the payment stays
         // while the principal typed still is.
-        const common::HeldText* const held = held_refusal(*window);
-        const bool still_refused =
-            held != nullptr && held->mending == common::Mending::press &&
-            static_cast<RefusedField>(held->field) == RefusedField::principal &&
-            held->kind != common::ErrorKind{application::ApplicationError::Kind::MortgagePaymentHistoryConflict} &&
-            split->principal.amount_minor > page_->mortgage_correction->opening_principal.amount_minor;
-        if (!still_refused) window->set_transactions_status_text(QString());
+        // The category's refusal goes by the category alone.
+        withdraw_mended(*window, [&](const common::HeldText& held) {
+            const auto field = static_cast<RefusedField>(held.field);
+            if (field == RefusedField::payment_category) return false;
+            const bool still_refused =
+                held.mending == common::Mending::press && field == RefusedField::principal &&
+                held.kind != common::ErrorKind{application::ApplicationError::Kind::MortgagePaymentHistoryConflict} &&
+                split->principal.amount_minor > page_->mortgage_correction->opening_principal.amount_minor;
+            return !still_refused;
+        });
     } else {
         window->set_payment_correction_total_text(QStringLiteral("\u2014"));
         refuse_parts(*window, principal, interest, insurance);
@@ -229,12 +232,12 @@ void MortgagePaymentCorrection::refuse_parts(MainWindow& window, const QString& 
 void MortgagePaymentCorrection::withdraw_mended_category_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr ||
-        common::held_field<RefusedField>(*window, transactions_status) != RefusedField::payment_category) {
+        !entry_at(page_->mortgage_category_ids, window->get_payment_correction_category_index() - 1)) {
         return;
     }
-    if (entry_at(page_->mortgage_category_ids, window->get_payment_correction_category_index() - 1)) {
-        window->set_transactions_status_text(QString());
-    }
+    withdraw_mended(*window, [](const common::HeldText& held) {
+        return static_cast<RefusedField>(held.field) == RefusedField::payment_category;
+    });
 }
 
 void MortgagePaymentCorrection::save_mortgage_payment_correction(const QString& transaction_id,

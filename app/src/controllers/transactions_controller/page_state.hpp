@@ -42,7 +42,8 @@ enum class RefusedField : std::uint8_t { QUILLMOOR_TRANSACTION_REFUSED_FIELDS(QU
 
 // The status line the editor's refusals stand on.
 inline constexpr common::StatusLine transactions_status{&MainWindow::get_transactions_status_text,
-                                                        &MainWindow::set_transactions_status_text};
+                                                        &MainWindow::set_transactions_status_text,
+                                                        &MainWindow::set_transactions_kept_refusals};
 
 // The occurrence behind each entry of the editor's occurrence picker, same order.
 struct OccurrenceLink {
@@ -208,8 +209,11 @@ protected:
     // The editor's status line after the list reloaded: an open editor keeps its refusal,
     // the held one worded in the window's language; with the editor closed it is empty.
     void restore_editor_refusal(MainWindow& window) const;
-    // The editor's refusal the window holds while the status line shows it, none otherwise.
-    [[nodiscard]] const common::HeldText* held_refusal(const MainWindow& window) const;
+    // Lets go each refusal the editor holds, the one its line shows and those kept beside it,
+    // whose cause `mended` finds mended; the others stay under their fields.
+    void withdraw_mended(MainWindow& window, const std::function<bool(const common::HeldText&)>& mended) const {
+        common::withdraw_mended_refusals(window, transactions_status, mended);
+    }
 
     template <typename Part>
     [[nodiscard]] Part part() const {

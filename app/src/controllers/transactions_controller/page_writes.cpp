@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -68,14 +69,11 @@ void show_error(MainWindow& window, std::string_view text, RefusedField field) {
 }
 
 void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended) {
-    const common::HeldText* const held = common::held_text(window, transactions_status);
-    if (held == nullptr || held->cause.empty()) return;
-    for (const std::string_view text : mended) {
-        if (held->cause.data() == text.data() || held->cause == text) {
-            window.set_transactions_status_text(QString());
-            return;
-        }
-    }
+    common::withdraw_mended_refusals(window, transactions_status, [mended](const common::HeldText& held) {
+        return !held.cause.empty() && std::ranges::any_of(mended, [&](std::string_view text) {
+            return held.cause.data() == text.data() || held.cause == text;
+        });
+    });
 }
 
 void PagePart::hold_refusal(MainWindow& window, common::FieldRefusal<RefusedField> refusal) const {
@@ -87,11 +85,6 @@ void PagePart::hold_refusal(MainWindow& window, common::FieldRefusal<RefusedFiel
 void PagePart::hold_refusal(MainWindow& window, std::function<std::string(DataLanguage)> wording,
                             RefusedField field) const {
     hold_refusal(window, common::FieldRefusal<RefusedField>{.field = field, .wording = std::move(wording)});
-}
-
-const common::HeldText* PagePart::held_refusal(const MainWindow& window) const {
-    const common::HeldText* const held = common::held_text(window, transactions_status);
-    return held != nullptr && held->refusal ? held : nullptr;
 }
 
 void PagePart::hold_service_refusal(MainWindow& window, const application::ApplicationError& error, ErrorMessage* words,
@@ -111,13 +104,13 @@ void PagePart::hold_service_refusal(MainWindow& window, const application::Appli
 void PagePart::restore_editor_refusal(MainWindow& window) const {
     // A refusal kept as a French sentence is translated by the window: it stays as it is.
     if (window.get_editor_mode() != editor_closed) {
-        const common::HeldText* const held = held_refusal(window);
-        if (held != nullptr && held->opening == page_->editor_opening) {
+        const std::vector<const common::HeldText*> held = common::held_refusals(window, transactions_status);
+        if (!held.empty() && held.front()->opening == page_->editor_opening) {
             common::restate_held_text(window, transactions_status);
         }
         return;
     }
-    window.set_transactions_status_text(QString());
+    common::clear_held_line(window, transactions_status);
 }
 
 std::string cancellation_error_text(const application::ApplicationError& error, DataLanguage language) {
@@ -139,7 +132,9 @@ std::optional<std::uint64_t> PageWrites::begin_page_write(MainWindow* window) co
     page_->suggestion_stop.request_stop();
     if (window != nullptr) {
         publish_busy(*window);
-        window->set_transactions_status_text(QString());
+        // The press passed every check of the form: what it refused before is right now, and
+        // the write's own answer says anew what the service refuses.
+        common::clear_held_line(*window, transactions_status);
         window->set_transactions_notice_text(QString());
     }
     return page_->editor_opening;

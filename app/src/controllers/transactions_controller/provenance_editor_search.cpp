@@ -123,10 +123,9 @@ void ProvenanceEditor::find_occurrences() const {
 
     // The search's own refusals of an earlier press are answered by this one.
     withdraw_refusal(*window, {select_account_text});
-    if (const common::HeldText* const held = held_refusal(*window);
-        held != nullptr && static_cast<RefusedField>(held->field) == RefusedField::occurrence_date) {
-        window->set_transactions_status_text(QString());
-    }
+    withdraw_mended(*window, [](const common::HeldText& held) {
+        return static_cast<RefusedField>(held.field) == RefusedField::occurrence_date;
+    });
     if (mode == editor_transfer) withdraw_refusal(*window, {transfer_accounts_text});
     const std::uint64_t generation = ++page_->occurrence_generation;
     page_->occurrence_links.clear();

@@ -101,10 +101,11 @@ void SplitLines::refresh_split_summary() const {
         return common::read_amount_field(common::AmountField::split_line_amount, line.amount.toStdString(), currency)
             .has_value();
     });
-    if (const common::HeldText* const held = held_refusal(*window);
-        amounts_read && held != nullptr && static_cast<RefusedField>(held->field) == RefusedField::splits &&
-        held->cause.empty() && held->mending == common::Mending::reading) {
-        window->set_transactions_status_text(QString());
+    if (amounts_read) {
+        withdraw_mended(*window, [](const common::HeldText& held) {
+            return static_cast<RefusedField>(held.field) == RefusedField::splits && held.cause.empty() &&
+                   held.mending == common::Mending::reading;
+        });
     }
     if (lines.empty() || (summary.complete && build_splits(currency, lines, page_->editor_category_ids, 0))) {
         withdraw_refusal(*window, {split_amount_invalid_text, split_category_required_text});

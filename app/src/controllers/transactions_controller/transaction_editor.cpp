@@ -63,7 +63,7 @@ void TransactionEditor::new_transaction() const {
         window->set_editor_category_index(0);
         window->set_editor_status_index(static_cast<int>(EditorStatus::posted));
         part<ProvenanceEditor>().reset_provenance(*window, today);
-        window->set_transactions_status_text(QString());
+        common::clear_held_line(*window, transactions_status);
         window->set_editor_suggestion_index(-1);
         window->set_cancellation_dialog_open(false);
         window->set_editor_mode(editor_transaction);
@@ -88,7 +88,7 @@ void TransactionEditor::duplicate_transaction() const {
     window->set_editor_status_index(static_cast<int>(EditorStatus::posted));
     window->set_editor_suggestion_index(-1);
     part<ProvenanceEditor>().reset_provenance(*window, today);
-    window->set_transactions_status_text(QString());
+    common::clear_held_line(*window, transactions_status);
     window->set_cancellation_dialog_open(false);
     window->set_editor_mode(editor_transaction);
 }

@@ -74,122 +74,102 @@ void TransactionSave::refuse_splits(MainWindow& window, const SplitRefusal& refu
 void TransactionSave::withdraw_mended_amount_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_editor_mode() != editor_transaction) return;
-    const common::HeldText* const held = held_refusal(*window);
-    if (held == nullptr || static_cast<RefusedField>(held->field) != RefusedField::amount ||
-        held->mending != common::Mending::reading) {
-        return;
-    }
     const int choice = window->get_editor_account_index();
     if (choice < 0 || static_cast<std::size_t>(choice) >= page_->accounts.size()) return;
     const domain::Currency& currency = page_->accounts[static_cast<std::size_t>(choice)].currency();
-    if (common::read_amount_field(common::AmountField::transaction_amount, view(*window).editor_amount().toStdString(),
-                                  currency)) {
-        window->set_transactions_status_text(QString());
+    if (!common::read_amount_field(common::AmountField::transaction_amount, view(*window).editor_amount().toStdString(),
+                                   currency)) {
+        return;
     }
+    withdraw_mended(*window, [](const common::HeldText& held) {
+        return static_cast<RefusedField>(held.field) == RefusedField::amount &&
+               held.mending == common::Mending::reading;
+    });
 }
 
-bool TransactionSave::shows_reconciled_change_refusal(const MainWindow& window) const {
-    const common::HeldText* const held = held_refusal(window);
+bool TransactionSave::is_reconciled_change_refusal(const MainWindow& window, const common::HeldText& held) const {
     return page_->refused_reconciled_change &&
            (window.get_editor_mode() == editor_transaction || window.get_editor_mode() == editor_transfer) &&
-           held != nullptr && held->kind == common::ErrorKind{ApplicationError::Kind::RecurringTransactionReconciled};
+           held.kind == common::ErrorKind{ApplicationError::Kind::RecurringTransactionReconciled};
 }
 
 void TransactionSave::withdraw_mended_field_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_editor_mode() == editor_closed) return;
-    const common::HeldText* const held = held_refusal(*window);
-    if (held == nullptr) return;
-    const bool transfer = window->get_editor_mode() == editor_transfer;
-    if (shows_reconciled_change_refusal(*window)) {
+    withdraw_mended(*window, [&](const common::HeldText& held) { return field_refusal_mended(*window, held); });
+}
+
+bool TransactionSave::field_refusal_mended(MainWindow& window, const common::HeldText& held) const {
+    const bool transfer = window.get_editor_mode() == editor_transfer;
+    if (is_reconciled_change_refusal(window, held)) {
         // Which statement refused it is not known here: another date or account may pass.
         const auto& refused = *page_->refused_reconciled_change;
         const auto day =
-            format::parse_user_date((transfer ? window->get_transfer_date() : window->get_editor_date()).toStdString());
+            format::parse_user_date((transfer ? window.get_transfer_date() : window.get_editor_date()).toStdString());
         bool other_account = false;
         if (transfer) {
-            const auto source = entry_at(page_->accounts, view(*window).transfer_source_index());
+            const auto source = entry_at(page_->accounts, view(window).transfer_source_index());
             const auto destination =
-                entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index());
+                entry_at(page_->transfer_destination_ids, view(window).transfer_destination_index());
             other_account = (source && source->id() != refused.account_id) ||
                             (destination && *destination != refused.destination_id);
         } else {
-            const auto account = entry_at(page_->accounts, window->get_editor_account_index());
+            const auto account = entry_at(page_->accounts, window.get_editor_account_index());
             other_account = account && account->id() != refused.account_id;
         }
-        if ((day && *day != refused.date) || other_account) window->set_transactions_status_text(QString());
-        return;
+        return (day && *day != refused.date) || other_account;
     }
-    switch (static_cast<RefusedField>(held->field)) {
+    switch (static_cast<RefusedField>(held.field)) {
     case RefusedField::account: {
         // A transfer's refusal names both its accounts: it goes once each is one of the lists'.
-        const bool chosen =
-            transfer
-                ? entry_at(page_->accounts, view(*window).transfer_source_index()).has_value() &&
-                      entry_at(page_->transfer_destination_ids, view(*window).transfer_destination_index()).has_value()
-                : window->get_editor_account_index() >= 0;
-        if (chosen) window->set_transactions_status_text(QString());
-        return;
+        return transfer ? entry_at(page_->accounts, view(window).transfer_source_index()).has_value() &&
+                              entry_at(page_->transfer_destination_ids, view(window).transfer_destination_index())
+                                  .has_value()
+                        : window.get_editor_account_index() >= 0;
     }
     case RefusedField::label: {
         // A transfer's description may be left blank: it is then named after its kind.
-        const QString typed = transfer ? window->get_transfer_label() : window->get_transaction_editor_text_b();
+        const QString typed = transfer ? window.get_transfer_label() : window.get_transaction_editor_text_b();
         const std::string trimmed{domain::trim_whitespace(typed.toStdString())};
         const std::size_t length = domain::count_code_points(trimmed);
-        if ((transfer || length >= 1) && length <= domain::max_label_chars) {
-            window->set_transactions_status_text(QString());
-        }
-        return;
+        return (transfer || length >= 1) && length <= domain::max_label_chars;
     }
-    case RefusedField::occurrence_date: {
-        if (common::read_date_field(common::DateField::occurrence_due_date,
-                                    window->get_occurrence_due_date_text().toStdString())) {
-            window->set_transactions_status_text(QString());
-        }
-        return;
-    }
+    case RefusedField::occurrence_date:
+        return common::read_date_field(common::DateField::occurrence_due_date,
+                                       window.get_occurrence_due_date_text().toStdString())
+            .has_value();
     case RefusedField::date: {
-        const QString typed = transfer ? window->get_transfer_date() : window->get_editor_date();
+        const QString typed = transfer ? window.get_transfer_date() : window.get_editor_date();
         const auto day = format::parse_user_date(typed.toStdString());
         using Kind = ApplicationError::Kind;
-        const bool limit = held->kind == common::ErrorKind{Kind::EntryInReconciledPeriod} ||
-                           held->kind == common::ErrorKind{Kind::EntryBeforeReconciledOpening};
-        if (!limit) {
-            if (day) window->set_transactions_status_text(QString());
-            return;
-        }
+        const bool limit = held.kind == common::ErrorKind{Kind::EntryInReconciledPeriod} ||
+                           held.kind == common::ErrorKind{Kind::EntryBeforeReconciledOpening};
+        if (!limit) return day.has_value();
         // A date the confirmed statement still covers does not mend it; another account does.
         const auto& bound = page_->refused_date_bound;
-        const auto account = transfer ? std::nullopt : entry_at(page_->accounts, window->get_editor_account_index());
-        if (!bound || (day && *day >= bound->first_allowed) || (account && account->id() != bound->account_id)) {
-            window->set_transactions_status_text(QString());
-        }
-        return;
+        const auto account = transfer ? std::nullopt : entry_at(page_->accounts, window.get_editor_account_index());
+        return !bound || (day && *day >= bound->first_allowed) || (account && account->id() != bound->account_id);
     }
     case RefusedField::amount: {
-        if (!transfer) return;
-        const auto source = entry_at(page_->accounts, view(*window).transfer_source_index());
+        if (!transfer) return false;
+        const auto source = entry_at(page_->accounts, view(window).transfer_source_index());
         std::optional<domain::Money> money;
         if (source) {
             auto read = common::read_amount_field(common::AmountField::transfer_amount,
-                                                  window->get_transfer_amount_text().toStdString(), source->currency());
+                                                  window.get_transfer_amount_text().toStdString(), source->currency());
             if (read) money = *read;
         }
-        if (held->kind == common::ErrorKind{domain::DomainError::Kind::NegativeFinancialAssetValue}) {
+        if (held.kind == common::ErrorKind{domain::DomainError::Kind::NegativeFinancialAssetValue}) {
             // The asset's value is not known here: a smaller withdrawal, another asset or
             // another kind of transfer may pass, and the next save checks it.
             const auto& refused = page_->refused_withdrawal;
-            const auto asset = entry_at(page_->transfer_asset_ids, view(*window).transfer_asset_index());
-            if (!refused || view(*window).transfer_kind() != static_cast<int>(TransferKind::from_asset) ||
-                asset != refused->asset_id || (money && money->amount_minor < refused->amount_minor)) {
-                window->set_transactions_status_text(QString());
-            }
-            return;
+            const auto asset = entry_at(page_->transfer_asset_ids, view(window).transfer_asset_index());
+            return !refused || view(window).transfer_kind() != static_cast<int>(TransferKind::from_asset) ||
+                   asset != refused->asset_id || (money && money->amount_minor < refused->amount_minor);
         }
-        if (money) window->set_transactions_status_text(QString());
-        return;
+        return money.has_value();
     }
-    default: return;
+    default: return false;
     }
 }
 

@@ -54,9 +54,11 @@ private:
     void apply_save_result(MainWindow& window, bool correction, std::uint64_t opening,
                            const application::Result<void>& outcome,
                            std::optional<PageState::RefusedReconciledChange> change) const;
-    // Whether the status line shows the refusal of the stored transaction's change that a
-    // confirmed statement refused.
-    [[nodiscard]] bool shows_reconciled_change_refusal(const MainWindow& window) const;
+    // Whether `held` is the refusal of the stored transaction's change that a confirmed
+    // statement refused.
+    [[nodiscard]] bool is_reconciled_change_refusal(const MainWindow& window, const common::HeldText& held) const;
+    // Whether the field the editor's refusal `held` stands under now reads as the save takes it.
+    [[nodiscard]] bool field_refusal_mended(MainWindow& window, const common::HeldText& held) const;
     // Refuses the split lines: a line's amount with what is wrong with it, under the lines.
     void refuse_splits(MainWindow& window, const SplitRefusal& refusal, std::string_view currency_code) const;
 };

@@ -190,7 +190,7 @@ void TransferEditor::new_transfer() const {
     window->set_transfer_label(QString());
     window->set_transfer_status_index(static_cast<int>(EditorStatus::posted));
     part<ProvenanceEditor>().reset_provenance(*window, today);
-    window->set_transactions_status_text(QString());
+    common::clear_held_line(*window, transactions_status);
     window->set_cancellation_dialog_open(false);
     window->set_editor_mode(editor_transfer);
 }
