@@ -242,8 +242,9 @@ TEST_F(KeyActivatorAccessibleTest, ADatePickerCellWithoutADayIsADisabledButton) 
         }
         if (day == 20) twentieth = element;
     }
-    // June 2025 begins on a Sunday and has 30 days.
+    // June 2025 begins on a Sunday and has 30 days; the cells without a day draw nothing.
     EXPECT_EQ(blank, 12);
+    testing::save_screenshot(window_->grabWindow(), QStringLiteral("date_picker_june_2025"));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("15/06/2025"));
     EXPECT_NE(field->property("popup_handle").value<QObject*>(), nullptr) << "a blank cell's press picks nothing";
     ASSERT_NE(twentieth, nullptr);
