@@ -685,6 +685,10 @@
         <translation>Auswählen: </translation>
     </message>
     <message>
+        <source>Aucun jour</source>
+        <translation>Kein Tag</translation>
+    </message>
+    <message>
         <source>Lu</source>
         <translation>Mo</translation>
     </message>

@@ -685,6 +685,10 @@
         <translation>Choose </translation>
     </message>
     <message>
+        <source>Aucun jour</source>
+        <translation>No day</translation>
+    </message>
+    <message>
         <source>Lu</source>
         <translation>Mo</translation>
     </message>

@@ -685,6 +685,10 @@
         <translation>Elegir </translation>
     </message>
     <message>
+        <source>Aucun jour</source>
+        <translation>Ningún día</translation>
+    </message>
+    <message>
         <source>Lu</source>
         <translation>Lu</translation>
     </message>

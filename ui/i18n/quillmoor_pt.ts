@@ -685,6 +685,10 @@
         <translation>Escolher </translation>
     </message>
     <message>
+        <source>Aucun jour</source>
+        <translation>Nenhum dia</translation>
+    </message>
+    <message>
         <source>Lu</source>
         <translation>Se</translation>
     </message>

@@ -213,9 +213,11 @@ Item {
             for (let i = 0; i < 42; ++i) {
                 compare(cell(popup, i).day, 0)
                 verify(!findChild(cell(popup, i), "day_focus").enabled)
-                compare(cell(popup, i).Accessible.name, "")
-                verify(findChild(cell(popup, i), "day_focus").Accessible.ignored, "a cell without a day is no button")
-                verify(findChild(cell(popup, i), "day_text").Accessible.ignored, "nor a text")
+                // A disabled button that says so (its key target is disabled), no text.
+                compare(cell(popup, i).Accessible.name, "Aucun jour")
+                verify(!findChild(cell(popup, i), "day_focus").Accessible.ignored, "the grid keeps its cells")
+                compare(findChild(cell(popup, i), "day_focus").Accessible.name, "Aucun jour")
+                verify(findChild(cell(popup, i), "day_text").Accessible.ignored, "no text")
             }
             verify(!findChild(popup.contentItem, "previous_month").enabled)
             const next = findChild(popup.contentItem, "next_month")

@@ -165,7 +165,9 @@ QQC.Popup {
                             border.color: Theme.accent
                             Accessible.role: Accessible.Button
                             Accessible.ignored: true
-                            Accessible.name: day_cell.day >= 1 ? root.cell_label(day_cell.day) : ""
+                            // A cell without a day is a disabled button (its key target is
+                            // disabled): the grid keeps its seven columns for the reader.
+                            Accessible.name: day_cell.day >= 1 ? root.cell_label(day_cell.day) : qsTr("Aucun jour")
                             Accessible.onPressAction: if (day_cell.day >= 1) root.field.apply_picked_date(day_cell.day)
 
                             Text {
@@ -193,9 +195,6 @@ QQC.Popup {
                                 id: day_focus
                                 objectName: "day_focus"
                                 enabled: day_cell.day > 0
-                                // A cell without a day is no button: Qt 6.4 reports no disabled
-                                // state for an item, so it is left out of the tree instead.
-                                Accessible.ignored: day_cell.day < 1
                                 onActivated: root.field.apply_picked_date(day_cell.day)
                                 Keys.onEscapePressed: root.field.close_calendar()
                             }

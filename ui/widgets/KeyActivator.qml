@@ -11,7 +11,9 @@ import Quillmoor
 // item that holds the keyboard: it speaks for `control` with the role, name, description and
 // press action that the control (or its host) declares, and covers it so that its extents
 // are the control's. The control itself is left out of the accessible tree
-// (`Accessible.ignored`), so that one element stands for it, not two.
+// (`Accessible.ignored`), so that one element stands for it, not two. Its accessible
+// interface is the program's own (`KeyActivators`): the toolkit's would read a disabled
+// control, or one under a disabled parent, as enabled.
 Item {
     id: root
 
@@ -38,4 +40,6 @@ Item {
     Accessible.name: root.control ? root.control.Accessible.name : ""
     Accessible.description: root.control ? root.control.Accessible.description : ""
     Accessible.onPressAction: if (root.control && root.enabled) root.control.Accessible.pressAction()
+
+    Component.onCompleted: KeyActivators.announce(root)
 }

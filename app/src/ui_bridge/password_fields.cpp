@@ -7,6 +7,8 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "accessible_items.hpp"
+
 namespace quillmoor::app {
 
 namespace {
@@ -24,16 +26,6 @@ bool is_password_field(QObject* object) {
     return echo == password_echo || echo == password_echo_on_edit;
 }
 
-// The Accessible attached object of an item, if QML gave it one.
-QObject* accessible_attached(QQuickItem* item) {
-    for (QObject* child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached")) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
 class PasswordFieldAccessible : public QAccessibleObject, public QAccessibleEditableTextInterface {
 public:
     explicit PasswordFieldAccessible(QQuickItem* item) : QAccessibleObject(item) {}
@@ -43,18 +35,7 @@ public:
     QWindow* window() const override { return item()->window(); }
 
     // The nearest ancestor that is announced itself, or the window.
-    QAccessibleInterface* parent() const override {
-        QQuickWindow* window = item()->window();
-        for (QQuickItem* ancestor = item()->parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem()) {
-            if (window != nullptr && ancestor == window->contentItem()) {
-                return QAccessible::queryAccessibleInterface(window);
-            }
-            if (accessible_attached(ancestor) != nullptr) {
-                return QAccessible::queryAccessibleInterface(ancestor);
-            }
-        }
-        return window != nullptr ? QAccessible::queryAccessibleInterface(window) : nullptr;
-    }
+    QAccessibleInterface* parent() const override { return accessible_items::parent_of(item()); }
 
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -76,14 +57,7 @@ public:
         return state;
     }
 
-    QRect rect() const override {
-        QQuickWindow* window = item()->window();
-        if (window == nullptr) {
-            return {};
-        }
-        const QRectF scene = item()->mapRectToScene(QRectF(0, 0, item()->width(), item()->height()));
-        return QRect(window->mapToGlobal(scene.topLeft().toPoint()), scene.size().toSize());
-    }
+    QRect rect() const override { return accessible_items::screen_rect(item()); }
 
     // Never the typed text: only the caption and the placeholder are told. The caption is the
     // field's own `accessible_name`: the Accessible attached object answers an empty name once

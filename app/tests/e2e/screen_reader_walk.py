@@ -7,7 +7,8 @@ own with the accessibility bus launched on it. A client reads it through AT-SPI 
 system's python3) and presses Tab as the user does; after each Tab the element that reports the
 focused state must be shown, have a role a user can act on, and be named by the label drawn on
 it or, for a field, by the caption drawn beside it. A button's default action must do what its
-click does.
+click does. What the keyboard reaches, and what the walk presses, must be heard as enabled;
+in the states where a button is disabled, it must be heard as disabled.
 
     screen_reader_walk.py <quillmoor-driven> <language> [dump] [states=<script file>]
                           [unlock=<protected data file>]
@@ -247,19 +248,28 @@ class Reader:
     # A question card: the program's shared card that asks before an action.
     QUESTION = "alert"
 
-    def __init__(self, pyatspi, pid):
+    def __init__(self, pyatspi, pid, faults=None):
         self.pyatspi = pyatspi
         self.pid = pid
+        self.faults = faults if faults is not None else Faults()
         self.focus_events = []
+        # The changes of an element's enabled state, as a screen reader hears them: (element,
+        # the state's name, its new value).
+        self.enabled_events = []
         # Where the window read lies on the screen.
         self.origin = (0, 0)
         from gi.repository import GLib
         self.context = GLib.MainContext.default()
         pyatspi.Registry.registerEventListener(self.on_event, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.on_enabled_event, "object:state-changed:enabled",
+                                               "object:state-changed:sensitive")
 
     def on_event(self, event):
         if event.detail1 == 1:
             self.focus_events.append(event.source)
+
+    def on_enabled_event(self, event):
+        self.enabled_events.append((event.source, event.type.minor, event.detail1))
 
     def pump(self, seconds):
         end = time.monotonic() + seconds
@@ -305,6 +315,18 @@ class Reader:
             return element.getState().contains(self.pyatspi.STATE_FOCUSED)
         except Exception:
             return False
+
+    def heard_enabled(self, element):
+        """How a screen reader hears the element's enabled state: (enabled, sensitive), or None
+        for an element gone from the tree. An element a user can act on reports both; a
+        disabled one neither."""
+        try:
+            state = element.getState()
+        except Exception as error:
+            if not vanished(error):
+                raise
+            return None
+        return (state.contains(self.pyatspi.STATE_ENABLED), state.contains(self.pyatspi.STATE_SENSITIVE))
 
     def extents(self, element):
         """Where the element lies in its window (x, y, width, height): where the window lies on
@@ -358,6 +380,9 @@ class Reader:
                 if element is None or not self.showing(element):
                     return
                 states = " focused" if self.focused(element) else ""
+                heard = self.heard_enabled(element) if element.getRoleName() in Reader.ACTED_ON else None
+                if heard not in (None, (True, True)):
+                    states += " disabled" if heard == (False, False) else f" half enabled {heard}"
                 print("  " * depth + self.describe(element) + states, file=out)
                 for index in range(element.childCount):
                     visit(element.getChildAtIndex(index), depth + 1)
@@ -533,6 +558,19 @@ def judge_question(snapshot, number):
     return None
 
 
+def judge_enabled(reader, element, why, enabled=True):
+    """What is wrong with how the element's enabled state is heard, or None: an element that
+    holds the keyboard or that is pressed reports the enabled and sensitive states, as does a
+    button known to be enabled; a disabled one reports neither."""
+    heard = reader.heard_enabled(element)
+    # An element gone is judged by what shows instead.
+    if heard is None or heard == (enabled, enabled):
+        return None
+    said = {(True, True): "enabled", (False, False): "disabled"}.get(
+        heard, f"half enabled (enabled {heard[0]}, sensitive {heard[1]})")
+    return f"{reader.describe(element)}: {why}, but it is heard as {said}"
+
+
 def judge_focus(reader, element, snapshot):
     """What is wrong with the element the focus rests on, or None. While a question card is
     shown, the keyboard is on it (the topmost, when one lies over another)."""
@@ -545,6 +583,9 @@ def judge_focus(reader, element, snapshot):
         return f"{reader.describe(element)}: not inside its window at {snapshot.window}"
     if element.getRoleName() not in Reader.ACTED_ON:
         return f"{reader.describe(element)}: a role nobody acts on"
+    fault = judge_enabled(reader, element, "holds the keyboard")
+    if fault:
+        return fault
     node = snapshot.node(element)
     if node is None:
         return f"{reader.describe(element)}: not in the window's shown tree"
@@ -595,8 +636,8 @@ def judge_name(snapshot, node):
 
 def judge_tree(reader, surface, faults, snapshot=None):
     """Every element of the shown tree that a user acts on and that lies in the window is
-    named as the user reads it (judge_name), whatever surface it belongs to: an element the
-    screen leaves out of its drawing (a cell without a day) stays out of the tree."""
+    named as the user reads it (judge_name), whatever surface it belongs to (a cell without a
+    day, with no text drawn on it, is named for what it is)."""
     snapshot = snapshot or Snapshot(reader)
     for number in snapshot.questions():
         fault = judge_question(snapshot, number)
@@ -666,7 +707,11 @@ def type_text(reader, text):
 
 
 def press(reader, element):
-    """The element's default action, as a screen reader's user raises it."""
+    """The element's default action, as a screen reader's user raises it: what the walk
+    presses does what its click does, so it is heard as enabled."""
+    fault = judge_enabled(reader, element, "pressed, and doing what its click does")
+    if fault:
+        reader.faults.append(fault)
     action = element.queryAction()
     names = [action.getName(index) for index in range(action.nActions)]
     if "Press" not in names:
@@ -797,10 +842,12 @@ QUESTION_SURFACES = {"account deletion question", "unsaved changes question", "u
 
 
 class Walk:
-    """The main window walked as a screen reader's user goes round it."""
+    """The main window walked as a screen reader's user goes round it, in a new household or in
+    the full one whose states the every-state walk holds."""
 
-    def __init__(self, reader, texts, faults, dump):
+    def __init__(self, reader, texts, faults, dump, household):
         self.reader, self.texts, self.faults, self.dump_each = reader, texts, faults, dump
+        self.household = household
         for source in NOT_CAPTION_SOURCES:
             NOT_CAPTIONS.update(texts.any(source))
 
@@ -930,6 +977,9 @@ class Walk:
         judge_tree(self.reader, surface, self.faults, snapshot)
         if surface in QUESTION_SURFACES and not snapshot.questions():
             self.faults.append(f"{surface}: no question card is read")
+        self.check_enabled(surface, snapshot)
+        if surface == "date picker":
+            self.check_day_cells()
         for where, what, pick, roles, named in TREE_CHECKS:
             if where not in (surface, "every page"):
                 continue
@@ -947,6 +997,48 @@ class Walk:
                 fault = named(drawn, element.name or "")
                 if fault:
                     self.faults.append(f"{surface}: the {what} \"{drawn}\" is named \"{element.name}\": {fault}")
+
+    def check_enabled(self, surface, snapshot):
+        """The buttons whose enabled state the surface sets (ENABLED_STATES) are heard so."""
+        for household, where, source, enabled, why in ENABLED_STATES:
+            if household != self.household or where != surface:
+                continue
+            names = self.tr(source)
+            said = "enabled" if enabled else "disabled"
+            buttons = [node.element for node in snapshot.nodes
+                       if node.role == "push button" and node.name in names and in_page(node.box)]
+            if not buttons:
+                self.faults.append(f"{surface}: no button \"{source}\", which is {said} here ({why})")
+            for button in buttons:
+                fault = judge_enabled(self.reader, button, f"{said} here ({why})", enabled)
+                if fault:
+                    self.faults.append(f"{surface}: {fault}")
+
+    def check_day_cells(self):
+        """The date picker's grid keeps its 42 cells: a day is an enabled button, a cell without
+        a day a disabled one that says so: the grid keeps its seven columns for the reader."""
+        reader = self.reader
+        popup = calendar_popup(reader)
+        if popup is None:
+            return
+        blank_names = self.tr("Aucun jour")
+        days = {str(day) for day in range(1, 32)}
+        drawn = [control for _, control in controls_drawing(reader, popup, days) if control is not None]
+        blank = [element for element in reader.shown_elements(popup)
+                 if element.getRoleName() == "push button" and element.name in blank_names]
+        if not blank:
+            self.faults.append("date picker: no cell without a day is read (every month leaves some)")
+        if len(drawn) + len(blank) != 42:
+            self.faults.append(f"date picker: {len(drawn)} days and {len(blank)} cells without a day are read, "
+                               "not the grid's 42 cells")
+        for element in drawn:
+            fault = judge_enabled(reader, element, "a day to pick")
+            if fault:
+                self.faults.append(f"date picker: {fault}")
+        for element in blank:
+            fault = judge_enabled(reader, element, "a cell without a day", enabled=False)
+            if fault:
+                self.faults.append(f"date picker: {fault}")
 
     def drawn_on(self, sources, where=None):
         texts = set().union(*(self.tr(source) for source in sources))
@@ -1006,7 +1098,7 @@ def calendar_popup(reader):
 
 def pick_day_cells(walk):
     """The date picker's days: the texts drawn as a number between 1 and 31 in its grid of
-    weeks, and anything nameless exposed there (a cell without a day must be absent)."""
+    weeks, and anything nameless exposed there (a cell without a day is named: check_day_cells)."""
     reader = walk.reader
     popup = calendar_popup(reader)
     if popup is None:
@@ -1031,7 +1123,7 @@ def named_as_drawn(drawn, name):
 
 def named_by_day(drawn, name):
     if drawn == "(a cell without a day)":
-        return "a cell without a day is exposed"
+        return "a cell without a day is exposed without a name"
     return None if re.search(rf"(^|\D){drawn}(\D|$)", name) else "the day is not in its name"
 
 
@@ -1049,12 +1141,39 @@ TREE_CHECKS = [
 ]
 
 
+NEW_HOUSEHOLD = "a new household"
+FULL_HOUSEHOLD = "the full household"
+
+# Buttons whose enabled state a surface sets, heard so as the tree shows it: (household,
+# surface, the button's drawn text, whether it is enabled, why). A disabled button takes no
+# focus, so Tab never reaches it: only the tree tells that it is there and greyed.
+ENABLED_STATES = [
+    (NEW_HOUSEHOLD, "main window, a new household", "Général", False, "the settings wait for a first user"),
+    (NEW_HOUSEHOLD, "main window, a new household", "Utilisateurs", True, "where the first user is added"),
+    (NEW_HOUSEHOLD, "transactions", "Exporter", False, "no transaction to export"),
+    (NEW_HOUSEHOLD, "accounts", "Rapprocher", False, "no account to reconcile"),
+    (NEW_HOUSEHOLD, "accounts with an account", "Rapprocher", True, "an account to reconcile"),
+    (NEW_HOUSEHOLD, "transaction editor", "Enregistrer", True, "a transaction to save"),
+    (NEW_HOUSEHOLD, "transaction editor", "Annuler", True, "the editor is not busy"),
+    (NEW_HOUSEHOLD, "transfer editor", "Enregistrer", False, "a household without an account has nothing to "
+     "transfer between"),
+    (NEW_HOUSEHOLD, "reconciliation panel", "Confirmer", False, "no statement checked yet"),
+    (NEW_HOUSEHOLD, "reconciliation panel", "Calculer l’écart", True, "a statement to check"),
+    (FULL_HOUSEHOLD, "reconciliation", "Confirmer", False, "the statement not checked yet"),
+    (FULL_HOUSEHOLD, "reconciliation computed", "Confirmer", False, "the statement's balance leaves a gap"),
+    (FULL_HOUSEHOLD, "reconciliation computed", "Calculer l’écart", True, "a statement to check again"),
+    (FULL_HOUSEHOLD, "stored transaction", "Enregistrer", True, "an entry of no reconciled period"),
+    (FULL_HOUSEHOLD, "settings backups", "Créer une sauvegarde", True, "no backup running"),
+]
+
+
 def main_window_walk(reader, faults, dump, language):
-    walk = Walk(reader, Texts(language), faults, dump)
+    walk = Walk(reader, Texts(language), faults, dump, NEW_HOUSEHOLD)
     # A new household asks for its first user first: the settings' users, its name field
     # holding the keyboard.
     walk.walk_round("main window, a new household")
     walk.dump()
+    walk.check_tree("main window, a new household")
     field = shown(reader, "text", where=in_page)
     if field is None:
         raise WalkFailed("no field for the first user's name")
@@ -1155,8 +1274,12 @@ def create_account(walk, first):
     walk.dump()
     walk.check_tree("accounts with an account")
     walk.walk_round("accounts with an account")
-    # The statement's panel opens with the keyboard in its first field; Escape closes it.
-    walk.editor("reconciliation panel", "Rapprocher")
+    # The statement's panel opens with the keyboard in its first field; a statement that
+    # matches the account gives its "Confirmer" back, as the reader hears; Escape closes it.
+    first = walk.open_editor("reconciliation panel", "Rapprocher")
+    if first is not None:
+        balanced_statement(walk)
+        walk.leave("reconciliation panel", first)
 
     # The side bar's row of the account, pressed, shows the account's transactions, as its
     # click does.
@@ -1179,6 +1302,34 @@ def create_account(walk, first):
     # Escape answers the question as its safe answer does: the editor stays.
     walk.editor("account deletion question", "Supprimer le compte")
     unsaved_question(walk)
+
+
+def balanced_statement(walk):
+    """The new account's statement, typed as its balance (it holds nothing) and checked:
+    "Confirmer", disabled until then, is enabled, and the change is announced to the reader."""
+    reader = walk.reader
+    field = find(reader, "text", walk.tr("Solde indiqué par la banque"), where=in_page)
+    compute = find(reader, "push button", walk.tr("Calculer l’écart"), where=in_page)
+    confirm = find(reader, "push button", walk.tr("Confirmer"), where=in_page)
+    if field is None or compute is None or confirm is None:
+        walk.faults.append("reconciliation panel: no statement balance field, no \"Calculer l’écart\" or no "
+                           "\"Confirmer\"")
+        return
+    field.queryComponent().grabFocus()
+    wait_until("the statement balance field takes the focus", lambda: reader.focused(field), pump=reader.pump)
+    type_text(reader, "0")
+    wait_until("the balance typed shows in its field", lambda: field.queryText().getText(0, -1) == "0",
+               pump=reader.pump)
+    reader.enabled_events.clear()
+    press(reader, compute)
+    try:
+        wait_until("reconciliation panel: \"Confirmer\" is heard as enabled once a balanced statement is checked",
+                   lambda: reader.heard_enabled(confirm) == (True, True), pump=reader.pump)
+        wait_until("reconciliation panel: the reader is told that \"Confirmer\" is enabled now",
+                   lambda: {minor for source, minor, value in reader.enabled_events
+                            if source == confirm and value == 1} >= {"enabled", "sensitive"}, pump=reader.pump)
+    except WalkFailed as error:
+        walk.faults.append(str(error))
 
 
 def table_row_button(walk):
@@ -1348,7 +1499,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
         # The start-up window makes the data file and starts the main window's process.
         main_window = int(program.reported("main-window")[-1][0])
         read_window(reader, x, main_window)
-        walk = Walk(reader, Texts(language), faults, dump)
+        walk = Walk(reader, Texts(language), faults, dump, FULL_HOUSEHOLD)
         read = 0
 
         def alive():
@@ -1395,7 +1546,7 @@ def walk(program_path, language, dump, states=None, unlock=None):
         x = X(display)
         locale = LOCALES[language]
         # Listening before any program starts: a program hears of the listener as it joins.
-        reader = Reader(pyatspi, pid=None)
+        reader = Reader(pyatspi, pid=None, faults=faults)
 
         if states:
             states_walk(reader, x, program_path, display, folder, language, states, faults, dump)

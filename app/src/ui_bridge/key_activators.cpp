@@ -1,0 +1,201 @@
+#include "key_activators.hpp"
+
+#include <QtGui/qaccessible.h>
+#include <QtGui/qaccessibleobject.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+#include "accessible_items.hpp"
+
+namespace quillmoor::app {
+
+namespace {
+
+bool is_key_activator(QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    return item != nullptr && item->property("key_activator").toBool();
+}
+
+// The announced items under `item`: an item left out of the tree lends its place to its own.
+void announced_children(const QQuickItem* item, QList<QQuickItem*>& found) {
+    for (QQuickItem* child : item->childItems()) {
+        if (accessible_items::announced(child)) {
+            found.append(child);
+        } else {
+            announced_children(child, found);
+        }
+    }
+}
+
+QList<QQuickItem*> announced_children(const QQuickItem* item) {
+    QList<QQuickItem*> found;
+    announced_children(item, found);
+    return found;
+}
+
+class KeyActivatorAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit KeyActivatorAccessible(QQuickItem* item) : QAccessibleObject(item) {
+        // A screen reader hears a control greyed or given back, as it hears the focus move;
+        // the item's enabled state follows its ancestors'.
+        enabled_changed_ = QObject::connect(item, &QQuickItem::enabledChanged, item, [item] {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(item, changed);
+            QAccessible::updateAccessibility(&event);
+        });
+    }
+    ~KeyActivatorAccessible() override { QObject::disconnect(enabled_changed_); }
+    KeyActivatorAccessible(const KeyActivatorAccessible&) = delete;
+    KeyActivatorAccessible& operator=(const KeyActivatorAccessible&) = delete;
+
+    QQuickItem* item() const { return static_cast<QQuickItem*>(object()); }
+    QObject* declared() const { return accessible_items::attached(item()); }
+    QVariant declared(const char* name) const {
+        const QObject* accessible = declared();
+        return accessible != nullptr ? accessible->property(name) : QVariant();
+    }
+
+    QWindow* window() const override { return item()->window(); }
+    QAccessibleInterface* parent() const override { return accessible_items::parent_of(item()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QList<QQuickItem*> children = announced_children(item());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+    int childCount() const override { return static_cast<int>(announced_children(item()).size()); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr ? static_cast<int>(announced_children(item()).indexOf(child->object())) : -1;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QAccessible::Role role() const override {
+        const QVariant declared_role = declared("role");
+        const auto role = static_cast<QAccessible::Role>(declared_role.toInt());
+        return role == QAccessible::NoRole ? QAccessible::Client : role;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        // What the item's Accessible declares, as the toolkit's interface starts from.
+        state.checkable = declared("checkable").toBool();
+        state.checked = declared("checked").toBool();
+        state.checkStateMixed = declared("checkStateMixed").toBool();
+        state.pressed = declared("pressed").toBool();
+        state.selected = declared("selected").toBool();
+        state.selectable = declared("selectable").toBool();
+        state.defaultButton = declared("defaultButton").toBool();
+        // Shown as the toolkit tells it: of some size, visible, and on its window.
+        const QRect extents = rect();
+        const QRect view = accessible_items::window_rect(item());
+        if (view.isNull() || extents.isNull() || !item()->isVisible()) {
+            state.invisible = true;
+        }
+        if (!view.intersects(extents)) {
+            state.offscreen = true;
+        }
+        // What the toolkit leaves out: a disabled item (or one under a disabled parent) takes
+        // no focus and no press.
+        state.disabled = !item()->isEnabled();
+        state.focusable = !state.disabled && (item()->activeFocusOnTab() || declared("focusable").toBool());
+        state.focused = item()->hasActiveFocus();
+        return state;
+    }
+
+    QRect rect() const override { return accessible_items::screen_rect(item()); }
+
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name: return declared("name").toString();
+        case QAccessible::Description: return declared("description").toString();
+        default: return {};
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    // The actions the toolkit's interface offers for the role, and the focus while it can be
+    // taken.
+    QStringList actionNames() const override {
+        QStringList names;
+        switch (role()) {
+        case QAccessible::Link:
+        case QAccessible::PushButton:
+        case QAccessible::MenuItem: names << pressAction(); break;
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton: names << toggleAction() << pressAction(); break;
+        default: break;
+        }
+        if (state().focusable) {
+            names << setFocusAction();
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (!item()->isEnabled()) {
+            return;
+        }
+        if (name == setFocusAction()) {
+            item()->forceActiveFocus();
+        } else if (name == pressAction()) {
+            raise("pressAction");
+        } else if (name == toggleAction()) {
+            raise("toggleAction");
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    // The handler the control declares (`Accessible.onPressAction`), as the toolkit raises it.
+    void raise(const char* signal) const {
+        if (QObject* accessible = declared(); accessible != nullptr) {
+            QMetaObject::invokeMethod(accessible, signal);
+        }
+    }
+
+    QMetaObject::Connection enabled_changed_;
+};
+
+QAccessibleInterface* key_activator_factory(const QString&, QObject* object) {
+    if (!is_key_activator(object)) {
+        return nullptr;
+    }
+    auto* item = static_cast<QQuickItem*>(object);
+    // Left out of the tree, it has no element, as the toolkit's own factory answers.
+    return accessible_items::announced(item) ? new KeyActivatorAccessible(item) : nullptr;
+}
+
+// Installed as the program starts, after Qt Quick's own factory (installed as its library
+// loads): the last installed is asked first.
+void install_factory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(key_activator_factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+[[maybe_unused]] const bool installed_at_start = (install_factory(), true);
+
+}  // namespace
+
+void KeyActivators::announce(QQuickItem* activator) {
+    install_factory();
+    // Qt 6.4 makes an item's interface as its Accessible attached object is made, whether an
+    // assistive technology listens or not: one made before the factory was installed, or
+    // before the item bore its mark, is the toolkit's, and is dropped for the program's own.
+    if (activator == nullptr || !is_key_activator(activator) || !accessible_items::announced(activator)) {
+        return;
+    }
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(activator);
+        current != nullptr && dynamic_cast<KeyActivatorAccessible*>(current) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    }
+}
+
+}  // namespace quillmoor::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <QtCore/QObject>
+
+class QQuickItem;
+
+namespace quillmoor::app {
+
+// The accessible element of the program's own clickable controls: a `KeyActivator` (an item
+// whose `key_activator` property is true) lies over its control, takes its keys and speaks
+// for it. Qt 6.4's interface of a Qt Quick item reports every item as enabled, a disabled one
+// and one under a disabled parent too, and QML refuses `Accessible.disabled`; so a disabled
+// "Enregistrer" would be heard as a button to press. A key activator therefore gets an
+// interface of its own, which keeps what Qt's interface told (the role, name and description
+// its Accessible attached object holds, the press and focus actions, the focused, focusable
+// and invisible states, and checked or checkable where declared) and adds the enabled state:
+// disabled when the item is, which a disabled ancestor makes it; a disabled one is not
+// focusable and its actions do nothing. A change of its enabled state is announced.
+//
+// The interface's factory is installed as the program starts, after Qt Quick's own (installed
+// as its library loads: the last installed is asked first). Every KeyActivator announces
+// itself once made, which drops an interface the toolkit would have made for it before.
+//
+// The toolkit's own controls (a text field, a choice box, a check box, `PlainTextButton`'s
+// button) keep the toolkit's interface, and read as enabled when disabled: theirs tells a
+// text, a value or a toggle besides, which is more than this one holds.
+class KeyActivators : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit KeyActivators(QObject* parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE static void announce(QQuickItem* activator);
+};
+
+}  // namespace quillmoor::app

@@ -1,0 +1,258 @@
+// What assistive technology hears of the program's own clickable controls: each control's key
+// target (`KeyActivator`) is its accessible element, and it tells the control's role, name,
+// description and press action, whether it holds the keyboard, and whether it is enabled: a
+// disabled control, or one under a disabled parent, reads as disabled, takes no focus and
+// ignores its press. Qt 6.4's own interface of a Qt Quick item reads every one as enabled.
+#include <gtest/gtest.h>
+
+#include <QtGui/qaccessible.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calendar_support.hpp"
+#include "date_picker_month_view.hpp"
+#include "ui_module.hpp"
+#include "window_globals.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+// Each control records its press in the window's `presses`.
+constexpr const char* kScene = R"(
+import QtQuick
+import Quillmoor
+
+Window {
+    id: window
+    width: 800
+    height: 600
+    visible: true
+    property string presses: ""
+    function pressed(name) { window.presses += name + ";" }
+
+    Column {
+        spacing: 4
+        Button { objectName: "save"; width: 160; text: "Enregistrer"; onClicked: window.pressed(objectName) }
+        Button {
+            objectName: "disabled_save"; width: 160; text: "Supprimer"; enabled: false
+            onClicked: window.pressed(objectName)
+        }
+        Item {
+            objectName: "disabled_panel"
+            width: 200
+            height: 80
+            enabled: false
+            Button { objectName: "inside_disabled"; width: 160; text: "Confirmer"; onClicked: window.pressed(objectName) }
+            TableRowEditButton {
+                objectName: "edit_in_disabled_row"; y: 40; text: "Modifier"; accessible_label: "Modifier Loyer"
+                onClicked: window.pressed(objectName)
+            }
+        }
+        IconButton {
+            objectName: "disabled_icon"; accessible_label: "Fermer"; enabled: false
+            onClicked: window.pressed(objectName)
+        }
+        TabButton { objectName: "tab"; text: "Calendrier"; selected: true; onClicked: window.pressed(objectName) }
+        SidebarNavItem {
+            objectName: "locked_entry"; width: 200; text: "Comptes"; locked: true
+            onClicked: window.pressed(objectName)
+        }
+        ThemeTile { objectName: "tile"; label: "Sombre"; theme_index: 4; onChosen: window.pressed(objectName) }
+        DateField { objectName: "date"; width: 340; height: 38; text: "15/06/2025" }
+    }
+}
+)";
+
+class KeyActivatorAccessibleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        guard_ = std::make_unique<testing::WarningGuard>();
+        prepare_engine(engine_);
+        calendar::install_month_view_handlers(*WindowGlobals::of(&engine_)->calendar_support(), {});
+        QAccessible::setActive(true);
+        QQmlComponent component(&engine_);
+        component.setData(kScene, QUrl(QStringLiteral("qrc:/key_activator_accessible_test.qml")));
+        root_.reset(component.create());
+        window_ = qobject_cast<QQuickWindow*>(root_.get());
+        ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
+        window_->requestActivate();
+        testing::settle();
+    }
+
+    void TearDown() override {
+        root_.reset();
+        testing::settle();
+        QAccessible::setActive(false);
+        guard_.reset();
+    }
+
+    // Items a Repeater, a Loader or a popup made are children in the item tree, not QObject
+    // children.
+    static QQuickItem* find(QObject* parent, const QString& name) {
+        std::vector<QObject*> below(parent->children().begin(), parent->children().end());
+        if (auto* const item = qobject_cast<QQuickItem*>(parent); item != nullptr) {
+            for (QQuickItem* const child : item->childItems()) below.push_back(child);
+        }
+        for (QObject* const child : below) {
+            if (auto* const item = qobject_cast<QQuickItem*>(child); item != nullptr && child->objectName() == name) {
+                return item;
+            }
+            if (QQuickItem* const found = find(child, name); found != nullptr) return found;
+        }
+        return nullptr;
+    }
+
+    QQuickItem* control(const char* name) const { return find(window_->contentItem(), QString::fromUtf8(name)); }
+
+    static QQuickItem* activator_of(QQuickItem* control) {
+        return control != nullptr ? find(control, QStringLiteral("focus_scope")) : nullptr;
+    }
+
+    QString presses() const { return root_->property("presses").toString(); }
+
+    QQmlEngine engine_;
+    std::unique_ptr<QObject> root_;
+    QQuickWindow* window_ = nullptr;
+    std::unique_ptr<testing::WarningGuard> guard_;
+};
+
+struct Case {
+    const char* control;
+    const char* name;
+    const char* description;
+    bool disabled;
+};
+
+TEST_F(KeyActivatorAccessibleTest, EachControlIsHeardWithItsRoleNameAndEnabledState) {
+    const std::vector<Case> cases{
+        {"save", "Enregistrer", "", false},
+        {"disabled_save", "Supprimer", "", true},
+        // A disabled parent disables what it holds.
+        {"inside_disabled", "Confirmer", "", true},
+        {"edit_in_disabled_row", "Modifier Loyer", "", true},
+        {"disabled_icon", "Fermer", "", true},
+        {"tab", "Calendrier", "", false},
+        // A locked entry draws disabled but still answers, to say why: it is enabled.
+        {"locked_entry", "Comptes", "Ajoutez d’abord un utilisateur.", false},
+        {"tile", "Sombre", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        QQuickItem* const shown = control(c.control);
+        ASSERT_NE(shown, nullptr);
+        QQuickItem* const keys = activator_of(shown);
+        ASSERT_NE(keys, nullptr);
+        ASSERT_TRUE(keys->property("key_activator").toBool());
+        QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(keys);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), QAccessible::Button);
+        EXPECT_EQ(element->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(element->text(QAccessible::Description), QString::fromUtf8(c.description));
+        const QAccessible::State state = element->state();
+        EXPECT_EQ(state.disabled, c.disabled);
+        EXPECT_EQ(state.focusable, !c.disabled);
+        EXPECT_FALSE(state.focused);
+        EXPECT_FALSE(state.invisible);
+        EXPECT_FALSE(state.checkable) << "no control declares it";
+        // It lies over its control, and stands in the tree for it: its parent is not the
+        // control's root, which is left out.
+        EXPECT_EQ(element->rect(), QRect(window_->mapToGlobal(testing::scene_rect(*shown).topLeft()),
+                                         testing::scene_rect(*shown).size()));
+        ASSERT_NE(element->parent(), nullptr);
+        EXPECT_NE(element->parent()->object(), shown);
+        EXPECT_GE(element->parent()->indexOfChild(element), 0);
+
+        // The press action does what the click does, and nothing while disabled.
+        QAccessibleActionInterface* const actions = element->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()), !c.disabled);
+        const QString before = presses();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(presses(), c.disabled ? before : before + QString::fromUtf8(c.control) + QLatin1Char(';'));
+
+        // The focus as a screen reader gives it: a disabled control takes none.
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(keys->hasActiveFocus(), !c.disabled);
+        EXPECT_EQ(element->state().focused, !c.disabled);
+    }
+}
+
+// A control greyed or given back reads so at once, its own or its parent's enabled state
+// changed. (The change is announced as well, which the screen reader walk hears: without an
+// assistive technology on the bus, as here, Qt hands no event on.)
+TEST_F(KeyActivatorAccessibleTest, AControlGreyedOrGivenBackReadsSoAtOnce) {
+    QQuickItem* const save = control("save");
+    QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(activator_of(save));
+    QAccessibleInterface* const inner = QAccessible::queryAccessibleInterface(activator_of(control("inside_disabled")));
+    ASSERT_NE(element, nullptr);
+    ASSERT_NE(inner, nullptr);
+    ASSERT_FALSE(element->state().disabled);
+    ASSERT_TRUE(inner->state().disabled);
+    save->setEnabled(false);
+    control("disabled_panel")->setEnabled(true);
+    EXPECT_TRUE(element->state().disabled);
+    EXPECT_FALSE(inner->state().disabled);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    inner->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses(), QStringLiteral("inside_disabled;"));
+    save->setEnabled(true);
+    EXPECT_FALSE(element->state().disabled);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(presses(), QStringLiteral("inside_disabled;save;"));
+}
+
+// The date picker's grid keeps its 42 cells: a cell without a day is a disabled button that
+// says so; a day is an enabled one, named by its date, whose press picks it.
+TEST_F(KeyActivatorAccessibleTest, ADatePickerCellWithoutADayIsADisabledButton) {
+    QQuickItem* const field = control("date");
+    ASSERT_NE(field, nullptr);
+    QMetaObject::invokeMethod(field, "open_calendar");
+    testing::settle();
+    auto* const popup = qvariant_cast<QObject*>(field->property("popup_handle"));
+    ASSERT_NE(popup, nullptr);
+    auto* const grid = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+    ASSERT_NE(grid, nullptr);
+    int blank = 0;
+    QAccessibleInterface* twentieth = nullptr;
+    for (int index = 0; index < 42; ++index) {
+        SCOPED_TRACE(index);
+        QQuickItem* const cell = find(grid, QStringLiteral("day_%1").arg(index));
+        ASSERT_NE(cell, nullptr);
+        const int day = cell->property("day").toInt();
+        QAccessibleInterface* const element =
+            QAccessible::queryAccessibleInterface(find(cell, QStringLiteral("day_focus")));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), QAccessible::Button);
+        EXPECT_EQ(element->state().disabled, day < 1);
+        EXPECT_EQ(element->state().focusable, day >= 1);
+        if (day < 1) {
+            ++blank;
+            EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Aucun jour"));
+            element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Choisir le %1/6/2025").arg(day));
+        }
+        if (day == 20) twentieth = element;
+    }
+    // June 2025 begins on a Sunday and has 30 days; the cells without a day draw nothing.
+    EXPECT_EQ(blank, 12);
+    testing::save_screenshot(window_->grabWindow(), QStringLiteral("date_picker_june_2025"));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("15/06/2025"));
+    EXPECT_NE(field->property("popup_handle").value<QObject*>(), nullptr) << "a blank cell's press picks nothing";
+    ASSERT_NE(twentieth, nullptr);
+    twentieth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    testing::settle();
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("20/06/2025"));
+    EXPECT_EQ(field->property("popup_handle").value<QObject*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace quillmoor::app
