@@ -122,6 +122,7 @@ void FocusKeeper::focus_moved() {
         retry_.stop();
         disconnect(reload_watch_);
         backstop_.stop();
+        stop_awaiting_fallback();
         if (now != kept_.data()) {
             if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
             kept_ = now;
@@ -262,23 +263,57 @@ QQuickItem* FocusKeeper::stand_in_within(const QQuickItem* area) const {
     return nullptr;
 }
 
+int FocusKeeper::hand_back_coming() {
+    hand_backs_.push_back(++last_ticket_);
+    return last_ticket_;
+}
+
+void FocusKeeper::handed_back(int ticket) {
+    std::erase(hand_backs_, ticket);
+    // The keyboard still rests on no control after the hand-back: the keeper's turn comes.
+    if (hand_backs_.empty() && window_ && stranded_ && window_->activeFocusItem() == stranded_.data() &&
+        !backstop_.isActive()) {
+        backstop_.start(kBackstopMs);
+    }
+}
+
+void FocusKeeper::await_fallback(QQuickItem* named) {
+    if (named == awaited_fallback_.data() && !fallback_watch_.empty()) return;
+    stop_awaiting_fallback();
+    awaited_fallback_ = named;
+    const auto again = [this] {
+        // Its own turn first: a control enabled again may take back the focus its scope kept.
+        QMetaObject::invokeMethod(this, &FocusKeeper::strand_ended, Qt::QueuedConnection);
+    };
+    fallback_watch_.push_back(connect(named, &QQuickItem::enabledChanged, this, again));
+    fallback_watch_.push_back(connect(named, &QQuickItem::visibleChanged, this, again));
+    fallback_watch_.push_back(connect(named, &QObject::destroyed, this, again));
+}
+
+void FocusKeeper::stop_awaiting_fallback() {
+    for (const QMetaObject::Connection& watch : fallback_watch_) disconnect(watch);
+    fallback_watch_.clear();
+    awaited_fallback_ = nullptr;
+}
+
 void FocusKeeper::strand_ended() {
+    stop_awaiting_fallback();
     if (!window_ || !window_->isVisible() || window_->activeFocusItem() != stranded_.data()) return;
     if (retry_.isActive()) {
         backstop_.start(kBackstopMs);
         return;
     }
+    // A surface's hand-back still to come decides, and says when it has run.
+    if (!hand_backs_.empty()) return;
     QQuickItem* const now = window_->activeFocusItem();
     if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) return;
     // The page's "New" disabled while the page works (the import's "Choisir un fichier"
     // while the rows are stored) takes the keyboard once it is done.
     if (QQuickItem* const named = named_fallback(place_, window_);
-        named != nullptr && named->isVisible() && !may_take_keyboard(fallback_of(place_, window_), window_) &&
-        surface_around(now) == nullptr && ++busy_waits_ < kBusyWaits) {
-        backstop_.start(kBackstopMs);
+        named != nullptr && named->isVisible() && !named->isEnabled() && surface_around(now) == nullptr) {
+        await_fallback(named);
         return;
     }
-    busy_waits_ = 0;
     // Inside a side panel it stays there; else on the surface on top, if any.
     FormKeys* top = surface_around(now);
     if (top == nullptr) top = top_surface(window_);

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "row_place.hpp"
 
@@ -83,6 +84,13 @@ public:
     // for a control that went from under the keyboard.
     void take_over(const RowPlace& place);
 
+    // A surface that lost the keyboard as it closed, or as the control holding it went, gives
+    // it back in a later turn (to the control it came from, else to what stands for it): until
+    // it has had that turn the keeper leaves the keyboard to it, however long the turns take on
+    // a busy machine. The ticket names that hand-back; `handed_back` says it has run.
+    int hand_back_coming();
+    void handed_back(int ticket);
+
     // The control of the page the keyboard fell from to `fallen`, one of the items around it,
     // and where it stood: a surface opened while the focus lay there (a row's ✓ taken away by
     // the press that opened it, the focus left to its loader) came from that control.
@@ -95,10 +103,10 @@ private:
     // for it (a part that shows its rows again without making them anew signals nothing).
     static constexpr int kFrameMs = 16;
     static constexpr int kReloadFrames = 60;
-    // Long enough for a surface to give the keyboard back, or take it, in the turns after the
-    // change that took it from a control.
+    // A while for what took the keyboard from a control to give it to another (a field made
+    // enabled again takes back the focus its scope kept for it) before the keeper does; a
+    // surface's own hand-back and a busy "New" are waited for as such, not by this.
     static constexpr int kBackstopMs = 120;
-    static constexpr int kBusyWaits = 50;
 
     void focus_moved();
 
@@ -133,6 +141,12 @@ private:
     // window's first control.
     void strand_ended();
 
+    // The page's "New" is shown but disabled while the page works (the import's "Choisir un
+    // fichier" while the rows are stored): the keyboard waits for it to be enabled again, or to
+    // go, however long the work takes.
+    void await_fallback(QQuickItem* named);
+    void stop_awaiting_fallback();
+
     // Whether the control holding the keyboard went from under it: deleted, taken out of the
     // window, or hidden with its row. Still shown, it gave the keyboard up on purpose; hidden
     // with the page or the tab around it, the user went elsewhere.
@@ -160,7 +174,11 @@ private:
     bool kept_field_ = false;
     QPointer<QQuickItem> stranded_;
     QTimer backstop_;
-    int busy_waits_ = 0;
+    // The surfaces' hand-backs still to run, by ticket.
+    std::vector<int> hand_backs_;
+    int last_ticket_ = 0;
+    QPointer<QQuickItem> awaited_fallback_;
+    std::vector<QMetaObject::Connection> fallback_watch_;
 };
 
 // Each window's keeper, made the first time the window is seen shown or used; null while

@@ -154,8 +154,21 @@ FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 FormKeys::~FormKeys() {
+    hand_back_done(take_back_ticket_);
+    hand_back_done(give_back_ticket_);
     watch(nullptr);
     std::erase(all_form_keys(), this);
+}
+
+void FormKeys::expect_hand_back(HandBack& hand_back) {
+    hand_back_done(hand_back);
+    hand_back.keeper = window_ ? keeper_of(window_) : nullptr;
+    if (hand_back.keeper) hand_back.ticket = hand_back.keeper->hand_back_coming();
+}
+
+void FormKeys::hand_back_done(HandBack& hand_back) {
+    if (hand_back.keeper && hand_back.ticket != 0) hand_back.keeper->handed_back(hand_back.ticket);
+    hand_back = {};
 }
 
 void FormKeys::set_modal(bool modal) {
@@ -437,11 +450,16 @@ void FormKeys::focus_moved() {
     fell_ = held && !reaches(now) && (now == nullptr || taken_out || now->isAncestorOf(parentItem()));
     if (fell_) {
         fell_to_ = now;
+        expect_hand_back(take_back_ticket_);
         QMetaObject::invokeMethod(this, &FormKeys::take_back_fallen_focus, Qt::QueuedConnection);
     }
 }
 
 void FormKeys::take_back_fallen_focus() {
+    const struct Done {
+        FormKeys* keys;
+        ~Done() { keys->hand_back_done(keys->take_back_ticket_); }
+    } done{this};
     // Still shown, the surface takes back the focus that fell from one of its fields (the form
     // rebuilt for another record), unless something took it meanwhile.
     if (fell_ && window_ && window_->activeFocusItem() == fell_to_.data() && isVisible() && parentItem() != nullptr) {
@@ -466,15 +484,18 @@ bool FormKeys::give_back_focus(const QQuickItem* leaving) {
 }
 
 void FormKeys::give_back_later() {
+    FocusKeeper* const keeper = keeper_of(window_);
+    const int ticket = keeper != nullptr ? keeper->hand_back_coming() : 0;
     QMetaObject::invokeMethod(
         window_,
         [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
-         fell_to = fell_to_] {
+         fell_to = fell_to_, keeper = QPointer(keeper), ticket] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 if (!give_focus_back(window, still_there(control, place, window), surface, nullptr)) {
-                    if (FocusKeeper* const keeper = keeper_of(window); keeper != nullptr) keeper->take_over(place);
+                    if (keeper) keeper->take_over(place);
                 }
             }
+            if (keeper) keeper->handed_back(ticket);
         },
         Qt::QueuedConnection);
 }
@@ -507,6 +528,7 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
         } else if (window_) {
             // Hidden, it no longer answers the keys it holds: they go back once the hiding is
             // done, when what is shown can be told.
+            expect_hand_back(give_back_ticket_);
             QMetaObject::invokeMethod(this, &FormKeys::give_back_hidden_focus, Qt::QueuedConnection);
         }
     }
@@ -514,6 +536,10 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void FormKeys::give_back_hidden_focus() {
+    const struct Done {
+        FormKeys* keys;
+        ~Done() { keys->hand_back_done(keys->give_back_ticket_); }
+    } done{this};
     if (window_ && !isVisible()) {
         QQuickItem* const focus = window_->activeFocusItem();
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {

@@ -9,6 +9,10 @@
 
 namespace quillmoor::app {
 
+namespace keyboard {
+class FocusKeeper;
+}  // namespace keyboard
+
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
 // (its parent). While the focus is inside that item:
 // - Escape raises `escape_pressed` (the surface closes without writing), unless a list or a
@@ -133,6 +137,16 @@ private:
     // are read) is given a while for them before it settles on its first button.
     static constexpr int kOpeningTries = 10;
     static constexpr int kLateFieldTries = 100;
+    // The window's keeper leaves the keyboard to this surface's hand-backs still to run
+    // (FocusKeeper::hand_back_coming): the ticket of each, 0 when none is coming.
+    struct HandBack {
+        QPointer<keyboard::FocusKeeper> keeper;
+        int ticket = 0;
+    };
+    HandBack take_back_ticket_;
+    HandBack give_back_ticket_;
+    void expect_hand_back(HandBack& hand_back);
+    static void hand_back_done(HandBack& hand_back);
     QPointer<QQuickItem> opening_button_;
     static constexpr int kOpeningTryMs = 50;
     QTimer opening_retry_;
