@@ -57,7 +57,7 @@ TestCase {
     function test_rooms_measured_from_the_role_data() {
         const rows = [{ name: "Courses", amount: "1 250,00 €", state: "Dans les limites" },
                       { name: "Abonnement de la famille", amount: "−8,10 €", state: "Dépassé" }]
-        const widest = (field, metrics) => Math.max(...rows.map(row => metrics.advanceWidth(row[field])))
+        const widest = (field, metrics) => Math.max(...rows.map(row => TableMeasure.drawn_width(metrics, row[field])))
         return [
             { tag: "a name that gives way", rows: rows,
               record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
@@ -101,8 +101,8 @@ TestCase {
             { tag: "a label after the icon some rows draw", rows: transfer_rows,
               record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
                         icon: row => row.is_transfer ? "transfer.svg" : "" },
-              need: TableMeasure.figure_room(Math.max(cell_metrics.advanceWidth("Boulangerie de la gare"),
-                                                      cell_metrics.advanceWidth("Vers épargne") + 20)),
+              need: TableMeasure.figure_room(Math.max(TableMeasure.drawn_width(cell_metrics, "Boulangerie de la gare"),
+                                                      TableMeasure.drawn_width(cell_metrics, "Vers épargne") + 20)),
               word: Math.max(TableMeasure.word_room(cell_metrics, "Boulangerie"),
                              TableMeasure.word_room(cell_metrics, "épargne") + 20),
               least: Math.max(TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]),
@@ -110,7 +110,7 @@ TestCase {
             { tag: "a label after an icon no row draws", rows: [transfer_rows[0]],
               record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
                         icon: row => row.is_transfer ? "transfer.svg" : "" },
-              need: TableMeasure.figure_room(cell_metrics.advanceWidth("Boulangerie de la gare")),
+              need: TableMeasure.figure_room(TableMeasure.drawn_width(cell_metrics, "Boulangerie de la gare")),
               word: TableMeasure.word_room(cell_metrics, "Boulangerie"),
               least: TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]) },
             { tag: "no rows: an icon takes no room", rows: [],
@@ -135,7 +135,7 @@ TestCase {
               record: { title: "Voraussichtliches Ende", role: "end", align: "center", title_shrinks: true,
                         metrics: figure_metrics },
               need: TableMeasure.title_room(title_metrics, "Voraussichtliches Ende"),
-              floor: Math.max(TableMeasure.figure_room(figure_metrics.advanceWidth("01/05/2036")),
+              floor: Math.max(TableMeasure.figure_room(TableMeasure.drawn_width(figure_metrics, "01/05/2036")),
                               TableMeasure.least_title_room(title_metrics, "Voraussichtliches Ende")) },
             { tag: "no rows: a shrinking title at its least", rows: [],
               record: { title: "Voraussichtliches Ende", role: "end", align: "center", title_shrinks: true,
@@ -144,29 +144,29 @@ TestCase {
               floor: TableMeasure.least_title_room(title_metrics, "Voraussichtliches Ende") },
             { tag: "a shrinking title whose record gives its floor", rows: [{ end: "01/05/2036" }],
               record: { title: "Fin", role: "end", title_shrinks: true, floor: 30, metrics: figure_metrics },
-              need: Math.max(TableMeasure.figure_room(figure_metrics.advanceWidth("01/05/2036")),
+              need: Math.max(TableMeasure.figure_room(TableMeasure.drawn_width(figure_metrics, "01/05/2036")),
                              TableMeasure.title_room(title_metrics, "Fin")),
               floor: 30 },
             { tag: "a status on its badge", rows: [{ status: "En retard" }, { status: "À venir" }, { status: "" }],
               record: { title: "Statut", role: "status", badge: true, align: "center", metrics: figure_metrics },
-              need: Math.max(Math.ceil(figure_metrics.advanceWidth("En retard")) + TableMeasure.badge_padding,
+              need: Math.max(Math.ceil(TableMeasure.drawn_width(figure_metrics, "En retard")) + TableMeasure.badge_padding,
                              TableMeasure.title_room(title_metrics, "Statut")) },
             // A badge whose text a function gives only some rows, under a long title.
             { tag: "a badge whose text a function gives", rows: [{ gap: "05/03/2025" }, { gap: "" }],
               record: { title: "Rapprochement des relevés", role: gap_text, measured_role: gap_text, badge: true,
                         title_shrinks: true, metrics: figure_metrics },
-              need: Math.max(Math.ceil(figure_metrics.advanceWidth("Écart au 05/03/2025")) + TableMeasure.badge_padding,
+              need: Math.max(Math.ceil(TableMeasure.drawn_width(figure_metrics, "Écart au 05/03/2025")) + TableMeasure.badge_padding,
                              TableMeasure.title_room(title_metrics, "Rapprochement des relevés")),
-              floor: Math.max(Math.ceil(figure_metrics.advanceWidth("Écart au 05/03/2025")) + TableMeasure.badge_padding,
+              floor: Math.max(Math.ceil(TableMeasure.drawn_width(figure_metrics, "Écart au 05/03/2025")) + TableMeasure.badge_padding,
                               TableMeasure.least_title_room(title_metrics, "Rapprochement des relevés")) },
             // A state keeps its words on one line on the badge of its tone: its floor is its room.
             { tag: "a state on the badge of its tone", rows: [{ percent: 85 }, { percent: 20 }],
               record: { title: "État", role: state_text, measured_role: state_text, tone: true, align: "center",
                         metrics: figure_metrics },
-              need: Math.max(TableMeasure.text_room(figure_metrics.advanceWidth("Dans les limites"))
+              need: Math.max(TableMeasure.text_room(TableMeasure.drawn_width(figure_metrics, "Dans les limites"))
                                  + TableMeasure.tone_badge_padding,
                              TableMeasure.title_room(title_metrics, "État")),
-              floor: Math.max(TableMeasure.text_room(figure_metrics.advanceWidth("Dans les limites"))
+              floor: Math.max(TableMeasure.text_room(TableMeasure.drawn_width(figure_metrics, "Dans les limites"))
                                   + TableMeasure.tone_badge_padding,
                               TableMeasure.title_room(title_metrics, "État")) }
         ]
@@ -193,5 +193,35 @@ TestCase {
         compare(record.floor, data.floor, "floor")
         compare(record.role, data.record.role, "the rest of the record kept")
         compare(data.record, given, "the record given unchanged")
+    }
+
+    Text {
+        id: drawn
+        elide: Text.ElideRight
+    }
+
+    // A column measured from its texts holds each whole on one line, its last letter too where
+    // it is drawn beyond its advance (the stem of a "t" or an "f", a caron), in the cells' font.
+    function test_measured_texts_are_whole_in_their_room_data() {
+        return [
+            { tag: "a name ending in a t", texts: ["Immobilienkredit", "Courant"], weight: 400 },
+            { tag: "an f and a k in the emphasised weight", texts: ["Golf", "Kiosk"], weight: 600 },
+            { tag: "a caron", texts: ["Lo\u010f"], weight: 400 }
+        ]
+    }
+
+    function test_measured_texts_are_whole_in_their_room(data) {
+        drawn.font.pixelSize = 14
+        drawn.font.weight = data.weight
+        const metrics = Qt.createQmlObject("import QtQuick; FontMetrics { font.pixelSize: 14; font.weight: "
+                                           + data.weight + " }", drawn)
+        const [record] = TableMeasure.measured([{ title: "", role: "name", metrics: metrics }],
+                                               data.texts.map(text => ({ name: text })), null)
+        for (const text of data.texts) {
+            drawn.text = text
+            drawn.width = record.need - TableMeasure.cell_padding
+            verify(!drawn.truncated, text + " whole in " + drawn.width + " px, drawn " + drawn.implicitWidth)
+        }
+        metrics.destroy()
     }
 }

@@ -35,6 +35,30 @@ var badge_padding = 18
 // A state on the badge of its tone: 8 px either side inside the badge, beyond the cell's padding.
 var tone_badge_padding = 16
 
+// What the last letter of a text draws beyond its advance at the size of `metrics` (the stem
+// of a "t" or an "f", a caron), which a Text counts in its width and elides for: the letter's
+// box is rounded out to whole pixels, so this never falls short of it. By letter and font,
+// for a table measures thousands of texts ending in a few letters.
+var overhangs = ({})
+
+function overhang(metrics, letter) {
+    const font = metrics.font
+    const key = [font.family, font.pixelSize, font.pointSize, font.weight, font.italic, letter].join("|")
+    if (overhangs[key] === undefined) {
+        const box = metrics.tightBoundingRect(letter)
+        overhangs[key] = Math.max(0, Math.ceil(box.x + box.width - metrics.advanceWidth(letter)))
+    }
+    return overhangs[key]
+}
+
+// The width `text` takes drawn on one line at the size of `metrics`: its advance and what its
+// last letter draws beyond it.
+function drawn_width(metrics, text) {
+    const letters = Array.from(String(text).replace(/\s+$/, ""))
+    const advance = metrics.advanceWidth(String(text))
+    return letters.length > 0 ? advance + overhang(metrics, letters[letters.length - 1]) : advance
+}
+
 // The room a user's text takes in a cell: its one-line width at the cell's size and
 // weight (`advance`, a font metrics' measure) and the cell's padding, up to the widest room,
 // beyond which it wraps onto a second line.
@@ -178,7 +202,7 @@ function actions_title_room(metrics, title) {
 // role (or, where its role is a function, its `measured_role`: a member, or a function of the
 // row giving the text to measure) does not give itself, measured on the texts that role shows of
 // `rows` (a list model or an array):
-//   need   its widest text on one line with the cell's padding, or on its badge where the record
+//   need   its widest text drawn on one line (drawn_width) with the cell's padding, or on its badge where the record
 //          says `badge` or `tone`; where it says `two_lines`, the least room in which each of its
 //          texts takes two lines. Given `title_metrics` (the header's size), a column that keeps
 //          its width, or whose record says `holds_title`, is no narrower than its title's room;
@@ -226,7 +250,7 @@ function measured(columns, rows, title_metrics) {
             }
         })
         // (A loop, not a spread: a list holds thousands of rows.)
-        const widest = (list) => list.reduce((most, text) => Math.max(most, metrics.advanceWidth(text)), 0)
+        const widest = (list) => list.reduce((most, text) => Math.max(most, drawn_width(metrics, text)), 0)
         const with_icon = (room, list) => list.length > 0 ? room + icon : 0
         const copy = Object.assign({}, column)
         if (copy.need === undefined) {

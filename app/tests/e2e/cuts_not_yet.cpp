@@ -10,12 +10,8 @@ const std::vector<CutNotYet>& cuts_not_yet() {
         {"FocusInViewTest.TheFocusIsAlwaysInViewAndEveryPanelOpensAtItsTopAndReadsToItsEnd/",
          "transactions_page/list_column/table_loader/card/horizontal_scroll/rows/",
          "at some presses of Tab through the Transactions list at display scale 1.5, the account column is elided "
-         "while the first column keeps room to spare: the column rule is to give that room first",
-         false},
-        {"TypedValueRefusalsTest.EachWrongWritingIsRefusedUnderItsFieldInItsKindsWords/",
-         "transactions_page/list_column/table_loader/card/horizontal_scroll/rows/",
-         "at display scale 1.5, beside an open editor, a row's label is elided while another column keeps room to "
-         "spare: the column rule is to give that room first",
+         "while the label column keeps room to spare: the columns are measured from every loaded row (the long "
+         "labels further down), while the rows in view hold short labels; the rule is to measure the rows in view",
          false},
     };
     return list;

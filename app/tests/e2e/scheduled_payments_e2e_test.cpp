@@ -587,7 +587,8 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
 
 // A loan's rule in a language whose lines run long, in the short window and at display scale
 // 1.5 in the least window: the refusal of a change and the notice of its deactivation stand
-// whole, every text of the editor and the page with them (the pictures judge them all).
+// whole, every text of the editor and the page with them (the pictures judge them all), and the
+// amount just typed stays in view above the refusal.
 struct LoanRuleScreen {
     const char* language;
     int width;
@@ -623,14 +624,23 @@ TEST_P(LoanRuleLinesTest, TheRefusalAndTheNoticeOfALoansRuleStandWhole) {
         // A change of the loan's rule, refused.
         edit + step({"type", "rule_editor/editor_amount", "1200,00"}) + step({"click", "rule_editor/editor_save"}) +
         step({"wait", "recurring_state", "false"}) + step({"wait_not", "recurring_status_text", ""}) +
-        step({"shot", shot("refused")}) + step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"}) +
+        step({"shot", shot("refused")}) + step({"geometry", "rule_editor/editor_amount"}) +
+        step({"geometry", "rule_editor/editor_scroll"}) + step({"geometry", "rule_editor/editor_status"}) +
+        step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"}) +
         // The rule deactivated after its question, and the page's notice of it.
         edit + step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
         step({"shot", shot("question")}) + step({"click", "delete_confirm/confirm_button"}) +
         step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
         step({"wait_not", "recurring_status_text", ""}) + step({"shot", shot("notice")});
-    run_script(script, scale_environment(GetParam().scale));
+    const auto lines = run_script(script, scale_environment(GetParam().scale));
     EXPECT_EQ(stored("SELECT active FROM recurring_rules"), std::vector<std::string>{"0"});
+    // The amount just typed stays wholly in view above the refusal, which took its room from
+    // the body's foot.
+    const QRect amount = geometry_of(lines, "rule_editor/editor_amount");
+    const QRect body = geometry_of(lines, "rule_editor/editor_scroll");
+    const QRect refusal = geometry_of(lines, "rule_editor/editor_status");
+    EXPECT_GE(amount.top(), body.top());
+    EXPECT_LE(amount.bottom(), std::min(body.bottom(), refusal.top()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LoanRuleLinesTest,
