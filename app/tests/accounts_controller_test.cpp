@@ -985,6 +985,48 @@ TEST_F(ReconciliationControllerTest, AStatementIsRefusedOnlyOnceItsCheckIsAsked)
     EXPECT_TRUE(page().balanced());
 }
 
+// The panel holds a refusal per field: a check refused at the date keeps the balance's
+// refusal beside it, each going only once its own field reads again or with the panel;
+// nothing is recorded meanwhile.
+TEST_F(ReconciliationControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesUntilMended) {
+    using Field = texts::ReconciliationRefusedField;
+    const auto date = [this] { return window().get_reconciliation_date_text(); };
+    const testing::KeptRefusalForm form{
+        .open =
+            [this] {
+                window().open_reconciliation(QString::fromStdString(main_));
+                window().set_reconciliation_date_text(QStringLiteral("28/02/2026"));
+                page().set_statement_balance_text(QStringLiteral("-40,00"));
+            },
+        .press = [this, date] { check(date(), page().statement_balance_text()); },
+        .close = [this] { page().set_reconciliation_open(false); },
+        .refused_field = [this] { return window().get_reconciliation_refused_field(); },
+        .line = [this] { return error(); },
+        .kept = [this] { return window().get_reconciliation_kept_refusals(); },
+        .set_language = [this](int language) { window().set_language_index(language); }};
+    // The date is typed as the panel sends it, checked at once; the balance only set.
+    const auto type_date = [this](const char* text) {
+        return [this, text] {
+            window().set_reconciliation_date_text(QString::fromUtf8(text));
+            window().reconciliation_statement_edited(window().get_reconciliation_date_text(), 0,
+                                                     page().statement_balance_text());
+            runner().run_until_idle();
+        };
+    };
+    const auto type_balance = [this](const char* text) {
+        return [this, text] { page().set_statement_balance_text(QString::fromUtf8(text)); };
+    };
+    const testing::WrongField statement_date{static_cast<int>(Field::statement_date), type_date("31/02/2026"),
+                                             type_date("28/02/2026")};
+    const testing::WrongField statement_balance{static_cast<int>(Field::statement_balance), type_balance("12abc"),
+                                                type_balance("-40,00")};
+    for (const bool earlier_mended_first : {true, false}) {
+        SCOPED_TRACE(earlier_mended_first ? "the date mended first" : "the balance mended first");
+        testing::expect_both_stand_until_mended(form, statement_date, statement_balance, earlier_mended_first);
+    }
+    EXPECT_EQ(column("SELECT CAST(COUNT(*) AS TEXT) AS v FROM account_reconciliations"), std::vector<std::string>{"0"});
+}
+
 // A statement that agrees with the book still agrees when its recording is refused for its
 // date: the difference keeps its figure and its agreement beside the refusal.
 TEST_F(ReconciliationControllerTest, ARefusedConfirmationKeepsTheAgreement) {

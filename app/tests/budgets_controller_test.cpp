@@ -10,6 +10,7 @@
 #include "controllers/budgets_controller/budgets_view.hpp"
 #include "controllers/common/typed_refusal.hpp"
 #include "format.hpp"
+#include "kept_refusals_support.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 #include "quillmoor/storage/decoding.hpp"
@@ -500,7 +501,8 @@ TEST_F(BudgetsControllerTest, ARefusalGoesOnceMendedAndTheCopysOnceTheUserGoesOn
     window().set_budget_line_amount_text("-5");
     window().save_budget_line(1, "-5");
     ASSERT_EQ(status(), amount_line);
-    EXPECT_EQ(window().get_budget_line_refused_field(), 0) << "it stands under the amount";
+    EXPECT_EQ(window().get_budget_line_refused_field(), static_cast<int>(budgets::RefusedLineField::amount))
+        << "it stands under the amount";
     window().set_budget_line_amount_text("-");
     EXPECT_EQ(status(), amount_line);
     window().set_budget_line_amount_text("5");
@@ -513,6 +515,43 @@ TEST_F(BudgetsControllerTest, ARefusalGoesOnceMendedAndTheCopysOnceTheUserGoesOn
     window().set_budget_line_amount_text("50");
     EXPECT_EQ(status(), "");
     EXPECT_TRUE(stored_group_lines().empty()) << "no edit saves";
+}
+
+// The line dialog holds a refusal per field: a press refused at the category keeps the
+// amount's refusal an earlier press made, each going only by its own mending or with the
+// dialog; nothing is stored meanwhile.
+TEST_F(BudgetsControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesUntilMended) {
+    load();
+    using Field = budgets::RefusedLineField;
+    const testing::KeptRefusalForm form{
+        .open =
+            [this] {
+                window().new_budget_line();
+                window().set_budget_line_category_index(1);
+                window().set_budget_line_amount_text(QStringLiteral("100"));
+            },
+        .press =
+            [this] {
+                window().save_budget_line(window().get_budget_line_category_index(),
+                                          window().get_budget_line_amount_text());
+                runner().run_until_idle();
+            },
+        .close = [this] { window().set_budget_line_dialog_open(false); },
+        .refused_field = [this] { return window().get_budget_line_refused_field(); },
+        .line = [this] { return status(); },
+        .kept = [this] { return window().get_budgets_kept_refusals(); },
+        .set_language = [this](int language) { window().set_language_index(language); }};
+    const auto choose = [this](int index) { return [this, index] { window().set_budget_line_category_index(index); }; };
+    const auto type = [this](const char* text) {
+        return [this, text] { window().set_budget_line_amount_text(QString::fromUtf8(text)); };
+    };
+    const testing::WrongField category{static_cast<int>(Field::category), choose(0), choose(1)};
+    const testing::WrongField amount{static_cast<int>(Field::amount), type("12abc"), type("100")};
+    for (const bool earlier_mended_first : {true, false}) {
+        SCOPED_TRACE(earlier_mended_first ? "the category mended first" : "the amount mended first");
+        testing::expect_both_stand_until_mended(form, category, amount, earlier_mended_first);
+    }
+    EXPECT_TRUE(stored_group_lines().empty());
 }
 
 // The line dialog's refusal stays while it is open, through a change of language (in the

@@ -15,6 +15,7 @@
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "format.hpp"
+#include "kept_refusals_support.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -1031,9 +1032,10 @@ TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {
         {"the date retyped still wrong",
          [](MainWindow& w) { w.set_rule_editor_start_date(QStringLiteral("32/03/2026")); }, true},
         {"another field edited", [](MainWindow& w) { w.set_rule_editor_label(QStringLiteral("Eau froide")); }, true},
-        // The line would no longer name what the next press meets.
+        // Judged on its own field: a fault of an earlier field, met first by the next press,
+        // leaves it.
         {"another fault now met first", [](MainWindow& w) { w.set_rule_editor_amount_text(QStringLiteral("0")); },
-         false},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1048,6 +1050,77 @@ TEST_F(RecurringControllerTest, ARefusalGoesWhenItsCauseIsMended) {
         window().set_rule_editor_mode(false);
     }
     EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0") << "no edit saves";
+}
+
+// The editor holds a refusal per field: a press refused at an earlier field of the check keeps
+// the refusal an earlier press made of a later one, each going only by its own mending or with
+// the editor, and a reload of the lists says each again under its field; nothing is stored.
+TEST_F(RecurringControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesUntilMended) {
+    load();
+    using Field = rc::RefusedRuleField;
+    const testing::KeptRefusalForm form{
+        .open =
+            [this] {
+                window().new_recurring_rule();
+                window().set_rule_editor_label(QStringLiteral("Eau"));
+                window().set_rule_editor_amount_text(QStringLiteral("30,00"));
+                window().set_rule_editor_start_date(QStringLiteral("01/03/2026"));
+                window().set_rule_editor_end_date(QString());
+            },
+        .press =
+            [this] {
+                window().save_recurring_rule(
+                    window().get_rule_editor_label(), window().get_recurring_editor_choice(),
+                    window().get_rule_editor_direction(), window().get_rule_editor_amount_text(),
+                    window().get_rule_editor_category_index(), window().get_rule_editor_frequency_index(),
+                    window().get_rule_editor_start_date(), window().get_rule_editor_end_date());
+                runner().run_until_idle();
+            },
+        .close = [this] { window().set_rule_editor_mode(false); },
+        .refused_field = [this] { return window().get_rule_editor_refused_field(); },
+        .line = [this] { return status(); },
+        .kept = [this] { return window().get_recurring_kept_refusals(); },
+        .set_language = [this](int language) { window().set_language_index(language); }};
+    const auto set = [this](void (MainWindow::*write)(const QString&), const char* text) {
+        return [this, write, text] { (window().*write)(QString::fromUtf8(text)); };
+    };
+    const auto wrong = [&](Field field, void (MainWindow::*write)(const QString&), const char* bad, const char* good,
+                           Field read_with = Field::none) {
+        return testing::WrongField{static_cast<int>(field), set(write, bad), set(write, good),
+                                   static_cast<int>(read_with)};
+    };
+    // In the check's order; an end that does not precede the start is judged beside a start
+    // that reads.
+    const std::vector<testing::WrongField> fields{
+        wrong(Field::label, &MainWindow::set_rule_editor_label, "", "Eau"),
+        wrong(Field::amount, &MainWindow::set_rule_editor_amount_text, "12abc", "30,00"),
+        wrong(Field::start, &MainWindow::set_rule_editor_start_date, "31/02/2026", "01/03/2026"),
+        wrong(Field::end, &MainWindow::set_rule_editor_end_date, "32/13/2026", "31/12/2026", Field::start),
+    };
+    for (std::size_t e = 0; e < fields.size(); ++e) {
+        for (std::size_t l = e + 1; l < fields.size(); ++l) {
+            for (const bool earlier_mended_first : {true, false}) {
+                if (!earlier_mended_first && !testing::mended_alone(fields[e], fields[l])) continue;
+                SCOPED_TRACE(::testing::Message() << fields[l].field << " then " << fields[e].field
+                                                  << (earlier_mended_first ? ", the earlier mended first" : ""));
+                testing::expect_both_stand_until_mended(form, fields[e], fields[l], earlier_mended_first);
+            }
+        }
+    }
+    // A reload of the lists says both again, each under its field.
+    form.open();
+    fields[3].make_wrong();
+    form.press();
+    fields[0].make_wrong();
+    form.press();
+    const std::string label_refusal = testing::refusal_under(form, fields[0].field);
+    const std::string end_refusal = testing::refusal_under(form, fields[3].field);
+    load();
+    EXPECT_EQ(form.refused_field(), fields[0].field);
+    EXPECT_EQ(testing::refusal_under(form, fields[0].field), label_refusal);
+    EXPECT_EQ(testing::refusal_under(form, fields[3].field), end_refusal);
+    form.close();
+    EXPECT_EQ(stored("SELECT count(*) || '' AS v FROM recurring_rules"), "0");
 }
 
 // A label longer than a transaction's may be is refused before the service is asked, under

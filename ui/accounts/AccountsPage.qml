@@ -60,6 +60,8 @@ Item {
     property string reconciliation_error: ""
     // The panel's field its refusal names: 0 none (under the figures), 1 the date, 2 the balance.
     property int reconciliation_refused_field: 0
+    // The refusal of the panel's other field that still stands, at its field's number.
+    property var reconciliation_kept_refusals: []
 
     // One account's balance history.
     property bool history_open: false

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/refusals.js" as Refusals
 
 // The bank reconciliation beside the table: the account, the statement's date and balance,
 // "Calculer l’écart", the comparison, and "Confirmer" once the statement balances. Every
@@ -13,6 +14,11 @@ Rectangle {
     required property var page
 
     readonly property bool busy: root.page.accounts_state
+
+    function refusal_of(field) {
+        return Refusals.under(field, root.page.reconciliation_refused_field, root.page.reconciliation_error,
+                              root.page.reconciliation_kept_refusals)
+    }
 
     // The check the user asks for: what does not read is refused under its field.
     function check() {
@@ -124,7 +130,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.statement_date ? root.page.reconciliation_error : ""
+                text: root.refusal_of(ReconciliationRefusedFields.statement_date)
             }
 
             Text { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
@@ -141,7 +147,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.page.reconciliation_refused_field === ReconciliationRefusedFields.statement_balance ? root.page.reconciliation_error : ""
+                text: root.refusal_of(ReconciliationRefusedFields.statement_balance)
             }
 
             Button {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/refusals.js" as Refusals
 
 // The panel along the page's right edge (360 px, less beside a table short of room) that
 // sets a new line or changes an existing line's amount. It validates nothing: "Enregistrer"
@@ -14,14 +15,21 @@ Rectangle {
     property string line_id: ""
     property string currency_text: "EUR"
     property string message: ""
-    // 1 when `message` refuses the category: it then stands under the category box.
+    // The field `message` refuses (BudgetLineRefusedFields): the category's stands under the
+    // category box, any other under the amount.
     property int refused_field: 0
+    // The refusals of the other fields that still stand, each at its field's number.
+    property var kept_refusals: []
     property bool saving: false
     property int locale_index: 0
     // The panel lies over the shaded page.
     property bool over_page: false
 
     readonly property bool editing: root.line_id !== ""
+
+    function refusal_of(field) {
+        return Refusals.under(field, root.refused_field, root.message, root.kept_refusals)
+    }
 
     // The field the panel opens in: the category of a new line, else the amount.
     function first_field(): Item {
@@ -91,7 +99,7 @@ Rectangle {
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
-                text: root.refused_field === BudgetLineRefusedFields.category ? root.message : ""
+                text: root.refusal_of(BudgetLineRefusedFields.category)
             }
         }
         Column {
@@ -121,9 +129,11 @@ Rectangle {
         }
         Text {
             objectName: "dialog_message"
-            visible: root.message !== "" && root.refused_field !== BudgetLineRefusedFields.category
+            visible: text !== ""
             width: parent.width
-            text: root.message
+            // A write that failed for another cause stands here too.
+            text: root.refused_field === BudgetLineRefusedFields.none && root.message !== ""
+                  ? root.message : root.refusal_of(BudgetLineRefusedFields.amount)
             textFormat: Text.PlainText
             font.pixelSize: 12
             color: Theme.error

@@ -32,6 +32,8 @@ Item {
     // The line dialog's field, or the page's button, `status_text` refuses
     // (BudgetLineRefusedFields): the category, the copy, "+ Catégorie", else none.
     property int line_refused_field: 0
+    // The refusals of the line dialog's other fields that still stand, each at its field's number.
+    property var line_kept_refusals: []
     property string success_text: ""
     property int exceeded_count: 0
     property int limit_reached_count: 0
@@ -465,6 +467,7 @@ Item {
             currency_text: root.currency_text
             message: root.action_refused ? "" : root.status_text
             refused_field: root.line_refused_field
+            kept_refusals: root.action_refused ? [] : root.line_kept_refusals
             saving: root.saving
             locale_index: root.locale_index
             onChoice_picked: (choice) => root.editor_category_index = choice

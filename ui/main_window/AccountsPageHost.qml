@@ -100,6 +100,8 @@ AccountsPage {
     accounts_status_text: BackendMessages.translate_backend_message(page.mw.accounts_status_text, UiLanguage.index)
     reconciliation_error: BackendMessages.translate_backend_message(page.mw.reconciliation_error, UiLanguage.index)
     reconciliation_refused_field: page.mw.reconciliation_refused_field
+    reconciliation_kept_refusals: Array.from(page.mw.reconciliation_kept_refusals,
+                                             text => BackendMessages.translate_backend_message(text, UiLanguage.index))
 
     onNew_account: page.mw.new_account()
     onEdit_account: (account_id) => page.mw.edit_account(account_id)

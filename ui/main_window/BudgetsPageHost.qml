@@ -33,6 +33,8 @@ BudgetsPage {
     copying: page.mw.budget_month_copying
     status_text: BackendMessages.translate_backend_message(page.mw.budgets_status_text, UiLanguage.index)
     line_refused_field: page.mw.budget_line_refused_field
+    line_kept_refusals: Array.from(page.mw.budgets_kept_refusals,
+                                   text => BackendMessages.translate_backend_message(text, UiLanguage.index))
     success_text: page.mw.budget_month_title
     exceeded_count: page.mw.budget_status_count_a
     limit_reached_count: page.mw.budget_status_count_b

@@ -53,6 +53,8 @@ ScheduledPaymentsPage {
     rule_pays_loan: page.mw.rule_editor_pays_loan
     status_text: BackendMessages.translate_backend_message(page.mw.recurring_status_text, UiLanguage.index)
     rule_editor_refused_field: page.mw.rule_editor_refused_field
+    recurring_kept_refusals: Array.from(page.mw.recurring_kept_refusals,
+                                        text => BackendMessages.translate_backend_message(text, UiLanguage.index))
     busy: page.mw.recurring_state
     rules: page.mw.recurring_rules
     payments: page.mw.recurring_upcoming

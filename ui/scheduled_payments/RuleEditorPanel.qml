@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The rule editor, a side panel of the list tab: the kind (operation or transfer), the
@@ -22,7 +23,7 @@ Rectangle {
                                          ? root.screen.rule_editor_refused_field : RuleRefusedFields.none
 
     function refusal_of(field) {
-        return root.refused_field === field ? root.screen.status_text : ""
+        return Refusals.under(field, root.refused_field, root.screen.status_text, root.screen.recurring_kept_refusals)
     }
 
     // The field a refusal names is brought into view with the refusal under it.

@@ -41,6 +41,8 @@ Item {
     // The rule editor's field its refusal names: 0 none (above its footer), 1 destination,
     // 2 account, 3 amount, 4 start date, 5 end date.
     property int rule_editor_refused_field: 0
+    // The refusals of the editor's other fields that still stand, each at its field's number.
+    property var recurring_kept_refusals: []
     property bool busy: false
     property var rules: null
     property var payments: null

@@ -7,6 +7,7 @@
 #include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/accounts_controller/compact_iban.hpp"
+#include "controllers/common/typed_refusal.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -113,30 +114,52 @@ void apply_overview(MainWindow& window, State& state,
     show_statement_line(window, state);
 }
 
-// No check stands: no figure, nothing to confirm, and `error` (none by default) beside.
+// The panel's refusals stand each under its field: the one the line shows, the other beside it.
+constexpr common::StatusLine reconciliation_line{&MainWindow::get_reconciliation_error,
+                                                 &MainWindow::set_reconciliation_error,
+                                                 &MainWindow::set_reconciliation_kept_refusals};
+
+// No check stands: no figure, nothing to confirm, no refusal, and `error` (none by default)
+// beside.
 void reset_check(MainWindow& window, const QString& error = QString()) {
     view(window).set_check_figures(no_figure, no_figure);
     view(window).set_balanced(false);
-    window.set_reconciliation_error(error);
+    common::clear_held_line(window, reconciliation_line);
+    if (!error.isEmpty()) window.set_reconciliation_error(error);
 }
 
-constexpr common::StatusLine reconciliation_line{&MainWindow::get_reconciliation_error,
-                                                 &MainWindow::set_reconciliation_error};
-
-// A typed statement that does not read: no check stands, and its refusal, under the field it
-// names, is said again in the window's language at a change of it.
+// A typed statement that does not read: no check stands, and each field that does not read
+// has its refusal under it (the date's on the line, the balance's beside it), said again in
+// the window's language at a change of it; a field that reads has none.
 void refuse_statement(MainWindow& window, const QString& date, const QString& balance,
                       const domain::Currency& currency) {
     reset_check(window);
-    common::show_held_refusal(
-        window, reconciliation_line,
-        common::FieldRefusal<ReconciliationRefusedField>{
-            .field = format::parse_user_date(date.toStdString()) ? ReconciliationRefusedField::statement_balance
-                                                                 : ReconciliationRefusedField::statement_date,
-            .wording = [date, balance, currency](DataLanguage language) {
-                auto statement = statement_request(date, balance, currency, language);
-                return statement ? std::string() : std::move(statement.error());
-            }});
+    if (const auto read =
+            common::read_amount_field(common::AmountField::statement_balance, balance.toStdString(), currency);
+        !read) {
+        common::show_held_refusal(window, reconciliation_line,
+                                  common::FieldRefusal<ReconciliationRefusedField>{
+                                      .field = ReconciliationRefusedField::statement_balance,
+                                      .wording = [fault = read.error(), code = currency.code()](DataLanguage language) {
+                                          return common::amount_fault_refusal(common::AmountField::statement_balance,
+                                                                              fault, language, code);
+                                      }});
+    }
+    if (const auto read = common::read_date_field(common::DateField::statement_date, date.toStdString()); !read) {
+        common::show_held_refusal(window, reconciliation_line,
+                                  common::FieldRefusal<ReconciliationRefusedField>{
+                                      .field = ReconciliationRefusedField::statement_date,
+                                      .wording = [fault = read.error()](DataLanguage language) {
+                                          return common::date_fault_refusal(common::DateField::statement_date, fault,
+                                                                            language);
+                                      }});
+    }
+}
+
+// Whether the panel holds a refusal of its statement, on its line or beside it.
+bool statement_refused(const MainWindow& window) {
+    return common::held_text(window, reconciliation_line) != nullptr ||
+           !common::held_refusals(window, reconciliation_line).empty();
 }
 
 // The book's refusal of the statement, held so that a change of language words it again,
@@ -192,10 +215,19 @@ void AccountsController::register_callbacks() const {
     });
     // A check answers for the statement it was given: a new balance typed takes the
     // comparison and "Confirmer" away until the next check.
+    // A statement refused meanwhile is judged again, each field on its own: the balance's
+    // refusal goes once it reads, the date's stays while the date does not.
     view(*window).on_statement_balance_changed([window, state = state_] {
         ++state->checks;
+        const bool refused = statement_refused(*window);
         reset_check(*window);
         show_statement_line(*window, *state);
+        const ShownAccount* const account = shown_account(*state, view(*window).reconciliation_account_index());
+        if (!refused || account == nullptr) return;
+        const QString date = window->get_reconciliation_date_text();
+        const QString balance = view(*window).statement_balance_text();
+        if (!statement_request(date, balance, account->currency, window->language()))
+            refuse_statement(*window, date, balance, account->currency);
     });
     // A refusal stands beside the field it names, and goes once that field is mended.
     QObject::connect(window, &MainWindow::accounts_status_text_changed, window, [window, state = state_] {
@@ -517,7 +549,7 @@ void AccountsController::check_statement(const QString& statement_date, int acco
     auto statement = statement_request(statement_date, statement_balance, account->currency, window->language());
     if (!statement) {
         // Before any press, a balance not yet typed or a date being typed is no fault.
-        if (asked || common::held_text(*window, reconciliation_line) != nullptr) {
+        if (asked || statement_refused(*window)) {
             refuse_statement(*window, statement_date, statement_balance, account->currency);
         } else {
             reset_check(*window);

@@ -82,6 +82,11 @@ void show_figures(MainWindow& window, const domain::Money& planned, const domain
     view(window).set_over_budget(remaining.amount_minor < 0);
 }
 
+// The line dialog's refusals stand each under its field: the one the line shows, the others
+// beside it.
+constexpr common::StatusLine budgets_status{&MainWindow::get_budgets_status_text, &MainWindow::set_budgets_status_text,
+                                            &MainWindow::set_budgets_kept_refusals};
+
 // The line an open dialog edits is gone from its month (deleted meanwhile): the dialog
 // closes and says so rather than saving the line back.
 void close_dialog_of_gone_line(MainWindow& window, State& state) {
@@ -140,7 +145,7 @@ void open_dialog(MainWindow& window, State& state, LineDialog dialog, std::vecto
     window.set_budget_line_id(line_id);
     window.set_budget_line_category_index(index);
     window.set_budget_line_amount_text(amount);
-    window.set_budgets_status_text(QString());
+    common::clear_held_line(window, budgets_status);
     window.set_budget_line_dialog_open(true);
 }
 
@@ -197,13 +202,11 @@ const ShownMonth* actionable(const State& state) {
     return &*state.shown;
 }
 
-constexpr common::StatusLine budgets_status{&MainWindow::get_budgets_status_text, &MainWindow::set_budgets_status_text};
-
-// The line dialog's refusal is held by the window as a refusal of its form, under its field
-// (the amount's is `none`); a refusal of the page's own actions (the copy, a new line with
-// every group budgeted, a deletion) as the page's line, beside the button it answers (none:
-// at the header). A reload of the month or a change of language says either again rather
-// than dropping it; another month shown takes the page's away.
+// The line dialog's refusals are held by the window as refusals of its form, each under its
+// field (a write that failed for another cause under none); a refusal of the page's own actions (the copy, a new line
+// with every group budgeted, a deletion) as the page's line, beside the button it answers (none: at the header). A
+// reload of the month or a change of language says either again rather than dropping it; another month shown takes the
+// page's away.
 void refuse(MainWindow& window, common::FieldRefusal<RefusedLineField> refusal) {
     common::show_held_refusal(window, budgets_status, std::move(refusal));
 }
@@ -231,7 +234,7 @@ const common::HeldText* held_of(const MainWindow& window, bool dialog) {
 }
 
 void restate_refusal(MainWindow& window) {
-    if (held_of(window, true) != nullptr) {
+    if (held_of(window, true) != nullptr || !common::held_refusals(window, budgets_status).empty()) {
         common::restate_held_text(window, budgets_status, window.get_budget_line_dialog_open());
     } else {
         common::restate_held_text(window, budgets_status);
@@ -264,7 +267,7 @@ void BudgetsController::register_callbacks() const {
     // come back as the page's message. A message the closing itself brings (the line was
     // deleted meanwhile) is written after the dialog closed and stays.
     QObject::connect(window, &MainWindow::budget_line_dialog_open_changed, window, [window] {
-        if (!window->get_budget_line_dialog_open()) window->set_budgets_status_text(QString());
+        if (!window->get_budget_line_dialog_open()) common::clear_held_line(*window, budgets_status);
     });
     QObject::connect(window, &MainWindow::budgets_status_text_changed, window, [window, state = state_] {
         window->set_budget_line_refused_field(
@@ -295,20 +298,25 @@ void BudgetsController::register_callbacks() const {
 void BudgetsController::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !state_->dialog || !window->get_budget_line_dialog_open()) return;
-    const common::HeldText* const held = common::held_text(*window, budgets_status);
-    if (held == nullptr) return;
-    const LineDialog& dialog = *state_->dialog;
-    const auto field = static_cast<RefusedLineField>(held->field);
     // The copy's refusal answers the copy button, pressed beside the dialog: the user going
     // on with the line leaves it behind, rather than read it at the page's top meanwhile.
-    const bool copy_refusal = !held->refusal && field == RefusedLineField::copy;
-    const bool chosen =
-        held->refusal && field == RefusedLineField::category && window->get_budget_line_category_index() >= 1;
-    const bool amount_mended =
-        held->refusal && field == RefusedLineField::none && held->mending == common::Mending::reading &&
+    if (const common::HeldText* const held = common::held_text(*window, budgets_status);
+        held != nullptr && !held->refusal && static_cast<RefusedLineField>(held->field) == RefusedLineField::copy) {
+        window->set_budgets_status_text(QString());
+        return;
+    }
+    const bool chosen = window->get_budget_line_category_index() >= 1;
+    const bool amount_reads =
         common::read_amount_field(common::AmountField::budget_line_amount,
-                                  window->get_budget_line_amount_text().toStdString(), dialog.currency);
-    if (copy_refusal || chosen || amount_mended) window->set_budgets_status_text(QString());
+                                  window->get_budget_line_amount_text().toStdString(), state_->dialog->currency)
+            .has_value();
+    common::withdraw_mended_refusals(*window, budgets_status, [&](const common::HeldText& held) {
+        switch (static_cast<RefusedLineField>(held.field)) {
+        case RefusedLineField::category: return chosen;
+        case RefusedLineField::amount: return held.mending == common::Mending::reading && amount_reads;
+        default: return false;
+        }
+    });
 }
 
 void BudgetsController::load_month() const {
@@ -330,7 +338,8 @@ void BudgetsController::load_month() const {
             if (view) {
                 state->displayed = month;
                 apply_view(target, *state, std::move(*view));
-                if (notice.empty() && common::held_text(target, budgets_status) != nullptr) {
+                if (notice.empty() && (common::held_text(target, budgets_status) != nullptr ||
+                                       !common::held_refusals(target, budgets_status).empty())) {
                     restate_refusal(target);
                 } else {
                     target.set_budgets_status_text(text_of(notice));
@@ -431,13 +440,17 @@ void BudgetsController::save_line(int choice, const QString& amount) const {
     auto planned =
         common::read_amount_field(common::AmountField::budget_line_amount, amount.toStdString(), dialog.currency);
     if (!planned) {
-        return refuse(*window, [code = dialog.currency.code(), fault = planned.error()](DataLanguage language) {
-            return common::amount_fault_refusal(common::AmountField::budget_line_amount, fault, language, code);
-        });
+        return refuse(
+            *window,
+            [code = dialog.currency.code(), fault = planned.error()](DataLanguage language) {
+                return common::amount_fault_refusal(common::AmountField::budget_line_amount, fault, language, code);
+            },
+            RefusedLineField::amount);
     }
     state_->saving = true;
     show_busy(*window, *state_);
-    window->set_budgets_status_text(QString());
+    // The press passed the dialog's own checks: the service judges every field anew.
+    common::clear_held_line(*window, budgets_status);
     std::optional<std::string> group_key;
     if (!legacy) group_key = dialog.group_keys[static_cast<std::size_t>(choice - 1)];
     context_.runner->spawn([context = context_, database = database_, state = state_, opening = dialog.opening,

@@ -25,7 +25,7 @@ void RecurringController::register_callbacks() const {
     // The editor's refusals belong to it: closing it, by any button, takes them away, so
     // they never come back as the page's line above the tables.
     QObject::connect(window, &MainWindow::rule_editor_mode_changed, window, [window] {
-        if (!view(*window).editor_open()) window->set_recurring_status_text(QString());
+        if (!view(*window).editor_open()) common::clear_held_line(*window, recurring_status);
     });
     // A refusal stands beside the field it names.
     QObject::connect(window, &MainWindow::recurring_status_text_changed, window, [window] {

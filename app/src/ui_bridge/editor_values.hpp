@@ -181,14 +181,15 @@
     VALUE(parent, 2)
 
 // The field of the budget line dialog, or the button of the budgets page, that
-// `budgets_status_text` refuses; `none` stands under the amount (at the page's header with
-// the dialog closed); `copy` beside the copy to the next month, `new_line` beside
-// "+ Catégorie".
+// `budgets_status_text` refuses; `amount` and `none` (a write that failed for another cause)
+// stand under the amount (`none` at the page's header with the dialog closed); `copy` beside
+// the copy to the next month, `new_line` beside "+ Catégorie".
 #define QUILLMOOR_BUDGET_LINE_REFUSED_FIELDS(VALUE) \
     VALUE(none, 0)                                  \
     VALUE(category, 1)                              \
     VALUE(copy, 2)                                  \
-    VALUE(new_line, 3)
+    VALUE(new_line, 3)                              \
+    VALUE(amount, 4)
 
 // What the transaction open in the editor lets be changed (`editor_transaction_kind`): all of
 // it, the occurrence of a scheduled payment it was posted from (its date and amount), a posted

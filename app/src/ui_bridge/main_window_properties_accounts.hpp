@@ -69,6 +69,7 @@
     VALUE(QString, reconciliation_amount_b, QStringLiteral("—")) /* difference statement minus computed balance, as money text ("—" until computed) */ \
     VALUE(QString, reconciliation_error, QString()) /* error line of the reconciliation dialog */ \
     VALUE(int, reconciliation_refused_field, 0) /* the field of the reconciliation panel that `reconciliation_error` refuses: 0 none (shown under the figures), 1 the statement date, 2 the statement balance */ \
+    VALUE(QStringList, reconciliation_kept_refusals, QStringList()) /* the refusals of the reconciliation panel's fields that stand beside the one `reconciliation_error` shows, each at the number `reconciliation_refused_field` gives its field, empty where a field holds none */ \
     VALUE(QString, reconciliation_amount_a, QStringLiteral("—")) /* balance computed from the entries up to the statement date, as money text ("—" until computed) */ \
     VALUE(bool, reconciliation_dialog_mode, false) /* the reconciliation panel is open; cleared when a reconciliation is recorded or the account editor opens; edited on the accounts page */ \
     VALUE(QString, reconciliation_input_text, QString()) /* statement balance field of the reconciliation panel, as typed (signed; zero allowed); edited on the accounts page */ \

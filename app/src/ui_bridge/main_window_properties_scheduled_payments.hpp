@@ -40,6 +40,7 @@
     VALUE(QString, rule_editor_end_date, QString()) /* end date field of the rule editor, in the user's date format (empty when the rule has no end); edited on the scheduled-payments page */ \
     VALUE(QString, recurring_status_text, QString()) /* error or status line of the scheduled-payments page and the rule editor */ \
     VALUE(int, rule_editor_refused_field, 0) /* the field of the rule editor that `recurring_status_text` refuses: 0 none (shown above the footer), 1 destination, 2 account, 3 amount, 4 start date, 5 end date */ \
+    VALUE(QStringList, recurring_kept_refusals, QStringList()) /* the refusals of the rule editor's fields that stand beside the one `recurring_status_text` shows, each at the number `rule_editor_refused_field` gives its field, empty where a field holds none */ \
     VALUE(int, rule_editor_frequency_index, 1) /* frequency choice of the rule editor (1 for a new rule); edited on the scheduled-payments page */ \
     VALUE(int, rule_editor_kind, 0) /* kind of the scheduled payment in the rule editor: 1 transfer, 0 otherwise; read by `save_recurring_rule`; edited on the scheduled-payments page */ \
     VALUE(bool, recurring_state, false) /* the scheduled payments are being loaded or saved */ \

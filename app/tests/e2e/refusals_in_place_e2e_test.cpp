@@ -166,6 +166,9 @@ const std::vector<Unreachable>& unreachable() {
         {{"reconciliation", "none"},
          "the date and the balance refusals name their field; the line under the figures holds a check or a "
          "confirmation that failed to be written"},
+        {{"budget line", "none"},
+         "each refusal of what the user types names its field; the line under the amount otherwise holds a write "
+         "that failed for another cause"},
         {{"rule", "none"},
          "each refusal of what the user types names its field; the line above the footer holds a write that failed "
          "for another cause"},
@@ -654,7 +657,7 @@ std::vector<Refusal> refusals() {
         // The account chosen, nothing is refused until a balance is typed.
         refused_only_once_typed(reconciliation_balance),
         {.name = "budget line amount",
-         .listed = {"budget line", "none"},
+         .listed = {"budget line", "amount"},
          .open = new_budget_line,
          .wrong = step({"choose", "line_editor/category_choice", "#1"}) +
                   step({"type", "line_editor/amount_field", "12abc"}),
@@ -1168,6 +1171,48 @@ std::vector<Refusal> refusals() {
          .leave = account_closed,
          .standing = {{.field = "editor_panel/name_field",
                        .mend = step({"type", "editor_panel/name_field", "Joint"})}}},
+        {.name = "budget line category refused beside its amount",
+         .listed = {"budget line", "category"},
+         .open =
+             new_budget_line + step({"choose", "line_editor/category_choice", "#1"}) +
+             step({"type", "line_editor/amount_field", "12abc"}) + step({"click", "line_editor/save_button"}) +
+             step({"standing_refusal", "budget line amount refused first", "line_editor", "line_editor/amount_field"}),
+         .wrong = step({"choose", "line_editor/category_choice", "#0"}),
+         .press = step({"click", "line_editor/save_button"}),
+         .form = "line_editor",
+         .field = "line_editor/category_choice",
+         .mend = step({"choose", "line_editor/category_choice", "#1"}),
+         .leave = budget_line_closed,
+         .standing = {{.field = "line_editor/amount_field",
+                       .mend = step({"type", "line_editor/amount_field", "100"})}}},
+        {.name = "reconciliation date refused beside its balance",
+         .listed = {"reconciliation", "statement_date"},
+         .open = first_account_reconciliation + step({"type", "reconciliation_panel/statement_balance", "12abc"}) +
+                 step({"click", "reconciliation_panel/compute_button"}) +
+                 step({"standing_refusal", "reconciliation balance refused first", "reconciliation_panel",
+                       "reconciliation_panel/statement_balance"}),
+         .wrong = step({"type", "reconciliation_panel/statement_date/line_edit", "31/02/2026"}),
+         .press = step({"click", "reconciliation_panel/compute_button"}),
+         .form = "reconciliation_panel",
+         .field = "reconciliation_panel/statement_date",
+         .mend = step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}),
+         .leave = reconciliation_closed,
+         .standing = {{.field = "reconciliation_panel/statement_balance",
+                       .mend = step({"type", "reconciliation_panel/statement_balance", "12"})}}},
+        {.name = "scheduled payment label refused beside its amount",
+         .listed = {"rule", "label"},
+         .open = new_rule + step({"type", "rule_editor/editor_label", "Loyer"}) +
+                 step({"type", "rule_editor/editor_amount", "12abc"}) + step({"click", "rule_editor/editor_save"}) +
+                 step({"standing_refusal", "scheduled payment amount refused first", "rule_editor",
+                       "rule_editor/editor_amount"}),
+         .wrong = step({"type", "rule_editor/editor_label", ""}),
+         .press = step({"click", "rule_editor/editor_save"}),
+         .form = "rule_editor",
+         .field = "rule_editor/editor_label",
+         .mend = step({"type", "rule_editor/editor_label", "Loyer"}),
+         .leave = rule_closed,
+         .standing = {{.field = "rule_editor/editor_amount",
+                       .mend = step({"type", "rule_editor/editor_amount", "100"})}}},
         {.name = "loan name too long",
          .listed = {"net worth", "name"},
          .open = new_liability + step({"wait", "liability_form_kind_index", "0"}),

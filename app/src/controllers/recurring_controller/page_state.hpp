@@ -75,8 +75,11 @@ struct PageState {
 };
 
 // The page's status line, where the rule editor's refusals stand.
+// The rule editor's refusals stand each under its field: the one the line shows, the others
+// beside it.
 inline constexpr common::StatusLine recurring_status{&MainWindow::get_recurring_status_text,
-                                                     &MainWindow::set_recurring_status_text};
+                                                     &MainWindow::set_recurring_status_text,
+                                                     &MainWindow::set_recurring_kept_refusals};
 
 // The position of the record with `id` in `records`, -1 when none has it.
 template <typename Record>

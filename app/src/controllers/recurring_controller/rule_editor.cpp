@@ -18,7 +18,7 @@ using domain::EntityId;
 
 void RuleEditor::begin_opening(MainWindow& window, bool pays_loan) const {
     ++page_->editor_openings;
-    window.set_recurring_status_text(QString());
+    common::clear_held_line(window, recurring_status);
     window.set_rule_editor_pays_loan(pays_loan);
 }
 
@@ -122,7 +122,7 @@ void RuleEditor::open_rule_from_transaction(const QString& account_id, int direc
     if (window == nullptr) return;
     page_->prefill = Prefill{account_id.toStdString(), direction, amount, label, category_id.toStdString(), first_date};
     view(*window).set_editor_open(false);
-    window->set_recurring_status_text(QString());
+    common::clear_held_line(*window, recurring_status);
     window->set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::list);
     // Showing the page loads it; the load opens the editor from the prefill.
     refresh::show_page(*window, MainWindow::Page::scheduled_payments);

@@ -1,5 +1,7 @@
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 
+#include <algorithm>
+
 #include "controllers/common/amount_sign.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/common/typed_refusal.hpp"
@@ -21,10 +23,6 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-std::unexpected<RuleRefusal> refuse(RefusedRuleField field, std::string_view text) {
-    return std::unexpected(RuleRefusal{field, std::string{text}});
-}
-
 }  // namespace
 
 std::vector<domain::Account> destination_candidates(std::span<const domain::Account> accounts, int account_index) {
@@ -37,43 +35,71 @@ std::vector<domain::Account> destination_candidates(std::span<const domain::Acco
     return candidates;
 }
 
-std::expected<RuleEditorInput, RuleRefusal> check_rule_editor(const RuleEditorValues& values,
-                                                              const RuleEditorContext& context) {
-    RuleEditorInput input;
+namespace {
+
+// What the check finds, each field judged in the check's order: its refusals in that order and
+// the fields it could not judge, being read with one that failed (the amount in its account's
+// currency, the end and a moved start beside the start).
+struct Judged {
+    std::vector<RuleRefusal> refusals;
+    std::vector<RefusedRuleField> unjudged;
+};
+
+// Judges the fields in order, filling `input` with what reads; `first_only` stops at the
+// first refusal, as a save does.
+Judged judge_fields(const RuleEditorValues& values, const RuleEditorContext& context, RuleEditorInput& input,
+                    bool first_only) {
+    Judged judged;
+    // Records the refusal, and whether the judging stops there.
+    const auto refused = [&](RefusedRuleField field, std::string_view text) {
+        judged.refusals.push_back(RuleRefusal{field, std::string{text}});
+        return first_only;
+    };
     // The label comes first, as in the form; the service keeps the same limit.
     input.label = context.stored_label ? common::saved_rule_label(values.label, *context.stored_label) : values.label;
     if (!domain::checked_name(input.label, domain::DomainError::Kind::InvalidTransactionLabel,
-                              domain::max_label_chars)) {
-        return refuse(RefusedRuleField::label, pick_language(rule_label_texts, context.language));
+                              domain::max_label_chars) &&
+        refused(RefusedRuleField::label, pick_language(rule_label_texts, context.language))) {
+        return judged;
     }
     const bool transfer = values.kind == static_cast<int>(RuleKind::transfer);
     if (transfer) {
         const auto candidates = destination_candidates(context.accounts, values.account_index);
         if (values.destination_index < 0 || static_cast<std::size_t>(values.destination_index) >= candidates.size()) {
-            return refuse(RefusedRuleField::destination, choose_destination_text);
+            if (refused(RefusedRuleField::destination, choose_destination_text)) return judged;
+        } else {
+            input.destination_account_id = candidates[static_cast<std::size_t>(values.destination_index)].id();
         }
-        input.destination_account_id = candidates[static_cast<std::size_t>(values.destination_index)].id();
     }
     input.active = values.active;
 
+    const domain::Account* account = nullptr;
     if (values.account_index < 0 || static_cast<std::size_t>(values.account_index) >= context.accounts.size()) {
-        return refuse(RefusedRuleField::account, choose_account_text);
+        if (refused(RefusedRuleField::account, choose_account_text)) return judged;
+        judged.unjudged.push_back(RefusedRuleField::amount);
+    } else {
+        account = &context.accounts[static_cast<std::size_t>(values.account_index)];
+        input.account_id = account->id();
     }
-    const domain::Account& account = context.accounts[static_cast<std::size_t>(values.account_index)];
-    input.account_id = account.id();
 
     // The typed sign is ignored (the kind and direction give it), and the amount is read in
     // the account's currency, so "850,50" is no amount of a currency without cents.
-    auto amount = common::read_amount_field(common::AmountField::rule_amount, values.amount, account.currency());
-    if (!amount) {
-        return refuse(RefusedRuleField::amount,
-                      common::amount_fault_refusal(common::AmountField::rule_amount, amount.error(), context.language,
-                                                   account.currency().code()));
+    if (account != nullptr) {
+        auto amount = common::read_amount_field(common::AmountField::rule_amount, values.amount, account->currency());
+        if (!amount) {
+            if (refused(RefusedRuleField::amount,
+                        common::amount_fault_refusal(common::AmountField::rule_amount, amount.error(), context.language,
+                                                     account->currency().code()))) {
+                return judged;
+            }
+        } else {
+            const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
+            input.amount = domain::Money{
+                account->currency(), transfer || values.direction != static_cast<int>(common::EditorDirection::expense)
+                                         ? magnitude
+                                         : -magnitude};
+        }
     }
-    const std::int64_t magnitude = amount->amount_minor < 0 ? -amount->amount_minor : amount->amount_minor;
-    input.amount = domain::Money{
-        account.currency(),
-        transfer || values.direction != static_cast<int>(common::EditorDirection::expense) ? magnitude : -magnitude};
 
     if (values.category_index >= 0 &&
         static_cast<std::size_t>(values.category_index) < context.category_choice_ids.size()) {
@@ -82,35 +108,73 @@ std::expected<RuleEditorInput, RuleRefusal> check_rule_editor(const RuleEditorVa
 
     const auto start = common::read_date_field(common::DateField::rule_start_date, trimmed(values.start_date));
     if (!start) {
-        return refuse(RefusedRuleField::start,
-                      common::date_fault_refusal(common::DateField::rule_start_date, start.error(), context.language));
+        if (refused(RefusedRuleField::start,
+                    common::date_fault_refusal(common::DateField::rule_start_date, start.error(), context.language))) {
+            return judged;
+        }
+    } else {
+        input.start_date = *start;
     }
-    input.start_date = *start;
 
     if (const std::string_view end = trimmed(values.end_date); !end.empty()) {
         const auto parsed = common::read_date_field(common::DateField::rule_end_date, end);
         if (!parsed) {
-            return refuse(RefusedRuleField::end, common::date_fault_refusal(common::DateField::rule_end_date,
-                                                                            parsed.error(), context.language));
+            if (refused(RefusedRuleField::end, common::date_fault_refusal(common::DateField::rule_end_date,
+                                                                          parsed.error(), context.language))) {
+                return judged;
+            }
+        } else {
+            input.end_date = *parsed;
+            if (!start) {
+                judged.unjudged.push_back(RefusedRuleField::end);
+            } else if (*parsed < input.start_date && refused(RefusedRuleField::end, end_before_start_text)) {
+                return judged;
+            }
         }
-        input.end_date = *parsed;
-        if (*parsed < input.start_date) return refuse(RefusedRuleField::end, end_before_start_text);
     }
 
-    if (values.frequency_index < 0 || values.frequency_index > 2)
-        return refuse(RefusedRuleField::none, valid_frequency_text);
-    input.frequency = static_cast<domain::RecurringFrequency::Value>(values.frequency_index);
+    if (values.frequency_index < 0 || values.frequency_index > 2) {
+        if (refused(RefusedRuleField::none, valid_frequency_text)) return judged;
+    } else {
+        input.frequency = static_cast<domain::RecurringFrequency::Value>(values.frequency_index);
+    }
 
     if (!values.rule_id.empty()) {
         const auto id = domain::EntityId::parse(values.rule_id);
-        if (!id) return refuse(RefusedRuleField::none, invalid_rule_id_text);
-        input.rule_id = *id;
-        // The past is never rewritten: a moved start must lie today or later.
-        if (context.stored_start && input.start_date != *context.stored_start && input.start_date < context.today) {
-            return refuse(RefusedRuleField::start, pick_language(start_in_past_texts, context.language));
+        if (!id) {
+            if (refused(RefusedRuleField::none, invalid_rule_id_text)) return judged;
+        } else {
+            input.rule_id = *id;
+            // The past is never rewritten: a moved start must lie today or later.
+            if (start && context.stored_start && input.start_date != *context.stored_start &&
+                input.start_date < context.today &&
+                refused(RefusedRuleField::start, pick_language(start_in_past_texts, context.language))) {
+                return judged;
+            }
         }
     }
+    return judged;
+}
+
+}  // namespace
+
+std::expected<RuleEditorInput, RuleRefusal> check_rule_editor(const RuleEditorValues& values,
+                                                              const RuleEditorContext& context) {
+    RuleEditorInput input;
+    Judged judged = judge_fields(values, context, input, true);
+    if (!judged.refusals.empty()) return std::unexpected(std::move(judged.refusals.front()));
     return input;
+}
+
+RuleFieldVerdict rule_field_verdict(const RuleEditorValues& values, const RuleEditorContext& context,
+                                    RefusedRuleField field) {
+    RuleEditorInput input;
+    Judged judged = judge_fields(values, context, input, false);
+    if (std::ranges::find(judged.unjudged, field) != judged.unjudged.end()) return {.judged = false};
+    const auto found =
+        std::ranges::find_if(judged.refusals, [&](const RuleRefusal& refusal) { return refusal.field == field; });
+    if (found == judged.refusals.end()) return {};
+    return {.refusal = std::move(*found)};
 }
 
 }  // namespace quillmoor::app::controllers::recurring_controller

@@ -93,6 +93,16 @@ struct RuleRefusal {
 [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> check_rule_editor(
     const RuleEditorValues& values, const RuleEditorContext& context);
 
+// The check's verdict on one field alone, every field judged in the same order without
+// stopping at the first failure: its refusal, none where it passes; unjudged while a field it
+// is read with fails (the amount beside no account, the end beside a start that does not read).
+struct RuleFieldVerdict {
+    bool judged = true;
+    std::optional<RuleRefusal> refusal{};
+};
+[[nodiscard]] RuleFieldVerdict rule_field_verdict(const RuleEditorValues& values, const RuleEditorContext& context,
+                                                  RefusedRuleField field);
+
 // The rule editor's table of the services' refusals of a save: the field each kind stands
 // under; none above the footer.
 inline constexpr common::ErrorField<RefusedRuleField> rule_save_error_fields[] = {

@@ -23,12 +23,8 @@ void RuleLists::load_rules() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     window->set_recurring_state(true);
-    // The open editor's refusal stays: the new lists say it again.
-    const common::HeldText* const held = common::held_text(*window, recurring_status);
-    if (held == nullptr || !held->refusal || held->mending != common::Mending::reading ||
-        !view(*window).editor_open()) {
-        window->set_recurring_status_text(QString());
-    }
+    // The open editor's refusals stay: the new lists say them again.
+    if (!holds_check_refusal(*window) || !view(*window).editor_open()) window->set_recurring_status_text(QString());
     const CalendarDate today = today_();
     context_.runner->spawn([self = *this, load, today] {
         auto loaded = application::recurring_service::rules_page(
@@ -78,9 +74,7 @@ void RuleLists::apply_rules(MainWindow& window, application::recurring_service::
     window.set_recurring_state(false);
     const bool noticed = state.pending_notice.has_value();
     // The open editor's check refusal is said again below, from the values it holds then.
-    const common::HeldText* const held = common::held_text(window, recurring_status);
-    const bool checked =
-        held != nullptr && held->refusal && held->mending == common::Mending::reading && view(window).editor_open();
+    const bool checked = holds_check_refusal(window) && view(window).editor_open();
     if (noticed || !checked) window.set_recurring_status_text(noticed ? text_of(*state.pending_notice) : QString());
     state.pending_notice.reset();
 

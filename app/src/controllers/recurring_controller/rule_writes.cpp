@@ -1,7 +1,9 @@
 #include "controllers/recurring_controller/rule_writes.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "controllers/common/held_text.hpp"
 #include "controllers/error_message.hpp"
@@ -35,7 +37,8 @@ bool RuleWrites::begin_write(MainWindow& window) const {
     if (page_->writing) return false;
     page_->writing = true;
     window.set_recurring_state(true);
-    window.set_recurring_status_text(QString());
+    // What the press is about passed the editor's checks: the service judges it anew.
+    common::clear_held_line(window, recurring_status);
     return true;
 }
 
@@ -59,8 +62,7 @@ RuleEditorValues editor_values(MainWindow& window) {
 
 }  // namespace
 
-std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> RuleWrites::check_editor(
-    const RuleEditorValues& values, DataLanguage language) const {
+RuleEditorContext RuleWrites::editor_context(const RuleEditorValues& values, DataLanguage language) const {
     std::optional<CalendarDate> stored_start;
     std::optional<std::string> stored_label;
     for (const auto& rule : page_->rules) {
@@ -68,48 +70,67 @@ std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> Rule
         stored_start = rule.start_date();
         stored_label = rule.label();
     }
-    return check_rule_editor(values, RuleEditorContext{page_->accounts, page_->category_choice_ids, stored_start,
-                                                       today_(), language, stored_label});
+    return RuleEditorContext{page_->accounts, page_->category_choice_ids, stored_start, today_(), language,
+                             stored_label};
+}
+
+std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> RuleWrites::check_editor(
+    const RuleEditorValues& values, DataLanguage language) const {
+    return check_rule_editor(values, editor_context(values, language));
+}
+
+RuleFieldVerdict RuleWrites::check_field(const RuleEditorValues& values, DataLanguage language,
+                                         RefusedRuleField field) const {
+    return rule_field_verdict(values, editor_context(values, language), field);
 }
 
 void RuleWrites::refuse_check(MainWindow& window, const RuleEditorValues& values, const RuleRefusal& refusal) const {
-    common::show_held_refusal(window, recurring_status,
-                              common::FieldRefusal<RefusedRuleField>{
-                                  .field = refusal.field, .wording = [self = *this, values](DataLanguage language) {
-                                      auto checked = self.check_editor(values, language);
-                                      return checked ? std::string{} : std::move(checked.error().text);
-                                  }});
+    common::show_held_refusal(
+        window, recurring_status,
+        common::FieldRefusal<RefusedRuleField>{
+            .field = refusal.field, .wording = [self = *this, values, field = refusal.field](DataLanguage language) {
+                auto verdict = self.check_field(values, language, field);
+                return verdict.refusal ? std::move(verdict.refusal->text) : std::string{};
+            }});
 }
 
-namespace {
-
-// The editor's check refusal the window holds while the line shows it.
-const common::HeldText* held_check_refusal(const MainWindow& window) {
-    const common::HeldText* const held = common::held_text(window, recurring_status);
-    return held != nullptr && held->refusal && held->mending == common::Mending::reading ? held : nullptr;
+bool holds_check_refusal(const MainWindow& window) {
+    return std::ranges::any_of(common::held_refusals(window, recurring_status),
+                               [](const common::HeldText* held) { return held->mending == common::Mending::reading; });
 }
-
-}  // namespace
 
 void RuleWrites::restate_refusal(MainWindow& window) const {
-    if (held_check_refusal(window) == nullptr) return;
-    if (!view(window).editor_open()) return common::drop_held_text(window, recurring_status);
+    if (!holds_check_refusal(window)) return;
+    if (!view(window).editor_open()) return common::clear_held_line(window, recurring_status);
     const RuleEditorValues values = editor_values(window);
-    auto checked = check_editor(values, window.language());
-    if (checked) return common::drop_held_text(window, recurring_status);
-    refuse_check(window, values, checked.error());
+    // Each field judged again on its own, the one the line showed said last so that the line
+    // still shows it.
+    std::vector<RefusedRuleField> fields;
+    for (const common::HeldText* const held : common::held_refusals(window, recurring_status)) {
+        if (held->mending == common::Mending::reading) fields.push_back(static_cast<RefusedRuleField>(held->field));
+    }
+    std::ranges::reverse(fields);
+    for (const RefusedRuleField field : fields) {
+        auto verdict = check_field(values, window.language(), field);
+        if (verdict.refusal) {
+            refuse_check(window, values, *verdict.refusal);
+        } else if (verdict.judged) {
+            common::withdraw_refusal(window, recurring_status, field);
+        }
+    }
 }
 
 void RuleWrites::withdraw_mended_refusal() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr) return;
-    const common::HeldText* const held = held_check_refusal(*window);
-    if (held == nullptr || !view(*window).editor_open()) return;
-    // It goes once the check passes, or stops at another field or for another reason.
-    const auto checked = check_editor(editor_values(*window), window->language());
-    if (checked || static_cast<int>(checked.error().field) != held->field || checked.error().text != held->shown) {
-        window->set_recurring_status_text(QString());
-    }
+    if (window == nullptr || !view(*window).editor_open()) return;
+    const RuleEditorValues values = editor_values(*window);
+    // Each refusal goes once its field passes the check, or is refused there for another
+    // reason; one the check cannot judge yet stays.
+    common::withdraw_mended_refusals(*window, recurring_status, [&](const common::HeldText& held) {
+        if (held.mending != common::Mending::reading) return false;
+        const auto verdict = check_field(values, window->language(), static_cast<RefusedRuleField>(held.field));
+        return verdict.judged && (!verdict.refusal || verdict.refusal->text != held.shown);
+    });
 }
 
 void RuleWrites::save_rule(const QString& label, int account_index, int direction, const QString& amount,

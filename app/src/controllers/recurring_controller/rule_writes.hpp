@@ -43,8 +43,8 @@ public:
                    int frequency_index, const QString& start_date, const QString& end_date) const;
     void toggle_rule(const QString& rule_id, bool active) const;
     void delete_rule(const QString& rule_id) const;
-    // After an edit of the open editor: its check refusal goes once the check no longer
-    // finds that fault (the next press says what else is wrong, if anything).
+    // After an edit of the open editor: each check refusal goes once the check no longer
+    // finds that fault in its field (the next press says what else is wrong, if anything).
     void withdraw_mended_refusal() const;
     // The check's refusal said again, in the window's language, over the lists now loaded,
     // while the editor that caused it stays open: a reload or a change of language keeps it.
@@ -53,12 +53,20 @@ public:
 private:
     // Starts a write: false while another one runs.
     bool begin_write(MainWindow& window) const;
+    // What the check reads beside `values`: the lists last loaded, the stored rule, today.
+    [[nodiscard]] RuleEditorContext editor_context(const RuleEditorValues& values, DataLanguage language) const;
     // The check a save runs on the editor's values, its refusal in `language`.
     [[nodiscard]] std::expected<application::recurring_service::RuleEditorInput, RuleRefusal> check_editor(
         const RuleEditorValues& values, DataLanguage language) const;
     // Shows the check's refusal of `values`, held with its field: a change of language words
     // it again from the same values.
     void refuse_check(MainWindow& window, const RuleEditorValues& values, const RuleRefusal& refusal) const;
+    // The check's verdict on `field` of `values` alone, in `language`.
+    [[nodiscard]] RuleFieldVerdict check_field(const RuleEditorValues& values, DataLanguage language,
+                                               RefusedRuleField field) const;
 };
+
+// Whether the rule editor holds a refusal of its own check, on its line or beside it.
+[[nodiscard]] bool holds_check_refusal(const MainWindow& window);
 
 }  // namespace quillmoor::app::controllers::recurring_controller
