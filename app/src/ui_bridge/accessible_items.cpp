@@ -23,6 +23,17 @@ bool announced(const QQuickItem* item) {
     return accessible != nullptr && !accessible->property("ignored").toBool();
 }
 
+bool in_password_mode(const QObject* object) {
+    // TextInput.Password and TextInput.PasswordEchoOnEdit.
+    constexpr int password_echo = 2;
+    constexpr int password_echo_on_edit = 3;
+    if (object == nullptr || !object->inherits("QQuickTextInput")) {
+        return false;
+    }
+    const int echo = object->property("echoMode").toInt();
+    return echo == password_echo || echo == password_echo_on_edit;
+}
+
 QAccessibleInterface* parent_of(const QQuickItem* item) {
     QQuickWindow* window = item->window();
     for (QQuickItem* ancestor = item->parentItem(); ancestor != nullptr; ancestor = ancestor->parentItem()) {

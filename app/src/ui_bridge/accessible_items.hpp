@@ -18,6 +18,9 @@ QObject* attached(const QQuickItem* item);
 // property and is not `Accessible.ignored`.
 bool announced(const QQuickItem* item);
 
+// Whether the object is a text input in password mode.
+bool in_password_mode(const QObject* object);
+
 // The nearest ancestor that is announced itself, or the window.
 QAccessibleInterface* parent_of(const QQuickItem* item);
 

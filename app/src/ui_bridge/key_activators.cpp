@@ -2,6 +2,8 @@
 
 #include <QtGui/qaccessible.h>
 #include <QtGui/qaccessibleobject.h>
+#include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -170,10 +172,46 @@ QAccessibleInterface* key_activator_factory(const QString&, QObject* object) {
     return accessible_items::announced(item) ? new KeyActivatorAccessible(item) : nullptr;
 }
 
+// The toolkit's interface of any other item (a text field, a choice box, a check box, a
+// toolkit button), which tells its text, value and toggle, with the enabled state it leaves
+// out: a disabled control, or one under a disabled parent, reads disabled and not focusable,
+// and its actions do nothing. The toolkit already announces a change of the enabled state.
+class ToolkitItemAccessible : public QAccessibleQuickItem {
+public:
+    using QAccessibleQuickItem::QAccessibleQuickItem;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleQuickItem::state();
+        if (!item()->isEnabled()) {
+            state.disabled = true;
+            state.focusable = false;
+        }
+        return state;
+    }
+
+    void doAction(const QString& name) override {
+        if (item()->isEnabled()) {
+            QAccessibleQuickItem::doAction(name);
+        }
+    }
+};
+
+QAccessibleInterface* toolkit_item_factory(const QString&, QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    // The window, an item the toolkit leaves out of the tree, and the items that have an
+    // interface of the program's own are answered by the other factories.
+    if (item == nullptr || !QQuickItemPrivate::get(item)->isAccessible || is_key_activator(item) ||
+        accessible_items::in_password_mode(item)) {
+        return nullptr;
+    }
+    return new ToolkitItemAccessible(item);
+}
+
 // Installed as the program starts, after Qt Quick's own factory (installed as its library
-// loads): the last installed is asked first.
+// loads): the last installed is asked first, so the key activators' before the other items'.
 void install_factory() {
     static const bool installed = [] {
+        QAccessible::installFactory(toolkit_item_factory);
         QAccessible::installFactory(key_activator_factory);
         return true;
     }();

@@ -23,8 +23,9 @@ namespace quillmoor::app {
 // itself once made, which drops an interface the toolkit would have made for it before.
 //
 // The toolkit's own controls (a text field, a choice box, a check box, `PlainTextButton`'s
-// button) keep the toolkit's interface, and read as enabled when disabled: theirs tells a
-// text, a value or a toggle besides, which is more than this one holds.
+// button) keep the toolkit's interface, which tells a text, a value or a toggle besides: the
+// same factory gives them that interface with the enabled state added (a private class of
+// Qt's, built on as it is in Qt 6.4).
 class KeyActivators : public QObject {
     Q_OBJECT
     QML_ELEMENT

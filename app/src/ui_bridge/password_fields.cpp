@@ -13,17 +13,8 @@ namespace quillmoor::app {
 
 namespace {
 
-// TextInput.Password and TextInput.PasswordEchoOnEdit.
-constexpr int password_echo = 2;
-constexpr int password_echo_on_edit = 3;
-
 bool is_password_field(QObject* object) {
-    auto* item = qobject_cast<QQuickItem*>(object);
-    if (item == nullptr || !item->inherits("QQuickTextInput")) {
-        return false;
-    }
-    const int echo = item->property("echoMode").toInt();
-    return echo == password_echo || echo == password_echo_on_edit;
+    return qobject_cast<QQuickItem*>(object) != nullptr && accessible_items::in_password_mode(object);
 }
 
 class PasswordFieldAccessible : public QAccessibleObject, public QAccessibleEditableTextInterface {

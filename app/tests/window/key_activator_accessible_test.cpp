@@ -66,6 +66,17 @@ Window {
         }
         ThemeTile { objectName: "tile"; label: "Sombre"; theme_index: 4; onChosen: window.pressed(objectName) }
         DateField { objectName: "date"; width: 340; height: 38; text: "15/06/2025" }
+        FormTextField { objectName: "label_field"; width: 200; placeholderText: "Libellé"; text: "Loyer" }
+        FormTextField { objectName: "disabled_field"; width: 200; placeholderText: "Montant"; text: "12,50"; enabled: false }
+        ChoiceBox { objectName: "disabled_choice"; width: 200; model: ["Dépense", "Revenu"]; enabled: false }
+        PlainTextButton { objectName: "disabled_link"; text: "Annuler"; enabled: false }
+        Item {
+            width: 400
+            height: 80
+            enabled: false
+            FormCheckBox { objectName: "check_in_disabled"; text: "Ann"; Accessible.name: text }
+            DateField { objectName: "disabled_date"; y: 40; width: 340; height: 38; text: "15/06/2025" }
+        }
     }
 }
 )";
@@ -207,6 +218,45 @@ TEST_F(KeyActivatorAccessibleTest, AControlGreyedOrGivenBackReadsSoAtOnce) {
     EXPECT_FALSE(element->state().disabled);
     element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(presses(), QStringLiteral("inside_disabled;save;"));
+}
+
+// The toolkit's own controls keep the toolkit's interface, with its text, value and toggle,
+// and read their enabled state as well: a disabled one, or one under a disabled parent, is
+// disabled and takes no focus.
+TEST_F(KeyActivatorAccessibleTest, AToolkitControlReadsItsEnabledState) {
+    struct ToolkitCase {
+        const char* control;
+        const char* part;  // the element inside the control, or none for the control itself
+        bool disabled;
+    };
+    const ToolkitCase cases[] = {
+        {"label_field", nullptr, false},      {"disabled_field", nullptr, true},    {"disabled_choice", nullptr, true},
+        {"disabled_link", nullptr, true},     {"check_in_disabled", nullptr, true}, {"date", "line_edit", false},
+        {"disabled_date", "line_edit", true},
+    };
+    for (const ToolkitCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        QQuickItem* element_item = control(c.control);
+        ASSERT_NE(element_item, nullptr);
+        if (c.part != nullptr) element_item = find(element_item, QString::fromUtf8(c.part));
+        ASSERT_NE(element_item, nullptr);
+        QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(element_item);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->state().disabled, c.disabled);
+        EXPECT_EQ(element->state().focusable, !c.disabled);
+    }
+    // A text field still tells its text, and a password field never does.
+    QAccessibleInterface* const label = QAccessible::queryAccessibleInterface(control("label_field"));
+    ASSERT_NE(label->textInterface(), nullptr);
+    EXPECT_EQ(label->textInterface()->text(0, label->textInterface()->characterCount()), QStringLiteral("Loyer"));
+    control("label_field")->setProperty("echoMode", 2);
+    testing::settle();
+    QAccessibleInterface* const hidden = QAccessible::queryAccessibleInterface(control("label_field"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->textInterface(), nullptr);
+    // Given back, a control reads enabled again.
+    control("disabled_field")->setEnabled(true);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(control("disabled_field"))->state().disabled);
 }
 
 // The date picker's grid keeps its 42 cells: a cell without a day is a disabled button that
