@@ -299,7 +299,7 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
         step({"wait_item", "csv_chooser/listing/*@name=latin1.csv"}) +
         step({"click", "csv_chooser/listing/*@name=latin1.csv"}) +
         step({"click", "csv_chooser/open_button/open_action"}) + step({"wait_not", "import_status_text", ""}) +
-        step({"wait_item", "csv_chooser/status_view"}) + step({"report", "import_status_text"}) +
+        step({"wait_item", "csv_chooser/status_view", "active", "true"}) + step({"report", "import_status_text"}) +
         step({"report", "import_file_name"}) + step({"report", "import_summary_text"}) +
         step({"report", "import_preview_rows"}) + step({"shot", shot("import-refused-light")}) +
         step({"geometry", "csv_chooser/status_view"}) + step({"quit"});

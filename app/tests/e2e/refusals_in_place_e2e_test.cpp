@@ -339,8 +339,8 @@ std::vector<Refusal> refusals() {
     };
     // A file the chooser refuses: its refusal shows in the chooser, which the user then closes.
     const auto refused_csv = [&](const std::string& name) {
-        return pick_csv(name) + step({"wait_item", "csv_chooser/status_view"}) + step({"key", "Escape"}) +
-               step({"wait", "csv_chooser_open", "false"});
+        return pick_csv(name) + step({"wait_item", "csv_chooser/status_view", "active", "true"}) +
+               step({"key", "Escape"}) + step({"wait", "csv_chooser_open", "false"});
     };
     const std::string import_form =
         import_tab + chosen_csv(kGoodCsv) + step({"choose", "account_choice/box", "Courant (EUR)"});
