@@ -1239,7 +1239,7 @@ TEST_F(AccountsControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesUn
         .kept = [this] { return window().get_accounts_kept_refusals(); },
         .set_language = [this](int language) { window().set_language_index(language); }};
     const auto set = [this](void (MainWindow::*write)(const QString&), const char* text) {
-        return [this, write, text] { (window().*write)(QString::fromUtf8(text)); };
+        return testing::writes(window(), write, text);
     };
     const auto wrong = [](Field field, std::function<void()> make_wrong, std::function<void()> mend,
                           Field read_with = Field::none) {

@@ -33,6 +33,12 @@ struct WrongField {
     int read_with = 0;
 };
 
+// Writes `text` into a field of the window through its setter, when called.
+template <typename Window>
+std::function<void()> writes(Window& window, void (Window::*write)(const QString&), const char* text) {
+    return [&window, write, text] { (window.*write)(QString::fromUtf8(text)); };
+}
+
 // Whether `later` can be mended while `earlier` is still wrong.
 inline bool mended_alone(const WrongField& earlier, const WrongField& later) {
     return later.read_with != earlier.field;

@@ -1082,7 +1082,7 @@ TEST_F(RecurringControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesU
         .kept = [this] { return window().get_recurring_kept_refusals(); },
         .set_language = [this](int language) { window().set_language_index(language); }};
     const auto set = [this](void (MainWindow::*write)(const QString&), const char* text) {
-        return [this, write, text] { (window().*write)(QString::fromUtf8(text)); };
+        return testing::writes(window(), write, text);
     };
     const auto wrong = [&](Field field, void (MainWindow::*write)(const QString&), const char* bad, const char* good,
                            Field read_with = Field::none) {
