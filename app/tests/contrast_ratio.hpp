@@ -1,25 +1,13 @@
 #pragma once
 
-// The contrast ratio of two colours, as the accessibility guidelines define it: from 1 (the
-// same colour) to 21 (black on white). A frame or a text must reach 3 : 1 on its ground to
-// be told from it.
+// The contrast ratio the window checks judge by: the program's own, by which it also chooses
+// the colour of a text on a tinted fill (ui_bridge/colour_contrast.hpp).
 
-#include <QtGui/qcolor.h>
-
-#include <algorithm>
-#include <cmath>
+#include "colour_contrast.hpp"
 
 namespace quillmoor::app::testing {
 
-inline double relative_luminance(const QColor& colour) {
-    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
-}
-
-inline double contrast_ratio(const QColor& a, const QColor& b) {
-    const double la = relative_luminance(a);
-    const double lb = relative_luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using app::contrast_ratio;
+using app::relative_luminance;
 
 }  // namespace quillmoor::app::testing

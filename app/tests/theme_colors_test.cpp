@@ -319,6 +319,43 @@ TEST(ThemeTest, AnotherThemesAccentWhateverThemeIsActive) {
     for (const auto& [index, accent] : rows) EXPECT_EQ(theme.accent_of(index).name().toStdString(), accent) << index;
 }
 
+// The calendar's day cells draw their markers and flags in the colours of their kinds on
+// three fills: a day of the month, a weekend or another month's day, the selected day. In
+// every theme each is read there (the Dark loan payment on the selected day was 3.68 : 1),
+// a colour already read is kept, and a moved one keeps its hue rather than turning to the
+// text colour.
+TEST(ThemeTest, AKindsColourIsReadOnEveryFillOfACalendarDay) {
+    const std::pair<const char*, ThemeRow ThemeTable::*> inks[] = {
+        {"success", &ThemeTable::success}, {"error", &ThemeTable::error},           {"accent", &ThemeTable::accent},
+        {"violet", &ThemeTable::violet},   {"text_muted", &ThemeTable::text_muted}, {"warning", &ThemeTable::warning}};
+    const std::pair<const char*, ThemeRow ThemeTable::*> grounds[] = {{"surface", &ThemeTable::surface},
+                                                                      {"surface_muted", &ThemeTable::surface_muted},
+                                                                      {"accent_soft", &ThemeTable::accent_soft}};
+    Theme theme(nullptr);
+    int moved = 0;
+    for (int index = 0; index <= dark_theme_index; ++index) {
+        const QColor text = QColor::fromRgb(pick(theme_table.text, index));
+        for (const auto& [ink_name, ink_role] : inks) {
+            for (const auto& [ground_name, ground_role] : grounds) {
+                const QColor ink = QColor::fromRgb(pick(theme_table.*ink_role, index));
+                const QColor ground = QColor::fromRgb(pick(theme_table.*ground_role, index));
+                const QColor shown = theme.readable_on(ink, ground, index);
+                const std::string where = std::string(ink_name) + " on " + ground_name + " in theme " +
+                                          std::to_string(index) + ": " + shown.name().toStdString();
+                EXPECT_GE(testing::contrast_ratio(shown, ground), 4.5) << where;
+                if (testing::contrast_ratio(ink, ground) >= 4.5) {
+                    EXPECT_EQ(shown, ink) << where;
+                } else {
+                    ++moved;
+                    EXPECT_NE(shown, text) << where;
+                }
+            }
+        }
+    }
+    // Some were below it as the kinds give them.
+    EXPECT_GT(moved, 0);
+}
+
 double contrast(std::uint32_t a, std::uint32_t b) {
     return testing::contrast_ratio(QColor::fromRgb(a), QColor::fromRgb(b));
 }

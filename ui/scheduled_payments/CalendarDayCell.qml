@@ -103,10 +103,12 @@ Rectangle {
             lineHeight: CalendarCell.line_height
             lineHeightMode: Text.FixedHeight
             // Income, expense and a loan's payment have their own colours; every other
-            // movement (a transfer, an account's opening balance) is drawn in the purple.
-            color: marker.kind === CalendarMarkerKinds.income ? Theme.success
-                 : marker.kind === CalendarMarkerKinds.expense ? Theme.error
-                 : marker.kind === CalendarMarkerKinds.loan_payment ? Theme.accent : Theme.violet
+            // movement (a transfer, an account's opening balance) is drawn in the purple,
+            // each deepened as far as the cell's fill needs for it to be read.
+            color: Theme.readable_on(marker.kind === CalendarMarkerKinds.income ? Theme.success
+                                   : marker.kind === CalendarMarkerKinds.expense ? Theme.error
+                                   : marker.kind === CalendarMarkerKinds.loan_payment ? Theme.accent : Theme.violet,
+                                     root.color, Theme.theme_index)
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
@@ -122,7 +124,8 @@ Rectangle {
         text: root.flags_text
         font.pixelSize: 12
         horizontalAlignment: Text.AlignRight
-        color: root.needs_source_check ? Theme.warning : Theme.text_muted
+        color: Theme.readable_on(root.needs_source_check ? Theme.warning : Theme.text_muted, root.color,
+                                 Theme.theme_index)
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

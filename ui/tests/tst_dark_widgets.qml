@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "contrast.js" as Contrast
 
 // Every button and choice takes the theme: in Dark nothing keeps the toolkit's own grey
 // or light look, in a light theme nothing keeps the dark one.
@@ -155,16 +156,6 @@ Item {
                    && Math.abs(actual.b - expected.b) < 0.08, what + ": " + actual + " is not near " + expected)
         }
 
-        // Relative luminance and contrast ratio as the accessibility guidelines define them.
-        function luminance(colour) {
-            const linear = (c) => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
-            return 0.2126 * linear(colour.r) + 0.7152 * linear(colour.g) + 0.0722 * linear(colour.b)
-        }
-        function contrast(a, b) {
-            const la = luminance(a)
-            const lb = luminance(b)
-            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
-        }
 
         // The frame of every kind of form input stands out from the panel it lies on and from
         // its own fill by 3 : 1 at least, in Dark and in a light theme alike.
@@ -194,10 +185,10 @@ Item {
             const frame = image.pixel(left, middle)
             const beside = image.pixel(left - 4, middle)
             const inside = image.pixel(left + 2, middle)
-            verify(contrast(frame, beside) >= 3, data.tag + ": frame " + frame + " on the panel " + beside
-                   + " is " + contrast(frame, beside).toFixed(2) + " : 1")
-            verify(contrast(frame, inside) >= 3, data.tag + ": frame " + frame + " on its fill " + inside
-                   + " is " + contrast(frame, inside).toFixed(2) + " : 1")
+            verify(Contrast.ratio(frame, beside) >= 3, data.tag + ": frame " + frame + " on the panel " + beside
+                   + " is " + Contrast.ratio(frame, beside).toFixed(2) + " : 1")
+            verify(Contrast.ratio(frame, inside) >= 3, data.tag + ": frame " + frame + " on its fill " + inside
+                   + " is " + Contrast.ratio(frame, inside).toFixed(2) + " : 1")
         }
 
         // A check box reached by the keyboard is ringed, ticked or not: a ticked box is drawn in

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "contrast.js" as Contrast
 
 Item {
     id: scene
@@ -287,7 +288,9 @@ Item {
                 { short_text: "↔ 1", full_text: "↔ Épargne", kind: 4 },
                 { short_text: "+ 5", full_text: "+ 500,00 €", kind: 5 },
             ]
-            const cell = make_cell(day_record({ markers: markers }), { height: 130 })
+            // A day of the week not selected, whose white fill takes each kind's own colour.
+            const cell = make_cell(day_record({ markers: markers, selected: false, weekend: false }),
+                                   { height: 130 })
             const lines = findChild(cell, "marker_lines")
             compare(lines.count, 5)
             compare(lines.itemAt(0).text, "+ 3")
@@ -309,6 +312,40 @@ Item {
                 }
             }
             compare(lines.itemAt(0).textFormat, Text.PlainText)
+        }
+
+        // Every kind's marker and the flags are read on every fill a day takes, in every
+        // theme: the fills move with the date (the day selected at first is today), so a pair
+        // too faint shows only on the days it falls on.
+        function test_markers_and_flags_are_read_on_every_fill_data() {
+            return [
+                { tag: "weekday of the month", fields: {} },
+                { tag: "weekend of the month", fields: { weekend: true } },
+                { tag: "another month", fields: { in_month: false } },
+                { tag: "selected", fields: { selected: true } },
+                { tag: "selected today at a weekend", fields: { selected: true, today: true, weekend: true } },
+            ]
+        }
+
+        function test_markers_and_flags_are_read_on_every_fill(data) {
+            const markers = [1, 2, 3, 4, 5].map((kind) => ({ short_text: "≈−2k €", full_text: "≈−2k €", kind: kind }))
+            for (const check of [false, true]) {
+                const cell = make_cell(day_record(Object.assign({ selected: false, today: false, weekend: false,
+                                                                  in_month: true, markers: markers,
+                                                                  needs_source_check: check }, data.fields)),
+                                       { height: 130 })
+                const lines = findChild(cell, "marker_lines")
+                for (let theme = 0; theme <= 4; ++theme) {
+                    Theme.theme_index = theme
+                    const shown = [["flags", findChild(cell, "flags")]]
+                    for (let i = 0; i < lines.count; ++i) shown.push(["marker of kind " + (i + 1), lines.itemAt(i)])
+                    for (const [what, text] of shown) {
+                        const ratio = Contrast.ratio(text.color, cell.color)
+                        verify(ratio >= Contrast.least_text, what + " \"" + text.text + "\" in theme " + theme + ": "
+                               + text.color + " on " + cell.color + " is " + ratio.toFixed(2) + " : 1")
+                    }
+                }
+            }
         }
 
         // A narrow cell shows an amount in full where the line holds it, as its neighbours
@@ -342,7 +379,9 @@ Item {
         }
 
         function test_a_long_amount_takes_a_shorter_form_or_a_second_line(data) {
-            const cell = make_cell(day_record({ markers: [data.marker] }), { width: data.width })
+            // A day of the week not selected, whose white fill takes each kind's own colour.
+            const cell = make_cell(day_record({ markers: [data.marker], selected: false, weekend: false }),
+                                   { width: data.width })
             compare(findChild(cell, "flags").text, data.flags)
             const lines = findChild(cell, "marker_lines")
             compare(lines.count, data.text === "" ? 0 : 1)
@@ -453,7 +492,8 @@ Item {
             compare(flags.horizontalAlignment, Text.AlignRight)
             for (const theme of [0, 4]) {
                 Theme.theme_index = theme
-                same_colour(flags.color, Theme[data.colour], "theme " + theme)
+                // The role's colour, deepened where the day's fill needs it to be read.
+                same_colour(flags.color, Theme.readable_on(Theme[data.colour], cell.color, theme), "theme " + theme)
             }
         }
 

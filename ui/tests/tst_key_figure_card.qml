@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "patience.js" as Patience
+import "contrast.js" as Contrast
 
 Item {
     id: scene
@@ -83,16 +84,6 @@ Item {
             const card = createTemporaryObject(card_component, scene, properties || {})
             verify(card)
             return card
-        }
-
-        function luminance(colour) {
-            const channel = (v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-            return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b)
-        }
-        function contrast(a, b) {
-            const la = luminance(a)
-            const lb = luminance(b)
-            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
         }
 
         function cleanup() {
@@ -246,7 +237,7 @@ Item {
             verify(Qt.colorEqual(findChild(card, "value").color, Theme.text))
             verify(Qt.colorEqual(findChild(card, "caption").color, Theme.caption_text))
             // Quieter than the title, yet read at 4.5 : 1 on the card.
-            const ratio = contrast(findChild(card, "caption").color, frame.color)
+            const ratio = Contrast.ratio(findChild(card, "caption").color, frame.color)
             verify(ratio >= 4.5, ratio + " : 1")
             const badge = findChild(card, "badge")
             fuzzyCompare(badge.color.a, data.alpha, 0.005)

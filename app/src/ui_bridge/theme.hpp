@@ -52,6 +52,11 @@ public:
     // The colour of a category row of the analysis page. Bindings pass Theme.theme_index
     // so that they follow a theme change.
     Q_INVOKABLE QColor category_color(int colour_index, int theme_index) const;
+    // A coloured text on a tinted fill (a selected or a weekend day of the calendar): the
+    // colour its kind gives, moved toward the theme's text colour only as far as it must go
+    // to be read on that fill, so the kind still shows in its hue. Bindings pass
+    // Theme.theme_index so that they follow a theme change.
+    Q_INVOKABLE QColor readable_on(const QColor& ink, const QColor& ground, int theme_index) const;
 
 signals:
     void theme_index_changed();

@@ -821,9 +821,10 @@ protected:
     std::string platform_ = "offscreen";
     // How long a whole script may run before it counts as stuck. Each step fails on its own
     // once its patience ends, so this only catches a window that stopped answering: it is
-    // the one test's time limit less a minute for the report, whatever the case, as a case
-    // runs several times longer on a loaded machine than on an idle one.
-    std::chrono::seconds script_patience_ = std::chrono::minutes(14);
+    // the case's time limit (30 minutes, app/CMakeLists.txt) less a minute for the report,
+    // whatever the case, as a walk round every state runs three or four times longer on a
+    // loaded machine than on an idle one.
+    std::chrono::seconds script_patience_ = std::chrono::minutes(29);
     // Further "NAME=value" entries of the started program's environment.
     std::vector<std::string> environment_;
     std::set<int> own_;

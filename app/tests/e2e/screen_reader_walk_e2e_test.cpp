@@ -25,8 +25,9 @@ namespace {
 
 using namespace e2e;
 
-// A whole walk on a loaded machine, the states of the household included.
-constexpr auto kWalkPatience = std::chrono::minutes(14);
+// A whole walk on a loaded machine, the states of the household included: the case's time
+// limit less a minute for the report.
+constexpr auto kWalkPatience = std::chrono::minutes(29);
 
 class ScreenReaderWalkTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
 protected:
