@@ -340,14 +340,20 @@ Item {
                 }
             }
             const label_at_top = cell_of(findChild(list, "transaction_row_0"), "label").width
-            // A few pixels down, the same lines in view: the same columns.
+            // A few pixels down, the same lines in view: the same columns, not laid out again.
             const lines = page.lines
             const shown = rows_in_view(list).map(row => row.objectName).join(" ")
-            list.contentY = list.contentY + 3
-            Patience.settle(test_case, page)
-            if (rows_in_view(list).map(row => row.objectName).join(" ") === shown) {
-                verify(page.lines === lines, "the columns kept while the lines in view stay")
+            let kept = false
+            for (const pixels of [3, 7, 13]) {
+                list.contentY = pixels
+                Patience.settle(test_case, page)
+                if (rows_in_view(list).map(row => row.objectName).join(" ") === shown) {
+                    verify(page.lines === lines, "the columns kept " + pixels + " px down")
+                    kept = true
+                    break
+                }
             }
+            verify(kept, "a scroll of a few pixels that keeps the same lines in view")
             list.positionViewAtEnd()
             tryVerify(() => findChild(list, "transaction_row_29"), Patience.ms, "the last line made")
             Patience.settle(test_case, page)
