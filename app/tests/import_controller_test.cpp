@@ -15,6 +15,7 @@
 #include "controllers/settings/import_controller/import_view.hpp"
 #include "controllers/settings/import_controller/shown_text.hpp"
 #include "format.hpp"
+#include "kept_refusals_support.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
 
@@ -708,11 +709,17 @@ TEST_F(ImportControllerTest, TheFormsRefusalFollowsTheLanguageAndGoesOnceMended)
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::import_failure_text(shared, DataLanguage::German));
     EXPECT_TRUE(status().starts_with("„Soll“ und „Haben“ lesen dieselbe Spalte"));
-    // Another line replacing it is not brought back by the next change.
+    // A change of another choice leaves it; mended, it goes, and the next change of language
+    // does not bring it back.
+    window().set_import_date_format_index(1);
     window().confirm_import_valid_rows();
+    EXPECT_EQ(status(), texts::import_failure_text(shared, DataLanguage::German));
+    window().set_import_credit_column(3);
+    window().confirm_import_valid_rows();
+    EXPECT_EQ(status(), "");
     window().set_language_index(0);
     runner().run_until_idle();
-    EXPECT_EQ(status(), std::string(texts::options_changed_text));
+    EXPECT_EQ(status(), "");
 }
 
 TEST_F(ImportControllerTest, ChooseAnAccountGoesOnceAnAccountIsMadeAndChosen) {
@@ -744,6 +751,7 @@ TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
         const char* what;
         std::function<void(MainWindow&)> form;
         Field expected;
+        std::function<void(MainWindow&)> mend;
     };
     const std::vector<Case> cases{
         {"debit and credit read one column",
@@ -752,19 +760,21 @@ TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
              w.set_import_debit_column(3);
              w.set_import_credit_column(3);
          },
-         Field::credit},
+         Field::credit, [](MainWindow& w) { w.set_import_debit_column(2); }},
         {"the amount reads the date's column",
          [](MainWindow& w) {
              w.set_import_amount_type_index(0);
              w.set_import_amount_column(0);
          },
-         Field::amount},
-        {"the description reads the date's column", [](MainWindow& w) { w.set_import_label_column(0); }, Field::label},
+         Field::amount, [](MainWindow& w) { w.set_import_amount_column(2); }},
+        {"the description reads the date's column", [](MainWindow& w) { w.set_import_label_column(0); }, Field::label,
+         [](MainWindow& w) { w.set_import_label_column(1); }},
         {"the category reads the description's column", [](MainWindow& w) { w.set_import_category_column(2); },
-         Field::category},
-        {"no account chosen", [](MainWindow& w) { w.set_import_account_index(-1); }, Field::account},
+         Field::category, [](MainWindow& w) { w.set_import_category_column(0); }},
+        {"no account chosen", [](MainWindow& w) { w.set_import_account_index(-1); }, Field::account,
+         [](MainWindow& w) { w.set_import_account_index(0); }},
     };
-    for (const auto& [what, form, expected] : cases) {
+    for (const auto& [what, form, expected, mend] : cases) {
         SCOPED_TRACE(what);
         choose(file("relevé.csv", french_export));
         ASSERT_EQ(field(), Field::none);
@@ -778,6 +788,12 @@ TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
         EXPECT_EQ(field(), expected);
         window().set_language_index(0);
         runner().run_until_idle();
+        // A change that leaves its cause keeps it; its own mending takes it.
+        window().set_import_date_format_index(1);
+        window().confirm_import_valid_rows();
+        EXPECT_EQ(field(), expected);
+        window().set_import_date_format_index(0);
+        mend(window());
         window().confirm_import_valid_rows();
         EXPECT_EQ(field(), Field::none) << status();
     }
@@ -786,6 +802,178 @@ TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
     choose(file("relevé.csv", french_export));
     EXPECT_EQ(status(), "");
     EXPECT_EQ(field(), Field::none);
+}
+
+// The form's own check judges every field, none stopping the others: each column choice that
+// reads the column of an earlier role is refused naming the first role that reads it, and the
+// account beside them; the choices are not judged while they name no column.
+TEST(ImportFormFaults, EveryFieldIsJudgedOnItsOwn) {
+    using Field = texts::RefusedField;
+    using Role = application::SharedCsvColumn::Role;
+    using Fault = std::pair<Field, std::optional<application::SharedCsvColumn>>;
+    const std::vector<domain::EntityId> targets{domain::EntityId::generate()};
+    const auto with = [](auto change) {
+        ic::FormChoices form;
+        change(form);
+        return form;
+    };
+    struct Case {
+        const char* what;
+        ic::FormChoices form;
+        bool columns_named;
+        std::vector<Fault> faults;
+    };
+    const std::vector<Case> cases{
+        {"a right form", ic::FormChoices{}, true, {}},
+        {"no account, and the label and the category on the date's column",
+         with([](ic::FormChoices& f) {
+             f.account_index = -1;
+             f.label_column = 0;
+             f.category_column = 1;
+         }),
+         true,
+         {{Field::account, std::nullopt},
+          {Field::label, application::SharedCsvColumn{Role::Date, Role::Label}},
+          {Field::category, application::SharedCsvColumn{Role::Date, Role::Category}}}},
+        {"debit and credit on the label's column, the unread amount on the date's",
+         with([](ic::FormChoices& f) {
+             f.amount_type_index = static_cast<int>(ic::AmountType::debit_credit);
+             f.amount_column = 0;
+             f.debit_column = 1;
+             f.credit_column = 1;
+         }),
+         true,
+         {{Field::debit, application::SharedCsvColumn{Role::Label, Role::Debit}},
+          {Field::credit, application::SharedCsvColumn{Role::Label, Role::Credit}}}},
+        {"the amount on the label's column, the unread debit and credit on the date's",
+         with([](ic::FormChoices& f) {
+             f.amount_column = 1;
+             f.debit_column = 0;
+             f.credit_column = 0;
+         }),
+         true,
+         {{Field::amount, application::SharedCsvColumn{Role::Label, Role::Amount}}}},
+        {"no column named: only the account is judged",
+         with([](ic::FormChoices& f) {
+             f.account_index = 1;
+             f.label_column = 0;
+         }),
+         false,
+         {{Field::account, std::nullopt}}},
+    };
+    for (const auto& [what, form, columns_named, expected] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<Fault> faults;
+        for (const ic::FormFault& fault : ic::form_faults(form, targets, columns_named))
+            faults.emplace_back(fault.field, fault.shared);
+        EXPECT_EQ(faults, expected);
+        // Each field's verdict is its own fault, whatever the others'.
+        for (const Field field :
+             {Field::account, Field::date, Field::label, Field::amount, Field::debit, Field::credit, Field::category}) {
+            const ic::FieldVerdict verdict = ic::field_verdict(form, targets, columns_named, field);
+            const auto found = std::ranges::find(expected, field, &Fault::first);
+            EXPECT_EQ(verdict.judged, columns_named || field == Field::account) << static_cast<int>(field);
+            EXPECT_EQ(verdict.fault.has_value(), found != expected.end()) << static_cast<int>(field);
+        }
+    }
+}
+
+// A press refused for one field keeps the refusals of the others whose cause still holds, each
+// under its field through a change of language, until its own mending; a new file chosen takes
+// them all. The service's refusal of a field (a label column of dates, a file its delimiter
+// cannot split) stands beside the form's own until what it read of its field changes.
+TEST_F(ImportControllerTest, ARefusalOfALaterFieldStandsBesideTheEarlierOnesUntilMended) {
+    using Field = texts::RefusedField;
+    // Its value date beside the date: a column holding only dates for the label.
+    const auto dated = file("valeur.csv",
+                            "Date opération;Date valeur;Libellé;Débit;Crédit;Catégorie\n"
+                            "05/03/2024;05/03/2024;CB BOULANGERIE DU COIN;12,50;;Alimentation\n"
+                            "06/03/2024;07/03/2024;VIREMENT SALAIRE MARS;;2 345,67;Salaire\n");
+    const auto quoted = file("quoted.csv", "\"Date\";\"Libellé\";\"Montant\"\n\"05/03/2024\";\"Café\";\"-1,00\"\n");
+    load_history();
+    choose(dated);
+    analyze();
+    ASSERT_EQ(preview().size(), 2u) << status();
+    ASSERT_EQ(window().get_import_label_column(), 2);
+
+    std::filesystem::path chosen = dated;
+    const testing::KeptRefusalForm form{// The file read proposes its columns; the account is picked again.
+                                        .open =
+                                            [&] {
+                                                window().set_import_account_index(0);
+                                                choose(chosen);
+                                            },
+                                        .press = [this] { analyze(); },
+                                        // Another file chosen is another form.
+                                        .close = [&] { choose(chosen); },
+                                        .refused_field = [this] { return window().get_import_refused_field(); },
+                                        .line = [this] { return status(); },
+                                        .kept = [this] { return window().get_import_kept_refusals(); },
+                                        .set_language =
+                                            [this](int language) {
+                                                window().set_language_index(language);
+                                                runner().run_until_idle();
+                                            }};
+    // A pick of the form, told to the controller as the form tells it.
+    const auto pick = [this](void (MainWindow::*write)(const int&), int value) {
+        return [this, write, value] {
+            (window().*write)(value);
+            window().confirm_import_valid_rows();
+        };
+    };
+    const auto wrong = [&](Field field, void (MainWindow::*write)(const int&), int bad, int good) {
+        return testing::WrongField{static_cast<int>(field), pick(write, bad), pick(write, good)};
+    };
+    const testing::WrongField account = wrong(Field::account, &MainWindow::set_import_account_index, -1, 0);
+    const testing::WrongField label = wrong(Field::label, &MainWindow::set_import_label_column, 0, 2);
+    const testing::WrongField label_of_dates = wrong(Field::label, &MainWindow::set_import_label_column, 1, 2);
+    const testing::WrongField debit = wrong(Field::debit, &MainWindow::set_import_debit_column, 0, 3);
+    const testing::WrongField credit = wrong(Field::credit, &MainWindow::set_import_credit_column, 0, 4);
+    // Choice n of the category is column n - 1: the first is the date's column.
+    const testing::WrongField category = wrong(Field::category, &MainWindow::set_import_category_column, 1, 6);
+    // The quoted file split by commas: its first line does not read.
+    const testing::WrongField split = wrong(Field::file, &MainWindow::set_import_delimiter_index, 1, 0);
+    struct Pair {
+        const char* what;
+        std::filesystem::path file;
+        const testing::WrongField& earlier;
+        const testing::WrongField& later;
+    };
+    const std::vector<Pair> pairs{
+        {"the label, then the account", dated, account, label},
+        {"the category, then the account", dated, account, category},
+        {"the debit, then the label", dated, label, debit},
+        {"the category, then the label", dated, label, category},
+        {"the credit, then the debit", dated, debit, credit},
+        {"the category, then the credit", dated, credit, category},
+        {"the label's column of dates, then the account", dated, account, label_of_dates},
+        {"the file's split, then the account", quoted, account, split},
+    };
+    for (const auto& [what, file, earlier, later] : pairs) {
+        chosen = file;
+        for (const bool earlier_mended_first : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << what << (earlier_mended_first ? ", the earlier mended first" : ""));
+            testing::expect_both_stand_until_mended(form, earlier, later, earlier_mended_first);
+        }
+    }
+
+    // A press that passes the form's own checks answers alone: the service's refusal of the
+    // label's column of dates, not the account's refusal mended meanwhile.
+    chosen = dated;
+    form.open();
+    account.make_wrong();
+    label_of_dates.make_wrong();
+    form.press();
+    EXPECT_EQ(static_cast<Field>(window().get_import_refused_field()), Field::account);
+    account.mend();
+    EXPECT_EQ(status(), "");
+    form.press();
+    EXPECT_EQ(static_cast<Field>(window().get_import_refused_field()), Field::label);
+    EXPECT_TRUE(window().get_import_kept_refusals().join(QString()).isEmpty());
+    label_of_dates.mend();
+    EXPECT_EQ(status(), "");
+    form.press();
+    EXPECT_EQ(preview().size(), 2u) << status();
 }
 
 // An import whose write fails names no field of the form: its refusal answers the preview's

@@ -149,6 +149,8 @@ SettingsPage {
     import_has_matched_occurrences: page.mw.import_has_matched_occurrences
     import_guessed_date_order: page.mw.import_guessed_date_order
     import_refused_field: page.mw.import_refused_field
+    import_kept_refusals: Array.from(page.mw.import_kept_refusals,
+                                     text => BackendMessages.translate_backend_message(text, UiLanguage.index))
     categories_income_count: page.mw.categories_income_count
     persons_required: page.mw.persons_required
     preferences_error_text: BackendMessages.translate_backend_message(page.mw.preferences_error_text, UiLanguage.index)

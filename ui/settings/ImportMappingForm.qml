@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/refusals.js" as Refusals
 
 // How the columns of the chosen file are read: delimiter, header line, date format, the
 // date, label and amount columns, and the optional category and reference columns.
@@ -28,8 +29,10 @@ Column {
     // The refusal of a column choice stands under it (ImportRefusedFields).
     property int import_refused_field: ImportRefusedFields.none
     property string import_status_text: ""
+    // The refusals of the other fields, by field number, each under its own choice.
+    property var import_kept_refusals: []
     function refusal_of(field) {
-        return root.import_refused_field === field ? root.import_status_text : ""
+        return Refusals.under(field, root.import_refused_field, root.import_status_text, root.import_kept_refusals)
     }
     // Whether "Analyser le fichier" holds the keyboard: its answer then hands it on.
     readonly property bool analysis_has_keyboard: analyze_button.focused

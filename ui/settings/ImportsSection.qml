@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
 import "../widgets/list_models.js" as ListModels
+import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Imports tab: the import card (target account, file, column mapping, status and
@@ -32,10 +33,12 @@ Rectangle {
     property var import_accounts: null
     property string import_file_name: ""
     property string import_status_text: ""
-    // The field the status line refuses (ImportRefusedFields): its refusal stands under it.
+    // The field the status line refuses (ImportRefusedFields): its refusal stands under it, and
+    // the refusals of other fields kept beside it (by field number) stand under theirs.
     property int import_refused_field: ImportRefusedFields.none
+    property var import_kept_refusals: []
     function refusal_of(field) {
-        return root.import_refused_field === field ? root.import_status_text : ""
+        return Refusals.under(field, root.import_refused_field, root.import_status_text, root.import_kept_refusals)
     }
     // The result line of the last import.
     property string import_file_message: ""
@@ -267,6 +270,7 @@ Rectangle {
                     import_guessed_date_order: root.import_guessed_date_order
                     import_refused_field: root.import_refused_field
                     import_status_text: root.import_status_text
+                    import_kept_refusals: root.import_kept_refusals
                     onRefusal_shown: (slot) => root.show_message(slot, true)
                     Binding on import_amount_type_index { value: root.import_amount_type_index }
                     onImport_amount_type_indexChanged: root.import_amount_type_index = mapping.import_amount_type_index

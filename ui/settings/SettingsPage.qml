@@ -103,6 +103,7 @@ Rectangle {
     property int import_has_matched_occurrences: 0
     property int import_guessed_date_order: 0
     property int import_refused_field: 0
+    property var import_kept_refusals: []
     property int categories_income_count: 0
     property bool persons_required: false
     // A locked tab or page was clicked while the household has no person: the page says why.
@@ -549,6 +550,7 @@ Rectangle {
             import_has_matched_occurrences: page.import_has_matched_occurrences
             import_guessed_date_order: page.import_guessed_date_order
             import_refused_field: page.import_refused_field
+            import_kept_refusals: page.import_kept_refusals
             import_preview_rows: page.import_preview_rows
             import_preview_state: page.import_preview_state
             import_busy: page.import_busy

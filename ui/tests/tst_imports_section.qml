@@ -634,6 +634,27 @@ Item {
             if (data.slot !== "file_refusal") compare(findChild(section, "file_refusal").text, "")
         }
 
+        // The refusals kept beside the one the line shows stand each under its own choice, by
+        // field number; the line under the buttons holds none of them.
+        function test_kept_refusals_stand_under_their_fields() {
+            const shown = "« Date » et « Libellé » lisent la même colonne : choisissez une colonne distincte pour chacun."
+            const kept = []
+            kept[ImportRefusedFields.account] = "Choisissez un compte et un fichier CSV."
+            kept[ImportRefusedFields.category] =
+                "« Date » et « Catégorie » lisent la même colonne : choisissez une colonne distincte pour chacun."
+            const section = with_file({ import_amount_type_index: 1, import_refused_field: ImportRefusedFields.label,
+                                        import_status_text: shown, import_kept_refusals: kept })
+            waitForRendering(section)
+            const under = (item) => findChild(findChild(section, item), "refusal").text
+            compare(under("label_column_choice"), shown)
+            compare(under("account_choice"), kept[ImportRefusedFields.account])
+            compare(under("category_column_choice"), kept[ImportRefusedFields.category])
+            for (const other of ["date_column_choice", "debit_column_choice", "credit_column_choice"])
+                compare(under(other), "", other)
+            compare(findChild(section, "status_line").text, "")
+            compare(findChild(section, "file_refusal").text, "")
+        }
+
         function test_history_rows_and_lines() {
             const section = make({ import_history: history_rows, import_status_text: "Impossible de charger les imports.",
                                    import_file_message: "2 transactions importées dans Courant." })

@@ -21,6 +21,7 @@
     VALUE(QString, csv_chooser_folder_path, QString()) /* folder shown by the CSV file chooser */ \
     VALUE(int, import_refused_field, 0) /* the field of the import form `import_status_text` refuses (editor_values.hpp): the account, the file, a mapping column, or none */ \
     VALUE(QString, import_status_text, QString()) /* status line of the CSV import (also shown by the CSV file chooser) */ \
+    VALUE(QStringList, import_kept_refusals, QStringList()) /* the refusals of the import form's fields that stand beside the one `import_status_text` shows, each at the number `import_refused_field` gives its field, empty where a field holds none */ \
     VALUE(QString, import_file_name, QString()) /* chosen CSV file */ \
     LIST(FileEntryData, import_entries, {}) /* entries of the CSV file chooser's folder */ \
     VALUE(bool, import_has_header, true) /* the CSV file has a header row; edited on the settings page */ \

@@ -1380,6 +1380,22 @@ std::vector<Refusal> refusals() {
         import_column("import category on the label column", "category", "category_column_choice/box",
                       step({"choose", "category_column_choice/box", "#2"}),
                       step({"choose", "category_column_choice/box", "#6"})),
+        // One analysis refused for the label while the category's refusal stands: both stay, each
+        // under its choice, each until its own mending. Both read the date's column.
+        {.name = "import label refused beside its category",
+         .listed = {"import", "label"},
+         .open =
+             import_form + step({"choose", "category_column_choice/box", "#1"}) + analysis +
+             step({"standing_refusal", "import category refused first", "import_card", "category_column_choice/box"}),
+         .wrong = step({"choose", "label_column_choice/box", "#0"}),
+         .press = analysis,
+         .form = "import_card",
+         .field = "label_column_choice/box",
+         .mend = step({"choose", "label_column_choice/box", "#1"}),
+         .leave = {},
+         .kept = import_tab_visit("label_column_choice/box"),
+         .standing = {{.field = "category_column_choice/box",
+                       .mend = step({"choose", "category_column_choice/box", "#6"})}}},
         // The month copied to the next, then asked for again: the second press is refused at
         // once, beside the copy's button, and goes with the next month shown. The form is the
         // row of the month's actions, so that the status legend's count drawn in the danger
@@ -1504,11 +1520,13 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
                          step({"language", "fr"}) + step({"resize", "1280", "800"}) + household_steps() + on_screen();
     for (const Refusal& refusal : table) {
         script += row_steps(refusal, screen.other);
-        // A picture of the first installment refused under it, the date typed last, and of the
+        // A picture of the first installment refused under it, the date typed last, of the
         // lists beside a refusal (the budget lines of a month with every group budgeted, the
-        // payments beside a refused posting), which end on a whole line.
+        // payments beside a refused posting), which end on a whole line, and of the import's
+        // two column choices refused at once.
         if (refusal.name == "loan first installment before its start" ||
-            refusal.name == "budget with every group budgeted" || refusal.name == "scheduled payment posting") {
+            refusal.name == "budget with every group budgeted" || refusal.name == "scheduled payment posting" ||
+            refusal.name == "import label refused beside its category") {
             script += step({"shot", shot(std::string{screen.language} + "-" + screen.name + "-" + refusal.name)});
         }
         script += finished(refusal);

@@ -71,56 +71,99 @@ struct ImportController::State {
     // Numbers the analyses and imports: the busy flag belongs to the latest.
     std::uint64_t work_requests = 0;
     std::uint64_t history_loads = 0;
+    // The form the last analysis or import that reached the service read: a refusal of its
+    // answer stands until what it read of its field changes. None once its file is gone.
+    std::optional<FormChoices> answered;
 };
 
 namespace {
 
-constexpr common::StatusLine import_status{&MainWindow::get_import_status_text, &MainWindow::set_import_status_text};
+// The form holds a refusal per field: the one the line shows, the others beside it.
+constexpr common::StatusLine import_status{&MainWindow::get_import_status_text, &MainWindow::set_import_status_text,
+                                           &MainWindow::set_import_kept_refusals};
 constexpr common::StatusLine import_result_line{&MainWindow::get_import_file_message,
                                                 &MainWindow::set_import_file_message};
 
 using texts::RefusedField;
 
-// The status line and the field it stands under change together: a line of its own (a
-// result, a folder that did not open, an empty line) stands under the form's buttons.
-void say(MainWindow& window, const QString& text, RefusedField field = RefusedField::none) {
-    window.set_import_refused_field(static_cast<int>(field));
+// The field the line's refusal stands under follows the line: none once it shows no refusal.
+void name_refused_field(MainWindow& window) {
+    window.set_import_refused_field(static_cast<int>(common::held_field<RefusedField>(window, import_status)));
+}
+
+// A line of the form's own (a result, a folder that did not open, an empty line) stands under
+// the form's buttons and ends every refusal the form held.
+void say(MainWindow& window, const QString& text) {
+    common::clear_held_line(window, import_status);
+    window.set_import_refused_field(static_cast<int>(RefusedField::none));
     window.set_import_status_text(text);
 }
 
-// The refusal under the form, held by the window with its field so that a change of language
-// words it again, until it is mended or replaced.
-void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, RefusedField field) {
+// A refusal under its field, held by the window so that a change of language words it again,
+// until it is mended or replaced; the refusals of other fields stay beside it.
+void refuse(MainWindow& window, std::function<std::string(DataLanguage)> wording, RefusedField field,
+            common::Mending mending) {
     window.set_import_refused_field(static_cast<int>(field));
-    common::show_held_refusal(window, import_status,
-                              common::FieldRefusal<RefusedField>{.field = field, .wording = std::move(wording)});
+    common::show_held_refusal(
+        window, import_status,
+        common::FieldRefusal<RefusedField>{.field = field, .wording = std::move(wording), .mending = mending});
 }
 
 void refuse(MainWindow& window, std::string_view text, RefusedField field) {
     refuse(
-        window, [text = std::string(text)](DataLanguage) { return text; }, field);
+        window, [text = std::string(text)](DataLanguage) { return text; }, field, common::Mending::press);
 }
 
-// A refusal that names no field of the form stands where the press it answers was made
-// (`unnamed`).
+// A refusal of the service's answer; one that names no field of the form stands where the
+// press it answers was made (`unnamed`).
 void refuse(MainWindow& window, const ApplicationError& error, RefusedField unnamed = RefusedField::none) {
     const RefusedField field = texts::refused_field_of(error);
     refuse(
         window, [error](DataLanguage language) { return texts::import_failure_text(error, language); },
-        field == RefusedField::none ? unnamed : field);
+        field == RefusedField::none ? unnamed : field, common::Mending::press);
 }
 
-// The refusal of a form without an account or a file goes once both are chosen: the
-// account made meanwhile and picked, or the file read.
-bool withdraw_mended_choice_refusal(MainWindow& window, ImportController::State& state) {
-    const common::HeldText* const held = common::held_text(window, import_status);
-    if (held == nullptr || static_cast<RefusedField>(held->field) != RefusedField::account || !state.loaded ||
-        !import_options(read_form(window), state.targets)) {
-        return false;
-    }
-    say(window, QString());
-    return true;
+// The column choices name columns of the chosen file only while its delimiter splits it: before
+// a file is read, or under a delimiter that cannot split it, they are not judged, and the
+// analysis says what of the file does not read.
+bool columns_named(const ImportController::State& state) {
+    return state.loaded && !state.loaded->named_record().empty();
 }
+
+std::function<std::string(DataLanguage)> wording_of(const FormFault& fault) {
+    if (!fault.shared) return [](DataLanguage) { return std::string(texts::choose_account_text); };
+    return [error = ApplicationError{*fault.shared}](DataLanguage language) {
+        return texts::import_failure_text(error, language);
+    };
+}
+
+// Lets go each refusal whose cause is mended, the others staying under their fields: one of
+// the form's own check once its field passes it (or fails it for another reason), one of the
+// service's answer once what the service read of its field changed.
+void withdraw_mended_refusals(MainWindow& window, const ImportController::State& state) {
+    const FormChoices form = read_form(window);
+    common::withdraw_mended_refusals(window, import_status, [&](const common::HeldText& held) {
+        const auto field = static_cast<RefusedField>(held.field);
+        if (held.mending == common::Mending::reading) {
+            const FieldVerdict verdict = field_verdict(form, state.targets, columns_named(state), field);
+            return verdict.judged && (!verdict.fault || wording_of(*verdict.fault)(window.language()) != held.shown);
+        }
+        return state.answered && !reads_alike(*state.answered, form, field);
+    });
+    name_refused_field(window);
+}
+
+// A press the form's own check refuses: each field's fault under it, the earliest on the line;
+// a refusal the service gave a field the check finds no fault in stays beside them until its
+// own mending.
+void refuse_faults(MainWindow& window, const ImportController::State& state, const std::vector<FormFault>& faults) {
+    withdraw_mended_refusals(window, state);
+    for (auto fault = faults.rbegin(); fault != faults.rend(); ++fault)
+        refuse(window, wording_of(*fault), fault->field, common::Mending::reading);
+}
+
+// What reaches the service answers alone: the refusals the form held go.
+void clear_refusals(MainWindow& window) { say(window, QString()); }
 
 std::shared_ptr<file_browser::SharedChooser> new_chooser() {
     return std::make_shared<file_browser::SharedChooser>(file_browser::new_state(
@@ -243,7 +286,8 @@ void ImportController::load_history() const {
             window.set_import_accounts(std::move(loaded->labels));
             window.set_import_account_index(index);
             window.set_import_history(std::move(loaded->rows));
-            (void)withdraw_mended_choice_refusal(window, *state);
+            // The account made meanwhile and picked mends a form refused for want of one.
+            withdraw_mended_refusals(window, *state);
         });
     });
 }
@@ -280,7 +324,9 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
             window.set_import_entries(file_browser::entry_records(result->listing.entries));
             window.set_import_places(file_browser::place_records(result->places));
             window.set_import_path_parts(file_browser::segment_records(result->segments));
-            say(window, QString());
+            // A folder listed takes the line of one that did not open; the form's refusals
+            // stay, each until its own mending.
+            if (common::held_refusals(window, import_status).empty()) say(window, QString());
         });
     });
 }
@@ -297,14 +343,19 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
             // The chooser was closed meanwhile: the user no longer waits for this file.
             if (!window.get_csv_chooser_open()) return;
             if (!read) {
-                // The form and preview of the file chosen before would read as this one's.
+                // The form and preview of the file chosen before would read as this one's, and
+                // so would the refusals of its columns: only the account's stays.
                 state->loaded.reset();
+                state->answered.reset();
+                common::withdraw_mended_refusals(window, import_status, [](const common::HeldText& held) {
+                    return static_cast<RefusedField>(held.field) != RefusedField::account;
+                });
                 window.set_import_file_name(QString());
                 clear_preview(window);
                 window.set_import_has_matched_occurrences(0);
                 window.set_import_error_text(QString());
                 window.set_import_file_message(QString());
-                refuse(window, std::move(read.error()), RefusedField::file);
+                refuse(window, std::move(read.error()), RefusedField::file, common::Mending::press);
                 return;
             }
             // The column choices first show the file as it was read.
@@ -318,7 +369,9 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
             clear_preview(window);
             window.set_import_error_text(QString());
             window.set_import_file_message(QString());
-            say(window, QString());
+            // A new file is a new form: nothing refused of the one before stays.
+            state->answered.reset();
+            clear_refusals(window);
         });
     });
 }
@@ -328,18 +381,20 @@ void ImportController::analyze() const {
     if (window == nullptr) return;
     // One analysis or import at a time.
     if (window->get_import_busy()) return;
-    auto options = import_options(read_form(*window), state_->targets);
-    if (!options) {
-        refuse(*window, texts::choose_account_text, RefusedField::account);
-        return;
-    }
+    const FormChoices form = read_form(*window);
+    // Every field judged, none stopping the others: each fault stands under its field.
+    if (const auto faults = form_faults(form, state_->targets, columns_named(*state_)); !faults.empty())
+        return refuse_faults(*window, *state_, faults);
     if (!state_->loaded) return;
+    auto options = import_options(form, state_->targets);
+    if (!options) return;
     const State::LoadedFile& file = *state_->loaded;
     const std::uint64_t number = ++state_->work_requests;
     window->set_import_busy(true);
     window->set_import_preview_state(false);
     window->set_import_error_text(QString());
-    say(*window, QString());
+    state_->answered = form;
+    clear_refusals(*window);
     context_.runner->spawn([context = context_, database = database_, state = state_, number,
                             options = std::move(*options), name = file.file_name, contents = file.contents,
                             language = window->language(), locale = format::current_locale()] {
@@ -390,7 +445,8 @@ void ImportController::import_file() const {
     }
     const std::uint64_t number = ++state_->work_requests;
     window->set_import_busy(true);
-    say(*window, QString());
+    state_->answered = read_form(*window);
+    clear_refusals(*window);
     std::optional<std::string> account_name;
     if (const auto found = std::ranges::find(state_->targets, options->account_id); found != state_->targets.end()) {
         account_name = state_->target_names[static_cast<std::size_t>(found - state_->targets.begin())];
@@ -412,6 +468,7 @@ void ImportController::import_file() const {
             // The form is cleared only while it still shows the imported file.
             if (state->loaded && state->loaded->contents == contents) {
                 state->loaded.reset();
+                state->answered.reset();
                 window.set_import_file_name(QString());
                 clear_preview(window);
                 window.set_import_error_text(QString());
@@ -456,15 +513,20 @@ void ImportController::invalidate() const {
         }
     }
     // The rows and totals belong to the account and mapping they were analysed with: they
-    // go, and the line under the form says why, until the next analysis.
-    const bool mended = withdraw_mended_choice_refusal(*window, *state_);
+    // go, and the line under the form says why, until the next analysis. A refusal of a field
+    // says more: it stays until its own mending, and one mended leaves its place empty.
+    const common::HeldText* const shown = common::held_text(*window, import_status);
+    const bool field_refused =
+        shown != nullptr && shown->refusal && shown->field != static_cast<int>(RefusedField::none);
     const RecordListModel* rows = window->get_import_preview_rows();
     const bool had_result =
-        !mended && ((rows != nullptr && rows->count() > 0) || !window->get_import_status_text().isEmpty());
+        (rows != nullptr && rows->count() > 0) || (!field_refused && !window->get_import_status_text().isEmpty());
+    withdraw_mended_refusals(*window, *state_);
     clear_preview(*window);
     window->set_import_has_matched_occurrences(0);
     window->set_import_error_text(QString());
-    if (state_->loaded && had_result) say(*window, text_of(texts::options_changed_text));
+    if (state_->loaded && had_result && common::held_refusals(*window, import_status).empty())
+        say(*window, text_of(texts::options_changed_text));
 }
 
 }  // namespace quillmoor::app::controllers

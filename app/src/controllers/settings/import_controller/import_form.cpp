@@ -1,6 +1,8 @@
 #include "controllers/settings/import_controller/import_form.hpp"
 
+#include <array>
 #include <cstddef>
+#include <tuple>
 #include <utility>
 
 #include "format.hpp"
@@ -91,6 +93,71 @@ std::optional<ImportOptions> import_options(const FormChoices& form, std::span<c
     mapping.ambiguous_order =
         form.month_first_region ? csv::AmbiguousDateOrder::MonthFirst : csv::AmbiguousDateOrder::DayFirst;
     return ImportOptions{targets[static_cast<std::size_t>(form.account_index)], std::move(mapping)};
+}
+
+std::vector<FormFault> form_faults(const FormChoices& form, std::span<const domain::EntityId> targets,
+                                   bool columns_named) {
+    using import_texts::RefusedField;
+    using Role = application::SharedCsvColumn::Role;
+    std::vector<FormFault> faults;
+    if (!import_options(form, targets)) faults.push_back({.field = RefusedField::account});
+    if (!columns_named) return faults;
+    struct Read {
+        Role role;
+        RefusedField field;
+        int column;  // negative: the role reads no column
+    };
+    const bool signed_amount = form.amount_type_index == static_cast<int>(AmountType::signed_amount);
+    // In the order the analysis reads the roles: of two reading one column, the later one is
+    // refused, naming the first that reads it.
+    const std::array<Read, 6> read{{
+        {Role::Date, RefusedField::date, form.date_column},
+        {Role::Label, RefusedField::label, form.label_column},
+        {Role::Amount, RefusedField::amount, signed_amount ? form.amount_column : -1},
+        {Role::Debit, RefusedField::debit, signed_amount ? -1 : form.debit_column},
+        {Role::Credit, RefusedField::credit, signed_amount ? -1 : form.credit_column},
+        {Role::Category, RefusedField::category, form.category_column - 1},
+    }};
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        if (read[i].column < 0) continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (read[j].column != read[i].column) continue;
+            faults.push_back(
+                {.field = read[i].field, .shared = application::SharedCsvColumn{read[j].role, read[i].role}});
+            break;
+        }
+    }
+    return faults;
+}
+
+FieldVerdict field_verdict(const FormChoices& form, std::span<const domain::EntityId> targets, bool columns_named,
+                           import_texts::RefusedField field) {
+    if (!columns_named && field != import_texts::RefusedField::account) return {.judged = false};
+    for (FormFault& fault : form_faults(form, targets, columns_named)) {
+        if (fault.field == field) return {.fault = std::move(fault)};
+    }
+    return {};
+}
+
+bool reads_alike(const FormChoices& a, const FormChoices& b, import_texts::RefusedField field) {
+    using import_texts::RefusedField;
+    const auto amounts = [](const FormChoices& form, int column) { return std::tuple{form.amount_type_index, column}; };
+    switch (field) {
+    case RefusedField::account: return a.account_index == b.account_index;
+    // The file is split by its delimiter, its first line read as a header or not.
+    case RefusedField::file:
+        return std::tuple{a.delimiter_index, a.has_header} == std::tuple{b.delimiter_index, b.has_header};
+    case RefusedField::date:
+        return std::tuple{a.date_column, a.date_format_index} == std::tuple{b.date_column, b.date_format_index};
+    case RefusedField::label: return a.label_column == b.label_column;
+    case RefusedField::amount: return amounts(a, a.amount_column) == amounts(b, b.amount_column);
+    case RefusedField::debit: return amounts(a, a.debit_column) == amounts(b, b.debit_column);
+    case RefusedField::credit: return amounts(a, a.credit_column) == amounts(b, b.credit_column);
+    case RefusedField::category: return a.category_column == b.category_column;
+    case RefusedField::none:
+    case RefusedField::import_action: break;
+    }
+    return a == b;
 }
 
 }  // namespace quillmoor::app::controllers::import_controller

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "controllers/settings/import_controller/import_texts.hpp"
 #include "editor_values.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/import_csv.hpp"
@@ -32,6 +34,8 @@ struct FormChoices {
     // The regional format reads dates month first (en-US): how Auto reads a date
     // column whose values fit both orders.
     bool month_first_region = false;
+
+    friend bool operator==(const FormChoices&, const FormChoices&) = default;
 };
 
 // The window's choices, with the regional format in force.
@@ -59,5 +63,33 @@ struct ImportOptions {
 // delimiter reads as semicolon, an unknown date format as automatic.
 [[nodiscard]] std::optional<ImportOptions> import_options(const FormChoices& form,
                                                           std::span<const domain::EntityId> targets);
+
+// A fault the form's own check finds in one field before any work starts: no target account
+// (nor a date and a label column to read), or a column choice that reads the column of an
+// earlier role (`shared`, that earlier role first).
+struct FormFault {
+    import_texts::RefusedField field = import_texts::RefusedField::none;
+    std::optional<application::SharedCsvColumn> shared{};
+};
+
+// Every fault of the form, each field judged on its own and none stopping the others, in the
+// fields' order. The column choices are judged only while they name columns of the chosen
+// file (`columns_named`): before, they name nothing.
+[[nodiscard]] std::vector<FormFault> form_faults(const FormChoices& form, std::span<const domain::EntityId> targets,
+                                                 bool columns_named);
+
+// What the form's own check says of one field: its fault, if any; not judged at all for a
+// column choice while the choices name no columns.
+struct FieldVerdict {
+    bool judged = true;
+    std::optional<FormFault> fault{};
+};
+[[nodiscard]] FieldVerdict field_verdict(const FormChoices& form, std::span<const domain::EntityId> targets,
+                                         bool columns_named, import_texts::RefusedField field);
+
+// Whether the analysis read `field` the same in `a` and in `b`: what a refusal of the service
+// for that field was an answer to. The import's button and the line of no field answer the
+// whole form.
+[[nodiscard]] bool reads_alike(const FormChoices& a, const FormChoices& b, import_texts::RefusedField field);
 
 }  // namespace quillmoor::app::controllers::import_controller
