@@ -392,13 +392,14 @@ inline std::string every_state(const std::string& language, const Check& check, 
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + close_state(editor("split transaction", "*@line_cells[1]=" + kSplit)) +
         // The expense and the transfer a confirmed statement protects, at the table's end
-        // below the entries of later days.
+        // below the entries of later days. Closed by Close alone: the keyboard walks' table of
+        // ways out has no household with a protected entry to press the others in.
         step({"scroll_to_ends"}) + step({"click", "*@line_cells[1]=" + kLocked}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/reconciled_notice"}) +
-        check("protected transaction") + close_state(editor("protected transaction", "*@line_cells[1]=" + kLocked)) +
+        check("protected transaction") + pressed(editor("protected transaction", "*@line_cells[1]=" + kLocked)) +
         step({"click", moved}) + step({"wait", "editor_mode", "2"}) + step({"wait", "transactions_state", "false"}) +
         step({"wait_item", "editor_panel/reconciled_notice"}) + check("protected transfer") +
-        close_state(editor("protected transfer", moved)) + step({"scroll", "rows", "0"}) +
+        pressed(editor("protected transfer", moved)) + step({"scroll", "rows", "0"}) +
         // Accounts: the list, an account's history, the editor, the reconciliation before and after its
         // difference.
         switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
@@ -573,7 +574,7 @@ inline std::string first_field_check(const std::string& label, const std::string
 // The states every_state gives its check.
 inline constexpr int kStates = 51;
 // The states every_state closes, and of them the question cards.
-inline constexpr int kClosings = 29;
+inline constexpr int kClosings = 27;
 inline constexpr int kCards = 2;
 
 // A screen a walk is run on: the window's language, its size in device-independent pixels
