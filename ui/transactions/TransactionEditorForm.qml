@@ -229,6 +229,7 @@ Flickable {
                 objectName: "label_field"
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.label) !== ""
+                visible: root.editable
                 value: root.page.editor_label
                 placeholderText: qsTr("Libellé de l’opération")
                 enabled: root.editable
@@ -236,6 +237,12 @@ Flickable {
                     root.page.editor_label = text
                     root.page.apply_category_suggestion(text)
                 }
+            }
+            // A protected entry's label, whole however long.
+            EditorLockedText {
+                objectName: "label_locked"
+                visible: !root.editable
+                value: root.page.editor_label
             }
 
             MessageSlot {

@@ -231,12 +231,19 @@ Flickable {
 
             EditorLineEdit {
                 objectName: "transfer_label_field"
+                visible: root.editable
                 enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.label) !== ""
                 value: root.page.transfer_label
                 placeholderText: qsTr("Facultatif")
                 onTyped: (text) => root.page.transfer_label = text
+            }
+            // A protected entry's label, whole however long.
+            EditorLockedText {
+                objectName: "transfer_label_locked"
+                visible: !root.editable
+                value: root.page.transfer_label
             }
 
             MessageSlot {

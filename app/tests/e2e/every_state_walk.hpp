@@ -14,6 +14,7 @@
 
 #include <QtCore/QString>
 
+#include "controllers/accounts_controller/accounts_view.hpp"
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
@@ -35,6 +36,7 @@ inline std::string sixty(const std::string& start) {
 
 inline const std::string kAccount = sixty("Compte");
 inline const std::string kSavings = sixty("Livret");
+inline const std::string kReserve = sixty("Réserve");
 inline const std::string kGroup = sixty("Dépenses");
 inline const std::string kCategory = sixty("Abonnement");
 inline const std::string kLabel = sixty("Virement");
@@ -44,6 +46,8 @@ inline const std::string kLoan = sixty("Voiture");
 inline const std::string kMortgage = sixty("Prêt");
 inline const std::string kIncome = sixty("Honoraires");
 inline const std::string kSplit = sixty("Courses");
+inline const std::string kLocked = sixty("Assurance");
+inline const std::string kMove = sixty("Épargne");
 
 inline std::string typed(const domain::CalendarDate& date) {
     char text[16];
@@ -58,6 +62,14 @@ inline domain::CalendarDate first_of_this_month() {
     const domain::CalendarDate today = platform::local_today();
     return *domain::CalendarDate::from_ymd(today.year(), today.month(), 1);
 }
+
+// The day of the household's confirmed statement of its first account, and of the expense
+// and the transfer it protects: the opening goes back to it with them. Weeks before today,
+// before any entry a test adds for the days before today.
+inline domain::CalendarDate reconciled_day() { return *platform::local_today().add_days(-40); }
+
+// The first account's balance on that day: its opening less the expense and the transfer.
+inline constexpr const char* kReconciledBalance = "1234444387,74";
 
 // Picks an entry of a category field's list.
 inline std::string pick_category(const std::string& field, const std::string& label) {
@@ -111,7 +123,8 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"choose", "editor_loader/kind_choice/box", "Revenu"}) +
            step({"type", "editor_loader/name_field", kIncome}) + step({"click", "editor_loader/save_button"}) +
            step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
-           // Two accounts, one in another currency with a large negative opening.
+           // Three accounts, one in another currency with a large negative opening, one in the
+           // first one's currency to transfer to.
            step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", kAccount}) +
@@ -124,6 +137,11 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"type", "editor_panel/opening_field", "-987654321,98"}) + step({"click", "editor_panel/save_button"}) +
            step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
+           step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+           step({"type", "editor_panel/name_field", kReserve}) +
+           step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+           step({"type", "editor_panel/opening_field", "1000,00"}) + step({"click", "editor_panel/save_button"}) +
+           step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "3"}) +
            step({"wait", "accounts_state", "false"}) +
            // A large expense in the long category.
            step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
@@ -151,7 +169,34 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
            step({"wait", "transactions_state", "false"}) +
            // Two incomes, one in the long income category.
-           income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") + before_plans +
+           income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") +
+           // An expense and a transfer to the reserve on the day of a statement, confirmed as the
+           // first account's balance that day: both are protected from then on.
+           step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+           step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", typed(reconciled_day())}) +
+           step({"type", "editor_panel/amount_field", "45,60"}) + step({"type", "editor_panel/label_field", kLocked}) +
+           pick_category("editor_panel/category_field", "Chaussures") +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"}) + step({"click", "new_transfer_button"}) +
+           step({"wait", "editor_mode", "2"}) + step({"wait_item", "editor_panel/transfer_kind_field"}) +
+           step({"choose", "editor_panel/source_field", kAccount}) +
+           step({"choose", "editor_panel/destination_field", kReserve}) +
+           step({"type", "editor_panel/transfer_date_field/line_edit", typed(reconciled_day())}) +
+           step({"type", "editor_panel/transfer_amount_field", "123456,78"}) +
+           step({"type", "editor_panel/transfer_label_field", kMove}) +
+           step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_state", "false"}) + step({"click", "nav_accounts"}) +
+           step({"wait", "accounts_state", "false"}) + step({"click", "reconcile_button"}) +
+           step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+           step({"choose", "reconciliation_panel/account_choice", kAccount}) +
+           step({"type", "reconciliation_panel/statement_date/line_edit", typed(reconciled_day())}) +
+           step({"type", "reconciliation_panel/statement_balance", kReconciledBalance}) +
+           step({"click", "reconciliation_panel/compute_button"}) +
+           step({"wait", controllers::accounts_controller::AccountsView::balanced_property, "true"}) +
+           step({"click", "reconciliation_panel/confirm_button"}) +
+           step({"gone", "reconciliation_panel/panel_cancel"}) + step({"wait", "accounts_state", "false"}) +
+           before_plans +
            // A budget line on the long group.
            step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
@@ -191,6 +236,7 @@ inline std::string own_texts(const std::vector<std::string>& more = {}) {
                                     sixty("Anne-Sophie"),
                                     kAccount,
                                     kSavings,
+                                    kReserve,
                                     kGroup,
                                     kCategory,
                                     kLabel,
@@ -200,6 +246,8 @@ inline std::string own_texts(const std::vector<std::string>& more = {}) {
                                     kMortgage,
                                     kIncome,
                                     kSplit,
+                                    kLocked,
+                                    kMove,
                                     "Revenu " + kIncome,
                                     "Revenu Pensions",
                                     sixty("Prélèvement"),
@@ -326,10 +374,13 @@ inline std::string every_state(const std::string& language, const Check& check, 
         return opened_then_switched(language, nav, loaded, rewritten);
     };
     const std::string due_mortgage = "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action";
+    // The list names a transfer by its two accounts.
+    const std::string moved = "*@line_cells[1]=" + kAccount + " → " + kReserve;
     return
         // Dashboard.
         switched("nav_dashboard", step({"wait", "dashboard_state", "false"})) + check("dashboard") +
-        // Transactions: the list, a new transaction, a new transfer, the stored expense.
+        // Transactions: the list, a new transaction, a new transfer, the stored expense, the split
+        // one, and the expense and the transfer of the confirmed statement's day.
         switched("nav_transactions", step({"wait", "transactions_state", "false"})) + check("transactions") +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
         close_state(editor("transaction editor", "new_transaction_button")) + step({"click", "new_transfer_button"}) +
@@ -340,6 +391,15 @@ inline std::string every_state(const std::string& language, const Check& check, 
         step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + close_state(editor("split transaction", "*@line_cells[1]=" + kSplit)) +
+        // The expense and the transfer a confirmed statement protects, at the table's end
+        // below the entries of later days. Closed by Close alone: the keyboard walks' table of
+        // ways out has no household with a protected entry to press the others in.
+        step({"scroll_to_ends"}) + step({"click", "*@line_cells[1]=" + kLocked}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/reconciled_notice"}) +
+        check("protected transaction") + pressed(editor("protected transaction", "*@line_cells[1]=" + kLocked)) +
+        step({"click", moved}) + step({"wait", "editor_mode", "2"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait_item", "editor_panel/reconciled_notice"}) + check("protected transfer") +
+        pressed(editor("protected transfer", moved)) + step({"scroll", "rows", "0"}) +
         // Accounts: the list, an account's history, the editor, the reconciliation before and after its
         // difference.
         switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
@@ -474,7 +534,7 @@ inline std::string every_state(const std::string& language, const Check& check, 
                                     "list_loader/*@cells[0]*=" + stays(language) + "/edit_action")) +
         step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + check("category rules") +
         step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
-        step({"wait", "import_accounts", "2"}) + check("settings import") + import_analysed(check) +
+        step({"wait", "import_accounts", "3"}) + check("settings import") + import_analysed(check) +
         step({"click", "settings_tab_4"}) + check("settings backups") + step({"click", "settings_tab_5"}) +
         step({"wait_item", "appearance_section/theme_tile_4"}) + check("settings appearance") +
         step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + check("settings about");
@@ -512,7 +572,7 @@ inline std::string first_field_check(const std::string& label, const std::string
 }
 
 // The states every_state gives its check.
-inline constexpr int kStates = 49;
+inline constexpr int kStates = 51;
 // The states every_state closes, and of them the question cards.
 inline constexpr int kClosings = 27;
 inline constexpr int kCards = 2;

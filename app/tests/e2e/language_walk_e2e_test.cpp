@@ -83,7 +83,7 @@ std::string labelled_by_the_program() {
            step({"type", "backup_chooser/file_name_field/file_name_input", kBackup}) +
            step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
            step({"wait_item", "backups_section/created_backup_summary"}) + step({"click", "settings_tab_3"}) +
-           step({"wait", "import_accounts", "2"}) + step({"click", "choose_button"}) +
+           step({"wait", "import_accounts", "3"}) + step({"click", "choose_button"}) +
            step({"wait", "csv_chooser_open", "true"}) +
            step({"wait_item", std::string("csv_chooser/listing/*@name=") + kPurchases}) +
            step({"click", std::string("csv_chooser/listing/*@name=") + kPurchases}) +

@@ -603,6 +603,20 @@ def judge_focus(reader, element, snapshot):
 LABEL_LEVELS = 3
 
 
+def field_caption(snapshot, node):
+    """The caption drawn beside the field, looked for among what its parent holds, then its
+    grandparents': None when none is drawn (a filter shows its choice and no caption)."""
+    around = node.parent
+    for _ in range(LABEL_LEVELS):
+        if around is None or snapshot.nodes[around].role == "frame":
+            return None
+        caption = caption_beside(node.box, snapshot.labels(around))
+        if caption is not None:
+            return caption
+        around = snapshot.nodes[around].parent
+    return None
+
+
 def judge_name(snapshot, node):
     """What is wrong with the name of an element a user acts on, or None: a field is named by
     the caption drawn beside it, any other control by the label drawn on it."""
@@ -616,15 +630,13 @@ def judge_name(snapshot, node):
     for _ in range(LABEL_LEVELS):
         if around is None or snapshot.nodes[around].role == "frame":
             break
-        labels = snapshot.labels(around)
-        around = snapshot.nodes[around].parent
         if node.role in Reader.FIELDS:
-            caption = caption_beside(node.box, labels)
-            if caption is None:
-                continue
-            if node.name != caption:
+            caption = field_caption(snapshot, node)
+            if caption is not None and node.name != caption:
                 return f"{described}: named otherwise than its caption \"{caption}\""
             return None
+        labels = snapshot.labels(around)
+        around = snapshot.nodes[around].parent
         drawn = [words(label) for label, label_box, _ in labels if inside(label_box, node.box) and words(label)]
         if not drawn:
             continue
@@ -775,7 +787,15 @@ class Texts:
 
     def any(self, source):
         """Every text the source may show as (a source can read otherwise in another context)."""
-        return self.table.get(source, {source})
+        return self.table.get(source, PROGRAM_TEXTS.get(source, {source}))
+
+
+# Texts the program writes itself rather than through its catalogues, in each of its
+# languages: a filter's first entry follows the household's language, not the window's.
+PROGRAM_TEXTS = {
+    "Toutes les sous-catégories": {"Toutes les sous-catégories", "All subcategories", "Todas las subcategorías",
+                                   "Todas as subcategorias", "Alle Unterkategorien"},
+}
 
 
 # ---- finding what the user sees
@@ -999,20 +1019,35 @@ class Walk:
                     self.faults.append(f"{surface}: the {what} \"{drawn}\" is named \"{element.name}\": {fault}")
 
     def check_enabled(self, surface, snapshot):
-        """The buttons whose enabled state the surface sets (ENABLED_STATES) are heard so."""
-        for household, where, source, enabled, why in ENABLED_STATES:
+        """The controls whose enabled state the surface sets (ENABLED_STATES) are heard so, a
+        field found by the caption drawn beside it (a filter, which draws none, by its choice
+        shown); a control the surface does not show (enabled None) is in no shown tree; and the
+        texts the surface must read out (READ_TEXTS) are in the tree as text."""
+        for household, where, role, source, enabled, why in ENABLED_STATES:
             if household != self.household or where != surface:
                 continue
             names = self.tr(source)
+            controls = [node.element for node in snapshot.nodes
+                        if node.role == role and in_page(node.box)
+                        and (node.name in names or (role in Reader.FIELDS and field_caption(snapshot, node) in names))]
+            if enabled is None:
+                if controls:
+                    self.faults.append(f"{surface}: {role} \"{source}\" is in the tree, but it is not shown here "
+                                       f"({why})")
+                continue
             said = "enabled" if enabled else "disabled"
-            buttons = [node.element for node in snapshot.nodes
-                       if node.role == "push button" and node.name in names and in_page(node.box)]
-            if not buttons:
-                self.faults.append(f"{surface}: no button \"{source}\", which is {said} here ({why})")
-            for button in buttons:
-                fault = judge_enabled(self.reader, button, f"{said} here ({why})", enabled)
+            if not controls:
+                self.faults.append(f"{surface}: no {role} \"{source}\", which is {said} here ({why})")
+            for control in controls:
+                fault = judge_enabled(self.reader, control, f"{said} here ({why})", enabled)
                 if fault:
                     self.faults.append(f"{surface}: {fault}")
+        for household, where, source, why in READ_TEXTS:
+            if household != self.household or where != surface:
+                continue
+            names = self.tr(source)
+            if not any(node.role in ("label", "static") and node.name in names for node in snapshot.nodes):
+                self.faults.append(f"{surface}: the text \"{source}\" is not read as text ({why})")
 
     def check_day_cells(self):
         """The date picker's grid keeps its 42 cells: a day is an enabled button, a cell without
@@ -1144,26 +1179,73 @@ TREE_CHECKS = [
 NEW_HOUSEHOLD = "a new household"
 FULL_HOUSEHOLD = "the full household"
 
-# Buttons whose enabled state a surface sets, heard so as the tree shows it: (household,
-# surface, the button's drawn text, whether it is enabled, why). A disabled button takes no
-# focus, so Tab never reaches it: only the tree tells that it is there and greyed.
+# Controls whose enabled state a surface sets, heard so as the tree shows it: (household,
+# surface, the control's role, its drawn text (a field's caption), whether it is enabled, or
+# None where the surface does not show it, why). A disabled control takes no focus, so Tab
+# never reaches it: only the tree tells that it is there and greyed. From outside the tree
+# cannot tell a greyed control from an enabled one (AT-SPI reads no colour, and the enabled
+# state is what is judged), so what each surface greys is listed here.
 ENABLED_STATES = [
-    (NEW_HOUSEHOLD, "main window, a new household", "Général", False, "the settings wait for a first user"),
-    (NEW_HOUSEHOLD, "main window, a new household", "Utilisateurs", True, "where the first user is added"),
-    (NEW_HOUSEHOLD, "transactions", "Exporter", False, "no transaction to export"),
-    (NEW_HOUSEHOLD, "accounts", "Rapprocher", False, "no account to reconcile"),
-    (NEW_HOUSEHOLD, "accounts with an account", "Rapprocher", True, "an account to reconcile"),
-    (NEW_HOUSEHOLD, "transaction editor", "Enregistrer", True, "a transaction to save"),
-    (NEW_HOUSEHOLD, "transaction editor", "Annuler", True, "the editor is not busy"),
-    (NEW_HOUSEHOLD, "transfer editor", "Enregistrer", False, "a household without an account has nothing to "
-     "transfer between"),
-    (NEW_HOUSEHOLD, "reconciliation panel", "Confirmer", False, "no statement checked yet"),
-    (NEW_HOUSEHOLD, "reconciliation panel", "Calculer l’écart", True, "a statement to check"),
-    (FULL_HOUSEHOLD, "reconciliation", "Confirmer", False, "the statement not checked yet"),
-    (FULL_HOUSEHOLD, "reconciliation computed", "Confirmer", False, "the statement's balance leaves a gap"),
-    (FULL_HOUSEHOLD, "reconciliation computed", "Calculer l’écart", True, "a statement to check again"),
-    (FULL_HOUSEHOLD, "stored transaction", "Enregistrer", True, "an entry of no reconciled period"),
-    (FULL_HOUSEHOLD, "settings backups", "Créer une sauvegarde", True, "no backup running"),
+    (NEW_HOUSEHOLD, "main window, a new household", "push button", "Général", False,
+     "the settings wait for a first user"),
+    (NEW_HOUSEHOLD, "main window, a new household", "push button", "Utilisateurs", True,
+     "where the first user is added"),
+    (NEW_HOUSEHOLD, "transactions", "push button", "Exporter", False, "no transaction to export"),
+    (NEW_HOUSEHOLD, "transactions", "combo box", "Toutes les sous-catégories", False,
+     "no category chosen whose subcategories it would offer"),
+    (NEW_HOUSEHOLD, "accounts", "push button", "Rapprocher", False, "no account to reconcile"),
+    (NEW_HOUSEHOLD, "accounts with an account", "push button", "Rapprocher", True, "an account to reconcile"),
+    (NEW_HOUSEHOLD, "transaction editor", "push button", "Enregistrer", True, "a transaction to save"),
+    (NEW_HOUSEHOLD, "transaction editor", "push button", "Annuler", True, "the editor is not busy"),
+    (NEW_HOUSEHOLD, "transfer editor", "push button", "Enregistrer", False,
+     "a household without an account has nothing to transfer between"),
+    (NEW_HOUSEHOLD, "reconciliation panel", "push button", "Confirmer", False, "no statement checked yet"),
+    (NEW_HOUSEHOLD, "reconciliation panel", "push button", "Calculer l’écart", True, "a statement to check"),
+    (FULL_HOUSEHOLD, "transactions", "combo box", "Toutes les sous-catégories", False,
+     "no category chosen whose subcategories it would offer"),
+    (FULL_HOUSEHOLD, "transactions by a category", "combo box", "Toutes les sous-catégories", True,
+     "a category with subcategories chosen"),
+    (FULL_HOUSEHOLD, "reconciliation", "push button", "Confirmer", False, "the statement not checked yet"),
+    (FULL_HOUSEHOLD, "reconciliation computed", "push button", "Confirmer", False,
+     "the statement's balance leaves a gap"),
+    (FULL_HOUSEHOLD, "reconciliation computed", "push button", "Calculer l’écart", True,
+     "a statement to check again"),
+    (FULL_HOUSEHOLD, "stored transaction", "push button", "Enregistrer", True, "an entry of no reconciled period"),
+    (FULL_HOUSEHOLD, "stored transaction", "text", "Montant", True, "an entry of no reconciled period"),
+    (FULL_HOUSEHOLD, "stored transaction", "combo box", "Compte", True, "an entry of no reconciled period"),
+    (FULL_HOUSEHOLD, "stored transaction", "push button", "Créer une règle récurrente à partir de cette opération",
+     True, "an entry of one category makes a rule"),
+    (FULL_HOUSEHOLD, "split transaction", "push button", "Créer une règle récurrente à partir de cette opération",
+     False, "a split entry makes no rule"),
+    (FULL_HOUSEHOLD, "account editor", "combo box", "Devise", True, "a new account's currency to choose"),
+    (FULL_HOUSEHOLD, "account editor", "text", "Solde de départ", True, "a new account's opening to type"),
+    (FULL_HOUSEHOLD, "stored account", "text", "Solde de départ", False,
+     "a confirmed reconciliation vouches for its opening"),
+    (FULL_HOUSEHOLD, "settings backups", "push button", "Créer une sauvegarde", True, "no backup running"),
+]
+
+
+def protected(surface, fields):
+    """The rows of an entry a confirmed reconciliation protects: its fields and its save greyed,
+    no delete shown."""
+    why = "a confirmed reconciliation protects the entry"
+    return ([(FULL_HOUSEHOLD, surface, role, source, False, why) for role, source in fields]
+            + [(FULL_HOUSEHOLD, surface, "push button", "Enregistrer", False, why),
+               (FULL_HOUSEHOLD, surface, "push button", "Supprimer", None, why)])
+
+
+ENABLED_STATES += protected("protected transaction", [("combo box", "Compte"), ("combo box", "Type"),
+                                                      ("text", "Montant"), ("text", "Libellé"),
+                                                      ("combo box", "Statut")])
+ENABLED_STATES += protected("protected transfer", [("combo box", "Compte source"),
+                                                   ("combo box", "Compte destinataire"), ("text", "Montant"),
+                                                   ("text", "Libellé")])
+
+# Texts a surface must read out as text: (household, surface, the text, why).
+PROTECTED_NOTICE = "Cette opération est protégée par un rapprochement confirmé. La correction directe est impossible."
+READ_TEXTS = [
+    (FULL_HOUSEHOLD, "protected transaction", PROTECTED_NOTICE, "why its fields are greyed"),
+    (FULL_HOUSEHOLD, "protected transfer", PROTECTED_NOTICE, "why its fields are greyed"),
 ]
 
 

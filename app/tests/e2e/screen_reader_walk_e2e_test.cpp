@@ -71,15 +71,26 @@ TEST_P(ScreenReaderWalkTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsI
     EXPECT_EQ(run_walk(language, log, "unlock=" + protected_file.string()), 0) << read_bytes(log);
 }
 
+// The transactions narrowed to the long group, its subcategory filter enabled: a state of the
+// reader's own, held after the every-state walk's.
+std::string narrowed_to_a_category() {
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"choose", "category_filter", walk::kGroup}) + step({"wait", "transactions_state", "false"}) +
+           step({"wait_item", "subcategory_filter", "enabled", "true"}) + step({"hold", "transactions by a category"});
+}
+constexpr int kOwnStates = 1;
+
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
     // The household made in French on the program's own screens in a large window, then every
     // state in the walk's language in the least window, each held for the reader.
     const std::string script = step({"resize", "1920", "1080"}) + walk::household_steps() +
                                step({"resize", "1280", "720"}) + step({"language", language}) +
-                               walk::every_state(language, [](const std::string& what) {
-                                   return step({"hold", what});
-                               });
+                               walk::every_state(language,
+                                                 [](const std::string& what) {
+                                                     return step({"hold", what});
+                                                 }) +
+                               narrowed_to_a_category();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");
@@ -87,7 +98,7 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
     const fs::path log = output / (language + "-states.log");
     EXPECT_EQ(run_walk(language, log, "states=" + states.string()), 0) << read_bytes(log);
     // Every state was held and read.
-    EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::kStates)), std::string::npos)
+    EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::kStates + kOwnStates)), std::string::npos)
         << read_bytes(log);
 }
 
