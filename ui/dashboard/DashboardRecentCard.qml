@@ -28,12 +28,16 @@ DashboardCard {
     // The account's name gets a third of the free width. The date column is 10 px wider than
     // 86 so that a full date fits in the wider font used here. Short of room the account gives
     // way first, then the label: two lines, then elided with the whole text in a tooltip, as in
-    // every table.
+    // every table. Both are measured on the rows in their cells' fonts: the rule only knows a
+    // text is cut, and keeps twelve characters of it, from its measured rooms, so that a short
+    // account word ("Überweisung") wider than the column's base takes its room from the label's
+    // long name rather than be elided beside it.
     readonly property var column_records: TableMeasure.measured([
         { title: qsTr("Date"), role: "date", width: 96 },
-        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1 },
+        { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1,
+          metrics: label_metrics },
         {},
-        { title: qsTr("Compte"), role: "account", width: 90, flex: 1, gives_way: 0 },
+        { title: qsTr("Compte"), role: "account", width: 90, flex: 1, gives_way: 0, metrics: cell_metrics },
         // A planned operation is not paid yet: it says so on a badge, in the word the
         // transactions list gives it; a posted one shows none. The column is there while a
         // planned operation is listed, as wide as its badges or its title, whichever is wider:
@@ -60,11 +64,17 @@ DashboardCard {
         id: badge_metrics
         font.pixelSize: 12
     }
-    // The cells' type, in which the amounts are measured.
+    // The cells' type, in which the accounts and the amounts are measured.
     FontMetrics {
         id: cell_metrics
         font.pixelSize: 14
         font.weight: 400
+    }
+    // The labels' type: the cells' size in the emphasised weight.
+    FontMetrics {
+        id: label_metrics
+        font.pixelSize: 14
+        font.weight: 600
     }
 
     DashboardCardTitle {

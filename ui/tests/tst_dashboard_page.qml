@@ -196,6 +196,34 @@ Item {
             verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
         }
 
+        // A transfer's account cell shows its word whole, eleven letters being fewer than the
+        // twelve a column that gives way keeps, while the label beside it holds a long name on two
+        // lines and the amounts a billion: the label gives way before the account is cut.
+        function test_a_transfer_keeps_its_account_word_whole_data() {
+            // the page's width, and whether another row lists a long account name
+            return [{ tag: "633", width: 633, long_account: false },
+                    { tag: "633, a long account", width: 633, long_account: true },
+                    { tag: "1060", width: 1060, long_account: false },
+                    { tag: "1060, a long account", width: 1060, long_account: true }]
+        }
+        function test_a_transfer_keeps_its_account_word_whole(data) {
+            verify(UiLanguage.select("de"))
+            const long_name = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Bouzemont"
+            const operations = [{ date: "22/11/2026", label: long_name, account: "Überweisung",
+                                  amount: "123 456,78 €", status: "", tone: 0, planned: false },
+                                { date: "21/11/2026", label: "Boulangerie",
+                                  account: data.long_account ? long_name : "Courant",
+                                  amount: "−1 234 567 890,12 €", status: "", tone: 2, planned: false }]
+            const page = make({ width: data.width, height: 800, recent_operations: operations })
+            waitForRendering(page)
+            const account = findChild(findChild(findChild(page, "recent_row_0"), "cell_3"), "text")
+            verify(!account.truncated, "\"" + account.text + "\" elided in " + account.width + " px")
+            const label = findChild(findChild(findChild(page, "recent_row_0"), "cell_1"), "text")
+            verify(label.lineCount <= 2, "the label on " + label.lineCount + " lines")
+            const amount = findChild(findChild(findChild(page, "recent_row_1"), "cell_5"), "text")
+            verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+        }
+
         // A planned operation among the recent ones says it is planned, on a badge in the state
         // column, whole; a posted one shows no badge, and without a planned one the column goes. Beside the other cards in a window of 1280
         // (the page 1060 wide) and under them at display scale 1.5 (633), in the languages.
