@@ -106,7 +106,7 @@ Rectangle {
             width: root.width - 40
             spacing: 10
 
-            Text { text: qsTr("Nom du compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { text: qsTr("Nom du compte") }
             FormTextField {
                 id: name_input
                 objectName: "name_field"
@@ -136,7 +136,7 @@ Rectangle {
                     spacing: 8
                     Column {
                         width: form.width - (copy.visible ? copy.width + 8 : 0)
-                        Text { text: "IBAN"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+                        CaptionText { text: "IBAN" }
                         Text {
                             objectName: "iban_value"
                             width: parent.width
@@ -159,7 +159,7 @@ Rectangle {
             }
             // qmllint enable unqualified
 
-            Text { text: "IBAN"; textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { text: "IBAN" }
             FormTextField {
                 id: iban_input
                 objectName: "iban_field"
@@ -180,7 +180,7 @@ Rectangle {
                 text: root.refusal_of(AccountRefusedFields.iban)
             }
 
-            Text { text: qsTr("Type de compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { text: qsTr("Type de compte") }
             // The program's combo box: entries in the theme's colours, the list beside the field.
             ChoiceBox {
                 id: type_choice
@@ -193,7 +193,7 @@ Rectangle {
                 Accessible.name: qsTr("Type de compte")
             }
 
-            Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { text: qsTr("Devise") }
             // The program's combo box: entries in the theme's colours, the list beside the field.
             ChoiceBox {
                 id: currency_choice
@@ -255,7 +255,7 @@ Rectangle {
                 Accessible.name: text
             }
 
-            Text { text: qsTr("Solde de départ"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { text: qsTr("Solde de départ") }
             Row {
                 width: parent.width
                 spacing: 8
@@ -332,7 +332,7 @@ Rectangle {
                 Accessible.name: text
             }
 
-            Text { id: owners_label; text: qsTr("Titulaires"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { id: owners_label; text: qsTr("Titulaires") }
             Repeater {
                 model: root.page.account_owner_choices
                 // qmllint disable unqualified

@@ -84,7 +84,7 @@ Rectangle {
             width: root.width - 40
             spacing: 10
 
-            Text { objectName: "account_caption"; text: qsTr("Compte"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { objectName: "account_caption"; text: qsTr("Compte") }
             ChoiceBox {
                 id: account_choice
                 objectName: "account_choice"
@@ -113,7 +113,7 @@ Rectangle {
                 }
             }
 
-            Text { objectName: "date_caption"; text: qsTr("Date du relevé"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { objectName: "date_caption"; text: qsTr("Date du relevé") }
             DateField {
                 objectName: "statement_date"
                 width: parent.width
@@ -133,7 +133,7 @@ Rectangle {
                 text: root.refusal_of(ReconciliationRefusedFields.statement_date)
             }
 
-            Text { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+            CaptionText { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque") }
             FormTextField {
                 objectName: "statement_balance"
                 width: parent.width

@@ -70,6 +70,7 @@ Rectangle {
             width: parent.width
             spacing: 4
             Text {
+                id: category_caption
                 width: parent.width
                 text: root.editing ? qsTr("Catégorie") : qsTr("Catégorie principale")
                 font.pixelSize: 12
@@ -91,7 +92,7 @@ Rectangle {
                 // A new list resets the toolkit's index: the window's value is applied again.
                 onModelChanged: choice_box.currentIndex = Qt.binding(() => root.choice_index)
                 onActivated: (index) => root.choice_picked(index)
-                Accessible.name: choice_box.displayText
+                Accessible.name: category_caption.text
             }
             // Refused only at the press of "Enregistrer": no room until then.
             MessageSlot {

@@ -977,6 +977,10 @@
 <context>
     <name>SplitRow</name>
     <message>
+        <source>Catégorie</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Betrag</translation>
     </message>

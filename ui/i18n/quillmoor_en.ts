@@ -977,6 +977,10 @@
 <context>
     <name>SplitRow</name>
     <message>
+        <source>Catégorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Amount</translation>
     </message>

@@ -977,6 +977,10 @@
 <context>
     <name>SplitRow</name>
     <message>
+        <source>Catégorie</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Importe</translation>
     </message>

@@ -977,6 +977,10 @@
 <context>
     <name>SplitRow</name>
     <message>
+        <source>Catégorie</source>
+        <translation>Categoria</translation>
+    </message>
+    <message>
         <source>Montant</source>
         <translation>Montante</translation>
     </message>

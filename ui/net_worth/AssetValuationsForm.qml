@@ -89,7 +89,7 @@ Column {
         font.pixelSize: 12
         color: Theme.text_muted
     }
-    Text { text: qsTr("Date de valorisation"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Date de valorisation") }
     DateField {
         id: new_valuation_date
         objectName: "valuation_date_field"
@@ -110,7 +110,7 @@ Column {
         property: "text"
         value: root.page.valuation_date
     }
-    Text { text: qsTr("Valeur"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Valeur") }
     FormTextField {
         objectName: "valuation_value_field"
         width: parent.width

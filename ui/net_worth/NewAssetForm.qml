@@ -12,7 +12,7 @@ Column {
 
     spacing: 8
 
-    Text { text: qsTr("Nom"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Nom") }
     FormTextField {
         objectName: "asset_name_field"
         width: parent.width
@@ -28,7 +28,7 @@ Column {
         room_from_first_message: true
         text: root.editor.refusal_of(NetWorthRefusedFields.name)
     }
-    Text { text: qsTr("Type"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Type") }
     ChoiceBox {
         id: kind_choice
         objectName: "asset_kind_choice"
@@ -62,7 +62,7 @@ Column {
         }
         // qmllint enable unqualified
     }
-    Text { text: qsTr("Devise"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Devise") }
     FormTextField {
         objectName: "asset_currency_field"
         width: parent.width
@@ -77,7 +77,7 @@ Column {
         room_from_first_message: true
         text: root.editor.refusal_of(NetWorthRefusedFields.currency)
     }
-    Text { text: qsTr("Date d’acquisition (facultative)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Date d’acquisition (facultative)") }
     DateField {
         id: acquisition_date
         objectName: "asset_acquisition_date_field"
@@ -99,7 +99,7 @@ Column {
         property: "text"
         value: root.page.asset_acquisition_date
     }
-    Text { text: qsTr("Coût d’acquisition (facultatif)"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Coût d’acquisition (facultatif)") }
     FormTextField {
         objectName: "asset_acquisition_cost_field"
         width: parent.width
@@ -124,7 +124,7 @@ Column {
         font.pixelSize: 12
         color: Theme.text_muted
     }
-    Text { text: qsTr("Date de valorisation"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Date de valorisation") }
     DateField {
         id: initial_valuation_date
         objectName: "asset_valuation_date_field"
@@ -145,7 +145,7 @@ Column {
         property: "text"
         value: root.page.asset_valuation_date
     }
-    Text { text: qsTr("Valeur actuelle"); textFormat: Text.PlainText; font.pixelSize: 12; font.weight: 600; color: Theme.text_muted }
+    CaptionText { text: qsTr("Valeur actuelle") }
     FormTextField {
         objectName: "asset_value_field"
         width: parent.width

@@ -50,6 +50,7 @@ Item {
         Column {
             property alias line: line
             property alias choice: choice
+            property alias category: category
             EditorField {
                 label: "Libellé"
                 EditorLineEdit { id: line; placeholderText: "Libellé de l’opération" }
@@ -61,6 +62,10 @@ Item {
             EditorField {
                 label: "Date"
                 DateField { objectName: "date"; width: 340; height: 38 }
+            }
+            EditorField {
+                label: "Catégorie"
+                CategoryChoiceField { id: category; width: 340; labels: ["Aucune catégorie", "Maison › Loyer"]; current_index: 1 }
             }
         }
     }
@@ -123,6 +128,17 @@ Item {
             compare(rows.line.Accessible.name, "Libellé", "not its placeholder")
             compare(rows.choice.Accessible.name, "Type", "not its value")
             compare(findChild(findChild(rows, "date"), "line_edit").Accessible.name, "Date", "not its hint")
+            // A choice's value is heard after its name: the toolkit's box offers none of its own.
+            compare(rows.choice.Accessible.description, "Dépense")
+            rows.choice.currentIndex = 1
+            compare(rows.choice.Accessible.description, "Revenu")
+            // The category field is a choice too, not a button named by what it holds.
+            const category = findChild(rows.category, "field_button")
+            compare(category.Accessible.role, Accessible.ComboBox)
+            compare(category.Accessible.name, "Catégorie", "not its value")
+            compare(category.Accessible.description, "Maison › Loyer")
+            rows.category.current_index = 0
+            compare(category.Accessible.description, "Aucune catégorie")
         }
 
         function test_a_field_outside_a_labelled_row_keeps_its_own_name() {

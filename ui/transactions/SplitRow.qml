@@ -51,6 +51,8 @@ RowLayout {
         Layout.preferredHeight: category_field.field_height
         Layout.alignment: Qt.AlignTop
         grows: true
+        // A line draws no caption; its amount beside it is named "Montant" the same way.
+        caption: qsTr("Catégorie")
         labels: root.page.editor_category_labels
         items: root.page.editor_category_items
         open_upwards: true

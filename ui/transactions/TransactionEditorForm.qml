@@ -355,7 +355,8 @@ Flickable {
                 font.pixelSize: 14
                 font.weight: 600
                 color: Theme.text
-                Accessible.role: Accessible.StaticText
+                // It titles the lines below it, none of their fields.
+                Accessible.role: Accessible.Heading
                 Accessible.name: text
             }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "list_models.js" as ListModels
+import "field_caption.js" as FieldCaption
 
 // The category choice field: a full-width push button showing the chosen label, which
 // opens a list of the first label (unless `offers_first` is off) and the options and
@@ -27,6 +28,10 @@ Item {
     // Whether the field grows to show a long label on as many lines as it needs (up to four)
     // at its size, rather than keep 38 px and shrink it.
     property bool grows: false
+
+    // What assistive technology names the field by: the caption drawn beside it (its chosen
+    // label is its value, heard as its description); a field that draws none sets its own.
+    property string caption: FieldCaption.caption_of(root)
 
     // The list this field showed last (null: none).
     property QQC.Popup popup_id: null
@@ -175,7 +180,14 @@ Item {
             most_lines: root.grows ? 4 : 2
             frame_color: Theme.field_border
             text: root.shown_label
-            Accessible.name: root.full_label
+            // A choice, not an action: heard as a box named by its caption, the whole chosen
+            // label (its group too, which a narrow field may leave out) as its value.
+            Accessible.role: Accessible.ComboBox
+            // The toolkit writes its button's role over this one as assistive technology starts
+            // to listen (a written value, which no binding follows): the choice takes its own back.
+            Accessible.onRoleChanged: if (field.Accessible.role !== Accessible.ComboBox) field.Accessible.role = Accessible.ComboBox
+            Accessible.name: root.caption !== "" ? root.caption : root.full_label
+            Accessible.description: root.caption !== "" ? root.full_label : ""
             onClicked: root.open_popup()
         }
     }

@@ -13,10 +13,13 @@ import "table_measure.js" as TableMeasure
 QQC.ComboBox {
     id: root
 
-    // The caption of the labelled row it stands in: its name for assistive technology, which
-    // reads the chosen entry as its value.
+    // The caption of the labelled row it stands in: its name for assistive technology. The
+    // toolkit's box offers a screen reader no value of its own (no text, no value, no entries
+    // while closed), so the chosen entry is its description, heard after the name; a box
+    // named by its choice (a filter, which draws no caption) says it once.
     readonly property string caption: FieldCaption.caption_of(root)
     Accessible.name: root.caption !== "" ? root.caption : root.displayText
+    Accessible.description: root.Accessible.name !== root.displayText ? root.displayText : ""
 
     // Where the field lies in the window, read as its list opens.
     property real top_in_window: 0

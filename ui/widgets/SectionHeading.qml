@@ -24,7 +24,8 @@ Item {
         font.weight: 600
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        Accessible.role: Accessible.StaticText
+        // Heard as the heading of what follows, never as the caption of its first field.
+        Accessible.role: Accessible.Heading
         Accessible.name: root.title
     }
 

@@ -194,6 +194,14 @@ public:
             QAccessibleQuickItem::doAction(name);
         }
     }
+    // The role its Accessible declares, where it declares one: Qt 6.4 reads a toolkit
+    // control's own role first (a button drawn as a choice would be heard as a button).
+    QAccessible::Role role() const override {
+        const QObject* accessible = accessible_items::attached(item());
+        const auto declared =
+            static_cast<QAccessible::Role>(accessible != nullptr ? accessible->property("role").toInt() : 0);
+        return declared != QAccessible::NoRole ? declared : QAccessibleQuickItem::role();
+    }
 };
 
 QAccessibleInterface* toolkit_item_factory(const QString&, QObject* object) {

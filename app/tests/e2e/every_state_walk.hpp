@@ -320,6 +320,18 @@ inline std::string all_accounts(const std::string& language) {
     return "Tous les comptes";
 }
 
+// A backup made from the keyboard as the user makes one: its chooser opened, the name it
+// proposes taken by Return. The state is judged while the backup is still being written (held
+// once it has copied the data file, so that the buttons stay greyed and its progress shows),
+// then the backup goes on to its end.
+inline std::string backup_running(const Check& check) {
+    return step({"backup", "held"}) + step({"click", "backups_section/create_backup_button"}) +
+           step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
+           step({"key", "Return"}) + step({"wait", "backup_state", "true"}) + check("backup running") +
+           step({"backup", "released"}) + step({"wait", "backup_state", "false"}) +
+           step({"wait", "backup_dialog_open", "false"});
+}
+
 // How a state that a control opened is closed: the state's name, the control that opened it
 // (where the focus goes back), the user's own way out (Cancel, ×, Escape) and what shows it
 // closed. A question card also names its safe answer, which holds the keyboard as it opens,
@@ -535,9 +547,10 @@ inline std::string every_state(const std::string& language, const Check& check, 
         step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + check("category rules") +
         step({"click", "tab_all"}) + step({"wait_item", "list_loader/card"}) + step({"click", "settings_tab_3"}) +
         step({"wait", "import_accounts", "3"}) + check("settings import") + import_analysed(check) +
-        step({"click", "settings_tab_4"}) + check("settings backups") + step({"click", "settings_tab_5"}) +
-        step({"wait_item", "appearance_section/theme_tile_4"}) + check("settings appearance") +
-        step({"click", "settings_tab_6"}) + step({"wait_item", "about_section/support_card"}) + check("settings about");
+        step({"click", "settings_tab_4"}) + check("settings backups") + backup_running(check) +
+        step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
+        check("settings appearance") + step({"click", "settings_tab_6"}) +
+        step({"wait_item", "about_section/support_card"}) + check("settings about");
 }
 
 // The states of every_state that open a form: the user's first key must land in its first
@@ -572,7 +585,7 @@ inline std::string first_field_check(const std::string& label, const std::string
 }
 
 // The states every_state gives its check.
-inline constexpr int kStates = 51;
+inline constexpr int kStates = 52;
 // The states every_state closes, and of them the question cards.
 inline constexpr int kClosings = 27;
 inline constexpr int kCards = 2;

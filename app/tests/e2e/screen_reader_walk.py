@@ -443,13 +443,20 @@ def words(label):
 # analysis' badge of a partial history stands left of the currency choice, whose caption the
 # page leaves out in a narrow window. Filled with the walk's language's words.
 NOT_CAPTIONS = set()
-NOT_CAPTION_SOURCES = ["Historique partiel"]
+NOT_CAPTION_SOURCES = [
+    "Historique partiel",
+    # What the category rules do, above the form whose pattern field it explains.
+    "Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie "
+    "comme de l’import CSV. Les règles passent avant l’historique.",
+]
 
 
-def caption_beside(field_box, labels):
+def caption_beside(field_box, labels, aligned_only=False):
     """The label drawn just above the field (overlapping its columns) or just left of it on its
     line, the nearest first; None when none is (a heading titles a section, not a field, and
-    is no label)."""
+    is no label). With `aligned_only`, only a label just above that starts where the field
+    starts is one: among the texts of the whole window, a card's title above a filter or a
+    table's text under a panel beside a field is no caption of it."""
     fx, fy, fw, fh = field_box
     candidates = []
     for name, (x, y, w, h), on_a_control in labels:
@@ -457,6 +464,8 @@ def caption_beside(field_box, labels):
             continue
         above = y + h <= fy + 3 and fy - (y + h) <= 40 and x < fx + fw and x + w > fx
         left = x + w <= fx + 3 and fx - (x + w) <= 240 and y < fy + fh and y + h > fy
+        if aligned_only:
+            above, left = above and abs(x - fx) <= ALIGNED_SLACK, False
         if above or left:
             candidates.append((abs(fy - (y + h)) if above else abs(fx - (x + w)), name))
     return min(candidates)[1] if candidates else None
@@ -536,11 +545,29 @@ class Snapshot:
     def labels(self, number):
         """The texts drawn under the node: (name, extents, whether it is drawn on a control)."""
         if number not in self.drawn:
-            nodes = [self.nodes[at] for at in self.under(number)]
-            controls = [node.box for node in nodes if node.role in Reader.ACTED_ON]
-            self.drawn[number] = [(node.name, node.box, any(inside(node.box, control) for control in controls))
-                                  for node in nodes if node.role in ("label", "static") and node.name]
+            self.drawn[number] = Snapshot.texts_of([self.nodes[at] for at in self.under(number)])
         return self.drawn[number]
+
+    def labels_before(self, number, node):
+        """The texts the node holds itself, not under any of its children, that come after the
+        last control before `node` in its order: a flat panel's caption stands between the
+        field before and its own, while the page under the panel comes earlier (a table's
+        texts scrolled past its view's edge lie under the panel, but not in that stretch)."""
+        children = [self.nodes[at] for at in self.nodes[number].children]
+        if node not in children:
+            return []
+        stretch = []
+        for child in reversed(children[:children.index(node)]):
+            if child.role in Reader.ACTED_ON:
+                break
+            stretch.append(child)
+        return Snapshot.texts_of(stretch)
+
+    @staticmethod
+    def texts_of(nodes):
+        controls = [node.box for node in nodes if node.role in Reader.ACTED_ON]
+        return [(node.name, node.box, any(inside(node.box, control) for control in controls))
+                for node in nodes if node.role in ("label", "static") and node.name]
 
 
 def judge_question(snapshot, number):
@@ -571,7 +598,7 @@ def judge_enabled(reader, element, why, enabled=True):
     return f"{reader.describe(element)}: {why}, but it is heard as {said}"
 
 
-def judge_focus(reader, element, snapshot):
+def judge_focus(reader, element, snapshot, surface=None):
     """What is wrong with the element the focus rests on, or None. While a question card is
     shown, the keyboard is on it (the topmost, when one lies over another)."""
     box = reader.extents(element)
@@ -593,7 +620,7 @@ def judge_focus(reader, element, snapshot):
     if questions and snapshot.index[element] not in snapshot.under(questions[-1]):
         return (f"{reader.describe(element)}: the keyboard is off the question card "
                 f"\"{snapshot.nodes[questions[-1]].name}\" shown")
-    return judge_name(snapshot, node)
+    return judge_name(snapshot, node, surface)
 
 
 # How far up the tree a control's label or a field's caption is looked for: among what its
@@ -603,21 +630,38 @@ def judge_focus(reader, element, snapshot):
 LABEL_LEVELS = 3
 
 
+# How far a caption's start may lie from its field's (a date field's text starts past its
+# frame).
+ALIGNED_SLACK = 12
+
+
+def labels_around(snapshot, node):
+    """The texts drawn around the element, nearest first, each with whether they are the whole
+    window's: what its parent holds, then its grandparent's, and so on. Under the window itself
+    (where the toolkit lays out the controls of a panel whose items it does not expose, beside
+    the page's under it) only the texts just before it in the window's order are around it."""
+    around = node.parent
+    for _ in range(LABEL_LEVELS):
+        if around is None:
+            return
+        if snapshot.nodes[around].role == "frame":
+            yield snapshot.labels_before(around, node), True
+            return
+        yield snapshot.labels(around), False
+        around = snapshot.nodes[around].parent
+
+
 def field_caption(snapshot, node):
     """The caption drawn beside the field, looked for among what its parent holds, then its
     grandparents': None when none is drawn (a filter shows its choice and no caption)."""
-    around = node.parent
-    for _ in range(LABEL_LEVELS):
-        if around is None or snapshot.nodes[around].role == "frame":
-            return None
-        caption = caption_beside(node.box, snapshot.labels(around))
+    for labels, window_wide in labels_around(snapshot, node):
+        caption = caption_beside(node.box, labels, aligned_only=window_wide)
         if caption is not None:
             return caption
-        around = snapshot.nodes[around].parent
     return None
 
 
-def judge_name(snapshot, node):
+def judge_name(snapshot, node, surface=None):
     """What is wrong with the name of an element a user acts on, or None: a field is named by
     the caption drawn beside it, any other control by the label drawn on it."""
     described = f"{node.role} \"{node.name}\" at {node.box}"
@@ -626,24 +670,51 @@ def judge_name(snapshot, node):
         return f"{described}: offers the text typed in it" + ("" if node.name.strip() else ", and has no name")
     if not node.name.strip():
         return f"{described}: no name"
-    around = node.parent
-    for _ in range(LABEL_LEVELS):
-        if around is None or snapshot.nodes[around].role == "frame":
-            break
-        if node.role in Reader.FIELDS:
-            caption = field_caption(snapshot, node)
-            if caption is not None and node.name != caption:
-                return f"{described}: named otherwise than its caption \"{caption}\""
-            return None
-        labels = snapshot.labels(around)
-        around = snapshot.nodes[around].parent
+    if node.role in Reader.FIELDS:
+        caption = field_caption(snapshot, node)
+        if caption is not None and node.name != caption:
+            return f"{described}: named otherwise than its caption \"{caption}\""
+        if caption is not None and node.role == "combo box":
+            return judge_choice_value(node, surface)
+        return None
+    for labels, _ in labels_around(snapshot, node):
         drawn = [words(label) for label, label_box, _ in labels if inside(label_box, node.box) and words(label)]
         if not drawn:
             continue
-        if not any(node.name == label or label.rstrip("…") in node.name for label in drawn):
+        if not any(node.name == label or label.rstrip("…") in node.name or node.name in NAMED_APART.get(label, ())
+                   for label in drawn):
             return f"{described}: named otherwise than its label \"{drawn[0]}\""
         return None
     return None
+
+
+# Controls whose short drawn label is said at length to assistive technology: the drawn label,
+# then the names it may be heard by. Filled with the walk's language's words as a walk starts.
+NAMED_APART = {}
+NAMED_APART_SOURCES = [("Vers échéancier", "Créer une règle récurrente à partir de cette opération")]
+
+
+# The choices shown blank, by their captions: (household, the surface, or None for every
+# surface of the household, caption). A new household has no account to choose; a new
+# subcategory's category is the user's to choose. Filled with the walk's language's words,
+# (surface, caption), as a walk of the household starts.
+BLANK_CHOICES = set()
+BLANK_CHOICE_SOURCES = [
+    ("a new household", None, "Compte"),
+    ("a new household", None, "Compte source"),
+    ("a new household", None, "Compte destinataire"),
+    ("the full household", "subcategory editor", "Catégorie"),
+]
+
+
+def judge_choice_value(node, surface):
+    """What is wrong with how a choice named by its caption tells its value, or None: what it
+    shows is heard after its name, as its description (the toolkit's box offers no text or
+    value of its own), unless the box shows nothing."""
+    description = node.element.description or ""
+    if words(description) or {(surface, node.name), (None, node.name)} & BLANK_CHOICES:
+        return None
+    return f"{node.role} \"{node.name}\" at {node.box}: its value is not heard (no description)"
 
 
 def judge_tree(reader, surface, faults, snapshot=None):
@@ -661,7 +732,7 @@ def judge_tree(reader, surface, faults, snapshot=None):
         # Scrolled out of its view, or a list's row laid out beyond the window's edge.
         if node.box[2] <= 0 or node.box[3] <= 0 or not inside(node.box, snapshot.window):
             continue
-        fault = judge_name(snapshot, node)
+        fault = judge_name(snapshot, node, surface)
         if fault:
             faults.append(f"{surface}, in the tree: {fault}")
 
@@ -700,7 +771,7 @@ def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIE
             first = element
         seen.append(element)
         snapshot = snapshot_holding(reader, element, snapshot)
-        fault = judge_focus(reader, element, snapshot)
+        fault = judge_focus(reader, element, snapshot, surface)
         met.append(f"{element.getRoleName()} \"{element.name}\"")
         if fault:
             faults.append(f"{surface}, Tab {press}: {fault}")
@@ -793,6 +864,9 @@ class Texts:
 # Texts the program writes itself rather than through its catalogues, in each of its
 # languages: a filter's first entry follows the household's language, not the window's.
 PROGRAM_TEXTS = {
+    "Aucune catégorie": {"Aucune catégorie", "No category", "Ninguna categoría", "Nenhuma categoria", "Keine Kategorie"},
+    "Sauvegarde en cours…": {"Sauvegarde en cours…", "Backup in progress…", "Copia de seguridad en curso…",
+                             "Cópia de segurança em curso…", "Sicherung läuft…"},
     "Toutes les sous-catégories": {"Toutes les sous-catégories", "All subcategories", "Todas las subcategorías",
                                    "Todas as subcategorias", "Alle Unterkategorien"},
 }
@@ -870,6 +944,14 @@ class Walk:
         self.household = household
         for source in NOT_CAPTION_SOURCES:
             NOT_CAPTIONS.update(texts.any(source))
+        NAMED_APART.clear()
+        for drawn, said in NAMED_APART_SOURCES:
+            for label in texts.any(drawn):
+                NAMED_APART[label] = texts.any(said)
+        BLANK_CHOICES.clear()
+        for blank_household, surface, source in BLANK_CHOICE_SOURCES:
+            if blank_household == household:
+                BLANK_CHOICES.update((surface, caption) for caption in texts.any(source))
 
     def tr(self, source):
         return self.texts.any(source)
@@ -879,7 +961,7 @@ class Walk:
             self.reader.dump()
 
     def judge_here(self, surface, element):
-        fault = judge_focus(self.reader, element, Snapshot(self.reader))
+        fault = judge_focus(self.reader, element, Snapshot(self.reader), surface)
         if fault:
             self.faults.append(f"{surface}: {fault}")
 
@@ -954,7 +1036,7 @@ class Walk:
         elif snapshot.node(first).role in Reader.ACTED_ON:
             # A state a click or a scroll left may hold the keyboard in a control scrolled out
             # of its view, whose panel then reports the focus: the Tabs judge where it goes.
-            fault = judge_focus(reader, first, snapshot)
+            fault = judge_focus(reader, first, snapshot, surface)
             if fault:
                 self.faults.append(f"{surface}, as it shows: {fault}")
         self.dump()
@@ -998,6 +1080,7 @@ class Walk:
         if surface in QUESTION_SURFACES and not snapshot.questions():
             self.faults.append(f"{surface}: no question card is read")
         self.check_enabled(surface, snapshot)
+        self.check_values(surface, snapshot)
         if surface == "date picker":
             self.check_day_cells()
         for where, what, pick, roles, named in TREE_CHECKS:
@@ -1027,9 +1110,16 @@ class Walk:
             if household != self.household or where != surface:
                 continue
             names = self.tr(source)
-            controls = [node.element for node in snapshot.nodes
-                        if node.role == role and in_page(node.box)
-                        and (node.name in names or (role in Reader.FIELDS and field_caption(snapshot, node) in names))]
+            shown = [node for node in snapshot.nodes if node.role == role and in_page(node.box)]
+            if role in Reader.FIELDS:
+                # A field by its caption; one that draws none (a filter) by its name. A page's
+                # own box of that name under an editor's panel is not the editor's.
+                captions = [(node, field_caption(snapshot, node)) for node in shown]
+                found = [node for node, caption in captions if caption in names]
+                found = found or [node for node, caption in captions if caption is None and node.name in names]
+            else:
+                found = [node for node in shown if node.name in names]
+            controls = [node.element for node in found]
             if enabled is None:
                 if controls:
                     self.faults.append(f"{surface}: {role} \"{source}\" is in the tree, but it is not shown here "
@@ -1048,6 +1138,25 @@ class Walk:
             names = self.tr(source)
             if not any(node.role in ("label", "static") and node.name in names for node in snapshot.nodes):
                 self.faults.append(f"{surface}: the text \"{source}\" is not read as text ({why})")
+
+    def check_values(self, surface, snapshot):
+        """The choices whose value the surface is known to show (HEARD_VALUES) are choices, found
+        by the caption drawn beside them, and heard with that value."""
+        for household, where, caption, value in HEARD_VALUES:
+            if household != self.household or where != surface:
+                continue
+            captions, values = self.tr(caption), self.tr(value)
+            fields = [node for node in snapshot.nodes
+                      if in_page(node.box) and node.role in Reader.ACTED_ON and field_caption(snapshot, node) in captions]
+            if not fields:
+                self.faults.append(f"{surface}: no field with the caption \"{caption}\"")
+            for node in fields:
+                if node.role != "combo box":
+                    self.faults.append(f"{surface}: the choice \"{caption}\" is heard as a {node.role} "
+                                       f"\"{node.name}\", not a combo box")
+                elif (node.element.description or "") not in values:
+                    self.faults.append(f"{surface}: the choice \"{caption}\" is heard with the value "
+                                       f"\"{node.element.description}\", not \"{value}\"")
 
     def check_day_cells(self):
         """The date picker's grid keeps its 42 cells: a day is an enabled button, a cell without
@@ -1221,7 +1330,21 @@ ENABLED_STATES = [
     (FULL_HOUSEHOLD, "account editor", "text", "Solde de départ", True, "a new account's opening to type"),
     (FULL_HOUSEHOLD, "stored account", "text", "Solde de départ", False,
      "a confirmed reconciliation vouches for its opening"),
+    (FULL_HOUSEHOLD, "stored account", "combo box", "Devise", False, "an account with entries keeps its currency"),
     (FULL_HOUSEHOLD, "settings backups", "push button", "Créer une sauvegarde", True, "no backup running"),
+    (FULL_HOUSEHOLD, "backup running", "push button", "Créer une sauvegarde", False, "a backup is being written"),
+    (FULL_HOUSEHOLD, "backup running", "push button", "Choisir une sauvegarde", False, "a backup is being written"),
+]
+
+
+# Choices whose value a surface is known to show, heard after the choice's name: (household,
+# surface, the caption drawn beside it, the value it shows).
+HEARD_VALUES = [
+    (NEW_HOUSEHOLD, "transaction editor", "Type", "Dépense"),
+    (NEW_HOUSEHOLD, "transaction editor", "Catégorie", "Aucune catégorie"),
+    (NEW_HOUSEHOLD, "transaction editor", "Statut", "Comptabilisée"),
+    (NEW_HOUSEHOLD, "scheduled payment editor", "Catégorie (facultative)", "Aucune catégorie"),
+    (NEW_HOUSEHOLD, "scheduled payment editor", "Fréquence", "Mensuelle"),
 ]
 
 
@@ -1246,6 +1369,7 @@ PROTECTED_NOTICE = "Cette opération est protégée par un rapprochement confirm
 READ_TEXTS = [
     (FULL_HOUSEHOLD, "protected transaction", PROTECTED_NOTICE, "why its fields are greyed"),
     (FULL_HOUSEHOLD, "protected transfer", PROTECTED_NOTICE, "why its fields are greyed"),
+    (FULL_HOUSEHOLD, "backup running", "Sauvegarde en cours…", "why the backup's buttons are greyed"),
 ]
 
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <iterator>
@@ -35,6 +36,7 @@
 #include "frame_fit.hpp"
 #include "french_texts.hpp"
 #include "main_window.hpp"
+#include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
 #include "text_fit.hpp"
@@ -299,6 +301,21 @@ void type_text(QQuickWindow& view, const QString& text) {
     }
 }
 
+// While set, a backup being written waits once it has copied the data file, before it is
+// checked and moved into place, on the worker that writes it: a walk holds the window in the
+// state a running backup shows. Set by the script's "backup held", cleared by "backup
+// released" and by the script's end, however it ends.
+std::atomic<bool> backups_held{false};
+
+void hold_written_backups(std::string_view step) {
+    if (step == "snapshot.copied") backups_held.wait(true);
+}
+
+void let_backups_go() {
+    backups_held.store(false);
+    backups_held.notify_all();
+}
+
 QString text_of(const QVariant& value) {
     if (auto* const object = value.value<QObject*>(); object != nullptr) {
         if (auto* const model = qobject_cast<RecordListModel*>(object)) return QString::number(model->count());
@@ -367,6 +384,7 @@ private:
                 const QString why = keyboard_fault();
                 if (!why.isEmpty()) {
                     if (std::chrono::steady_clock::now() < judge_deadline_) return true;
+                    let_backups_go();
                     report_(QStringLiteral("script-failed|") +
                             QString(*judged_).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
                             QStringLiteral("|the keyboard after this step: ") + why);
@@ -379,11 +397,13 @@ private:
             const Outcome outcome = attempt(step);
             if (outcome == Outcome::waiting) {
                 if (std::chrono::steady_clock::now() < deadline_) return true;
+                let_backups_go();
                 report_(QStringLiteral("script-failed|") + QString(step).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
                         QLatin1Char('|') + (why_.isEmpty() ? QStringLiteral("timed out") : why_));
                 return false;
             }
             if (outcome == Outcome::failed) {
+                let_backups_go();
                 report_(QStringLiteral("script-failed|") + QString(step).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
                         QLatin1Char('|') + why_);
                 return false;
@@ -404,6 +424,7 @@ private:
                 if (steps_.empty() || !steps_.front().startsWith(QLatin1String("pause\t"))) return true;
             }
         }
+        let_backups_go();
         report_(QStringLiteral("script-done"));
         return false;
     }
@@ -774,6 +795,18 @@ private:
             return called ? Outcome::done : failed(QStringLiteral("no such callback"));
         }
         if (verb == QLatin1String("disk")) return set_disk(field.value(1));
+        if (verb == QLatin1String("backup")) {
+            if (field.value(1) == QLatin1String("held")) {
+                storage::backup_fault::set_hook(&hold_written_backups);
+                backups_held.store(true);
+                return Outcome::done;
+            }
+            if (field.value(1) == QLatin1String("released")) {
+                let_backups_go();
+                return Outcome::done;
+            }
+            return failed(QStringLiteral("unknown backup state"));
+        }
         if (verb == QLatin1String("fit")) {
             // Reports each text not shown whole, then how many there were, as the next frame
             // lays the window out (what the user sees, and what the picture shows).

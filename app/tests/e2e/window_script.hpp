@@ -133,6 +133,8 @@
 //                                with an I/O error; "sound" lets them through again (only
 //                                with QUILLMOOR_E2E_DISK_FAULTS set, which puts the test file
 //                                layer under every connection)
+//   backup <held|released>       from now on a backup being written waits, once it has copied
+//                                the data file, until "released" (or the script's end)
 // When every step is done it reports "script-done"; a step that cannot be done within
 // its patience reports "script-failed|<step>|<why>" and the script stops there.
 

@@ -70,6 +70,17 @@ Window {
         FormTextField { objectName: "disabled_field"; width: 200; placeholderText: "Montant"; text: "12,50"; enabled: false }
         ChoiceBox { objectName: "disabled_choice"; width: 200; model: ["Dépense", "Revenu"]; enabled: false }
         PlainTextButton { objectName: "disabled_link"; text: "Annuler"; enabled: false }
+        EditorField {
+            label: "Catégorie"
+            CategoryChoiceField {
+                objectName: "category"; width: 300; labels: ["Aucune catégorie", "Maison › Loyer"]; current_index: 1
+            }
+        }
+        EditorField {
+            label: "Type"
+            ChoiceBox { objectName: "type_choice"; width: 200; model: ["Dépense", "Revenu"] }
+        }
+        ChoiceBox { objectName: "filter_choice"; width: 200; model: ["Tous les comptes", "Courant"] }
         Item {
             width: 400
             height: 80
@@ -121,6 +132,13 @@ protected:
     }
 
     QQuickItem* control(const char* name) const { return find(window_->contentItem(), QString::fromUtf8(name)); }
+
+    // The accessible element of the named control, or of the named part inside it.
+    QAccessibleInterface* element_of(const char* name, const char* part = nullptr) const {
+        QQuickItem* item = control(name);
+        if (item != nullptr && part != nullptr) item = find(item, QString::fromUtf8(part));
+        return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
 
     static QQuickItem* activator_of(QQuickItem* control) {
         return control != nullptr ? find(control, QStringLiteral("focus_scope")) : nullptr;
@@ -236,11 +254,7 @@ TEST_F(KeyActivatorAccessibleTest, AToolkitControlReadsItsEnabledState) {
     };
     for (const ToolkitCase& c : cases) {
         SCOPED_TRACE(c.control);
-        QQuickItem* element_item = control(c.control);
-        ASSERT_NE(element_item, nullptr);
-        if (c.part != nullptr) element_item = find(element_item, QString::fromUtf8(c.part));
-        ASSERT_NE(element_item, nullptr);
-        QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(element_item);
+        QAccessibleInterface* const element = element_of(c.control, c.part);
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(element->state().disabled, c.disabled);
         EXPECT_EQ(element->state().focusable, !c.disabled);
@@ -257,6 +271,35 @@ TEST_F(KeyActivatorAccessibleTest, AToolkitControlReadsItsEnabledState) {
     // Given back, a control reads enabled again.
     control("disabled_field")->setEnabled(true);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(control("disabled_field"))->state().disabled);
+}
+
+// A choice is heard as one, named by the caption drawn beside it, its value after the name
+// (the toolkit's box tells none of its own); the category field, a button drawn as a choice,
+// too. A filter, which draws no caption, is named by its value once.
+TEST_F(KeyActivatorAccessibleTest, AChoiceIsHeardByItsCaptionThenItsValue) {
+    struct ChoiceCase {
+        const char* control;
+        const char* part;
+        const char* name;
+        const char* value;
+    };
+    const ChoiceCase cases[] = {
+        {"category", "field_button", "Catégorie", "Maison › Loyer"},
+        {"type_choice", nullptr, "Type", "Dépense"},
+        {"filter_choice", nullptr, "Tous les comptes", ""},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* const element = element_of(c.control, c.part);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->role(), QAccessible::ComboBox);
+        EXPECT_EQ(element->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_EQ(element->text(QAccessible::Description), QString::fromUtf8(c.value));
+    }
+    // Another choice is heard at once.
+    control("category")->setProperty("current_index", 0);
+    EXPECT_EQ(element_of("category", "field_button")->text(QAccessible::Description),
+              QStringLiteral("Aucune catégorie"));
 }
 
 // The date picker's grid keeps its 42 cells: a cell without a day is a disabled button that
