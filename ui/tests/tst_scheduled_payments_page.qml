@@ -1133,6 +1133,68 @@ Item {
             }
         }
 
+        // A transfer names its two accounts either side of an arrow, whose break falls far from
+        // the text's middle: on the page of a 1700 x 1000 window (the two cards side by side,
+        // 705 px each) the rule's and its payment's account cells show both names whole on two
+        // lines, the label beside giving way onto its own second line rather than the
+        // destination be elided. A destination too long for two lines is elided at its end, the
+        // source and the start of the destination shown, the whole text in the cell's tooltip.
+        function test_a_transfers_accounts_wrap_before_they_are_elided_data() {
+            const cases = []
+            const accounts = [
+                { name: "whole", account: "Girokonto Familie → Tagesgeld Familie Sparkonto", whole: true },
+                { name: "too long", whole: false,
+                  account: "Girokonto Familie → Tagesgeld Familie Sparkonto der Familie Lefèvre-Dubois-Martinez in "
+                           + "Saint-Rémy-en-Provence" },
+            ]
+            for (const code of ["de", "pt", ""]) {
+                for (const account of accounts) {
+                    for (const card of [{ name: "rules", model: "rules", row: "rule_row_0", account: 1 },
+                                        { name: "payments", model: "payments", row: "payment_row_0", account: 2 }]) {
+                        cases.push({ tag: (code || "fr") + " " + card.name + " " + account.name, code: code,
+                                     account: account.account, whole: account.whole, card: card })
+                    }
+                }
+            }
+            return cases
+        }
+
+        function test_a_transfers_accounts_wrap_before_they_are_elided(data) {
+            verify(UiLanguage.select(data.code))
+            const rows = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            for (const row of [{ id: "r-1", label: "Umbuchung · Sparen", account: data.account, amount: "100,00 €",
+                                 frequency: "Monatlich" },
+                               { id: "r-2", label: "Miete", account: "Girokonto Familie", amount: "−800,00 €",
+                                 frequency: "Monatlich" }]) {
+                rows.append(Object.assign({ rule_id: row.id, category: "", next_date: "—", active: true,
+                                            date: "05/03/2026", date_iso: "2026-03-05", status: "Prévision",
+                                            due: true, paid: false }, row))
+            }
+            const properties = { width: 1700 - 220, height: 980 }
+            properties[data.card.model] = rows
+            const page = make(properties)
+            waitForRendering(page)
+            const row = findChild(page, data.card.row)
+            verify(row, data.card.row)
+            compare(row.parent.two_rows, false, "the line on one row")
+            const cell = findChild(row, "cell_" + data.card.account)
+            const text = findChild(cell, "text")
+            compare(text.text, data.account)
+            const seen = "\"" + text.text + "\" in " + text.width + " px on " + text.lineCount + " lines"
+            compare(text.lineCount, 2, seen)
+            compare(text.truncated, !data.whole, seen)
+            compare(findChild(cell, "cut_tooltip").active, !data.whole, "a tooltip over an elided text only")
+            if (!data.whole) {
+                // Elided at its end: the source and the destination's first word shown.
+                const shown = TableMeasure.two_line_shown(body_metrics, text.text.split(" "), text.width)
+                verify(shown >= "Girokonto Familie → Tagesgeld".length, seen + ": " + shown + " characters shown")
+            }
+            // The label beside it whole, on two lines at the most.
+            const label = findChild(findChild(row, "cell_" + (data.card.account - 1)), "text")
+            verify(!label.truncated && label.lineCount <= 2,
+                   "\"" + label.text + "\" in " + label.width + " px on " + label.lineCount + " lines")
+        }
+
         // One line of a rule, a payment and a forecast entry at once: a label whose first word is
         // long, a sixty-character account, amounts of a billion.
         function long_line() {

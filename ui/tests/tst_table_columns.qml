@@ -195,6 +195,30 @@ TestCase {
         compare(TableColumns.column_widths(short_label, 700).slice(0, 3), [420, 112, 144], "on two lines")
     }
 
+    // A transfer's accounts either side of an arrow break far from their text's middle: the
+    // column keeps the two-line room measured for them, and the label beside it wraps instead
+    // of the destination being elided; unmeasured, the rule estimates a little more than half
+    // the one-line room.
+    function test_a_text_takes_two_lines_in_its_measured_room_data() {
+        return [
+            { tag: "measured", two_line_room: 213, widths: [213, 156, 87] },
+            { tag: "estimated", two_line_room: undefined, widths: [201, 168, 87] },
+        ]
+    }
+
+    function test_a_text_takes_two_lines_in_its_measured_room(data) {
+        const layout = TableColumns.layout([
+            { title: "Compte", width: 75, flex: 1, gives_way: 0, need: 354, word: 85, least: 82,
+              two_line_room: data.two_line_room },
+            { title: "Libellé", width: 90, flex: 2, gives_way: 1, need: 177, word: 108, least: 109 },
+            { title: "Montant", width: 95, align: "right", need: 87 }
+        ], 0)
+        const widths = TableColumns.column_widths(layout, 480)
+        for (const [i, width] of data.widths.entries()) {
+            fuzzyCompare(widths[i], width, 0.01, "column " + i)
+        }
+    }
+
     // Short names under a long title ("Verbindlichkeit" over "Auto"): the name column comes
     // down to its texts' room no narrower than its title's room at the header's size, so the
     // title keeps its size while the type beside it still shows its text whole; the title

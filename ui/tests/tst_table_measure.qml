@@ -52,18 +52,24 @@ TestCase {
     }
 
     // A record with its cells' metrics takes its rooms from the texts its role shows: a name
-    // that gives way its widest text, longest word and twelve characters of each; a figure its
-    // widest text, or its title's room where that is more; what a record gives itself stays.
+    // that gives way its widest text, longest word, twelve characters of each and the room in
+    // which each takes two lines; a figure its widest text, or its title's room where that is
+    // more; what a record gives itself stays.
     function test_rooms_measured_from_the_role_data() {
         const rows = [{ name: "Courses", amount: "1 250,00 €", state: "Dans les limites" },
                       { name: "Abonnement de la famille", amount: "−8,10 €", state: "Dépassé" }]
         const widest = (field, metrics) => Math.max(...rows.map(row => TableMeasure.drawn_width(metrics, row[field])))
+        // The least room in which each of `texts` takes two lines, `icon` px more.
+        const two_lines = (texts, icon) => Math.max(...texts.map(text => TableMeasure.least_two_line_room(cell_metrics,
+                                                                                                          text)))
+                                           + (icon || 0)
         return [
             { tag: "a name that gives way", rows: rows,
               record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
               need: TableMeasure.figure_room(widest("name", cell_metrics)),
               word: TableMeasure.word_room(cell_metrics, "Abonnement"),
-              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) },
+              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]),
+              two_line_room: two_lines(["Courses", "Abonnement de la famille"]) },
             { tag: "a figure, wider than its title", rows: rows,
               record: { title: "Solde", role: "amount", align: "right", metrics: figure_metrics },
               need: TableMeasure.figure_room(widest("amount", figure_metrics)) },
@@ -75,7 +81,8 @@ TestCase {
               need: 90, word: 50, least: 70 },
             { tag: "no rows: a name that gives way leaves its title to its floor", rows: [],
               record: { title: "Catégorie", role: "name", gives_way: 0, metrics: cell_metrics },
-              need: TableMeasure.figure_room(0), word: TableMeasure.word_room(cell_metrics, ""), least: 0 },
+              need: TableMeasure.figure_room(0), word: TableMeasure.word_room(cell_metrics, ""), least: 0,
+              two_line_room: 0 },
             { tag: "a column its page measures", rows: rows,
               record: { title: "État", role: "state", need: 120 }, need: 120 },
             { tag: "a role that is a function, measured on the member it names", rows: rows,
@@ -83,18 +90,20 @@ TestCase {
                         metrics: cell_metrics },
               need: TableMeasure.figure_room(widest("name", cell_metrics)),
               word: TableMeasure.word_room(cell_metrics, "Abonnement"),
-              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) },
+              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]),
+              two_line_room: two_lines(["Courses", "Abonnement de la famille"]) },
             { tag: "a name after its icon, whose title's room it holds", rows: [{ name: "Or" }],
               record: { title: "Désignation du compte", role: "name", gives_way: 0, icon_room: 20, holds_title: true,
                         metrics: cell_metrics },
               need: TableMeasure.title_room(title_metrics, "Désignation du compte"),
               word: TableMeasure.word_room(cell_metrics, "Or") + 20,
-              least: TableMeasure.least_shown_room(cell_metrics, ["Or"]) + 20 },
+              least: TableMeasure.least_shown_room(cell_metrics, ["Or"]) + 20, two_line_room: two_lines(["Or"], 20) },
             { tag: "a name after its icon", rows: rows,
               record: { title: "Nom", role: "name", gives_way: 0, icon_room: 20, holds_title: true, metrics: cell_metrics },
               need: TableMeasure.figure_room(widest("name", cell_metrics) + 20),
               word: TableMeasure.word_room(cell_metrics, "Abonnement") + 20,
-              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) + 20 },
+              least: TableMeasure.least_shown_room(cell_metrics, ["Courses", "Abonnement de la famille"]) + 20,
+              two_line_room: two_lines(["Courses", "Abonnement de la famille"], 20) },
             { tag: "a role that is a function", rows: rows,
               record: { title: "État", role: (row) => row.state, metrics: cell_metrics } },
             // The icon takes room beside the texts of the rows that draw it only.
@@ -106,17 +115,20 @@ TestCase {
               word: Math.max(TableMeasure.word_room(cell_metrics, "Boulangerie"),
                              TableMeasure.word_room(cell_metrics, "épargne") + 20),
               least: Math.max(TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]),
-                              TableMeasure.least_shown_room(cell_metrics, ["Vers épargne"]) + 20) },
+                              TableMeasure.least_shown_room(cell_metrics, ["Vers épargne"]) + 20),
+              two_line_room: Math.max(two_lines(["Boulangerie de la gare"]), two_lines(["Vers épargne"], 20)) },
             { tag: "a label after an icon no row draws", rows: [transfer_rows[0]],
               record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
                         icon: row => row.is_transfer ? "transfer.svg" : "" },
               need: TableMeasure.figure_room(TableMeasure.drawn_width(cell_metrics, "Boulangerie de la gare")),
               word: TableMeasure.word_room(cell_metrics, "Boulangerie"),
-              least: TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]) },
+              least: TableMeasure.least_shown_room(cell_metrics, ["Boulangerie de la gare"]),
+              two_line_room: two_lines(["Boulangerie de la gare"]) },
             { tag: "no rows: an icon takes no room", rows: [],
               record: { title: "Libellé", role: "label", gives_way: 0, metrics: cell_metrics, icon_room: 20,
                         icon: row => row.is_transfer ? "transfer.svg" : "" },
-              need: TableMeasure.figure_room(0), word: TableMeasure.word_room(cell_metrics, ""), least: 0 },
+              need: TableMeasure.figure_room(0), word: TableMeasure.word_room(cell_metrics, ""), least: 0,
+              two_line_room: 0 },
             // A date keeps its title's room with no rows, as with them.
             { tag: "no rows: a column that keeps its width holds its title", rows: [],
               record: { title: "Date", role: "date", metrics: figure_metrics },
@@ -190,6 +202,7 @@ TestCase {
         compare(record.need, data.need, "need")
         compare(record.word, data.word, "word")
         compare(record.least, data.least, "least")
+        compare(record.two_line_room, data.two_line_room, "two-line room")
         compare(record.floor, data.floor, "floor")
         compare(record.role, data.record.role, "the rest of the record kept")
         compare(data.record, given, "the record given unchanged")

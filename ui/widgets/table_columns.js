@@ -19,8 +19,13 @@
 //              when nothing else is left to give
 //   need, word the room of its texts on one line and of their longest word; with either set,
 //              the column is at least its texts' room
-//   metrics    the font metrics of its cells: TableMeasure.measured then takes its need, word and least
-//              from the texts its role shows of the table's rows, where the record gives none
+//   two_line_room
+//              for a column that gives way, the least room in which each of its texts takes two
+//              lines, broken between words as its cells break them; without it the rule takes a
+//              little more than half the texts' one-line room
+//   metrics    the font metrics of its cells: TableMeasure.measured then takes its need, word, least
+//              and two-line room from the texts its role shows of the table's rows, where the record
+//              gives none
 //   icon_room  for `measured`, the room of the icon before its texts (those of the rows its
 //              `icon` gives one)
 //   two_lines  for `measured`, a column whose texts take two lines: its need the least room in
@@ -50,8 +55,8 @@
 // `layout` turns the records into the column layout that the rule, TableHeader and TableRow
 // take: an object with lists of `column_count` entries (centered, flex, min_widths,
 // right_aligned; a missing list or entry counts as 0 or false), the actions column's
-// actions_width, the give-way order, floors, leasts, needs and words where the records give
-// them, and the records themselves as `records`.
+// actions_width, the give-way order, floors, leasts, needs, words and two-line rooms
+// (`two_line_rooms`) where the records give them, and the records themselves as `records`.
 
 // The most columns a table has beside its actions.
 var column_count = 6
@@ -97,6 +102,7 @@ function layout(columns, actions_width, extra) {
     const leasts = []
     const needs = []
     const words = []
+    const two_line_rooms = []
     let measured = false
     for (let i = 0; i < column_count; ++i) {
         const column = columns && i < columns.length && columns[i] ? columns[i] : {}
@@ -111,6 +117,7 @@ function layout(columns, actions_width, extra) {
         leasts.push(column.least || 0)
         needs.push(column.need || 0)
         words.push(column.word || 0)
+        two_line_rooms.push(column.two_line_room || 0)
         measured = measured || column.need !== undefined || column.word !== undefined
     }
     if (order.length > 0) {
@@ -122,6 +129,9 @@ function layout(columns, actions_width, extra) {
     }
     if (leasts.some(least => least > 0)) {
         result.leasts = leasts
+    }
+    if (two_line_rooms.some(room => room > 0)) {
+        result.two_line_rooms = two_line_rooms
     }
     if (extra) {
         Object.assign(result, extra)
@@ -236,10 +246,16 @@ function shrink_in_proportion(widths, indices, room, short) {
     return short
 }
 
-// The width at which the texts of column `index` take two lines: a little more than half
-// their one-line room (a line breaks between words) and at least their longest word, or
-// half the column when it was not measured.
+// The width at which the texts of column `index` take two lines: the room measured for them
+// (a line breaks between words, where the longer line is shortest), else a little more than
+// half their one-line room, and at least their longest word; half the column when it was not
+// measured. A text whose break falls far from its middle (two names either side of an arrow)
+// wants its measured room: the estimate would leave its longer line elided.
 function two_line_width(layout, widths, index) {
+    const measured = entry(layout ? layout.two_line_rooms : null, index)
+    if (measured > 0) {
+        return Math.max(measured, entry(layout ? layout.words : null, index))
+    }
     const room = need(layout, index)
     const padding = TableMeasure.cell_padding
     const half = room > 0 ? Math.ceil((room - padding) * TableMeasure.second_line_share) + padding

@@ -208,6 +208,10 @@ function actions_title_room(metrics, title) {
 //          its width, or whose record says `holds_title`, is no narrower than its title's room;
 //   word   for a column that gives way, the longest word of its texts;
 //   least  for a column that gives way, the room of twelve characters of each;
+//   two_line_room
+//          for a column that gives way, the least room in which each of its texts takes two lines
+//          (least_two_line_room): where a text breaks matters, so that "Girokonto → Tagesgeld
+//          Sparkonto" wants the room of its longer line, well over half its one-line room;
 //   floor  where the record says `title_shrinks` (a long title over short texts), its widest
 //          text on one line, or its title at the least readable size where that is more; where
 //          it says `tone`, its need: a state keeps its words on one line on its badge.
@@ -264,6 +268,11 @@ function measured(columns, rows, title_metrics) {
         if (gives && copy.word === undefined) {
             copy.word = Math.max(word_room(metrics, plain.join(" ")),
                                  with_icon(word_room(metrics, after_icon.join(" ")), after_icon))
+        }
+        if (gives && copy.two_line_room === undefined) {
+            const two_lines = (list) => list.reduce((most, text) => Math.max(most, least_two_line_room(metrics, text)),
+                                                    0)
+            copy.two_line_room = Math.max(two_lines(plain), with_icon(two_lines(after_icon), after_icon))
         }
         if (gives && copy.least === undefined) {
             copy.least = Math.max(least_shown_room(metrics, plain),

@@ -262,6 +262,37 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_PIXEL(calendar, QPoint(grid.x() + 4, grid.y() + 4), light_colour(&ThemeTable::background));
 }
 
+// A recurring transfer between two accounts of long names, shown in German in a window of
+// 1700 x 1000 (the rules' and the payments' cards side by side): the rule's and its payment's
+// account cells show both names whole on two lines, the label beside them wrapping first
+// rather than the destination be elided.
+TEST_F(ScheduledPaymentsScreenTest, ATransfersAccountsAreWholeOnTwoLinesBesideItsLabel) {
+    const std::string accounts = "Girokonto Familie → Tagesgeld Familie Sparkonto";
+    const std::string rule_cell = "rules_list/*@cells[1]=" + accounts + "/cell_1/text";
+    const std::string payment_cell = "payments_list/*@cells[2]=" + accounts + "/cell_2/text";
+    std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_account("Girokonto Familie") + step({"wait", "accounts", "1"}) +
+        new_account("Tagesgeld Familie Sparkonto") + step({"wait", "accounts", "2"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+        step({"choose", "rule_editor/editor_kind", "Virement"}) + step({"type", "rule_editor/editor_label", "Sparen"}) +
+        step({"type", "rule_editor/editor_amount", "100"}) + step({"click", "rule_editor/editor_save"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", "1"}) +
+        step({"wait", "recurring_state", "false"}) + step({"language", "de"}) + step({"resize", "1700", "1000"}) +
+        step({"wait_item", rule_cell}) + step({"wait_item", payment_cell}) + step({"shot", shot("transfer-accounts")});
+    for (const std::string& cell : {rule_cell, payment_cell}) {
+        for (const char* property : {"text", "truncated", "lineCount"}) script += step({"report_item", cell, property});
+    }
+    const auto lines = run_script(script);
+
+    for (const std::string& cell : {rule_cell, payment_cell}) {
+        EXPECT_EQ(reported(lines, cell + ".text"), accounts) << cell;
+        EXPECT_EQ(reported(lines, cell + ".truncated"), "false") << cell;
+        EXPECT_EQ(reported(lines, cell + ".lineCount"), "2") << cell;
+    }
+}
+
 // A rule whose first occurrence was paid ahead through a linked transaction, then deleted
 // (archived: it has history), on a new file's two accounts: every account's forecast is
 // still computed, the deleted rule out and the other rule in, and the next rule editor
