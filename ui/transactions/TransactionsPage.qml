@@ -181,14 +181,22 @@ Item {
     readonly property var column_layout: TableColumns.table_layout(screen.column_records, screen.actions_width,
                                                                    TableColumns.compact_actions_room(false, false),
                                                                    title_metrics)
-    // The rows' layouts on the list's width (the card less its borders and the scroll bar's
-    // 18 px): one row a transaction, or two where one cannot hold with every loaded row's texts
-    // at their least; their columns as the rows in view take them.
+    // The width the rows are laid out in: the list's (the card less its borders and the scroll
+    // bar's 18 px).
+    readonly property real lines_room: screen.content_width - EditorPlacement.page_margin - EditorPlacement.frame
+                                       - EditorPlacement.scroll_reserve
+    // Whether a line takes two rows, decided on every loaded row's texts at their least: the
+    // list tells the lines in view from it (each line one row high or two), so it must not
+    // follow the lines in view, whose columns it would change, and with them the lines in view
+    // again, in a loop.
+    readonly property bool lines_on_two_rows: TableLines.table_lines(screen.column_records, screen.actions_width,
+                                                                     TableColumns.compact_actions_room(false, false),
+                                                                     title_metrics, screen.lines_room).two_rows
+    // The rows' layouts: one row a transaction, or two (lines_on_two_rows); their columns as the
+    // rows in view take them.
     readonly property var lines: TableLines.table_lines(screen.column_records, screen.actions_width,
                                                         TableColumns.compact_actions_room(false, false), title_metrics,
-                                                        screen.content_width - EditorPlacement.page_margin
-                                                        - EditorPlacement.frame - EditorPlacement.scroll_reserve,
-                                                        screen.records_in_view)
+                                                        screen.lines_room, screen.records_in_view)
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.
     readonly property real edit_label_room: Math.max(TableColumns.least_edit_label_room, edit_probe.natural_label_width)

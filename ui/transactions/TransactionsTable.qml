@@ -105,7 +105,7 @@ Item {
                 // two), not from the lines made, which the list makes only once it has moved and
                 // not at all while it is made anew. None (-1) while no line shows. As whole
                 // numbers, they change only when a line comes into view or leaves it.
-                readonly property real line_height: root.page && root.page.lines && root.page.lines.two_rows
+                readonly property real line_height: root.page && root.page.lines_on_two_rows
                                                     ? 2 * TableColumns.line_height : TableColumns.line_height
                 readonly property real top_in_content: rows.contentY - rows.originY
                 readonly property int first_shown: Math.max(0, Math.floor((rows.top_in_content + 0.5)
