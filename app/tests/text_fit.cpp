@@ -248,6 +248,24 @@ static int shown_characters(const QQuickItem& item) {
     return shown + static_cast<int>(QString(last).remove(QChar(0x2026)).trimmed().size());
 }
 
+// Whether `item` is in a line that a list sized for its lines in view (one that says
+// `sized_for_rows_in_view`: its columns share their room among the lines the user sees) keeps
+// made wholly above or below its view, for the keyboard to reach: laid out for lines not its
+// own until it comes into view, and not seen meanwhile, it is judged once it shows.
+static bool beyond_a_list_sized_for_its_view(const QQuickItem& item) {
+    const QQuickItem* line = &item;
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; line = at, at = at->parentItem()) {
+        const QQuickItem* list = at->parentItem();
+        if (list == nullptr || !list->inherits("QQuickListView") || !list->property("sized_for_rows_in_view").toBool())
+            continue;
+        // `at` is the list's content item, `line` one of its lines.
+        const QRectF box = scene_box(*line);
+        const QRectF view = scene_box(*list);
+        return box.bottom() <= view.top() + 0.5 || box.top() >= view.bottom() - 0.5;
+    }
+    return false;
+}
+
 // The table a row of `columns` stands in: the nearest ancestor of the row that also holds the
 // header over the same columns (an item with `titles` beside them), else the row's parent.
 static const QQuickItem* table_of_row(const QQuickItem& row, const QJSValue& columns) {
@@ -264,7 +282,8 @@ static const QQuickItem* table_of_row(const QQuickItem& row, const QJSValue& col
 }
 
 // The room column `column` of the table `table` (its rows and header laid out by `columns`)
-// has to spare: the least, over its shown texts, of their box less their width on one line,
+// has to spare: the least, over its shown texts (in view, where its list is sized for the lines
+// in view), of their box less their width on one line,
 // and over its title, of its box less its longest word or half its text (a title takes two
 // lines). An empty column is judged by its title alone; a column with neither, not at all
 // (a negative result).
@@ -291,6 +310,7 @@ static qreal room_to_spare(const QQuickItem& table, const QJSValue& columns, int
                 judge(child->width() - need);
             }
             if (child->objectName() != cell_name || !child->isVisible() || child->width() <= 0) continue;
+            if (beyond_a_list_sized_for_its_view(*child)) continue;
             // A text on a badge keeps the badge's margin inside the cell and its own inside the
             // badge: 4 and 4 px on either side on a status badge, 4 and 8 on a state's tone badge.
             qreal badge_margins = -1;
@@ -596,6 +616,7 @@ static QStringList texts_drawn_smaller_than_their_kind(const std::vector<QQuickI
     std::map<QString, std::vector<const QQuickItem*>> groups;
     for (const QQuickItem* item : order) {
         if (!item->inherits("QQuickText") || shown_text(*item).trimmed().isEmpty() || item->width() <= 0) continue;
+        if (beyond_a_list_sized_for_its_view(*item)) continue;
         const int own = own_pixel_size(*item);
         const int drawn = drawn_pixel_size(*item);
         // Below a readable size it is told as shrunk, with the texts not shown whole.
@@ -935,7 +956,7 @@ QStringList texts_not_shown_whole(QQuickWindow& window) {
     const std::vector<Cover> covers = covers_of(order);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const QQuickItem& item = *order[i];
-        if (!is_judged_text(item)) {
+        if (!is_judged_text(item) || beyond_a_list_sized_for_its_view(item)) {
             continue;
         }
         QString why = why_not_whole(item);

@@ -51,6 +51,24 @@ Item {
         }
     }
 
+    // Short labels at the top, where the list opens, beside an account of some length; long
+    // labels and amounts further down, below the fold.
+    ListModel {
+        id: below_the_fold
+        Component.onCompleted: {
+            for (let i = 0; i < 30; ++i) {
+                const short_one = i < 15
+                below_the_fold.append({
+                    id: "f-" + i, date: "05/03/2025",
+                    label: short_one ? "Boulangerie" : "Virement de la famille Lefèvre-Dubois-Martinez à Saint-Rémy",
+                    category: "Alimentation", account: short_one ? "Compte joint Anne-Sophie et Jean-Baptiste"
+                                                                 : "Courant",
+                    credit: short_one ? "" : "1 234 567,89 €", debit: short_one ? "12,00 €" : "",
+                    direction: short_one ? 2 : 1, is_transfer: false })
+            }
+        }
+    }
+
     Component {
         id: page_component
         TransactionsPage {
@@ -260,6 +278,105 @@ Item {
                 }
             }
             verify(beside > 0, "the editor stands beside the list at some of these widths")
+        }
+
+        function test_the_columns_share_their_room_among_the_lines_in_view_data() {
+            return [
+                { tag: "one row a line", width: 850, editor: 0, wraps: true },
+                // The other columns at their texts' room leave the long label less than its two lines.
+                { tag: "beside the editor", width: 1200, editor: 1, wraps: false },
+                { tag: "two rows a line", width: 633, editor: 0, wraps: true },
+            ]
+        }
+
+        // The cell of a row (one of a line's, on one row or two) that shows its record's `role`,
+        // or null, and its text.
+        function cell_item(row, role) {
+            const index = row.columns.records.findIndex(record => record.role === role)
+            return index < 0 ? null : findChild(row, "cell_" + index)
+        }
+        function cell_of(row, role) {
+            const cell = cell_item(row, role)
+            return cell ? findChild(cell, "text") : null
+        }
+
+        // The rows of the list's lines that show in its view, by where they stand: their texts'
+        // rows and, on two rows a line, their figures' rows.
+        function rows_in_view(list) {
+            const rows = []
+            for (let i = 0; i < list.count; ++i) {
+                for (const name of ["transaction_row_" + i, "transaction_row_" + i + "_figures"]) {
+                    const row = findChild(list, name)
+                    if (!row || !row.visible) {
+                        continue
+                    }
+                    const top = row.mapToItem(list, 0, 0).y
+                    if (top + row.height > 0.5 && top < list.height - 0.5) {
+                        rows.push(row)
+                    }
+                }
+            }
+            verify(rows.length > 0, "lines in view")
+            return rows
+        }
+
+        // A long label further down takes no room from the account of the short lines in view,
+        // and its own room back as it comes into view, where it wraps rather than be elided (or,
+        // the others at their texts' room, shows twelve characters and more before its ellipsis,
+        // whole in its tooltip); the amounts in view are whole at their size. A scroll that brings no line in or out
+        // changes no column.
+        function test_the_columns_share_their_room_among_the_lines_in_view(data) {
+            const page = make({ width: data.width, editor_mode: data.editor, transactions: below_the_fold })
+            const list = findChild(page, "rows")
+            tryVerify(() => list.count === 30 && findChild(list, "transaction_row_0"), Patience.ms, "the first lines")
+            Patience.settle(test_case, page)
+            compare(page.lines.two_rows, data.width === 633, "lines on one row or two")
+            for (const row of rows_in_view(list)) {
+                verify(row.source.label === "Boulangerie", row.objectName + ": a short line")
+                const account = cell_of(row, "account")
+                if (account) {
+                    verify(!account.truncated, row.objectName + ": " + account.text + " whole in "
+                           + account.width + " px")
+                }
+            }
+            const label_at_top = cell_of(findChild(list, "transaction_row_0"), "label").width
+            // A few pixels down, the same lines in view: the same columns, not laid out again.
+            const lines = page.lines
+            const shown = rows_in_view(list).map(row => row.objectName).join(" ")
+            let kept = false
+            for (const pixels of [3, 7, 13]) {
+                list.contentY = pixels
+                Patience.settle(test_case, page)
+                if (rows_in_view(list).map(row => row.objectName).join(" ") === shown) {
+                    verify(page.lines === lines, "the columns kept " + pixels + " px down")
+                    kept = true
+                    break
+                }
+            }
+            verify(kept, "a scroll of a few pixels that keeps the same lines in view")
+            list.positionViewAtEnd()
+            tryVerify(() => findChild(list, "transaction_row_29"), Patience.ms, "the last line made")
+            Patience.settle(test_case, page)
+            for (const row of rows_in_view(list)) {
+                const label = cell_of(row, "label")
+                if (label) {
+                    verify(label.width > label_at_top + 50, row.objectName + ": the long label's room taken back, "
+                           + label.width + " px")
+                    if (data.wraps) {
+                        verify(!label.truncated, row.objectName + ": the long label whole in " + label.width + " px")
+                        compare(label.lineCount, 2, row.objectName + ": the long label on two lines")
+                    } else {
+                        verify(TableMeasure.two_line_shown(label_metrics, label.text.split(/\s+/), label.width) >= 12,
+                               row.objectName + ": twelve characters of the long label")
+                        verify(findChild(cell_item(row, "label"), "cut_tooltip").active, row.objectName + ": its tooltip")
+                    }
+                }
+                const credit = cell_of(row, "credit")
+                if (credit) {
+                    verify(credit.paintedWidth >= body_metrics.advanceWidth(credit.text) - 0.5,
+                           row.objectName + ": the credit at its size, " + credit.paintedWidth + " px")
+                }
+            }
         }
 
         function test_title_follows_the_account_filter() {

@@ -140,7 +140,7 @@ Item {
     // editor or in a narrow window the account, then the category, then the label give way
     // (two lines, then elided), never the date, the amounts or the edit button. An amount keeps
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
-    readonly property var column_records: TableMeasure.measured([
+    readonly property var column_specs: [
         // Where a line cannot hold on one row, its date and amounts take a second row under its
         // texts and its edit button.
         { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96, second_row: true,
@@ -157,17 +157,46 @@ Item {
           second_row: true, metrics: cell_metrics },
         { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
           second_row: true, metrics: cell_metrics }
-    ], screen.transactions, title_metrics)
+    ]
+    // The records measured on every loaded row: where the editor lies and whether a line takes
+    // two rows, which stay while the list scrolls. (The revision follows a row saved in its slot.)
+    readonly property var column_records: TableMeasure.measured(screen.column_specs,
+                                                                ListModels.rows_of(screen.transactions,
+                                                                                   screen.transactions?.revision),
+                                                                title_metrics)
+    // The lines the list shows, any part of them (TransactionsTable sets them; -1 before it
+    // has any). The columns share the list's width among the texts and figures of these rows:
+    // a column kept wide for a long label further down would elide the account the user reads
+    // beside a short one. They change only when a line comes into view or leaves it, not with
+    // each pixel of a scroll.
+    property int first_row_in_view: -1
+    property int last_row_in_view: -1
+    readonly property var rows_in_view: ListModels.rows_between(screen.transactions, screen.first_row_in_view,
+                                                                screen.last_row_in_view,
+                                                                screen.transactions?.revision)
+    // Measured on every loaded row while none is in view (the list not laid out yet).
+    readonly property var records_in_view: screen.rows_in_view.length > 0
+        ? TableMeasure.measured(screen.column_specs, screen.rows_in_view, title_metrics) : screen.column_records
     // With the edit button, its pencil alone short of room.
     readonly property var column_layout: TableColumns.table_layout(screen.column_records, screen.actions_width,
                                                                    TableColumns.compact_actions_room(false, false),
                                                                    title_metrics)
-    // The rows' layouts on the list's width (the card less its borders and the scroll bar's
-    // 18 px): one row a transaction, or two where one cannot hold.
+    // The width the rows are laid out in: the list's (the card less its borders and the scroll
+    // bar's 18 px).
+    readonly property real lines_room: screen.content_width - EditorPlacement.page_margin - EditorPlacement.frame
+                                       - EditorPlacement.scroll_reserve
+    // Whether a line takes two rows, decided on every loaded row's texts at their least: the
+    // list tells the lines in view from it (each line one row high or two), so it must not
+    // follow the lines in view, whose columns it would change, and with them the lines in view
+    // again, in a loop.
+    readonly property bool lines_on_two_rows: TableLines.table_lines(screen.column_records, screen.actions_width,
+                                                                     TableColumns.compact_actions_room(false, false),
+                                                                     title_metrics, screen.lines_room).two_rows
+    // The rows' layouts: one row a transaction, or two (lines_on_two_rows); their columns as the
+    // rows in view take them.
     readonly property var lines: TableLines.table_lines(screen.column_records, screen.actions_width,
                                                         TableColumns.compact_actions_room(false, false), title_metrics,
-                                                        screen.content_width - EditorPlacement.page_margin
-                                                        - EditorPlacement.frame - EditorPlacement.scroll_reserve)
+                                                        screen.lines_room, screen.records_in_view)
     // The rows' "✎ Modifier" at its natural width in the language shown (never cut), and the
     // actions column that holds it with 6 px on either side.
     readonly property real edit_label_room: Math.max(TableColumns.least_edit_label_room, edit_probe.natural_label_width)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_lines.js" as TableLines
 
 // The list of transactions: a rounded card holding the column header and the rows, which
@@ -24,6 +25,22 @@ Item {
     // The columns at the rows' width, for the titles (beside the scroll bar) and every row.
     readonly property var line_fits: TableLines.line_fits(root.page ? root.page.lines : null, root.row_width)
     readonly property bool has_footer: root.page ? root.page.transactions_has_more : false
+
+    // The lines in view, for the page to share the columns among their rows.
+    Binding {
+        when: !!root.page
+        target: root.page
+        property: "first_row_in_view"
+        value: rows.first_in_view
+        restoreMode: Binding.RestoreNone
+    }
+    Binding {
+        when: !!root.page
+        target: root.page
+        property: "last_row_in_view"
+        value: rows.last_in_view
+        restoreMode: Binding.RestoreNone
+    }
 
     CardShadow {
         anchors.fill: card
@@ -79,6 +96,27 @@ Item {
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 model: root.page ? root.page.transactions : null
+                // The columns are sized for the lines in view (the page's rows_in_view): a line
+                // the list keeps made beyond its edges, for the keyboard to reach, is laid out
+                // for lines not its own until it comes into view.
+                readonly property bool sized_for_rows_in_view: true
+                // The first and last lines of which more than half a pixel shows, either of their
+                // rows: from where the list stands, every line as high as the next (one row or
+                // two), not from the lines made, which the list makes only once it has moved and
+                // not at all while it is made anew. None (-1) while no line shows. As whole
+                // numbers, they change only when a line comes into view or leaves it.
+                readonly property real line_height: root.page && root.page.lines_on_two_rows
+                                                    ? 2 * TableColumns.line_height : TableColumns.line_height
+                readonly property real top_in_content: rows.contentY - rows.originY
+                readonly property int first_shown: Math.max(0, Math.floor((rows.top_in_content + 0.5)
+                                                                          / rows.line_height))
+                readonly property int last_shown: Math.min(rows.count - 1,
+                                                           Math.ceil((rows.top_in_content + rows.height - 0.5)
+                                                                     / rows.line_height) - 1)
+                readonly property bool lines_shown: rows.count > 0 && rows.height > 1
+                                                    && rows.first_shown <= rows.last_shown
+                readonly property int first_in_view: rows.lines_shown ? rows.first_shown : -1
+                readonly property int last_in_view: rows.lines_shown ? rows.last_shown : -1
                 QQC.ScrollBar.vertical: QQC.ScrollBar {
                     objectName: "vertical_bar"
                     policy: rows.contentHeight > rows.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff

@@ -21,6 +21,26 @@ function row_at(model, index) {
     return Array.isArray(model) ? model[index] : model.get(index)
 }
 
+// The rows `first` to `last` of `model` (a list model or an array) that it holds, in order:
+// none where `first` is below 0. `revision`, the list model's change count, is passed by the
+// calling binding so that it follows rows changed in their slots.
+function rows_between(model, first, last, revision) {
+    const rows = []
+    if (first < 0) {
+        return rows
+    }
+    const end = Math.min(last, row_count(model) - 1)
+    for (let i = first; i <= end; ++i) {
+        rows.push(row_at(model, i))
+    }
+    return rows
+}
+
+// Every row of `model`, in order (see rows_between).
+function rows_of(model, revision) {
+    return rows_between(model, 0, row_count(model) - 1, revision)
+}
+
 // The longest text (by characters) of one field over the rows; "" for no rows.
 function longest_text(model, field) {
     let longest = ""

@@ -17,14 +17,20 @@ function second_row_records(records) {
 // The layouts of a table's lines in `available` px: on one row (`one`) while the table holds
 // there every column at its least (TableColumns.holds_at_least), else on two (`first` over `second`), each
 // row then holding twelve characters of each text and its figures at their size. `fit(records,
-// with_actions)` lays out records as the table does (its actions, its titles' floors).
-function line_layouts(records, fit, available) {
+// with_actions)` lays out records as the table does (its actions, its titles' floors). Where
+// `shown` is given (the same records measured on the rows in view), `records` decide whether
+// the lines take one row or two, so that scrolling never changes it, and `shown` how the
+// columns share each row.
+function line_layouts(records, fit, available, shown) {
     const one = fit(records, true)
-    if (TableColumns.holds_at_least(one, available) || second_row_records(records).length === 0) {
-        return { two_rows: false, one: one, first: one, second: null }
+    const two_rows = !TableColumns.holds_at_least(one, available) && second_row_records(records).length > 0
+    const laid = shown || records
+    const laid_one = shown ? fit(shown, true) : one
+    if (!two_rows) {
+        return { two_rows: false, one: laid_one, first: laid_one, second: null }
     }
-    return { two_rows: true, one: one, first: fit(first_row_records(records), true),
-             second: fit(second_row_records(records), false) }
+    return { two_rows: true, one: laid_one, first: fit(first_row_records(laid), true),
+             second: fit(second_row_records(laid), false) }
 }
 
 // The width of a table's lines (`lines` from line_layouts) in `visible` px: the wider of its rows.
@@ -48,8 +54,10 @@ function line_fits(lines, available) {
 
 // The layouts of a table's lines in `available` px laid out as every table lays them out
 // (TableColumns.table_layout): the first row with an actions column of `actions` px (0 for
-// none; the pencil alone in `compact` px short of room), the figures' row without.
-function table_lines(records, actions, compact, title_metrics, available) {
+// none; the pencil alone in `compact` px short of room), the figures' row without; their
+// columns as `shown` says, where it is given (line_layouts).
+function table_lines(records, actions, compact, title_metrics, available, shown) {
     return line_layouts(records, (rows, with_actions) => TableColumns.table_layout(rows, with_actions ? actions : 0,
-                                                                                   compact, title_metrics), available)
+                                                                                   compact, title_metrics), available,
+                        shown)
 }

@@ -11,14 +11,6 @@ namespace quillmoor::app {
 
 RecordListModel::RecordListModel(const QMetaObject* record_type, QList<QVariant> rows, QObject* parent)
     : QAbstractListModel(parent), record_type_(record_type), rows_(std::move(rows)) {
-    const auto changed = [this] {
-        ++revision_;
-        emit revision_changed();
-    };
-    connect(this, &QAbstractItemModel::dataChanged, this, changed);
-    connect(this, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(this, &QAbstractItemModel::modelReset, this, changed);
     if (record_type_ == nullptr) {
         role_names_.insert(Qt::DisplayRole, QByteArrayLiteral("display"));
         return;
@@ -59,6 +51,15 @@ QVariant RecordListModel::get(int row) const {
     return rows_.at(row);
 }
 
+// Told once the views have taken the change in: a binding that follows the revision reads the
+// rows through the views' items too (a line's model object, by its index). A slot of the
+// model's own signals, connected before any view, would run before the views had moved their
+// items, and a line laid out then would read the row that stood at its place before.
+void RecordListModel::revised() {
+    ++revision_;
+    emit revision_changed();
+}
+
 bool RecordListModel::holds_record_type(const QVariant& value) const {
     if (record_type_ == nullptr) {
         return value.metaType() == QMetaType::fromType<QString>();
@@ -79,6 +80,7 @@ bool RecordListModel::append_rows(QList<QVariant> rows) {
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
     rows_.append(std::move(rows));
     endInsertRows();
+    revised();
     emit count_changed();
     return true;
 }
@@ -93,6 +95,7 @@ bool RecordListModel::set_row(int row, QVariant value) {
     rows_[row] = std::move(value);
     const QModelIndex changed = index(row);
     emit dataChanged(changed, changed);
+    revised();
     return true;
 }
 
@@ -121,6 +124,7 @@ bool RecordListModel::replace_rows(QList<QVariant> rows) {
     }
     if (kept > 0) {
         emit dataChanged(index(static_cast<int>(prefix)), index(static_cast<int>(prefix + kept - 1)));
+        revised();
     }
     const auto first = static_cast<int>(prefix + kept);
     if (new_middle > old_middle) {
@@ -130,10 +134,12 @@ bool RecordListModel::replace_rows(QList<QVariant> rows) {
             rows_[prefix + i] = std::move(rows[prefix + i]);
         }
         endInsertRows();
+        revised();
     } else if (old_middle > new_middle) {
         beginRemoveRows(QModelIndex(), first, static_cast<int>(prefix + old_middle - 1));
         rows_.remove(prefix + kept, old_middle - kept);
         endRemoveRows();
+        revised();
     }
     if (old_count != new_count) {
         emit count_changed();
@@ -221,6 +227,7 @@ bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
         beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(last));
         rows_.remove(first, last - first + 1);
         endRemoveRows();
+        revised();
         last = first - 1;
     }
     // The rows left are in the new order: each is changed in its slot, and the new rows
@@ -231,6 +238,7 @@ bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
             if (rows_.at(slot) != rows.at(i)) {
                 rows_[slot] = std::move(rows[i]);
                 emit dataChanged(index(static_cast<int>(slot)), index(static_cast<int>(slot)));
+                revised();
             }
             ++slot;
             ++i;
@@ -247,6 +255,7 @@ bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
             rows_[slot + j - i] = std::move(rows[j]);
         }
         endInsertRows();
+        revised();
         slot += end - i;
         i = end;
     }

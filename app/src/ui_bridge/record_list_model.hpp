@@ -31,7 +31,9 @@ class RecordListModel : public QAbstractListModel {
     QML_UNCREATABLE("list models are made by the controllers")
     Q_PROPERTY(int count READ count NOTIFY count_changed)
     // Grows with every change of the rows, those made in place included: a binding that reads
-    // the rows' values through get() reads it too, so that it follows them.
+    // the rows' values through get() reads it too, so that it follows them. It grows once the
+    // views have taken the change in, so that such a binding reads a view's items at their
+    // new places.
     Q_PROPERTY(int revision READ revision NOTIFY revision_changed)
 
 public:
@@ -85,6 +87,7 @@ signals:
     void revision_changed();
 
 private:
+    void revised();
     [[nodiscard]] bool holds_record_type(const QVariant& value) const;
 
     const QMetaObject* record_type_;

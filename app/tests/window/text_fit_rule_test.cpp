@@ -106,7 +106,25 @@ struct Scene {
     "; delegate: Item { width: 200; height: 60; Column { Text { height: 20; text: 'Compte ' + index }" \
     " Text { height: 20; text: 'de la famille' } Text { height: 20; text: '1 234,56 €' } } } }"
 
+// A list 60 high of four lines 30 high, which keeps the lines below its view made, sized for
+// its lines in view where `sized` says so; line `line` holds a label elided in 100 px, the
+// others a short one.
+#define LINES_IN_VIEW(sized, line)                                               \
+    "ListView { width: 200; height: 60; clip: true; cacheBuffer: 200; model: 4;" \
+    " readonly property bool sized_for_rows_in_view: " sized                     \
+    "; delegate: Item { required property int index;"                            \
+    " width: 200; height: 30; Text { objectName: index === " line                \
+    " ? 'subject' : 'line'; width: 100;"                                         \
+    " height: 30; elide: Text.ElideRight; text: index === " line                 \
+    " ? 'Abonnement de la famille Lefèvre' :"                                   \
+    " 'Loyer' } } }"
+
 const Scene kScenes[] = {
+    {"a label elided in a line kept made below the view of a list sized for its lines in view",
+     LINES_IN_VIEW("true", "3"), ""},
+    {"a label elided in a line in the view of a list sized for its lines in view", LINES_IN_VIEW("true", "1"),
+     "elided"},
+    {"a label elided in a line kept made below the view of another list", LINES_IN_VIEW("false", "3"), "elided"},
     {"a label that gives way elided to a few letters, whole in its tooltip",
      GIVING_TABLE("text: 'Loyer'", "width: implicitWidth", "30", ""), "elided to"},
     {"a label that gives way elided beside a column wider than its texts and its title",

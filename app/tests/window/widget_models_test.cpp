@@ -4,7 +4,10 @@
 #include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "main_window_records.hpp"
@@ -183,6 +186,77 @@ TEST_F(WidgetModelsTest, CategoryChoiceFieldReadsTheWindowsLabelsAndChoices) {
     EXPECT_EQ(text_of(category_field, "field_button"), QStringLiteral("Loyer"));
     category_field->setProperty("current_index", 3);
     EXPECT_EQ(text_of(category_field, "field_button"), QString()) << "past the labels";
+}
+
+// A list of transactions given its rows again after a write, and what each line reads of its
+// record whenever the rows' revision moves: a binding over the rows that follows the revision
+// (the columns measured on the rows in view) lays the lines out again there, and a line that
+// read the row at the place it stood before the write (a row inserted above it, or deleted)
+// would name another record, a second row made then keeping that record's key, and the
+// keyboard handed after a deletion to the line that stood above instead of the one taking
+// its place.
+TEST_F(WidgetModelsTest, EveryLineReadsItsOwnRecordWhenTheRevisionMoves) {
+    const auto rows_of = [](std::initializer_list<const char*> ids) {
+        std::vector<TransactionData> rows;
+        for (const char* id : ids) {
+            TransactionData row;
+            row.id = QString::fromLatin1(id);
+            row.label = QStringLiteral("label ") + row.id;
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    struct Case {
+        const char* what;
+        std::vector<TransactionData> after;
+    };
+    const Case cases[] = {
+        {"a transaction saved above the others", rows_of({"new", "a", "b", "c", "d"})},
+        {"a transaction deleted between two others", rows_of({"a", "c", "d"})},
+        {"the first transaction deleted and another saved at the end", rows_of({"b", "c", "d", "e"})},
+        {"a transaction moved up by its new date", rows_of({"c", "a", "b", "d"})},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.what);
+        std::unique_ptr<RecordListModel> rows = make_model(rows_of({"a", "b", "c", "d"}));
+        QQmlComponent component(&engine_);
+        component.setData(R"(import QtQuick
+ListView {
+    width: 200; height: 400
+    delegate: Item { required property var model; required property int index; width: 200; height: 20 }
+})",
+                          QUrl());
+        root_.reset(
+            component.createWithInitialProperties({{QStringLiteral("model"), QVariant::fromValue(rows.get())}}));
+        ASSERT_NE(root_, nullptr) << component.errorString().toStdString();
+        auto* const list = qobject_cast<QQuickItem*>(root_.get());
+        auto* const content = list->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(content, nullptr);
+        // The record each line showed before the write, by the line.
+        std::map<QQuickItem*, QString> shown;
+        const auto read = [](QQuickItem* line) {
+            auto* const record = line->property("model").value<QObject*>();
+            return record != nullptr ? record->property("id").toString() : QString();
+        };
+        for (QQuickItem* const line : content->childItems()) {
+            if (line->property("index").isValid()) shown[line] = read(line);
+        }
+        ASSERT_EQ(shown.size(), 4U);
+        std::vector<std::string> misread;
+        QObject::connect(rows.get(), &RecordListModel::revision_changed, list, [&] {
+            for (QQuickItem* const line : content->childItems()) {
+                const auto before = shown.find(line);
+                // A line whose record went has no place left (-1) and reads nothing.
+                if (before == shown.end() || line->property("index").toInt() < 0) continue;
+                if (read(line) != before->second) {
+                    misread.push_back(before->second.toStdString() + " read as " + read(line).toStdString());
+                }
+            }
+        });
+        ASSERT_TRUE(replace_model_rows_by(*rows, one.after, "id"));
+        EXPECT_TRUE(misread.empty()) << "the lines read: " << ::testing::PrintToString(misread);
+        root_.reset();
+    }
 }
 
 }  // namespace
