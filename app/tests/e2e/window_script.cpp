@@ -981,6 +981,25 @@ private:
         return failed(QStringLiteral("unknown step"));
     }
 
+    // Where the keyboard is: the item holding it and its place with the scroll of the lists
+    // around it, what a press of Tab changes.
+    static QString focus_place(const QQuickItem* focus) {
+        if (focus == nullptr) return {};
+        return QString::number(reinterpret_cast<quintptr>(focus), 16) + QLatin1Char(' ') + places_of({focus});
+    }
+
+    // The first look at the window's answer to a Tab just pressed, in the same turn: the press
+    // is answered there, and what a later turn changes (a list scrolled after the focus) is
+    // seen on the next look, which the answer is judged from once the window has stood still
+    // over a drawn frame. A press then takes one turn and a frame, not three turns. Each press
+    // has the patience of a step.
+    void look_after_tab() {
+        deadline_ = std::chrono::steady_clock::now() + step_patience;
+        phase_ = 0;
+        lay_out(*view_);
+        (void)still_moving(focus_place(view_->activeFocusItem()));
+    }
+
     // Tab pressed again and again, each time as the user's next press, until the focus comes
     // back to an item it held (or after `most` presses): "unseen|<label>|<why>" for each
     // focus outside the visible part of what holds it (text_fit.hpp), then
@@ -999,7 +1018,7 @@ private:
         // The user presses Tab on the window as it stands, and sees where the focus went once
         // the window has answered the press (the lists that follow the focus moved), however
         // long a busy machine takes.
-        if (still_moving(focus == nullptr ? QString() : places_of({focus}))) {
+        if (still_moving(focus_place(focus))) {
             return waiting(QStringLiteral("the window still answers the last Tab"));
         }
         const int limit = most > 0 ? most : 200;
@@ -1031,9 +1050,7 @@ private:
         QTest::keyClick(&view, Qt::Key_Tab);
         ++tab_presses_;
         tab_answered_ = true;
-        // Each press has the patience of a step, and is judged from a new look.
-        deadline_ = std::chrono::steady_clock::now() + step_patience;
-        phase_ = 0;
+        look_after_tab();
         return waiting(QStringLiteral("the window answers Tab"));
     }
 
@@ -1121,7 +1138,7 @@ private:
         }
         lay_out(view);
         QQuickItem* const focus = view.activeFocusItem();
-        if (still_moving(focus == nullptr ? QString() : places_of({focus}))) {
+        if (still_moving(focus_place(focus))) {
             return waiting(QStringLiteral("the window still answers the last Tab"));
         }
         if (has_focus_within(view, *target)) {
@@ -1135,9 +1152,7 @@ private:
         }
         tab_seen_.emplace_back(focus);
         QTest::keyClick(&view, Qt::Key_Tab);
-        // Each press has the patience of a step, and is judged from a new look.
-        deadline_ = std::chrono::steady_clock::now() + step_patience;
-        phase_ = 0;
+        look_after_tab();
         return waiting(QStringLiteral("the window answers Tab"));
     }
 
