@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QtCore/QCoreApplication>
@@ -236,6 +237,49 @@ bool click_at_centre(QQuickWindow& view, QQuickItem& item) {
     return true;
 }
 
+// Whether a press of the mouse reached `target` or a part of it, as the window hands it from
+// the topmost part under the pointer down to the one that takes it, while it is installed on
+// the application; else the first part it went to. Judged as the press is delivered: what
+// the press does (a row switched, its list made anew) may take those parts away at once.
+class PressWatch : public QObject {
+public:
+    explicit PressWatch(QQuickItem& target) : target_(&target) {}
+
+    bool reached = false;
+    QString other;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* const item = event->type() == QEvent::MouseButtonPress ? qobject_cast<QQuickItem*>(watched) : nullptr;
+        if (item != nullptr && !target_.isNull() && (item == target_ || target_->isAncestorOf(item))) {
+            reached = true;
+        } else if (item != nullptr && other.isEmpty()) {
+            other = testing::item_path(*item);
+            if (other.isEmpty()) other = QString::fromLatin1(item->metaObject()->className());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QQuickItem> target_;
+};
+
+// Clicks the item's centre where the user sees it, as `click_at_centre` does (`press` gives
+// the click at the point it is handed), and tells what the press reached: the item or a part
+// of it (true), or what took it instead; nothing when the user does not see the item, and
+// nothing was clicked.
+std::optional<std::pair<bool, QString>> click_reaching(QQuickWindow& view, QQuickItem& item,
+                                                       const std::function<void(QPointF)>& press) {
+    const std::optional<QPointF> centre = seen_centre(view, item);
+    if (!centre) return std::nullopt;
+    PressWatch watch(item);
+    QCoreApplication::instance()->installEventFilter(&watch);
+    press(*centre);
+    QCoreApplication::instance()->removeEventFilter(&watch);
+    if (watch.reached) return std::pair{true, QString()};
+    return std::pair{false, watch.other.isEmpty() ? QStringLiteral("nothing") : watch.other};
+}
+
 // One notch of the wheel toward an item no view around it scrolls to, over the window's
 // part nearest it, as a user brings back a header that scrolled away with the form below.
 void wheel_toward(QQuickWindow& view, QQuickItem& item) {
@@ -451,6 +495,9 @@ private:
     }
 
     void restart_patience() {
+        clicked_at_.reset();
+        pressed_before_.clear();
+        first_clicked_ = false;
         deadline_ = std::chrono::steady_clock::now() + step_patience;
         phase_ = 0;
         why_.clear();
@@ -517,6 +564,67 @@ private:
         return item;
     }
 
+    // What holds the keyboard, named for a step's report.
+    QString keyboard_holder() const {
+        const QQuickItem* const focused = view_->activeFocusItem();
+        if (focused == nullptr || focused == view_->contentItem()) return QStringLiteral("the window");
+        const QString path = testing::item_path(*focused);
+        return path.isEmpty() ? QString::fromLatin1(focused->metaObject()->className()) : path;
+    }
+
+    // A click on `item` that the window answers (`answered`: a field holding the keyboard, the
+    // first click of a double click taken): pressed at its centre once it stands still where
+    // the user sees it, then awaited. A click the window could not answer is given again
+    // rather than awaited to the end of the patience: when the press reached no part of the
+    // item (a part laid over it took it), and, with `again`, when the window stands still
+    // without the answer. On a busy machine a split line added just before takes the keyboard
+    // in its amount once it shows, which may be in the very turn of the click on another
+    // line: that field held the keyboard for a moment and lost it, and nothing gives it back
+    // but a second click. `again` is only for a click a second one does not undo. Done once
+    // answered; otherwise waiting, saying what the step saw: where the item was pressed and
+    // stands now, and what holds the keyboard.
+    Outcome click_for(QQuickItem& item, const std::function<bool()>& answered, const QString& unanswered, bool again,
+                      const std::function<void(QPointF)>& press = {}) {
+        QQuickWindow& view = *view_;
+        if (clicked_at_ && answered()) {
+            clicked_at_.reset();
+            return Outcome::done;
+        }
+        lay_out(view);
+        const QString place = places_of({&item});
+        if (clicked_at_) {
+            const QString seen = QStringLiteral("%1 (pressed at %2, standing at %3; %4 holds the keyboard)")
+                                     .arg(unanswered, *clicked_at_, place, keyboard_holder());
+            if (!press_missed_.isEmpty()) {
+                why_ = seen + QStringLiteral("; the press went to ") + press_missed_;
+            } else if (!again || still_moving(place + QLatin1Char(' ') + keyboard_holder())) {
+                return waiting(seen);
+            } else {
+                why_ = seen;
+            }
+            // Pressed again, from a new look at where the item stands.
+            pressed_before_ = QStringLiteral("; pressed before, ") + why_;
+            clicked_at_.reset();
+            phase_ = 0;
+            return Outcome::waiting;
+        }
+        bring_into_view(item);
+        if (still_moving(places_of({&item}))) return waiting(QStringLiteral("the item still moves") + pressed_before_);
+        const std::optional<std::pair<bool, QString>> reached = click_reaching(
+            view, item, press ? press : [&view](QPointF where) {
+                QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, where.toPoint());
+            });
+        if (!reached) {
+            wheel_toward(view, item);
+            phase_ = 0;
+            return waiting(QStringLiteral("the item is not where the user sees it") + pressed_before_);
+        }
+        clicked_at_ = place;
+        press_missed_ = reached->first ? QString() : reached->second;
+        phase_ = 0;
+        return waiting(unanswered);
+    }
+
     Outcome attempt(const QString& step) {
         const QStringList field = step.split(QLatin1Char('\t'));
         const QString verb = field.value(0);
@@ -561,17 +669,10 @@ private:
         if (verb == QLatin1String("type")) {
             QQuickItem* const item = usable(field.value(1));
             if (item == nullptr) return Outcome::waiting;
-            if (phase_ == 0) {
-                lay_out(view);
-                bring_into_view(*item);
-                if (!click_at_centre(view, *item)) {
-                    wheel_toward(view, *item);
-                    return waiting(QStringLiteral("the field is not where the user sees it"));
-                }
-                phase_ = 1;
-                return waiting(QStringLiteral("the field did not take the focus"));
-            }
-            if (!has_focus_within(view, *item)) return waiting(QStringLiteral("the field did not take the focus"));
+            const Outcome clicked = click_for(
+                *item, [&] { return has_focus_within(view, *item); },
+                QStringLiteral("the field did not take the focus"), true);
+            if (clicked != Outcome::done) return clicked;
             select_all(view);
             if (field.value(2).isEmpty()) {
                 QTest::keyClick(&view, Qt::Key_Delete);
@@ -913,6 +1014,25 @@ private:
         return failed(QStringLiteral("unknown step"));
     }
 
+    // Where the keyboard is: the item holding it and its place with the scroll of the lists
+    // around it, what a press of Tab changes.
+    static QString focus_place(const QQuickItem* focus) {
+        if (focus == nullptr) return {};
+        return QString::number(reinterpret_cast<quintptr>(focus), 16) + QLatin1Char(' ') + places_of({focus});
+    }
+
+    // The first look at the window's answer to a Tab just pressed, in the same turn: the press
+    // is answered there, and what a later turn changes (a list scrolled after the focus) is
+    // seen on the next look, which the answer is judged from once the window has stood still
+    // over a drawn frame. A press then takes one turn and a frame, not three turns. Each press
+    // has the patience of a step.
+    void look_after_tab() {
+        deadline_ = std::chrono::steady_clock::now() + step_patience;
+        phase_ = 0;
+        lay_out(*view_);
+        (void)still_moving(focus_place(view_->activeFocusItem()));
+    }
+
     // Tab pressed again and again, each time as the user's next press, until the focus comes
     // back to an item it held (or after `most` presses): "unseen|<label>|<why>" for each
     // focus outside the visible part of what holds it (text_fit.hpp), then
@@ -931,7 +1051,7 @@ private:
         // The user presses Tab on the window as it stands, and sees where the focus went once
         // the window has answered the press (the lists that follow the focus moved), however
         // long a busy machine takes.
-        if (still_moving(focus == nullptr ? QString() : places_of({focus}))) {
+        if (still_moving(focus_place(focus))) {
             return waiting(QStringLiteral("the window still answers the last Tab"));
         }
         const int limit = most > 0 ? most : 200;
@@ -963,9 +1083,7 @@ private:
         QTest::keyClick(&view, Qt::Key_Tab);
         ++tab_presses_;
         tab_answered_ = true;
-        // Each press has the patience of a step, and is judged from a new look.
-        deadline_ = std::chrono::steady_clock::now() + step_patience;
-        phase_ = 0;
+        look_after_tab();
         return waiting(QStringLiteral("the window answers Tab"));
     }
 
@@ -1053,7 +1171,7 @@ private:
         }
         lay_out(view);
         QQuickItem* const focus = view.activeFocusItem();
-        if (still_moving(focus == nullptr ? QString() : places_of({focus}))) {
+        if (still_moving(focus_place(focus))) {
             return waiting(QStringLiteral("the window still answers the last Tab"));
         }
         if (has_focus_within(view, *target)) {
@@ -1067,9 +1185,7 @@ private:
         }
         tab_seen_.emplace_back(focus);
         QTest::keyClick(&view, Qt::Key_Tab);
-        // Each press has the patience of a step, and is judged from a new look.
-        deadline_ = std::chrono::steady_clock::now() + step_patience;
-        phase_ = 0;
+        look_after_tab();
         return waiting(QStringLiteral("the window answers Tab"));
     }
 
@@ -1401,25 +1517,37 @@ private:
 
     Outcome double_click(const QString& path, const QString& answered) {
         QQuickWindow& view = *view_;
-        if (phase_ == 0) {
+        // A first press the item took is its first click, though what it did (an editor
+        // saved) took the item away.
+        if (!first_clicked_ && clicked_at_ && press_missed_.isEmpty()) {
+            clicked_at_.reset();
+            first_clicked_ = true;
+            phase_ = 1;
+        }
+        if (!first_clicked_) {
             QQuickItem* const item = usable(path);
             if (item == nullptr) return Outcome::waiting;
-            lay_out(view);
-            bring_into_view(*item);
-            lay_out(view);
-            press_point_ = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-            if (!answered.isEmpty()) watched_ = answer_of(answered);
-            press_time_ = (QTest::lastMouseTimestamp += 1);
-            press_and_release(view, press_point_, press_time_);
+            // The first click is given again only when its press went to something else: a
+            // press the item took acts, and a second one would act twice.
+            const Outcome first = click_for(
+                *item, [&] { return press_missed_.isEmpty(); }, QStringLiteral("the first click"), false,
+                [&](QPointF where) {
+                    press_point_ = where;
+                    if (!answered.isEmpty()) answer_before_ = answer_of(answered);
+                    press_time_ = (QTest::lastMouseTimestamp += 1);
+                    press_and_release(view, press_point_, press_time_);
+                });
+            if (first != Outcome::done) return first;
+            first_clicked_ = true;
             phase_ = 1;
-            return waiting(QStringLiteral("the first click"));
         }
-        const bool changed = answered.isEmpty() || answer_of(answered) != watched_;
+        const bool changed = answered.isEmpty() || answer_of(answered) != answer_before_;
         if (!changed && phase_++ < 25) return waiting(QStringLiteral("the window did not answer the first click"));
         lay_out(view);
         press_and_release(view, press_point_, press_time_ + 1);
         // No later click may pair with this one.
         QTest::lastMouseTimestamp = press_time_ + 1 + QTest::mouseDoubleClickInterval;
+        first_clicked_ = false;
         return acted();
     }
 
@@ -1555,6 +1683,12 @@ private:
     std::deque<QString> steps_;
     std::function<void(const QString&)> report_;
     std::chrono::steady_clock::time_point deadline_;
+    // The click a step awaits the answer of: where its item stood when pressed, and what the
+    // press went to instead of it (empty when it reached the item).
+    std::optional<QString> clicked_at_;
+    QString press_missed_;
+    // What the step saw when it last pressed again, for its report.
+    QString pressed_before_;
     int phase_ = 0;
     bool acted_ = false;
     // The last step done, until the keyboard is judged after it.
@@ -1574,6 +1708,8 @@ private:
     // The first click of a double click: where and when it was, what the watched property read.
     QPointF press_point_;
     int press_time_ = 0;
+    bool first_clicked_ = false;
+    QString answer_before_;
     ulong return_press_time_ = 0;
     // The events' clock of the script's Returns, shared by every window it drives.
     static inline ulong return_time_ = 0;
