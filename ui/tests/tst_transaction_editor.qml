@@ -593,6 +593,25 @@ Item {
             verify(in_view(line()), "the added line stays in view")
         }
 
+        // A user who goes on to another field before the controller's line comes keeps the
+        // keyboard there: the line shows without taking it.
+        function test_an_added_line_leaves_the_keyboard_moved_elsewhere_meanwhile() {
+            const page = make({ editor_mode: 1, editor_split_lines: split_lines,
+                                splits_total_text: "60,00 €", splits_allocated_text: "0,00 €",
+                                splits_remaining_text: "60,00 €" })
+            const form = section(page)
+            const button = findChild(form, "add_split_button")
+            mouseClick(button)
+            const label = findChild(form, "label_field")
+            mouseClick(label)
+            tryVerify(() => label.activeFocus, Patience.ms, "the label field, clicked")
+            split_lines.append({ text: "", value: 0, is_header: false })
+            tryVerify(() => findChild(form, "split_row_0") !== null && !form.showing_added_line, Patience.ms,
+                      "the line shown")
+            waitForRendering(form)
+            verify(label.activeFocus, "the keyboard stays in the label field")
+        }
+
         function test_split_totals() {
             split_lines.append({ text: "12", value: 1, is_header: false })
             const page = make({ editor_mode: 1, editor_split_lines: split_lines, splits_total_text: "12,00 €",

@@ -83,7 +83,9 @@ Flickable {
             root.showing_added_line = false
             const added = split_rows.added_line
             split_rows.added_line = null
-            if (added !== null) added.take_focus()
+            // Only while the keyboard is still where the press left it: a user who went on to
+            // another field before the line came keeps it there.
+            if (added !== null && root.Window.activeFocusItem === split_rows.focus_at_add) added.take_focus()
         }
     }
     onContentHeightChanged: added_line_shown_later.restart()
@@ -368,6 +370,8 @@ Flickable {
                 // that what is typed at once lands there, once it is shown with the figures.
                 property int line_to_focus: -1
                 property Item added_line: null
+                // What held the keyboard as "Ajouter une ventilation" was pressed.
+                property Item focus_at_add: null
                 onItemAdded: (index, item) => {
                     if (index === split_rows.line_to_focus) {
                         split_rows.line_to_focus = -1
@@ -397,6 +401,7 @@ Flickable {
             enabled: root.editable
             onClicked: {
                 root.showing_added_line = true
+                split_rows.focus_at_add = root.Window.activeFocusItem
                 split_rows.line_to_focus = split_rows.count
                 root.page.add_split_line()
             }
