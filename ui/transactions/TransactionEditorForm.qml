@@ -357,8 +357,7 @@ Flickable {
                 font.pixelSize: 14
                 font.weight: 600
                 color: Theme.text
-                // It titles the lines below it, none of their fields.
-                Accessible.role: Accessible.Heading
+                Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
 

@@ -24,8 +24,7 @@ Item {
         font.weight: 600
         color: Theme.text
         verticalAlignment: Text.AlignVCenter
-        // Heard as the heading of what follows, never as the caption of its first field.
-        Accessible.role: Accessible.Heading
+        Accessible.role: Accessible.StaticText
         Accessible.name: root.title
     }
 

@@ -445,6 +445,10 @@ def words(label):
 NOT_CAPTIONS = set()
 NOT_CAPTION_SOURCES = [
     "Historique partiel",
+    # Titles read as text, of what follows them, not of their first field: the forecast's
+    # heading over its account choice, the splits' over their first line.
+    "Prévision de trésorerie",
+    "Ventilations",
     # What the category rules do, above the form whose pattern field it explains.
     "Une opération dont le libellé contient ce texte reçoit automatiquement la catégorie choisie, lors de la saisie "
     "comme de l’import CSV. Les règles passent avant l’historique.",
