@@ -526,9 +526,9 @@ TEST_F(ImportScreenTest, APortugueseExportAnalysedUntouchedStoresItsPaymentsAsEx
                                         "2026-12-29 Compra Continente Lisboa -2340"}));
 }
 
-// The CSV chooser under a user's double clicks: a folder opened by a double click whose
-// listing comes in before the second click (a quick answer) shows its files and chooses
-// none, though a CSV now lies under the pointer; a double click on that CSV chooses it.
+// The CSV chooser under a user's double clicks: a folder opened by a double click, its second
+// click given once the first has selected the folder (a quick answer), shows its files and
+// chooses none, though a CSV now lies under the pointer; a double click on that CSV chooses it.
 TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextListing) {
     fs::create_directories(exports_ / "archives");
     std::ofstream(exports_ / "archives" / "jamais-vu.csv", std::ios::binary) << kUs;
@@ -538,7 +538,7 @@ TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextLi
         first_user_and_accounts() + step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
         step({"wait", "import_accounts", "2"}) + step({"click", "choose_button"}) +
         step({"wait", "csv_chooser_open", "true"}) + step({"wait_item", folder_row}) + step({"hover", folder_row}) +
-        step({"geometry", folder_row}) + step({"double_click", folder_row, "csv_chooser_folder_path"}) +
+        step({"geometry", folder_row}) + step({"double_click", folder_row, folder_row + ":selected"}) +
         step({"wait_item", csv_row}) + step({"geometry", csv_row}) + step({"report", "csv_chooser_open"}) +
         step({"report", "import_file_name"}) + step({"double_click", csv_row}) +
         step({"wait", "csv_chooser_open", "false"}) + step({"report", "import_file_name"});

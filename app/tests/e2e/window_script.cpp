@@ -202,6 +202,8 @@ void bring_into_view(QQuickItem& item) {
 // has its old places, and a clipping parent can take the click from the item.
 void lay_out(QQuickWindow& view) { (void)view.grabWindow(); }
 
+QString settle_flicks(QQuickWindow& view);
+
 // Scrolls every view that holds `item` until its top is the top of that view (as far as the
 // view scrolls), as a user scrolling down to a card does.
 void scroll_to_top_of(QQuickItem& item) {
@@ -1004,11 +1006,20 @@ private:
             return acted();
         }
         if (verb == QLatin1String("resize")) {
-            view.resize(field.value(1).toInt(), field.value(2).toInt());
-            if (phase_++ < 2) return waiting(QStringLiteral("the window did not take its size"));
-            if (view.width() != field.value(1).toInt() || view.height() != field.value(2).toInt()) {
-                return waiting(QStringLiteral("the window is %1 x %2").arg(view.width()).arg(view.height()));
+            const QSize asked(field.value(1).toInt(), field.value(2).toInt());
+            view.resize(asked);
+            // Done once the window and its root item have the size, and a frame drawn at it has
+            // laid the window out for it.
+            const QQuickItem* const root = view.contentItem();
+            const QString now = QStringLiteral("%1 x %2, its root %3 x %4")
+                                    .arg(view.width())
+                                    .arg(view.height())
+                                    .arg(root->width())
+                                    .arg(root->height());
+            if (view.size() != asked || root->size() != QSizeF(asked)) {
+                return waiting(QStringLiteral("the window is ") + now);
             }
+            if (still_moving(now)) return waiting(QStringLiteral("no frame drawn at its size yet"));
             return acted();
         }
         return failed(QStringLiteral("unknown step"));
@@ -1255,7 +1266,9 @@ private:
         if (area == nullptr) return waiting(QStringLiteral("no item ") + over);
         QQuickItem* const wanted = find_item(view, target);
         if (wanted == nullptr) return waiting(QStringLiteral("no item ") + target);
-        lay_out(view);
+        // The last notch's flick runs to its end before the wheel is judged unable to reach it.
+        const QString still = phase_ >= 40 ? settle_flicks(view) : (lay_out(view), QString());
+        if (!still.isEmpty()) return failed(still);
         const QString why = testing::out_of_view(*wanted);
         if (why.isEmpty() || phase_ >= 40) {
             report_(
@@ -1541,8 +1554,10 @@ private:
             first_clicked_ = true;
             phase_ = 1;
         }
-        const bool changed = answered.isEmpty() || answer_of(answered) != answer_before_;
-        if (!changed && phase_++ < 25) return waiting(QStringLiteral("the window did not answer the first click"));
+        if (!answered.isEmpty() && answer_of(answered) == answer_before_) {
+            return waiting(QStringLiteral("the window did not answer the first click: %1 still reads \"%2\"")
+                               .arg(answered, answer_before_));
+        }
         lay_out(view);
         press_and_release(view, press_point_, press_time_ + 1);
         // No later click may pair with this one.

@@ -16,7 +16,7 @@
 //                                <property>, the second click comes once the window has
 //                                answered the first (the main window's <property>, or an
 //                                item's written <path>:<property>, changed), as under the hand of a user whose program
-//                                answers quickly, or after 25 ticks when the first click changed nothing
+//                                answers quickly; the step fails when it never changes
 //   type <path> <text>           click the field, select all, type the text
 //   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
 //   key <name>                   Escape, Return, Tab, Down
@@ -128,7 +128,7 @@
 //   show_top <path>              scrolls the page until the item's top is its view's top
 //   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
-//   resize <width> <height>      gives the window this size
+//   resize <width> <height>      gives the window this size, done once a frame is drawn at it
 //   disk <full|broken|sound>     from now on SQLite's every write fails for want of space, or
 //                                with an I/O error; "sound" lets them through again (only
 //                                with QUILLMOOR_E2E_DISK_FAULTS set, which puts the test file
