@@ -420,8 +420,15 @@ public:
 private:
     enum class Outcome { done, waiting, failed };
 
-    // False once the script has ended.
+    // False once the script has ended. However it ends, a backup it held is let go, so that
+    // the worker writing it never waits for a script that is gone.
     bool tick() {
+        const bool goes_on = run_steps();
+        if (!goes_on) let_backups_go();
+        return goes_on;
+    }
+
+    bool run_steps() {
         if (window_.isNull() || view_.isNull()) return false;
         while (!steps_.empty() || judged_.has_value()) {
             // Each step leaves the keyboard on a control the user can see: judged once the
@@ -430,7 +437,6 @@ private:
                 const QString why = keyboard_fault();
                 if (!why.isEmpty()) {
                     if (std::chrono::steady_clock::now() < judge_deadline_) return true;
-                    let_backups_go();
                     report_(QStringLiteral("script-failed|") +
                             QString(*judged_).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
                             QStringLiteral("|the keyboard after this step: ") + why);
@@ -443,13 +449,11 @@ private:
             const Outcome outcome = attempt(step);
             if (outcome == Outcome::waiting) {
                 if (std::chrono::steady_clock::now() < deadline_) return true;
-                let_backups_go();
                 report_(QStringLiteral("script-failed|") + QString(step).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
                         QLatin1Char('|') + (why_.isEmpty() ? QStringLiteral("timed out") : why_));
                 return false;
             }
             if (outcome == Outcome::failed) {
-                let_backups_go();
                 report_(QStringLiteral("script-failed|") + QString(step).replace(QLatin1Char('\t'), QLatin1Char(' ')) +
                         QLatin1Char('|') + why_);
                 return false;
@@ -470,7 +474,6 @@ private:
                 if (steps_.empty() || !steps_.front().startsWith(QLatin1String("pause\t"))) return true;
             }
         }
-        let_backups_go();
         report_(QStringLiteral("script-done"));
         return false;
     }
@@ -1266,9 +1269,12 @@ private:
         if (area == nullptr) return waiting(QStringLiteral("no item ") + over);
         QQuickItem* const wanted = find_item(view, target);
         if (wanted == nullptr) return waiting(QStringLiteral("no item ") + target);
-        // The last notch's flick runs to its end before the wheel is judged unable to reach it.
-        const QString still = phase_ >= 40 ? settle_flicks(view) : (lay_out(view), QString());
-        if (!still.isEmpty()) return failed(still);
+        if (phase_ < 40) {
+            lay_out(view);
+        } else if (const QString moving = settle_flicks(view); !moving.isEmpty()) {
+            // The last notch's flick runs to its end before the wheel is judged unable to reach it.
+            return failed(moving);
+        }
         const QString why = testing::out_of_view(*wanted);
         if (why.isEmpty() || phase_ >= 40) {
             report_(
@@ -1535,7 +1541,6 @@ private:
         if (!first_clicked_ && clicked_at_ && press_missed_.isEmpty()) {
             clicked_at_.reset();
             first_clicked_ = true;
-            phase_ = 1;
         }
         if (!first_clicked_) {
             QQuickItem* const item = usable(path);
@@ -1552,7 +1557,6 @@ private:
                 });
             if (first != Outcome::done) return first;
             first_clicked_ = true;
-            phase_ = 1;
         }
         if (!answered.isEmpty() && answer_of(answered) == answer_before_) {
             return waiting(QStringLiteral("the window did not answer the first click: %1 still reads \"%2\"")
