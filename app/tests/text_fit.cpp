@@ -1161,4 +1161,57 @@ QString keyboard_astray(QQuickWindow& window) {
     return QStringLiteral("%1 holds the keyboard, outside %2, the surface shown on top").arg(name, part_name(*top));
 }
 
+namespace {
+
+// The dialogs, panels, editors and questions shown, as the items their keys are placed in.
+std::vector<QQuickItem*> shown_surfaces(QQuickWindow& window) {
+    std::vector<QQuickItem*> surfaces;
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        QQuickItem* const surface = item.inherits("quillmoor::app::FormKeys") ? item.parentItem() : nullptr;
+        if (surface != nullptr && shown_in_window(*surface)) surfaces.push_back(surface);
+    });
+    return surfaces;
+}
+
+}  // namespace
+
+BeforeClick before_click(QQuickWindow& window) {
+    BeforeClick before{.focus = window.activeFocusItem(), .surfaces = {}};
+    for (QQuickItem* const surface : shown_surfaces(window)) before.surfaces.emplace_back(surface);
+    return before;
+}
+
+QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before, const QQuickItem* pressed) {
+    const QQuickItem* const focus = window.activeFocusItem();
+    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus) ||
+        popup_opener_of(focus) != nullptr)
+        return {};
+    // No ring drawn, nothing misleads.
+    if (!focus_unringed(window).isEmpty()) return {};
+    if (focus == before.focus.data()) return {};
+    // The control the key target stands for: a program's button takes its keys in an item
+    // laid over it.
+    const QQuickItem* const control =
+        focus->property("key_activator").toBool() && focus->parentItem() != nullptr ? focus->parentItem() : focus;
+    if (pressed != nullptr && (control == pressed || control->isAncestorOf(pressed) || pressed->isAncestorOf(focus)))
+        return {};
+    const std::vector<QQuickItem*> now = shown_surfaces(window);
+    const auto shown_before = [&](const QQuickItem* surface) {
+        return std::ranges::any_of(before.surfaces, [&](const QPointer<QQuickItem>& was) { return was == surface; });
+    };
+    // A surface the click closed gave the keyboard back.
+    if (std::ranges::any_of(before.surfaces, [&](const QPointer<QQuickItem>& was) {
+            return was.isNull() || std::ranges::find(now, was.data()) == now.end();
+        })) {
+        return {};
+    }
+    // A surface the click opened took it.
+    for (const QQuickItem* const surface : now) {
+        if (!shown_before(surface) && surface->isAncestorOf(focus)) return {};
+    }
+    return QStringLiteral("%1 drawn ringed after a click on %2")
+        .arg(part_name(*focus).isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : part_name(*focus),
+             pressed == nullptr ? QStringLiteral("nothing") : item_path(*pressed));
+}
+
 }  // namespace quillmoor::app::testing

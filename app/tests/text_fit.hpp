@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/qpointer.h>
+
 // Which texts of a window are not shown whole, as the user sees them: wider than their box
 // on one line, elided, taller than their box once wrapped, shrunk below a readable size,
 // drawn past the edge of the control they label, partly covered by a control, a text or a
@@ -66,6 +68,22 @@ namespace quillmoor::app::testing {
 // modal surface shown (a question over an editor, an editor over its page). A program's
 // button takes its keys in a zero-wide item: its size is the button's.
 [[nodiscard]] QString keyboard_astray(QQuickWindow& window);
+
+// What the window showed as a click was given: the control holding the keyboard, and the
+// dialogs, panels, editors and questions shown.
+struct BeforeClick {
+    QPointer<QQuickItem> focus;
+    std::vector<QPointer<QQuickItem>> surfaces;
+};
+[[nodiscard]] BeforeClick before_click(QQuickWindow& window);
+
+// Why a ring drawn after a click stands on a control the user did not press, or nothing. A
+// click leaves the keyboard on the control pressed (`pressed`, or the control it is part of)
+// or where it was; a surface the click opened takes it itself (its first field, a question's
+// safe answer), and one the click closed gives it back to its opener. Anywhere else a ring
+// invites a Return the user never aimed (the next tab's first button after a tab click).
+[[nodiscard]] QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
+                                              const QQuickItem* pressed);
 
 // The pixel size a text declares, and the size it is drawn at (less, when it shrinks to fit).
 [[nodiscard]] int own_pixel_size(const QQuickItem& item);

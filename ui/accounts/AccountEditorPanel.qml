@@ -430,6 +430,7 @@ Rectangle {
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.page.editor_over_page
+        shows: root.page.account_editor_id
         first_focus: name_input
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.page.account_editor_open = false

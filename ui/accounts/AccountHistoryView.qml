@@ -24,12 +24,9 @@ FocusScope {
         anchors.fill: parent
         color: Theme.scrim
     }
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onPressed: root.forceActiveFocus(Qt.MouseFocusReason)
-        onWheel: (wheel) => wheel.accepted = true
+    ShadePressCatcher {
+        surface: root
+        onKeyboard_wanted: root.forceActiveFocus(Qt.MouseFocusReason)
     }
 
     Rectangle {

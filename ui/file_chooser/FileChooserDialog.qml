@@ -161,10 +161,9 @@ Item {
         color: Theme.tinted_scrim
 
         // Nothing of the window underneath can be clicked while the dialog is open.
-        MouseArea {
-            anchors.fill: parent
-            onPressed: key_scope.forceActiveFocus()
-            onWheel: (wheel) => { wheel.accepted = true }
+        ShadePressCatcher {
+            surface: dialog
+            onKeyboard_wanted: key_scope.forceActiveFocus()
         }
     }
 

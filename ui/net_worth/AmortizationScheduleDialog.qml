@@ -172,12 +172,9 @@ FocusScope {
         color: Theme.deep_scrim
     }
     // Presses, wheel turns and hovering stop here: the form behind stays as it is.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
-        onPressed: root.forceActiveFocus()
-        onWheel: (wheel) => wheel.accepted = true
+    ShadePressCatcher {
+        surface: root
+        onKeyboard_wanted: root.forceActiveFocus()
     }
 
     Rectangle {

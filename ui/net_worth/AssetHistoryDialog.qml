@@ -82,12 +82,9 @@ FocusScope {
         anchors.fill: parent
         color: Theme.deep_scrim
     }
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        hoverEnabled: true
-        onPressed: root.forceActiveFocus()
-        onWheel: (wheel) => wheel.accepted = true
+    ShadePressCatcher {
+        surface: root
+        onKeyboard_wanted: root.forceActiveFocus()
     }
 
     CardShadow {

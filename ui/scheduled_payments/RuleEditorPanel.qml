@@ -362,6 +362,7 @@ Rectangle {
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.screen.editor_over_page
+        shows: root.screen.rule_editor_id
         enter_enabled: true
         onEscape_pressed: root.screen.rule_editor_mode = false
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

@@ -46,7 +46,7 @@ Item {
         if (shown) {
             root.shown_after_arranging = shown
         }
-        ScrollIntoView.show_marked(root, scroller)
+        ScrollIntoView.show_marked(root, scroller, root.Window.activeFocusItem)
     }
     readonly property bool automatic_backup_failing: root.auto_backup_status_text !== ""
     // Two cards side by side, or in a narrow page (display scale 1.5) one under the other, so
@@ -75,7 +75,7 @@ Item {
 
         Column {
             id: content
-            onPositioningComplete: ScrollIntoView.show_marked(root, scroller)
+            onPositioningComplete: ScrollIntoView.show_marked(root, scroller, root.Window.activeFocusItem)
             objectName: "content_column"
             width: root.content_width
             spacing: 16

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -48,6 +49,33 @@ Item {
         }
     }
 
+    // An editor's form: a first field, then the category choice, under the form's keys.
+    Component {
+        id: form_component
+        Item {
+            readonly property Item first: first_field
+            readonly property Item choice: choice_field
+            width: 800
+            height: 600
+            TextInput {
+                id: first_field
+                objectName: "first_field"
+                width: 300
+                height: 30
+                activeFocusOnTab: true
+            }
+            CategoryChoiceField {
+                id: choice_field
+                x: 40
+                y: 200
+                width: 340
+                labels: ["Aucune catégorie", "Alimentation", "Transport", "Logement", "Loisirs", "Santé"]
+                items: five_options
+            }
+            FormKeys {}
+        }
+    }
+
     TextMetrics { id: probe }
 
     Component {
@@ -56,6 +84,7 @@ Item {
     }
 
     TestCase {
+        id: testcase
         name: "CategoryChoiceField"
         when: windowShown
 
@@ -329,6 +358,38 @@ Item {
             verify(!label.truncated, label.text)
             verify(label.paintedWidth <= label.width + 0.5, label.paintedWidth + " > " + label.width)
             verify(label.paintedHeight <= label.height + 1, label.paintedHeight + " > " + label.height)
+        }
+
+        // An entry chosen, by a click or by keys, gives the keyboard back to the choice that
+        // opened the list: the user goes on from there, never from the form's first field.
+        function test_the_keyboard_comes_back_to_the_choice_data() {
+            return [{ tag: "by click", keys: false }, { tag: "by keys", keys: true }]
+        }
+
+        function test_the_keyboard_comes_back_to_the_choice(data) {
+            const form = createTemporaryObject(form_component, scene)
+            const button = findChild(form.choice, "field_button")
+            tryVerify(() => form.first.activeFocus, Patience.ms, "the form opens in its first field")
+            if (data.keys) {
+                button.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(button)
+            }
+            tryVerify(() => form.choice.popup_id !== null && form.choice.popup_id.opened)
+            const option = findChild(rows_of(form.choice.popup_id)[2], "option_button").item
+            if (data.keys) {
+                option.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(option)
+            }
+            compare(form.choice.current_index, 3)
+            tryVerify(() => form.choice.popup_id === null)
+            tryVerify(() => button.activeFocus, Patience.ms, "the keyboard is back on the choice")
+            Patience.settle(testcase, form)
+            verify(button.activeFocus, "and stays there")
+            verify(!form.first.activeFocus, "the first field did not take it")
         }
 
         function test_escape_closes_the_list_without_a_change() {

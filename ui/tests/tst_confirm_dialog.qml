@@ -155,9 +155,8 @@ Item {
             compare(made.confirms.count, 3)
         }
 
-        // The question opens with the keyboard on its safe answer, ringed: Return then answers
-        // Cancel, as it does wherever no button holds the focus (after a press on the card);
-        // Escape cancels; no other key acts.
+        // The question opens with the keyboard on its safe answer, ringed, where a press on the
+        // card leaves it: Return then answers Cancel; Escape cancels; no other key acts.
         function test_keys_data() {
             return [
                 { tag: "as opened", press_card: false, theme: 0 },
@@ -173,7 +172,7 @@ Item {
             if (data.press_card) {
                 const card = findChild(made.dialog, "card")
                 mouseClick(made.dialog, card.x + 30, card.y + 10)
-                verify(findChild(made.dialog, "focus_scope").activeFocus, "the press takes the focus to the card")
+                verify(cancel.focused, "the press leaves the keyboard on the safe answer")
             } else {
                 verify(cancel.focused, "opened on its safe answer without a click")
                 const ring = findChild(cancel, "focus_ring")
@@ -232,9 +231,10 @@ Item {
             const card = findChild(made.dialog, "card")
             mouseClick(made.dialog, card.x + 30, card.y + 10)
             compare(scene.presses_below, 0)
+            verify(findChild(made.dialog, "cancel_button").focused, "the presses left the keyboard on the safe answer")
             scene.forceActiveFocus()
             mouseClick(made.dialog, 20, 20)
-            verify(findChild(made.dialog, "focus_scope").activeFocus, "a press brings the focus back")
+            verify(findChild(made.dialog, "cancel_button").focused, "a press brings the keyboard back, to the safe answer")
             compare(made.confirms.count + made.cancels.count, 0)
         }
 

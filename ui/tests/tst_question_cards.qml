@@ -6,7 +6,8 @@ import "patience.js" as Patience
 // Every question card of the program, from the program's own list of them (each file of the
 // module whose root is the shared card), in the five languages, in the window's least size
 // (1280 × 720) and at display scale 1.5 there (853 × 480 logical pixels): it opens with its safe
-// answer ringed, Return and Escape answer it, Tab reaches each button with its ring and Return
+// answer ringed, a press beside its buttons answers nothing and leaves that ring, Return and
+// Escape answer it, Tab reaches each button with its ring and Return
 // presses the one reached, the buttons stand inside the card and the card inside its host, the
 // rest of the window is shaded, and closing gives the focus back to the control that opened it.
 Item {
@@ -217,6 +218,23 @@ Item {
             compare([backdrop.width, backdrop.height], [host.width, host.height])
             verify(backdrop.color.a > 0.3, "the backdrop dims")
             verify(ShownQuestions.any, "the window knows a question is up")
+
+            // A press on the shade, over the control of the page behind it, and one on the
+            // card's own texts answer nothing: the keyboard stays on the safe answer, ringed,
+            // however many presses come, and Return then answers as the safe answer.
+            const title = findChild(card, "title")
+            const presses = [{ on: backdrop, x: opener.x + opener.width / 2, y: opener.y + opener.height / 2,
+                               what: "the shade over the opener" },
+                             { on: title, x: title.width / 2, y: title.height / 2, what: "the card's title" },
+                             { on: frame, x: frame.width / 2, y: 4, what: "the card's margin" }]
+            for (const press of presses) {
+                for (let n = 1; n <= 2; ++n) {
+                    mouseClick(press.on, press.x, press.y)
+                    verify(ringed(cancel), "press " + n + " on " + press.what + " left the safe answer ringed")
+                    verify(!confirm.focused, "press " + n + " on " + press.what + " left " + confirm.text + " alone")
+                }
+            }
+            compare([cancels.count, confirms.count], [0, 0], "a press beside the buttons answers nothing")
 
             // Return and Escape answer as the safe answer.
             keyClick(Qt.Key_Return)

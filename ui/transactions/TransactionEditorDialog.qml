@@ -337,6 +337,7 @@ Rectangle {
     FormKeys {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.page.editor_over_page
+        shows: root.mode + " " + root.page.editor_transaction_id
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.close_editor()
         onEnter_pressed: {

@@ -9,7 +9,7 @@ import Quillmoor
 // confirm buttons. It decides nothing and never closes itself.
 // Whenever it is shown it takes the keyboard itself, on Cancel, its safe answer, ringed: no
 // host gives it the focus. Return presses the button holding the focus, and Cancel where none
-// does (after a press on the card); Escape answers like Cancel; Tab goes round its buttons,
+// does; Escape answers like Cancel; Tab goes round its buttons,
 // and no other key does anything. While it is up, the rest of the window lies under a shade
 // (`ShownQuestions`); closed, it gives the focus back to the control that opened it.
 Item {
@@ -98,14 +98,11 @@ Item {
         color: root.backdrop_color
     }
 
-    // Swallows every press that no button takes; a press only brings the keyboard focus
-    // back to the dialog, so that Escape keeps answering.
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onPressed: scope.forceActiveFocus(Qt.MouseFocusReason)
-        onWheel: (wheel) => wheel.accepted = true
+    // A press on the shade or on the card's texts answers nothing and leaves the keyboard
+    // where it is.
+    ShadePressCatcher {
+        surface: root
+        onKeyboard_wanted: root.take_focus()
     }
 
     CardShadow {

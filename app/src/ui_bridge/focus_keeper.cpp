@@ -89,6 +89,18 @@ QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window) {
     return named != nullptr ? control_of(named) : nullptr;
 }
 
+namespace {
+
+// Whether `item` takes the keyboard once enabled again: a control shown in the window, inside
+// the surface on top when one is shown.
+bool may_take_keyboard_when_enabled(const QQuickItem* item) {
+    if (item == nullptr || !item->activeFocusOnTab() || !item->isVisible() || item->window() == nullptr) return false;
+    const FormKeys* const top = top_surface(item->window());
+    return top == nullptr || top->parentItem() == item || top->parentItem()->isAncestorOf(item);
+}
+
+}  // namespace
+
 FocusKeeper::FocusKeeper(QQuickWindow* window) : QObject(window), window_(window) {
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &FocusKeeper::focus_moved);
     retry_.setSingleShot(true);
@@ -123,9 +135,12 @@ void FocusKeeper::focus_moved() {
         disconnect(reload_watch_);
         backstop_.stop();
         stop_awaiting_fallback();
+        // The user moved the keyboard from what stood in for an awaited control: it stays.
+        if (now != interim_.data()) stop_awaiting_control();
         if (now != kept_.data()) {
             if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
             kept_ = now;
+            kept_after_click_ = answered_click().serial;
             connect(now, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
             place_ = place_in_row(now);
             in_surface_ = in_a_surface(now);
@@ -165,6 +180,12 @@ void FocusKeeper::hand_on() {
     }
     QQuickItem* target = still_there(kept_, place_, window_);
     if (target != nullptr && (!target->isVisible() || target == now)) target = nullptr;
+    // Disabled while its own work runs: it takes the keyboard back once enabled again, and what
+    // stands for it holds it meanwhile.
+    if (target != nullptr && !target->isEnabled() && may_take_keyboard_when_enabled(target)) {
+        await_control(target);
+        target = nullptr;
+    }
     if (target == nullptr && rows_made_again()) {
         for (const QString& key : place_.neighbours) {
             QQuickItem* row = nullptr;
@@ -178,6 +199,7 @@ void FocusKeeper::hand_on() {
             }
         }
     }
+    if (target == nullptr) target = pressed_since();
     if (target == nullptr && ++tries_ < kReloadFrames) {
         retry_.start(kFrameMs);
         return;
@@ -199,7 +221,7 @@ void FocusKeeper::hand_on() {
     }
     if (target == nullptr) target = neighbour();
     if (target != nullptr) {
-        target->forceActiveFocus(handed_on_reason());
+        stand_in(target);
     } else {
         stranded_ = now;
         backstop_.start(kBackstopMs);
@@ -232,6 +254,16 @@ void FocusKeeper::kept_hidden() {
     if (!window_ || !kept_ || kept_->isVisible() || window_->activeFocusItem() != kept_.data()) return;
     fallen_to_ = kept_;
     look_for_the_lost_control();
+}
+
+QQuickItem* FocusKeeper::pressed_since() const {
+    const Click& click = answered_click();
+    if (click.window != window_ || click.serial == 0 || click.serial <= kept_after_click_) return nullptr;
+    QQuickItem* const pressed = click.control.data();
+    if (pressed == nullptr || pressed == kept_.data() || !may_take_keyboard(pressed, window_)) return nullptr;
+    // Inside a surface, only a control of the same surface: the surface hands its own keyboard on.
+    if (in_surface_ && surface_around(pressed) != surface_around(kept_)) return nullptr;
+    return pressed;
 }
 
 QQuickItem* FocusKeeper::neighbour() const {
@@ -296,6 +328,51 @@ void FocusKeeper::stop_awaiting_fallback() {
     awaited_fallback_ = nullptr;
 }
 
+void FocusKeeper::stand_in(QQuickItem* target) {
+    if (awaited_control_) interim_ = target;
+    target->forceActiveFocus(handed_on_reason());
+}
+
+void FocusKeeper::await_control(QQuickItem* control) {
+    if (control == awaited_control_.data()) return;
+    stop_awaiting_control();
+    awaited_control_ = control;
+    const auto again = [this] {
+        QMetaObject::invokeMethod(this, &FocusKeeper::awaited_control_changed, Qt::QueuedConnection);
+    };
+    control_watch_.push_back(connect(control, &QQuickItem::enabledChanged, this, again));
+    control_watch_.push_back(connect(control, &QQuickItem::visibleChanged, this, again));
+    control_watch_.push_back(connect(control, &QObject::destroyed, this, again));
+}
+
+void FocusKeeper::awaited_control_changed() {
+    QQuickItem* const control = awaited_control_.data();
+    if (control != nullptr && control->isVisible() && !control->isEnabled()) return;
+    const QPointer<QQuickItem> interim = interim_;
+    stop_awaiting_control();
+    if (!window_) return;
+    QQuickItem* const now = window_->activeFocusItem();
+    // The keyboard is still where the keeper put it meanwhile, or nowhere: the control takes it
+    // back. The user moved it (a field clicked): it stays there.
+    const bool on_a_control =
+        takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible());
+    if (on_a_control && now != interim.data()) return;
+    if (control != nullptr && may_take_keyboard(control, window_)) {
+        control->forceActiveFocus(handed_on_reason());
+    } else if (!on_a_control) {
+        // It went meanwhile: what stands for it, as for any control lost.
+        stranded_ = now;
+        backstop_.start(kBackstopMs);
+    }
+}
+
+void FocusKeeper::stop_awaiting_control() {
+    for (const QMetaObject::Connection& watch : control_watch_) disconnect(watch);
+    control_watch_.clear();
+    awaited_control_ = nullptr;
+    interim_ = nullptr;
+}
+
 void FocusKeeper::strand_ended() {
     stop_awaiting_fallback();
     if (!window_ || !window_->isVisible() || window_->activeFocusItem() != stranded_.data()) return;
@@ -341,7 +418,7 @@ void FocusKeeper::strand_ended() {
         QQuickItem* const first = next_control(window_->contentItem(), true);
         if (may_take_keyboard(first, window_)) target = first;
     }
-    if (target != nullptr) target->forceActiveFocus(handed_on_reason());
+    if (target != nullptr) stand_in(target);
 }
 
 bool FocusKeeper::went_from_under_it() const {
@@ -419,7 +496,9 @@ private:
     // The press's item holds the pointer until the release, which the item answers (a
     // button's `clicked`) once this filter has seen it: what opens from then on opens from it.
     static void note(QQuickWindow* window) {
+        static int clicks = 0;
         Click& click = answered_click();
+        click.serial = ++clicks;
         click.window = window;
         click.control = control_of(window->mouseGrabberItem());
         click.place = place_in_row(click.control);

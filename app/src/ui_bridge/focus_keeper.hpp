@@ -45,6 +45,9 @@ struct Click {
     QPointer<QQuickWindow> window;
     QPointer<QQuickItem> control;
     RowPlace place;
+    // Counts the clicks, so that a click is known to have come after the keyboard went
+    // somewhere; 0 once a key was pressed since.
+    int serial = 0;
 };
 
 Click& answered_click();
@@ -147,6 +150,16 @@ private:
     void await_fallback(QQuickItem* named);
     void stop_awaiting_fallback();
 
+    // The lost control found again, shown but disabled while its own work runs (a backup's
+    // button while the backup it opened is written): it takes the keyboard back once enabled,
+    // however long the work takes, unless the user moved the keyboard from what stood in for
+    // it meanwhile.
+    void await_control(QQuickItem* control);
+    // Hands the keyboard to `target`, which stands in for an awaited control meanwhile.
+    void stand_in(QQuickItem* target);
+    void awaited_control_changed();
+    void stop_awaiting_control();
+
     // Whether the control holding the keyboard went from under it: deleted, taken out of the
     // window, or hidden with its row. Still shown, it gave the keyboard up on purpose; hidden
     // with the page or the tab around it, the user went elsewhere.
@@ -156,8 +169,15 @@ private:
     // deleted, and a neighbour's control stands for it.
     bool rows_made_again() const;
 
+    // The control the user clicked since the keyboard came to the kept control, where it can
+    // take the keyboard beside it: a click elsewhere that took the kept control away (a tab
+    // chosen, whose neighbour tab hid it) hands the keyboard to what was pressed, never to a
+    // neighbour the user did not aim at.
+    QQuickItem* pressed_since() const;
+
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> kept_;
+    int kept_after_click_ = 0;
     RowPlace place_;
     bool in_surface_ = false;
     QPointer<QQuickItem> page_kept_;
@@ -179,6 +199,9 @@ private:
     int last_ticket_ = 0;
     QPointer<QQuickItem> awaited_fallback_;
     std::vector<QMetaObject::Connection> fallback_watch_;
+    QPointer<QQuickItem> awaited_control_;
+    QPointer<QQuickItem> interim_;
+    std::vector<QMetaObject::Connection> control_watch_;
 };
 
 // Each window's keeper, made the first time the window is seen shown or used; null while

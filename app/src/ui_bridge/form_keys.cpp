@@ -90,6 +90,16 @@ bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem
     return false;
 }
 
+// The control a list or calendar showing `item` was opened from: the item it lies over, or
+// the first control under that item (a choice drawn as a button inside its frame); null where
+// `item` lies in no popup.
+QQuickItem* list_opener(const QQuickItem* item) {
+    auto* const opener = const_cast<QQuickItem*>(popup_opener(item));
+    if (opener == nullptr) return nullptr;
+    if (takes_tab_focus(opener)) return opener;
+    return first_under(opener, [](const QQuickItem* inner) { return takes_tab_focus(inner); });
+}
+
 // The topmost item above `item`: the window's content item, or the root of a part taken out
 // of the window.
 const QQuickItem* top_of(const QQuickItem* item) {
@@ -204,6 +214,15 @@ void FormKeys::set_first_focus(QQuickItem* item) {
         first_focus_ = item;
         emit first_focus_changed();
     }
+}
+
+void FormKeys::set_shows(const QVariant& shows) {
+    if (shows_ == shows) return;
+    shows_ = shows;
+    emit shows_changed();
+    if (!isComponentComplete() || !isVisible() || !window_ || reaches(window_->activeFocusItem())) return;
+    opened();
+    take_the_focus();
 }
 
 namespace {
@@ -450,6 +469,8 @@ void FormKeys::focus_moved() {
     fell_ = held && !reaches(now) && (now == nullptr || taken_out || now->isAncestorOf(parentItem()));
     if (fell_) {
         fell_to_ = now;
+        list_opener_ = list_opener(before);
+        list_opener_place_ = place_in_row(list_opener_);
         expect_hand_back(take_back_ticket_);
         QMetaObject::invokeMethod(this, &FormKeys::take_back_fallen_focus, Qt::QueuedConnection);
     }
@@ -466,8 +487,16 @@ void FormKeys::take_back_fallen_focus() {
         fell_ = false;
         // The control beside the one that went, in Tab order, takes the keyboard (a split
         // line's × removed its line: the next line's field, or the button after them).
+        // A list or a calendar closed with the keyboard in it (an entry chosen) gives it back
+        // to the control it was opened from, even where that control was made anew meanwhile.
         QQuickItem* target = nullptr;
-        if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr) {
+        if (!list_opener_place_.name.isEmpty() || list_opener_) {
+            QQuickItem* const opener = still_there(list_opener_, list_opener_place_, window_);
+            if (opener != nullptr && holds(opener) && takes_tab_focus(opener)) target = opener;
+        }
+        list_opener_ = nullptr;
+        list_opener_place_ = {};
+        if (FocusKeeper* const keeper = keeper_of(window_); target == nullptr && keeper != nullptr) {
             target = keeper->stand_in_within(parentItem());
         }
         if (target != nullptr) {

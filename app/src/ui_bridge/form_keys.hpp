@@ -2,6 +2,7 @@
 
 #include <QtCore/qpointer.h>
 #include <QtCore/qtimer.h>
+#include <QtCore/qvariant.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -58,6 +59,11 @@ class FormKeys : public QQuickItem {
     // Escape ends the surface where the surface answers `escape_pressed`: that is one of its
     // ways out (a value of WaysOut), as each of its footer's buttons names its own.
     Q_PROPERTY(int way_out READ way_out)
+    // What the surface shows (its mode and the record it is for). Shown again for something
+    // else while it stays open (a side panel's "+ Transaction" pressed while it shows a
+    // transfer), it opens anew: it takes the keyboard, unless the keyboard is already in it,
+    // so that what the user types next lands in the form the press opened.
+    Q_PROPERTY(QVariant shows READ shows WRITE set_shows NOTIFY shows_changed)
 
 public:
     explicit FormKeys(QQuickItem* parent = nullptr);
@@ -74,6 +80,8 @@ public:
     void set_returns_to_focus(bool returns);
     void set_first_focus(QQuickItem* item);
     int way_out() const;
+    QVariant shows() const { return shows_; }
+    void set_shows(const QVariant& shows);
     // Where the keyboard goes in the surface when no other rule names a control: its first
     // text field or choice, else its first control (a dialog with nothing to type opens on
     // its first button).
@@ -88,6 +96,7 @@ signals:
     void enter_enabled_changed();
     void first_focus_changed();
     void returns_to_focus_changed();
+    void shows_changed();
     void escape_pressed();
     void enter_pressed();
 
@@ -125,7 +134,12 @@ private:
     // Where `came_from_` stood in its row, to find it again in the row made anew.
     keyboard::RowPlace came_from_row_;
     QPointer<QQuickItem> fell_to_;
+    // The control a list or calendar was opened from, when the focus fell as it closed (an
+    // entry chosen): the keyboard goes back to it, where the user was, in view.
+    QPointer<QQuickItem> list_opener_;
+    keyboard::RowPlace list_opener_place_;
     QPointer<QQuickItem> first_focus_;
+    QVariant shows_;
     bool fell_ = false;
     // Whether `came_from_` names what opened the surface since it was last shown.
     bool opener_known_ = false;

@@ -138,14 +138,20 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FocusInViewTest,
 // Each state a control opened gives the keyboard back to that control once the user's own way
 // out closed it, the state met as the user meets it: opened, the first field holding the
 // keyboard, then left (the walk above has Tab take the focus out of its editors). A question card holds the keyboard on
-// its safe answer, where Return answers so: the card goes and nothing is written.
+// its safe answer, also through a click on its shade over the page behind it and one on its
+// title, and Return answers so: the card goes and nothing is written.
 Close given_back(const std::string& at) {
     return [at](const Closing& closing) {
         const std::string label = at + " " + closing.what;
         const std::string back = step({"focus", label, closing.opener});
         if (closing.safe_answer.empty()) return pressed(closing) + back;
-        return step({"focus", label + " opened", closing.safe_answer}) + step({"key", "Return"}) + closing.closed +
-               closing.kept + back;
+        const std::string card = closing.safe_answer.substr(0, closing.safe_answer.rfind('/'));
+        return step({"focus", label + " opened", closing.safe_answer}) +
+               step({"click_at", card + "/backdrop", "0.02", "0.5"}) +
+               step({"focus", label + " after a click on the shade", closing.safe_answer}) +
+               step({"click", card + "/title"}) +
+               step({"focus", label + " after a click on the title", closing.safe_answer}) + step({"key", "Return"}) +
+               closing.closed + closing.kept + back;
     };
 }
 
@@ -173,7 +179,8 @@ TEST_P(FocusGivenBackTest, EveryClosedStateGivesTheKeyboardBackToItsOpenerAndRet
         }
     }
     EXPECT_EQ(ended, "script-done") << "the walk went through every state";
-    EXPECT_EQ(checked, kClosings + kCards) << "every state was closed, every card answered with Return";
+    EXPECT_EQ(checked, kClosings + 3 * kCards)
+        << "every state was closed, every card clicked beside its buttons and answered with Return";
     EXPECT_TRUE(astray.empty()) << "the keyboard not where it belongs:\n" << astray;
 }
 

@@ -208,6 +208,24 @@ std::vector<Kept> cases(bool editors_beside) {
          .act =
              step({"key", "Return"}) + step({"wait", "import_history", "1"}) + step({"wait", "import_busy", "false"}),
          .lands = "choose_button"},
+        // A click on another settings tab hides the control the keyboard was on: the keyboard
+        // goes to the tab pressed, never to a control of the new tab the user did not aim at.
+        {.label = "a settings tab clicked after a user added by Return",
+         .before = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
+                   step({"wait_item", "users_section/users_list"}),
+         .act = tab_and_return("users_section/users_list/add_button") + step({"wait", "add_person_form_open", "true"}) +
+                step({"type", "add_user_form/name_field", "Orrin"}) + step({"key", "Return"}) +
+                step({"wait", "add_person_form_open", "false"}) + step({"wait", "persons", "2"}) +
+                step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/set_password_button"}),
+         .lands = "settings_tab_0"},
+        // A backup made from the keyboard: its button, busy while the backup is written, takes
+        // the keyboard back once it is done, not the side bar.
+        {.label = "a backup created from the keyboard",
+         .before = step({"click", "settings_tab_4"}) + step({"wait_item", "backups_section/create_backup_button"}),
+         .act = tab_and_return("backups_section/create_backup_button") + step({"wait", "backup_dialog_open", "true"}) +
+                step({"wait", "backup_state", "false"}) + step({"key", "Return"}) +
+                step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_state", "false"}),
+         .lands = "backups_section/create_backup_button"},
         // A payment posted from its ✓ hands the keyboard to the next due payment's ✓, so that
         // overdue payments are posted one after the other.
         {.label = "an overdue payment posted",
@@ -288,6 +306,45 @@ TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTh
         EXPECT_TRUE(judged.contains(kept.label)) << kept.label << " was not judged";
     }
 }
+
+// An editor standing beside its page, the keyboard taken out of it to the side bar: a click
+// on a button that shows another form in the editor ("+ Virement" while a transaction is typed,
+// "+ Transaction" while a transfer is) puts the keyboard in that form, so that what the user
+// types next lands there, not in the side bar.
+class FormOpenedBesideTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1080);
+        make_known_data_file();
+    }
+};
+
+TEST_P(FormOpenedBesideTest, TheFormAClickShowsTakesTheKeyboardFromTheSideBar) {
+    std::string script = first_user_steps() + first_account_steps() + step({"language", GetParam()}) +
+                         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+                         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
+    for (const auto& [button, mode] :
+         {std::pair("new_transfer_button", "2"), std::pair("new_transaction_button", "1")}) {
+        script += step({"tab_to", "nav_dashboard"}) + step({"click", button}) + step({"wait", "editor_mode", mode}) +
+                  step({"keyboard_on", std::string("the form of ") + button, "editor_panel"});
+    }
+    script += step({"key", "Escape"}) + step({"wait", "editor_mode", "0"});
+    const std::vector<ReportLine> lines = run_script(script);
+    std::string faults;
+    int judged = 0;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if ((kind == "astray" || kind == "unringed") && line.fields.size() >= 3) {
+            faults += kind + " " + line.fields[1] + ": " + line.fields[2] + "\n";
+        }
+        if (kind == "keyboard_on") ++judged;
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_EQ(judged, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FormOpenedBesideTest, ::testing::Values("fr", "de", "en", "es", "pt"));
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, KeyboardKeptTest,

@@ -460,10 +460,12 @@ private:
             }
             after_pause_ = step.startsWith(QLatin1String("pause\t"));
             steps_.pop_front();
+            const bool clicked = clicking_;
             restart_patience();
             if (moves_the_view(step)) view_moved_ = true;
             if (!step.startsWith(QLatin1String("quit")) && !step.startsWith(QLatin1String("close"))) {
                 judged_ = step;
+                judged_click_ = clicked;
                 judge_deadline_ = std::chrono::steady_clock::now() + keyboard_patience;
             }
             // A step that acted lets the window answer before the next one looks at it, unless
@@ -494,12 +496,23 @@ private:
     QString keyboard_fault() {
         QQuickWindow& view = *view_;
         if (QString why = testing::keyboard_astray(view); !why.isEmpty()) return why;
-        if (!key_input_) return {};
+        if (!key_input_) {
+            // After a click a drawn ring stands on what was pressed, or where it was.
+            return judged_click_ ? testing::ring_astray_after_click(view, before_click_, pressed_.data()) : QString();
+        }
         if (QString why = testing::focus_unringed(view); !why.isEmpty()) return why;
         return view_moved_ ? QString() : testing::focus_out_of_view(view);
     }
 
+    // What the window showed as the step's click was given, for the ring it leaves.
+    void note_click(QQuickItem& pressed) {
+        before_click_ = testing::before_click(*view_);
+        pressed_ = &pressed;
+        clicking_ = true;
+    }
+
     void restart_patience() {
+        clicking_ = false;
         clicked_at_.reset();
         pressed_before_.clear();
         first_clicked_ = false;
@@ -649,6 +662,7 @@ private:
             }
             // Further clicks follow at once, before the window has answered the first.
             const int times = std::max(1, field.value(2).toInt());
+            note_click(*item);
             if (!click_at_centre(view, *item)) {
                 wheel_toward(view, *item);
                 return waiting(QStringLiteral("the item is not where the user sees it"));
@@ -882,6 +896,7 @@ private:
             if (item == nullptr) return Outcome::waiting;
             lay_out(view);
             const QPointF where(item->width() * field.value(2).toDouble(), item->height() * field.value(3).toDouble());
+            note_click(*item);
             QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(where).toPoint());
             return acted();
         }
@@ -1531,6 +1546,8 @@ private:
         if (answer_of(answered) == watched_)
             return waiting(QStringLiteral("the window did not answer the first Return"));
         press_return(view, return_press_time_ + static_cast<ulong>(after));
+        // The script's next Return pairs with neither of these.
+        return_time_ = return_press_time_ + static_cast<ulong>(after);
         return acted();
     }
 
@@ -1550,6 +1567,7 @@ private:
             const Outcome first = click_for(
                 *item, [&] { return press_missed_.isEmpty(); }, QStringLiteral("the first click"), false,
                 [&](QPointF where) {
+                    note_click(*item);
                     press_point_ = where;
                     if (!answered.isEmpty()) answer_before_ = answer_of(answered);
                     press_time_ = (QTest::lastMouseTimestamp += 1);
@@ -1654,6 +1672,7 @@ private:
             // Scrolled into view first, as the user scrolls to a field Tab left above the fold.
             lay_out(*view_);
             bring_into_view(*combo);
+            note_click(*combo);
             if (!click_at_centre(*view_, *combo)) {
                 wheel_toward(*view_, *combo);
                 return waiting(QStringLiteral("the box is not where the user sees it"));
@@ -1715,6 +1734,12 @@ private:
     std::chrono::steady_clock::time_point judge_deadline_;
     // Whether the user's last input was a key (the focus then shows its ring) or a click.
     bool key_input_ = false;
+    // The step judged clicked (`clicking_` while it runs), on `pressed_`, the window showing
+    // `before_click_` then.
+    bool clicking_ = false;
+    bool judged_click_ = false;
+    QPointer<QQuickItem> pressed_;
+    testing::BeforeClick before_click_;
     // Whether a step scrolled a view since the last key: the focus may stand out of view then.
     bool view_moved_ = false;
     // Whether the step done last was a pause, which times the next act.

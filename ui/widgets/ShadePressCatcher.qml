@@ -1,0 +1,31 @@
+import QtQuick
+import Quillmoor
+
+// The shade of a modal surface (a question card, a history, a schedule, the file chooser):
+// it swallows every press, wheel turn and hover that none of the surface's controls takes,
+// so nothing under it changes. A press on the shade, or on a part of the surface that is not
+// a control (a card's text), answers nothing and leaves the keyboard and its ring where they
+// are: a stray click never moves the next Return onto another control. Only where the
+// keyboard has left the surface does a press bring it back (`keyboard_wanted`).
+MouseArea {
+    id: root
+
+    // The surface whose controls hold the keyboard while it is up.
+    property Item surface: root.parent
+
+    signal keyboard_wanted()
+
+    function holds_keyboard() {
+        for (let item = root.Window.activeFocusItem; item; item = item.parent) {
+            if (item === root.surface) return true
+        }
+        return false
+    }
+
+    objectName: "shade_press_catcher"
+    anchors.fill: parent
+    hoverEnabled: true
+    acceptedButtons: Qt.AllButtons
+    onPressed: if (!root.holds_keyboard()) root.keyboard_wanted()
+    onWheel: (wheel) => wheel.accepted = true
+}
