@@ -14,6 +14,7 @@ Rectangle {
     property string message: ""
     // Lying over its section under a shade: Tab stays among the form's own controls.
     property alias modal: keys.modal
+    property alias opener: keys.opener
 
     signal add(string name)
     signal close()

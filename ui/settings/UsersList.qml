@@ -16,6 +16,8 @@ QQC.ScrollView {
     // than that holds, ends under the last row that stands whole there (at least the first),
     // the others scrolled into view.
     property real room: 0
+    // The button that opens the form to add a user.
+    readonly property Item add_button: add_button
     readonly property real shown_height: {
         if (content.implicitHeight <= root.room) return root.room
         let shown = 0

@@ -184,6 +184,7 @@ Item {
         // qmllint disable unqualified
         sourceComponent: AddUserForm {
             modal: section.editor_over_page
+            opener: users_list.item ? (users_list.item as UsersList).add_button : null
             busy: section.persons_state
             message: section.persons_status_text
             Binding on name { value: section.new_person_name }

@@ -225,6 +225,12 @@ void FormKeys::set_shows(const QVariant& shows) {
     take_the_focus();
 }
 
+void FormKeys::set_opener(QQuickItem* opener) {
+    if (opener_ == opener) return;
+    opener_ = opener;
+    emit opener_changed();
+}
+
 namespace {
 enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
 }  // namespace
@@ -420,10 +426,26 @@ bool FormKeys::reaches(const QQuickItem* item) const {
     return opener != nullptr && reaches(opener);
 }
 
+void FormKeys::settle_opener() {
+    // Judged once the surface stands in its page: it is made before its page is placed.
+    const QQuickItem* page = parentItem();
+    while (page != nullptr &&
+           (page->parentItem() == nullptr || page->parentItem()->objectName() != QLatin1String("page_area"))) {
+        page = page->parentItem();
+    }
+    if (!came_from_ || !opener_ || page == nullptr || page->isAncestorOf(came_from_) || !page->isAncestorOf(opener_))
+        return;
+    QQuickItem* const control = control_in(opener_.data());
+    came_from_ = takes_tab_focus(control) ? control : first_under(opener_.data(), takes_tab_focus);
+    came_from_row_ = place_in_row(came_from_);
+    came_from_surface_ = surface_holding(came_from_);
+}
+
 void FormKeys::focus_moved() {
     QQuickItem* const before = seen_focus_;
     QQuickItem* const now = window_->activeFocusItem();
     seen_focus_ = now;
+    if (reaches(now)) settle_opener();
     // The surface took the keyboard on itself (a view that focuses its own root as it opens,
     // or a click on its background): it goes on to its first field or button.
     if (now != nullptr && now == parentItem() && isVisible() && !opening_retry_.isActive()) {
@@ -551,10 +573,16 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemVisibleHasChanged && isComponentComplete()) {
         if (value.boolValue) {
             // A surface kept while hidden (an editor shown and hidden with its page's state)
-            // takes the focus each time it is shown.
+            // takes the focus each time it is shown. Shown again with its page after a visit
+            // to another, it still came from what opened it, not from the side bar's entry
+            // that brought the page back.
+            const bool known = opener_known_ && hidden_with_page_;
             opened();
+            opener_known_ = known;
             take_the_focus();
         } else if (window_) {
+            QQuickItem* const around = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
+            hidden_with_page_ = around != nullptr && !around->isVisible();
             // Hidden, it no longer answers the keys it holds: they go back once the hiding is
             // done, when what is shown can be told.
             expect_hand_back(give_back_ticket_);
@@ -674,6 +702,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    // A key that may end the surface: where the keyboard goes back to is known by now.
+    settle_opener();
     switch (key->key()) {
     case Qt::Key_Escape:
         // An open choice list keeps the focus on its box, which closes the list on Escape.

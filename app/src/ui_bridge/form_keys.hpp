@@ -64,6 +64,10 @@ class FormKeys : public QQuickItem {
     // transfer), it opens anew: it takes the keyboard, unless the keyboard is already in it,
     // so that what the user types next lands in the form the press opened.
     Q_PROPERTY(QVariant shows READ shows WRITE set_shows NOTIFY shows_changed)
+    // The control of its page that opens the surface ("Ajouter un utilisateur"). A surface the
+    // window keeps open across a visit to another page comes back with its page, made anew by
+    // the side bar's click: it came from this control, not from that click.
+    Q_PROPERTY(QQuickItem* opener READ opener WRITE set_opener NOTIFY opener_changed)
 
 public:
     explicit FormKeys(QQuickItem* parent = nullptr);
@@ -81,6 +85,8 @@ public:
     void set_first_focus(QQuickItem* item);
     int way_out() const;
     QVariant shows() const { return shows_; }
+    QQuickItem* opener() const { return opener_; }
+    void set_opener(QQuickItem* opener);
     void set_shows(const QVariant& shows);
     // Where the keyboard goes in the surface when no other rule names a control: its first
     // text field or choice, else its first control (a dialog with nothing to type opens on
@@ -97,6 +103,7 @@ signals:
     void first_focus_changed();
     void returns_to_focus_changed();
     void shows_changed();
+    void opener_changed();
     void escape_pressed();
     void enter_pressed();
 
@@ -124,6 +131,9 @@ private:
     bool give_back_focus(const QQuickItem* leaving);
     void give_back_later();
     void settle_opening_focus();
+    // Where the surface came from lies outside its page (the side bar's entry that brought the
+    // page back with the surface open): its `opener` on the page stands for it.
+    void settle_opener();
 
     QPointer<QQuickWindow> window_;
     // The window's focus as last seen, where it was before it came into this surface and
@@ -140,9 +150,13 @@ private:
     keyboard::RowPlace list_opener_place_;
     QPointer<QQuickItem> first_focus_;
     QVariant shows_;
+    QPointer<QQuickItem> opener_;
     bool fell_ = false;
     // Whether `came_from_` names what opened the surface since it was last shown.
     bool opener_known_ = false;
+    // Whether the surface was last hidden with the part around it (its page left for another),
+    // not closed itself.
+    bool hidden_with_page_ = false;
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;
