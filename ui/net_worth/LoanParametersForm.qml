@@ -178,6 +178,8 @@ Column {
     }
     LoanFormTextRow {
         objectName: "confirmed_outstanding_row"
+        // Weighed against the known principal at each edit of the terms, as the dates are.
+        refusal_room_kept: true
         refusal: form.refusal_of(NetWorthRefusedFields.outstanding)
         visible: !form.revision_mode && form.loan_under_way
         width: form.width

@@ -80,9 +80,10 @@ Rectangle {
         if (!slot) return
         ScrollIntoView.arrange_up(slot, form)
         ScrollIntoView.show(body.contentItem, slot)
+        const takes_keyboard = refusal_keyboard.take_keyboard()
         if (slot.parent !== form && slot.parent.refusal !== undefined) {
             ScrollIntoView.show(body.contentItem, slot.parent)
-            root.keyboard_to(slot.parent)
+            if (takes_keyboard) root.keyboard_to(slot.parent)
         } else {
             // A slot of a form's own column stands right under its field: that field comes
             // into view too (the body may have been scrolled down past it).
@@ -90,18 +91,61 @@ Rectangle {
             if (field) {
                 ScrollIntoView.show(body.contentItem, field)
                 ScrollIntoView.show(body.contentItem, slot)
-                root.keyboard_to(field)
+                if (takes_keyboard) root.keyboard_to(field)
             }
+        }
+        // A refusal checked again at each edit (its row keeps its room from the start) comes
+        // while the user types in another field: that field stays in view, the refusal as near
+        // as the body allows; on a short body the two may not stand in view together.
+        const focus = root.Window.activeFocusItem
+        if (!takes_keyboard && slot.parent.refusal_room_kept === true && focus && root.holds(form, focus))
+            ScrollIntoView.show(body.contentItem, focus)
+    }
+    // The footer's action of the form shown: creates the item, adds the valuation, saves the loan.
+    function run_action() {
+        const page = root.page
+        if (root.mode === NetWorthEditorModes.new_asset) {
+            page.create_asset(page.asset_name, page.asset_kind_index, page.asset_currency,
+                              page.asset_acquisition_date, page.asset_acquisition_cost,
+                              page.asset_valuation_date, page.asset_initial_value)
+        } else if (root.mode === NetWorthEditorModes.asset) {
+            page.add_asset_valuation(page.editor_asset_id, page.valuation_date, page.valuation_value)
+        } else if (root.mode === NetWorthEditorModes.new_liability) {
+            // A mortgage is stored with the detailed terms it was previewed with.
+            if (page.liability_kind_index === LiabilityKindChoices.mortgage) {
+                page.create_detailed_mortgage()
+            } else {
+                page.create_liability(page.loan_name, page.liability_kind_index, page.liability_currency,
+                                      page.loan_principal, page.loan_start_date, page.linked_asset_index,
+                                      page.loan_outstanding, page.loan_valuation_date, page.loan_duration,
+                                      page.loan_monthly_payment, page.loan_payment_day, page.loan_rate,
+                                      page.loan_lender, page.loan_account_index, page.loan_linked_payment)
+            }
+        } else if (page.loan_terms_loaded) {
+            if (page.loan_terms_detailed) {
+                page.save_detailed_mortgage()
+            } else {
+                page.save_simple_mortgage()
+            }
+        } else {
+            page.add_liability_valuation(page.editor_liability_id, page.outstanding_date,
+                                         page.outstanding_amount)
         }
     }
     // A press refused from the keyboard in the form (Return in another field) hands the
     // keyboard to the field the refusal names: brought into view with its refusal, the field
-    // pressed from could be scrolled away with the keyboard in it.
+    // pressed from could be scrolled away with the keyboard in it. A refusal the loan form
+    // raises as the user types in another field leaves the keyboard there.
+    RefusalKeyboard {
+        id: refusal_keyboard
+        busy: root.mode === NetWorthEditorModes.new_liability || root.mode === NetWorthEditorModes.liability
+              ? root.page.liability_busy : root.page.asset_busy
+    }
     function keyboard_to(row) {
         const focus = root.Window.activeFocusItem
         if (!focus || !root.holds(form, focus) || root.holds(row, focus)) return
         const first = row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
-        if (first && root.holds(row, first)) first.forceActiveFocus(Qt.TabFocusReason)
+        if (first && root.holds(row, first)) first.forceActiveFocus(KeyActivators.handed_on_reason())
     }
     function holds(outer, item) {
         for (let at = item; at; at = at.parent) {
@@ -121,6 +165,7 @@ Rectangle {
         return null
     }
     onRefusal_shownChanged: {
+        refusal_keyboard.refusal_changed()
         root.refusal_placed = root.refused_field !== NetWorthRefusedFields.none
         if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
     }
@@ -246,34 +291,9 @@ Rectangle {
                     ? (root.page.liability_busy ? qsTr("Enregistrement…") : qsTr("Créer le passif"))
                   : root.page.loan_terms_loaded ? qsTr("Enregistrer le crédit") : qsTr("Ajouter une valorisation")
             onClicked: {
-                const page = root.page
-                if (root.mode === NetWorthEditorModes.new_asset) {
-                    page.create_asset(page.asset_name, page.asset_kind_index, page.asset_currency,
-                                      page.asset_acquisition_date, page.asset_acquisition_cost,
-                                      page.asset_valuation_date, page.asset_initial_value)
-                } else if (root.mode === NetWorthEditorModes.asset) {
-                    page.add_asset_valuation(page.editor_asset_id, page.valuation_date, page.valuation_value)
-                } else if (root.mode === NetWorthEditorModes.new_liability) {
-                    // A mortgage is stored with the detailed terms it was previewed with.
-                    if (page.liability_kind_index === LiabilityKindChoices.mortgage) {
-                        page.create_detailed_mortgage()
-                    } else {
-                        page.create_liability(page.loan_name, page.liability_kind_index, page.liability_currency,
-                                              page.loan_principal, page.loan_start_date, page.linked_asset_index,
-                                              page.loan_outstanding, page.loan_valuation_date, page.loan_duration,
-                                              page.loan_monthly_payment, page.loan_payment_day, page.loan_rate,
-                                              page.loan_lender, page.loan_account_index, page.loan_linked_payment)
-                    }
-                } else if (page.loan_terms_loaded) {
-                    if (page.loan_terms_detailed) {
-                        page.save_detailed_mortgage()
-                    } else {
-                        page.save_simple_mortgage()
-                    }
-                } else {
-                    page.add_liability_valuation(page.editor_liability_id, page.outstanding_date,
-                                                 page.outstanding_amount)
-                }
+                refusal_keyboard.press(root.run_action)
+                // A refusal the press leaves as it stood is placed again, and takes the keyboard.
+                if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
             }
         }
         Row {
@@ -307,6 +327,7 @@ Rectangle {
     // page's under the shade takes the keys.
     FormKeys {
         modal: root.page.editor_over_page
+        shows: root.mode + " " + root.page.editor_asset_id + " " + root.page.editor_liability_id
         enter_enabled: true
         onEscape_pressed: root.page.editor_mode = NetWorthEditorModes.closed
         onEnter_pressed: if (editor_action.visible && editor_action.enabled) editor_action.clicked()

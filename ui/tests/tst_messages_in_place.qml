@@ -433,6 +433,10 @@ Item {
             const body = findChild(panel, "editor_body")
             body.contentY = Math.max(0, Math.min(data.start, body.contentHeight - body.height))
             settle_all(page)
+            // The keyboard on the footer's action, outside the form's fields: a field the user
+            // types in keeps its place in view before a refusal that comes meanwhile, as the
+            // typing walks judge.
+            findChild(panel, "close_editor").take_focus()
             page.refused_field = data.index
             page.status_text = data.text
             settle_all(page)

@@ -679,6 +679,60 @@ Item {
             compare(page.editor_mode, data.mode_after)
         }
 
+        // Only a press of the footer's action (Return in a field) hands the keyboard to the
+        // field its refusal names, whether the controller refuses at once or once its work
+        // answers (ending its busy state before or after it refuses). A refusal raised while
+        // the user types in another field, before any press or after one that passed, leaves the
+        // keyboard in the field typed in.
+        function test_only_a_press_hands_the_keyboard_to_the_refused_field_data() {
+            return [
+                { tag: "refused as the rate is typed", press: "none", holder: "rate_row" },
+                { tag: "refused at the press", press: "refused_at_once", holder: "payment_day_row" },
+                { tag: "refused once the work answers", press: "refused_then_done", holder: "payment_day_row" },
+                { tag: "refused as the work ends", press: "done_then_refused", holder: "payment_day_row" },
+                { tag: "refused as typed after a press that passed", press: "passed", holder: "rate_row" },
+            ]
+        }
+        function test_only_a_press_hands_the_keyboard_to_the_refused_field(data) {
+            const page = make({ editor_mode: 3, liability_kind_index: 0, loan_payment_day: "5" })
+            const form = findChild(page, "liability_loan_parameters")
+            const refuse = () => {
+                page.refused_field = NetWorthRefusedFields.payment_day
+                page.status_text = "Le jour de prélèvement doit être celui de la première échéance."
+            }
+            const holder = () => {
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    if (item.parent === form) return item.objectName
+                }
+                return "elsewhere"
+            }
+            page.create_detailed_mortgage.connect(() => {
+                if (data.press === "refused_at_once") refuse()
+                else if (data.press !== "passed") page.liability_busy = true
+            })
+            const rate = findChild(findChild(form, "rate_row"), "field")
+            rate.forceActiveFocus()
+            tryVerify(() => rate.activeFocus, Patience.ms)
+            if (data.press !== "none") keyClick(Qt.Key_Return)
+            if (data.press === "refused_then_done") {
+                refuse()
+                page.liability_busy = false
+            } else if (data.press === "done_then_refused") {
+                page.liability_busy = false
+                refuse()
+            }
+            Patience.settle(test_case, page)
+            if (data.press === "none" || data.press === "passed") {
+                keyClick(Qt.Key_4)
+                refuse()
+                Patience.settle(test_case, page)
+                compare(rate.text, "4")
+            }
+            Patience.compare_soon(test_case, holder, data.holder)
+            Patience.settle(test_case, page)
+            compare(holder(), data.holder)
+        }
+
         // The schedule over the editor keeps Tab among its own controls.
         function test_tab_stays_in_the_schedule() {
             const page = make({ editor_mode: 3, liability_kind_index: 0, amortization_rows: schedule_rows(12),

@@ -8,6 +8,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include "accessible_items.hpp"
+#include "focus_keeper.hpp"
 
 namespace quillmoor::app {
 
@@ -229,6 +230,8 @@ void install_factory() {
 [[maybe_unused]] const bool installed_at_start = (install_factory(), true);
 
 }  // namespace
+
+int KeyActivators::handed_on_reason() { return static_cast<int>(keyboard::handed_on_reason()); }
 
 void KeyActivators::announce(QQuickItem* activator) {
     install_factory();

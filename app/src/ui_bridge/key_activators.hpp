@@ -35,6 +35,11 @@ public:
     explicit KeyActivators(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE static void announce(QQuickItem* activator);
+
+    // The reason a form hands the keyboard to a field by: as Tab gives it after a key (a
+    // toolkit control then shows its focus), as a click leaves it after the mouse (no ring on
+    // a field the user did not press).
+    Q_INVOKABLE static int handed_on_reason();
 };
 
 }  // namespace quillmoor::app

@@ -40,6 +40,15 @@ using FieldRefusal = common::FieldRefusal<EditorField>;
 // each other, made again at each edit: that check withdraws it.
 [[nodiscard]] FieldRefusal rechecked_refusal(EditorField field, std::string_view text);
 
+// The fields whose refusals the detailed loan form raises again at each edit of its terms,
+// before any press (`LoanProjection`): its start or reference date and its first installment
+// (or a change's effective date) kept in order, its payment day against the first installment,
+// a running loan's outstanding principal against the known principal typed beside it. Such a
+// refusal comes and goes while the user types in another field: it stands under its field and
+// leaves the keyboard where the user types.
+inline constexpr EditorField loan_fields_checked_at_each_edit[] = {
+    EditorField::start_date, EditorField::first_installment, EditorField::payment_day, EditorField::outstanding};
+
 // The loan forms' table of the services' refusals: the field each kind stands under (none:
 // above the footer, for what no field of the form causes).
 inline constexpr common::ErrorField<EditorField> loan_error_fields[] = {
