@@ -21,20 +21,28 @@ namespace quillmoor::app {
 // often closes a dialog and hands the keyboard to the button that opened it, which the
 // second would press again (the dialog opening once more over the line the first press
 // left). A held Return is one press. Only a multi-line text takes every Return (a new line).
+//
+// The guard sees the window's events before any filter of the window's own: each surface's
+// keys (FormKeys) watch the window too and take a field's Return as the form's main action,
+// and that first Return must count as much as one a button answers.
 class SingleClickGuard : public QObject {
 public:
-    using QObject::QObject;
-
-    // Installs a guard, owned by `window`, on it.
+    // Installs a guard, owned by `window`, for it.
     static void install_on(QObject& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    explicit SingleClickGuard(QObject& window);
+
+    static bool drops_press(QObject* watched, QEvent* event);
+    bool drops_return(QObject* watched, QEvent* event);
+
+    QObject* window_;
     // When the last Return that went through was pressed, by the events' own clock.
     std::optional<quint64> last_return_;
-    // The release of a dropped press is dropped with it.
+    // The release of a dropped Return is dropped with it.
     bool dropping_release_ = false;
 };
 

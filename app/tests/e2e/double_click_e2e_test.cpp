@@ -206,6 +206,34 @@ TEST_F(DoubleReturnTest, TheSecondReturnDoesNothing) {
     EXPECT_EQ(written, (std::vector<std::string>{"janeiro.csv"}));
 }
 
+// The same where the editor was reached through the question about another rule's unsaved
+// changes: its save, by Return in a field, hands the keyboard back to the edit button of the
+// rule whose changes were dropped, which the second Return must not press (that rule's editor
+// opening over the new rule just stored).
+TEST_F(DoubleReturnTest, TheSecondReturnOpensNoOtherEditor) {
+    const std::string loyer = "rules_list/*@cells[0]=Loyer/edit_action";
+    const std::string script =
+        step({"language", "pt"}) + step({"resize", "1280", "720"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"}) +
+        step({"tab_to", loyer}) + step({"key", "Return"}) + step({"wait", "rule_editor_mode", "true"}) +
+        step({"wait_item", "rule_editor/editor_delete"}) +
+        step({"type", "rule_editor/editor_label", "Loyer Rue des Tilleuls"}) + step({"click", "new_rule_button"}) +
+        step({"wait_item", "unsaved_question_loader/confirm_button"}) +
+        step({"click", "unsaved_question_loader/confirm_button"}) +
+        step({"gone", "unsaved_question_loader/confirm_button"}) + step({"gone", "rule_editor/editor_delete"}) +
+        step({"type", "rule_editor/editor_label", "Internet"}) + step({"type", "rule_editor/editor_amount", "30"}) +
+        step({"double_return", "rule_editor/editor_save:visible", "60"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "forecast_state", "false"}) + step({"drawn"}) + step({"report", "rule_editor_mode"}) +
+        step({"focus", "after"});
+    const auto lines = run_script(script);
+    EXPECT_EQ(reported(lines, "rule_editor_mode"), "false") << "no editor opened by the second Return";
+    EXPECT_EQ(count_of(data_file_, "SELECT count(*) FROM recurring_rules"), "2");
+    EXPECT_EQ(
+        count_of(data_file_, "SELECT count(*) FROM recurring_rule_revisions WHERE label = 'Loyer Rue des Tilleuls'"),
+        "0")
+        << "the dropped changes stay dropped";
+}
+
 INSTANTIATE_TEST_SUITE_P(ClosingButtons, DoubleClickTest, ::testing::ValuesIn(double_click_cases()),
                          [](const ::testing::TestParamInfo<DoubleClickCase>& info) {
                              return testing::case_name(info.param.name);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -631,16 +632,19 @@ TEST_P(KeyboardWayBackTest, EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWha
 
 // Five languages at 1280 × 720, where the editors stand beside their tables, and at display
 // scale 1.5 there (853 × 480 of the window's units), where they lie over them.
-INSTANTIATE_TEST_SUITE_P(
-    Screens, KeyboardWayBackTest,
-    ::testing::Values(Screen{"fr", 1280, 720, "1", "1280x720"}, Screen{"de", 1280, 720, "1", "1280x720"},
-                      Screen{"en", 1280, 720, "1", "1280x720"}, Screen{"es", 1280, 720, "1", "1280x720"},
-                      Screen{"pt", 1280, 720, "1", "1280x720"}, Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"de", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"en", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}),
-    [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+const Screen kScreens[] = {Screen{"fr", 1280, 720, "1", "1280x720"},
+                           Screen{"de", 1280, 720, "1", "1280x720"},
+                           Screen{"en", 1280, 720, "1", "1280x720"},
+                           Screen{"es", 1280, 720, "1", "1280x720"},
+                           Screen{"pt", 1280, 720, "1", "1280x720"},
+                           Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
+                           Screen{"de", 853, 480, "1.5", "1280x720_scale_1_5"},
+                           Screen{"en", 853, 480, "1.5", "1280x720_scale_1_5"},
+                           Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
+                           Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeyboardWayBackTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
 
 // The walk of every state, each surface it closes listing the ways out its controls name
 // before it is closed: each way of each surface has a row above, and every way of the
@@ -685,6 +689,125 @@ TEST_F(WaysOutTableTest, EveryWayOutOfEveryStateHasARow) {
         EXPECT_TRUE(met.contains(way)) << "no row presses way " << way;
     }
 }
+
+// A second press within a double click's time of the press that ended a surface does nothing:
+// Return pressed twice where the user typed (a label, an amount, Return, Return), or on the
+// surface's button, and a double click on that button. The first press writes and closes the
+// surface and the keyboard goes back where its way out leaves it (the opener, the row that
+// stands for the deleted one); the second must not press that again, nor what the closing
+// uncovered under the pointer. Every way of the table above that writes is pressed so, once, in
+// the order the walk above takes them, so a surface given a row there is pressed here too.
+enum class SecondPress { return_twice, double_click };
+
+struct SecondPressScreen {
+    Screen screen;
+    SecondPress press;
+
+    friend void PrintTo(const SecondPressScreen& c, std::ostream* out) {
+        *out << c.screen.language << ' ' << c.screen.name
+             << (c.press == SecondPress::return_twice ? " Return twice" : " double click");
+    }
+};
+
+bool writes(Way way) { return way != Way::none && way != Way::cancelled && way != Way::escaped; }
+
+// Whether the last of `steps` types into a field, which then holds the keyboard.
+bool ends_typing(const std::string& steps) {
+    if (steps.size() < 2) return false;
+    const std::size_t start = steps.rfind('\n', steps.size() - 2);
+    return steps.compare(start == std::string::npos ? 0 : start + 1, 5, "type\t") == 0;
+}
+
+// The last objectName of a path.
+std::string last_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+std::string second_press_steps(const std::string& language, SecondPress press) {
+    std::string steps;
+    std::string page;
+    for (const Surface& surface : surfaces(language)) {
+        if (surface.page != page) {
+            steps += step({"click", surface.page});
+            page = surface.page;
+        }
+        steps += surface.first + surface.ready;
+        for (const WayOut& way : surface.ways) {
+            if (!writes(way.way)) continue;
+            const std::string label = label_of(surface, way);
+            const std::string at = surface.at + "/" + way.control;
+            // The first press is answered once the control went with its surface.
+            const std::string answered = at + ":visible";
+            steps += surface.before_opener + tab_and_return(surface.opener) + surface.opened + way.typed;
+            // A field's way has no click: Return twice in it.
+            if (!way.press.empty()) {
+                steps += step({"tab_to", at}) + step({"double_return", answered, "60"});
+            } else if (press == SecondPress::double_click) {
+                steps += step({"double_click", at, answered});
+            } else {
+                // Where the user just typed, as they would; else on the button.
+                steps += (ends_typing(way.typed) ? std::string() : step({"tab_to", at})) +
+                         step({"double_return", answered, "60"});
+            }
+            // Escape closes what the second press may have opened, and does nothing on a page.
+            steps += step({"keyboard_on", label, way.lands.empty() ? surface.opener : way.lands}) +
+                     step({"focus", label}) + step({"key", "Escape"}) + surface.ended + surface.ready + way.settled;
+            if (way.lands.empty()) steps += surface.under;
+        }
+    }
+    return steps;
+}
+
+class SecondPressTest : public walk::WalkTest, public ::testing::WithParamInterface<SecondPressScreen> {};
+
+TEST_P(SecondPressTest, ASecondPressAfterTheOneThatEndedASurfaceDoesNothing) {
+    const auto& [screen, press] = GetParam();
+    const std::string script = household_steps() + step({"language", screen.language}) +
+                               step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+                               second_press_steps(screen.language, press);
+    const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
+    // Each way's surface, by its label.
+    std::map<std::string, std::string> surface_of;
+    for (const Surface& surface : surfaces(screen.language)) {
+        for (const WayOut& way : surface.ways) {
+            if (writes(way.way)) surface_of[label_of(surface, way)] = last_name(surface.at);
+        }
+    }
+    std::string faults;
+    std::set<std::string> judged;
+    std::string ended;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (line.fields.size() >= 3 && surface_of.contains(line.fields[1])) {
+            const std::string& label = line.fields[1];
+            if (kind == "astray") faults += label + ": " + line.fields[2] + "\n";
+            // The keyboard in the surface the first press ended: the second opened it again.
+            const std::string path = "/" + line.fields[2] + "/";
+            if (kind == "focus" && path.find("/" + surface_of[label] + "/") != std::string::npos) {
+                faults += label + ": opened again, the keyboard on " + line.fields[2] + "\n";
+            }
+        }
+        if (kind == "keyboard_on" && line.fields.size() >= 2) judged.insert(line.fields[1]);
+        if (kind == "script-done" || kind == "script-failed") {
+            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
+        }
+    }
+    EXPECT_EQ(ended, "script-done");
+    EXPECT_TRUE(faults.empty()) << faults;
+    for (const auto& [label, surface] : surface_of) EXPECT_TRUE(judged.contains(label)) << label << " was not judged";
+}
+
+std::vector<SecondPressScreen> second_press_screens() {
+    std::vector<SecondPressScreen> screens;
+    for (const Screen& screen : kScreens) {
+        screens.push_back({screen, SecondPress::return_twice});
+        screens.push_back({screen, SecondPress::double_click});
+    }
+    return screens;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SecondPressTest, ::testing::ValuesIn(second_press_screens()), [](const auto& info) {
+    return std::string(info.param.screen.language) + "_" + info.param.screen.name +
+           (info.param.press == SecondPress::return_twice ? "_return_twice" : "_double_click");
+});
 
 }  // namespace
 }  // namespace quillmoor::app
