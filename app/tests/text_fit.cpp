@@ -1163,21 +1163,28 @@ QString keyboard_astray(QQuickWindow& window) {
 
 namespace {
 
-// The dialogs, panels, editors and questions shown, as the items their keys are placed in.
-std::vector<QQuickItem*> shown_surfaces(QQuickWindow& window) {
-    std::vector<QQuickItem*> surfaces;
+// The dialogs, panels, editors and questions shown, as the items their keys are placed in, and
+// what each shows.
+std::vector<std::pair<QQuickItem*, QString>> shown_surfaces(QQuickWindow& window) {
+    std::vector<std::pair<QQuickItem*, QString>> surfaces;
     for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
         QQuickItem* const surface = item.inherits("quillmoor::app::FormKeys") ? item.parentItem() : nullptr;
-        if (surface != nullptr && shown_in_window(*surface)) surfaces.push_back(surface);
+        if (surface != nullptr && shown_in_window(*surface)) {
+            surfaces.emplace_back(surface, item.property("shows").toString());
+        }
     });
     return surfaces;
 }
 
 }  // namespace
 
-BeforeClick before_click(QQuickWindow& window) {
-    BeforeClick before{.focus = window.activeFocusItem(), .surfaces = {}};
-    for (QQuickItem* const surface : shown_surfaces(window)) before.surfaces.emplace_back(surface);
+BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed) {
+    QQuickItem* const focus = window.activeFocusItem();
+    BeforeClick before{.focus = focus,
+                       .focus_path = focus != nullptr ? item_path(*focus) : QString(),
+                       .pressed_path = pressed != nullptr ? item_path(*pressed) : QString(),
+                       .surfaces = {}};
+    for (const auto& [surface, shows] : shown_surfaces(window)) before.surfaces.emplace_back(surface, shows);
     return before;
 }
 
@@ -1188,30 +1195,40 @@ QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
         return {};
     // No ring drawn, nothing misleads.
     if (!focus_unringed(window).isEmpty()) return {};
-    if (focus == before.focus.data()) return {};
+    const QString path = item_path(*focus);
+    const auto same_or_inside = [&](const QString& place) {
+        return !place.isEmpty() && (path == place || path.startsWith(place + QLatin1Char('/')));
+    };
+    // Where the keyboard was, or the same control made anew there (its list reloaded).
+    if (focus == before.focus.data() || (!before.focus_path.isEmpty() && path == before.focus_path)) return {};
     // The control the key target stands for: a program's button takes its keys in an item
     // laid over it.
     const QQuickItem* const control =
         focus->property("key_activator").toBool() && focus->parentItem() != nullptr ? focus->parentItem() : focus;
     if (pressed != nullptr && (control == pressed || control->isAncestorOf(pressed) || pressed->isAncestorOf(focus)))
         return {};
-    const std::vector<QQuickItem*> now = shown_surfaces(window);
-    const auto shown_before = [&](const QQuickItem* surface) {
-        return std::ranges::any_of(before.surfaces, [&](const QPointer<QQuickItem>& was) { return was == surface; });
-    };
-    // A surface the click closed gave the keyboard back.
-    if (std::ranges::any_of(before.surfaces, [&](const QPointer<QQuickItem>& was) {
-            return was.isNull() || std::ranges::find(now, was.data()) == now.end();
-        })) {
+    // The pressed control made anew (its row reloaded by what it did), or taken away by it:
+    // what stands for it holds the keyboard.
+    if (same_or_inside(before.pressed_path) ||
+        (!before.pressed_path.isEmpty() && before.pressed_path.startsWith(item_path(*control) + QLatin1Char('/')))) {
         return {};
     }
-    // A surface the click opened took it.
-    for (const QQuickItem* const surface : now) {
-        if (!shown_before(surface) && surface->isAncestorOf(focus)) return {};
+    if (pressed == nullptr || !shown_in_window(*pressed)) return {};
+    const std::vector<std::pair<QQuickItem*, QString>> now = shown_surfaces(window);
+    // A surface the click closed gave the keyboard back.
+    for (const auto& [was, shows] : before.surfaces) {
+        if (was.isNull() || std::ranges::none_of(now, [&](const auto& shown) { return shown.first == was.data(); }))
+            return {};
+    }
+    // A surface the click opened, or showed for something else, took it.
+    for (const auto& [surface, shows] : now) {
+        if (!surface->isAncestorOf(focus)) continue;
+        const auto was = std::ranges::find_if(before.surfaces, [&](const auto& old) { return old.first == surface; });
+        if (was == before.surfaces.end() || was->second != shows) return {};
     }
     return QStringLiteral("%1 drawn ringed after a click on %2")
         .arg(part_name(*focus).isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : part_name(*focus),
-             pressed == nullptr ? QStringLiteral("nothing") : item_path(*pressed));
+             item_path(*pressed));
 }
 
 }  // namespace quillmoor::app::testing

@@ -37,6 +37,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::app::testing {
@@ -73,14 +74,21 @@ namespace quillmoor::app::testing {
 // dialogs, panels, editors and questions shown.
 struct BeforeClick {
     QPointer<QQuickItem> focus;
-    std::vector<QPointer<QQuickItem>> surfaces;
+    // Where that control stood, and where the pressed one stands, to know them again once
+    // their row or list is made anew.
+    QString focus_path;
+    QString pressed_path;
+    // Each shown surface, and what it showed (its keys' `shows`: its mode and record).
+    std::vector<std::pair<QPointer<QQuickItem>, QString>> surfaces;
 };
-[[nodiscard]] BeforeClick before_click(QQuickWindow& window);
+[[nodiscard]] BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed);
 
 // Why a ring drawn after a click stands on a control the user did not press, or nothing. A
-// click leaves the keyboard on the control pressed (`pressed`, or the control it is part of)
-// or where it was; a surface the click opened takes it itself (its first field, a question's
-// safe answer), and one the click closed gives it back to its opener. Anywhere else a ring
+// click leaves the keyboard on the control pressed (`pressed`, or the control it is part of,
+// or the same control made anew) or where it was; a surface the click opened or showed for
+// something else takes it itself (its first field, a question's safe answer), and one the
+// click closed gives it back to its opener; a pressed control the click took away leaves it
+// to what stands for it. Anywhere else a ring
 // invites a Return the user never aimed (the next tab's first button after a tab click).
 [[nodiscard]] QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
                                               const QQuickItem* pressed);

@@ -506,7 +506,7 @@ private:
 
     // What the window showed as the step's click was given, for the ring it leaves.
     void note_click(QQuickItem& pressed) {
-        before_click_ = testing::before_click(*view_);
+        before_click_ = testing::before_click(*view_, &pressed);
         pressed_ = &pressed;
         clicking_ = true;
     }
