@@ -222,12 +222,11 @@ std::vector<Kept> cases(bool editors_beside) {
         // to the button that opened it, not to the side bar's entry that brought the page back.
         {.label = "a user added after a page visit",
          .before = step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}),
-         .act = tab_and_return("users_section/users_list/add_button") +
-                step({"wait", "add_person_form_open", "true"}) + step({"click", "nav_dashboard"}) +
-                step({"wait", "dashboard_state", "false"}) + step({"click", "nav_settings"}) +
-                step({"wait_item", "add_user_form/name_field"}) + step({"type", "add_user_form/name_field", "Ilse"}) +
-                step({"key", "Return"}) + step({"wait", "add_person_form_open", "false"}) +
-                step({"wait", "persons", "3"}),
+         .act = tab_and_return("users_section/users_list/add_button") + step({"wait", "add_person_form_open", "true"}) +
+                step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+                step({"click", "nav_settings"}) + step({"wait_item", "add_user_form/name_field"}) +
+                step({"type", "add_user_form/name_field", "Ilse"}) + step({"key", "Return"}) +
+                step({"wait", "add_person_form_open", "false"}) + step({"wait", "persons", "3"}),
          .lands = "users_section/users_list/add_button"},
         // A backup made from the keyboard: its button, busy while the backup is written, takes
         // the keyboard back once it is done, not the side bar.
