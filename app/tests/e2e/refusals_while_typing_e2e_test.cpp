@@ -277,7 +277,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, RefusalsWhileTypingTest,
                                            TypingScreen{"es-1280x720", "es", 1280, 720, "1"},
                                            TypingScreen{"pt-1280x720", "pt", 1280, 720, "1"},
                                            TypingScreen{"pt-1920x1080", "pt", 1920, 1080, "1"},
-                                           TypingScreen{"fr-1280x720-scale-1.5", "fr", 853, 480, "1.5"}),
+                                           TypingScreen{"fr-1280x720-scale-1.5", "fr", 853, 480, "1.5"},
+                                           TypingScreen{"en-1280x720-scale-1.5", "en", 853, 480, "1.5"},
+                                           TypingScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"},
+                                           TypingScreen{"es-1280x720-scale-1.5", "es", 853, 480, "1.5"},
+                                           TypingScreen{"pt-1280x720-scale-1.5", "pt", 853, 480, "1.5"}),
                          screen_test_name);
 
 }  // namespace
