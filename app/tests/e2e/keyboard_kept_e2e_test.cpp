@@ -236,6 +236,14 @@ std::vector<Kept> cases(bool editors_beside) {
                 step({"wait", "backup_state", "false"}) + step({"key", "Return"}) +
                 step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_state", "false"}),
          .lands = "backups_section/create_backup_button"},
+        // That backup chosen to restore from the keyboard: the chooser gives the keyboard back to
+        // "Choisir une sauvegarde", with the chosen backup's summary under it.
+        {.label = "a backup chosen to restore",
+         .act = tab_and_return("backups_section/choose_backup_button") + step({"wait", "backup_dialog_open", "true"}) +
+                step({"wait", "backup_state", "false"}) + step({"click", "backup_chooser/listing/*@name*=.qmbackup"}) +
+                step({"key", "Return"}) + step({"wait", "backup_dialog_open", "false"}) +
+                step({"wait", "backup_state", "false"}) + step({"wait_item", "backups_section/restore_chosen_button"}),
+         .lands = "backups_section/choose_backup_button"},
         // A payment posted from its ✓ hands the keyboard to the next due payment's ✓, so that
         // overdue payments are posted one after the other.
         {.label = "an overdue payment posted",
