@@ -175,7 +175,7 @@ void FocusKeeper::hand_on() {
     // Something took the keyboard meanwhile.
     if (now != fallen_to_.data() || (in_a_surface(now) && now != kept_.data())) return;
     if (!went_from_under_it()) {
-        if (++tries_ < kReloadFrames) retry_.start(kFrameMs);
+        if (++tries_ < kReloadLooks) retry_.start(kLookAgainMs);
         return;
     }
     QQuickItem* target = still_there(kept_, place_, window_);
@@ -200,8 +200,8 @@ void FocusKeeper::hand_on() {
         }
     }
     if (target == nullptr) target = pressed_since();
-    if (target == nullptr && ++tries_ < kReloadFrames) {
-        retry_.start(kFrameMs);
+    if (target == nullptr && ++tries_ < kReloadLooks) {
+        retry_.start(kLookAgainMs);
         return;
     }
     // A page names its "New" for a control gone with the state it opened (the empty

@@ -102,10 +102,11 @@ public:
 private:
     // A reload makes its rows once the view lays itself out again, a frame or more after it
     // dropped the old ones: the lost control is looked for as the part around it gets its new
-    // children, and once a frame besides, for about a second, before its neighbours stand
-    // for it (a part that shows its rows again without making them anew signals nothing).
-    static constexpr int kFrameMs = 16;
-    static constexpr int kReloadFrames = 60;
+    // children, and besides on a timer every 16 ms (not the drawn frames FocusInView follows:
+    // on a loaded machine the two drift apart), 60 looks, before its neighbours stand for it
+    // (a part that shows its rows again without making them anew signals nothing).
+    static constexpr int kLookAgainMs = 16;
+    static constexpr int kReloadLooks = 60;
     // A while for what took the keyboard from a control to give it to another (a field made
     // enabled again takes back the focus its scope kept for it) before the keeper does; a
     // surface's own hand-back and a busy "New" are waited for as such, not by this.
