@@ -309,17 +309,20 @@ void FocusKeeper::handed_back(int ticket) {
     }
 }
 
+void FocusKeeper::watch_control(QQuickItem* control, std::vector<QMetaObject::Connection>& watch,
+                                void (FocusKeeper::*changed)()) {
+    // Its own turn first: a control enabled again may take back the focus its scope kept.
+    const auto again = [this, changed] { QMetaObject::invokeMethod(this, changed, Qt::QueuedConnection); };
+    watch.push_back(connect(control, &QQuickItem::enabledChanged, this, again));
+    watch.push_back(connect(control, &QQuickItem::visibleChanged, this, again));
+    watch.push_back(connect(control, &QObject::destroyed, this, again));
+}
+
 void FocusKeeper::await_fallback(QQuickItem* named) {
     if (named == awaited_fallback_.data() && !fallback_watch_.empty()) return;
     stop_awaiting_fallback();
     awaited_fallback_ = named;
-    const auto again = [this] {
-        // Its own turn first: a control enabled again may take back the focus its scope kept.
-        QMetaObject::invokeMethod(this, &FocusKeeper::strand_ended, Qt::QueuedConnection);
-    };
-    fallback_watch_.push_back(connect(named, &QQuickItem::enabledChanged, this, again));
-    fallback_watch_.push_back(connect(named, &QQuickItem::visibleChanged, this, again));
-    fallback_watch_.push_back(connect(named, &QObject::destroyed, this, again));
+    watch_control(named, fallback_watch_, &FocusKeeper::strand_ended);
 }
 
 void FocusKeeper::stop_awaiting_fallback() {
@@ -337,12 +340,7 @@ void FocusKeeper::await_control(QQuickItem* control) {
     if (control == awaited_control_.data()) return;
     stop_awaiting_control();
     awaited_control_ = control;
-    const auto again = [this] {
-        QMetaObject::invokeMethod(this, &FocusKeeper::awaited_control_changed, Qt::QueuedConnection);
-    };
-    control_watch_.push_back(connect(control, &QQuickItem::enabledChanged, this, again));
-    control_watch_.push_back(connect(control, &QQuickItem::visibleChanged, this, again));
-    control_watch_.push_back(connect(control, &QObject::destroyed, this, again));
+    watch_control(control, control_watch_, &FocusKeeper::awaited_control_changed);
 }
 
 void FocusKeeper::awaited_control_changed() {

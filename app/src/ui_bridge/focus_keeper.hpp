@@ -148,6 +148,10 @@ private:
     // The page's "New" is shown but disabled while the page works (the import's "Choisir un
     // fichier" while the rows are stored): the keyboard waits for it to be enabled again, or to
     // go, however long the work takes.
+    // Calls `changed` in a later turn whenever `control` is enabled or disabled, shown or
+    // hidden, or destroyed; `watch` holds the links.
+    void watch_control(QQuickItem* control, std::vector<QMetaObject::Connection>& watch,
+                       void (FocusKeeper::*changed)());
     void await_fallback(QQuickItem* named);
     void stop_awaiting_fallback();
 

@@ -428,11 +428,7 @@ bool FormKeys::reaches(const QQuickItem* item) const {
 
 void FormKeys::settle_opener() {
     // Judged once the surface stands in its page: it is made before its page is placed.
-    const QQuickItem* page = parentItem();
-    while (page != nullptr &&
-           (page->parentItem() == nullptr || page->parentItem()->objectName() != QLatin1String("page_area"))) {
-        page = page->parentItem();
-    }
+    const QQuickItem* const page = page_holding(parentItem());
     if (!came_from_ || !opener_ || page == nullptr || page->isAncestorOf(came_from_) || !page->isAncestorOf(opener_))
         return;
     QQuickItem* const control = control_in(opener_.data());
@@ -573,16 +569,10 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemVisibleHasChanged && isComponentComplete()) {
         if (value.boolValue) {
             // A surface kept while hidden (an editor shown and hidden with its page's state)
-            // takes the focus each time it is shown. Shown again with its page after a visit
-            // to another, it still came from what opened it, not from the side bar's entry
-            // that brought the page back.
-            const bool known = opener_known_ && hidden_with_page_;
+            // takes the focus each time it is shown.
             opened();
-            opener_known_ = known;
             take_the_focus();
         } else if (window_) {
-            QQuickItem* const around = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
-            hidden_with_page_ = around != nullptr && !around->isVisible();
             // Hidden, it no longer answers the keys it holds: they go back once the hiding is
             // done, when what is shown can be told.
             expect_hand_back(give_back_ticket_);

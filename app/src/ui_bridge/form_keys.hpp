@@ -154,9 +154,6 @@ private:
     bool fell_ = false;
     // Whether `came_from_` names what opened the surface since it was last shown.
     bool opener_known_ = false;
-    // Whether the surface was last hidden with the part around it (its page left for another),
-    // not closed itself.
-    bool hidden_with_page_ = false;
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;

@@ -102,12 +102,24 @@ QQuickItem* still_there(QQuickItem* control, const RowPlace& place, const QQuick
     return control != nullptr && control->window() == window ? control : found_again(place, window);
 }
 
+namespace {
+
+bool is_page_area(const QQuickItem* item) {
+    return item != nullptr && item->objectName() == QLatin1String("page_area");
+}
+
+}  // namespace
+
 QQuickItem* page_of(const RowPlace& place) {
     for (const RowPlace::Above& above : place.around) {
-        const QQuickItem* const parent = above.item ? above.item->parentItem() : nullptr;
-        if (parent != nullptr && parent->objectName() == QLatin1String("page_area")) return above.item.data();
+        if (above.item && is_page_area(above.item->parentItem())) return above.item.data();
     }
     return nullptr;
+}
+
+const QQuickItem* page_holding(const QQuickItem* item) {
+    while (item != nullptr && !is_page_area(item->parentItem())) item = item->parentItem();
+    return item;
 }
 
 QQuickItem* named_fallback(const RowPlace& place, const QQuickWindow* window) {

@@ -70,6 +70,9 @@ QQuickItem* still_there(QQuickItem* control, const RowPlace& place, const QQuick
 // a control outside the pages (the side bar).
 QQuickItem* page_of(const RowPlace& place);
 
+// The page `item` lies on (the item the window's page area holds above it), or null.
+const QQuickItem* page_holding(const QQuickItem* item);
+
 // The control a table names to take the keyboard where none of its rows is left
 // (`key_fallback`: the table's "New"), the nearest above the lost control still shown: a
 // table gone with its page names none.

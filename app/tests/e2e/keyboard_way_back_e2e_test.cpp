@@ -553,11 +553,9 @@ std::vector<Surface> surfaces(const std::string& language) {
 // A way's name in the failures and the report.
 std::string label_of(const Surface& surface, const WayOut& way) { return surface.state + " › " + way.control; }
 
-// Each surface of `surfaces()` opened from the keyboard and ended each of its ways in turn;
-// after each, the keyboard is judged where it landed, Return there does what its ring shows,
-// and that is left again.
-// `shot` names the picture of the window once the keyboard is judged, for the label of a way.
-std::string ways_steps(const std::string& language, const std::function<std::string(const std::string&)>& shot) {
+// The steps `each` gives every surface of `surfaces()`, each surface reached on its page (the
+// side bar's entry pressed when the page changes) and made ready for its opener.
+std::string over_surfaces(const std::string& language, const std::function<std::string(const Surface&)>& each) {
     std::string steps;
     std::string page;
     for (const Surface& surface : surfaces(language)) {
@@ -565,7 +563,18 @@ std::string ways_steps(const std::string& language, const std::function<std::str
             steps += step({"click", surface.page});
             page = surface.page;
         }
-        steps += surface.first + surface.ready;
+        steps += surface.first + surface.ready + each(surface);
+    }
+    return steps;
+}
+
+// Each surface of `surfaces()` opened from the keyboard and ended each of its ways in turn;
+// after each, the keyboard is judged where it landed, Return there does what its ring shows,
+// and that is left again.
+// `shot` names the picture of the window once the keyboard is judged, for the label of a way.
+std::string ways_steps(const std::string& language, const std::function<std::string(const std::string&)>& shot) {
+    return over_surfaces(language, [&](const Surface& surface) {
+        std::string steps;
         bool listed = false;
         for (const WayOut& way : surface.ways) {
             const std::string label = label_of(surface, way);
@@ -593,8 +602,8 @@ std::string ways_steps(const std::string& language, const std::function<std::str
             // Out of the surface the question was asked over.
             if (way.lands.empty()) steps += surface.under;
         }
-    }
-    return steps;
+        return steps;
+    });
 }
 
 using walk::Screen;
@@ -722,14 +731,8 @@ bool ends_typing(const std::string& steps) {
 std::string last_name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 std::string second_press_steps(const std::string& language, SecondPress press) {
-    std::string steps;
-    std::string page;
-    for (const Surface& surface : surfaces(language)) {
-        if (surface.page != page) {
-            steps += step({"click", surface.page});
-            page = surface.page;
-        }
-        steps += surface.first + surface.ready;
+    return over_surfaces(language, [&](const Surface& surface) {
+        std::string steps;
         for (const WayOut& way : surface.ways) {
             if (!writes(way.way)) continue;
             const std::string label = label_of(surface, way);
@@ -752,8 +755,8 @@ std::string second_press_steps(const std::string& language, SecondPress press) {
                      step({"focus", label}) + step({"key", "Escape"}) + surface.ended + surface.ready + way.settled;
             if (way.lands.empty()) steps += surface.under;
         }
-    }
-    return steps;
+        return steps;
+    });
 }
 
 class SecondPressTest : public walk::WalkTest, public ::testing::WithParamInterface<SecondPressScreen> {};

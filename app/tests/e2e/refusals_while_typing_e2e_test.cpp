@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +17,7 @@
 
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
 #include "e2e/form_openers.hpp"
 
 namespace quillmoor::app {
@@ -193,25 +193,9 @@ std::string case_steps(const TypedWhileRefused& row, int created, const std::str
            step({"wait", "net_worth_state", "false"});
 }
 
-// A window as a user has it: its language, the size it lays out in and its display scale.
-struct TypingScreen {
-    const char* name;
-    const char* language;
-    int width;
-    int height;
-    const char* scale;
-};
+using walk::Screen;
 
-void PrintTo(const TypingScreen& screen, std::ostream* out) { *out << screen.name; }
-
-std::string screen_test_name(const ::testing::TestParamInfo<TypingScreen>& info) {
-    std::string name = info.param.name;
-    std::ranges::replace_if(
-        name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
-
-class RefusalsWhileTypingTest : public EndToEndTest, public ::testing::WithParamInterface<TypingScreen> {
+class RefusalsWhileTypingTest : public EndToEndTest, public ::testing::WithParamInterface<Screen> {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
@@ -237,13 +221,13 @@ TEST(RefusalsWhileTypingRowsTest, EveryFieldTheLoanFormChecksAtEachEditHasARow) 
 }
 
 TEST_P(RefusalsWhileTypingTest, EveryKeyLandsInTheFieldTypedInAndTabKeepsTheFormsOrder) {
-    const TypingScreen screen = GetParam();
+    const Screen screen = GetParam();
     std::string script = first_user_steps() + first_account_steps() + forms::net_worth_management() +
                          step({"language", screen.language}) +
                          step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
     int created = 0;
     for (const TypedWhileRefused& row : cases()) {
-        script += case_steps(row, ++created, shot(std::string{screen.name} + "-" + row.name));
+        script += case_steps(row, ++created, shot(std::string{screen.language} + "-" + screen.name + "-" + row.name));
     }
     const auto lines = run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale});
 
@@ -270,19 +254,17 @@ TEST_P(RefusalsWhileTypingTest, EveryKeyLandsInTheFieldTypedInAndTabKeepsTheForm
     EXPECT_EQ(stored("SELECT t.annual_rate_bps FROM mortgage_amortization_terms t ORDER BY t.rowid"), rates);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, RefusalsWhileTypingTest,
-                         ::testing::Values(TypingScreen{"fr-1280x720", "fr", 1280, 720, "1"},
-                                           TypingScreen{"en-1280x720", "en", 1280, 720, "1"},
-                                           TypingScreen{"de-1280x720", "de", 1280, 720, "1"},
-                                           TypingScreen{"es-1280x720", "es", 1280, 720, "1"},
-                                           TypingScreen{"pt-1280x720", "pt", 1280, 720, "1"},
-                                           TypingScreen{"pt-1920x1080", "pt", 1920, 1080, "1"},
-                                           TypingScreen{"fr-1280x720-scale-1.5", "fr", 853, 480, "1.5"},
-                                           TypingScreen{"en-1280x720-scale-1.5", "en", 853, 480, "1.5"},
-                                           TypingScreen{"de-1280x720-scale-1.5", "de", 853, 480, "1.5"},
-                                           TypingScreen{"es-1280x720-scale-1.5", "es", 853, 480, "1.5"},
-                                           TypingScreen{"pt-1280x720-scale-1.5", "pt", 853, 480, "1.5"}),
-                         screen_test_name);
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RefusalsWhileTypingTest,
+    ::testing::Values(Screen{"fr", 1280, 720, "1", "1280x720"}, Screen{"en", 1280, 720, "1", "1280x720"},
+                      Screen{"de", 1280, 720, "1", "1280x720"}, Screen{"es", 1280, 720, "1", "1280x720"},
+                      Screen{"pt", 1280, 720, "1", "1280x720"}, Screen{"pt", 1920, 1080, "1", "1920x1080"},
+                      Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
+                      Screen{"en", 853, 480, "1.5", "1280x720_scale_1_5"},
+                      Screen{"de", 853, 480, "1.5", "1280x720_scale_1_5"},
+                      Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
+                      Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}),
+    [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
 
 }  // namespace
 }  // namespace quillmoor::app
