@@ -99,7 +99,7 @@ Rectangle {
         // as the body allows; on a short body the two may not stand in view together.
         const focus = root.Window.activeFocusItem
         if (!takes_keyboard && slot.parent.refusal_room_kept === true && focus && root.holds(form, focus))
-            ScrollIntoView.show(body.contentItem, focus)
+            ScrollIntoView.show(body.contentItem, root.row_of(focus))
     }
     // The footer's action of the form shown: creates the item, adds the valuation, saves the loan.
     function run_action() {
@@ -146,6 +146,14 @@ Rectangle {
         if (!focus || !root.holds(form, focus) || root.holds(row, focus)) return
         const first = row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
         if (first && root.holds(row, first)) first.forceActiveFocus(KeyActivators.handed_on_reason())
+    }
+    // The form's row holding `item` (its caption, its field and its refusal's slot), or `item`
+    // itself outside any row: the field typed in is shown with its caption.
+    function row_of(item) {
+        for (let at = item; at && at !== form; at = at.parent) {
+            if (at.refusal !== undefined) return at
+        }
+        return item
     }
     function holds(outer, item) {
         for (let at = item; at; at = at.parent) {
