@@ -406,7 +406,7 @@ Item {
                 caption: page.loading && Number(page.account_count_text) === 0 ? ""
                          : page.account_count_words(page.account_count_text) + " · "
                            + (page.balances_by_currency ? qsTr("Par devise") : qsTr("Comptabilisé")),
-                icon: "qrc:/qt/qml/Quillmoor/icons/nav_accounts.svg",
+                icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg",
                 icon_color: Theme.accent,
                 value_color: Theme.text
             }

@@ -19,6 +19,33 @@ Rectangle {
                                          : root.accounts.count !== undefined ? root.accounts.count
                                          : root.accounts.length !== undefined ? root.accounts.length : 0
 
+    // The entries' own height, every part of the column but the accounts: they never give way.
+    readonly property real entries_height: {
+        let sum = 0
+        let shown = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const child = column.children[i]
+            if (!child.visible) continue
+            shown += 1
+            if (child !== accounts_part) sum += child.height
+        }
+        return sum + Math.max(0, shown - 1) * column.spacing
+    }
+    // The room the window leaves the accounts under the entries.
+    readonly property real accounts_room: scroller.height - 18 - root.entries_height
+
+    // Where the window holds every entry but not the accounts' tallest row too (the least
+    // window at scale 1), the accounts list gives way and scrolls on its own, so that Settings
+    // and Quit stand whole. Where even the entries do not fit (a large display scale), the side
+    // bar scrolls anyway, and the list keeps its tallest row whole.
+    function accounts_least_height(section: SidebarAccountsSection): real {
+        if (!section) return 0
+        if (root.accounts_room >= section.minimum_height || root.accounts_room < section.least_height) {
+            return section.minimum_height
+        }
+        return root.accounts_room
+    }
+
     signal navigate(int page)
     signal quit()
     signal show_account_transactions(string account_id)
@@ -179,7 +206,7 @@ Rectangle {
                 visible: active
                 Layout.preferredWidth: 200
                 Layout.fillHeight: true
-                Layout.minimumHeight: (accounts_part.item as SidebarAccountsSection)?.minimum_height ?? 0
+                Layout.minimumHeight: root.accounts_least_height(accounts_part.item as SidebarAccountsSection)
                 // Loaded children read the enclosing component's ids (the bound-component pragma breaks
                 // Loader on Qt 6.4), which qmllint cannot see.
                 // qmllint disable unqualified

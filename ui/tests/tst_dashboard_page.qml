@@ -622,6 +622,21 @@ Item {
             verify(lower.y >= page.charts_y + page.charts_height, "the lower cards under the charts")
         }
 
+        // A currency note too long for its card wraps, whole, and the card's body stands under it.
+        function test_a_narrow_card_wraps_its_currency_note() {
+            verify(UiLanguage.select("de"))
+            const page = make({ width: 633, height: 480 })
+            const note = findChild(page, "income_currency_note")
+            tryVerify(() => note.visible)
+            note.width = 120
+            tryVerify(() => note.lineCount > 1, Patience.ms, "the note wraps")
+            verify(!note.truncated, "the note is whole")
+            verify(note.paintedHeight <= note.height + 0.5, "the note is as tall as its lines")
+            const chart = findChild(page, "income_chart")
+            tryVerify(() => chart.y >= note.y + note.height, Patience.ms,
+                      "the chart at " + chart.y + " under the note ending at " + (note.y + note.height))
+        }
+
         function test_texts_fit_in_five_languages_data() {
             return [
                 { tag: "fr", code: "", title: "Dashboard" },

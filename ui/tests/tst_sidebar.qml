@@ -289,6 +289,32 @@ Item {
             verify(scroller.contentHeight > scroller.height, "the side bar scrolls for the room it lacks")
         }
 
+        // The least window at scale 1 leaves the side bar less than 720 px once the desktop's
+        // own bars are drawn: every entry fits, the accounts' tallest row beside them does not.
+        // The list gives way; Settings and Quit stand whole without a scroll.
+        function test_the_least_window_keeps_the_last_entries_whole_data() {
+            return [{ tag: "five accounts, 685 px", accounts: 5, height: 685 },
+                    { tag: "five accounts, 678 px", accounts: 5, height: 678 },
+                    { tag: "twelve accounts, 700 px", accounts: 12, height: 700 }]
+        }
+        function test_the_least_window_keeps_the_last_entries_whole(data) {
+            for (let i = 0; i < data.accounts; ++i) {
+                accounts_model.append(account({ id: "a" + i, name: "Compte courant " + i }))
+            }
+            const sidebar = createTemporaryObject(sidebar_component, scene, { height: data.height,
+                                                                              accounts: accounts_model })
+            const section = findChild(sidebar, "accounts_part")
+            tryVerify(() => section.active && findChild(section.item, "accounts_list") !== null)
+            const quit = findChild(sidebar, "nav_quit")
+            tryVerify(() => quit.mapToItem(sidebar, 0, 0).y + quit.height <= sidebar.height, Patience.ms,
+                      "Quit ends at " + (quit.mapToItem(sidebar, 0, 0).y + quit.height) + " in " + sidebar.height)
+            const scroller = findChild(sidebar, "sidebar_scroll")
+            verify(scroller.contentHeight <= scroller.height, "the side bar does not scroll")
+            const list = findChild(section.item, "accounts_list")
+            verify(list.height >= 24, "a strip of the accounts stays: " + list.height)
+            verify(list.contentHeight > list.height, "the accounts scroll on their own")
+        }
+
         function test_first_account_brings_the_section() {
             const sidebar = createTemporaryObject(sidebar_component, scene, { accounts: accounts_model })
             const analysis_y = findChild(sidebar, "nav_analysis").y
