@@ -8,8 +8,11 @@ Item {
     id: root
 
     property string label: ""
+    // What the choice drives (its card's heading): the page holds several "Période" choices,
+    // and a screen reader tells them apart by it.
+    property string drives: ""
     // The caption its field is announced by (field_caption.js).
-    readonly property string field_caption: root.label
+    readonly property string field_caption: root.drives !== "" ? root.label + " — " + root.drives : root.label
     property var choices: []
     property int chosen: 0
     property real choice_width: 190

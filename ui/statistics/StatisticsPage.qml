@@ -184,7 +184,6 @@ Item {
                     Text {
                         id: currency_label
                         objectName: "currency_label"
-                        visible: page.width >= 1150
                         height: 36
                         text: qsTr("Devise")
                         textFormat: Text.PlainText
@@ -215,6 +214,7 @@ Item {
             }
 
             StatisticsCardHeader {
+                id: balance_header
                 objectName: "balance_header"
                 width: page.column_width
                 title: qsTr("Évolution du solde revenus – dépenses")
@@ -228,6 +228,7 @@ Item {
 
                 StatisticsLabelledChoice {
                     objectName: "history_period"
+                    drives: balance_header.title
                     label: qsTr("Période")
                     choices: page.period_labels
                     chosen: page.history_period_index
@@ -303,6 +304,7 @@ Item {
             // The breakdown's own heading, so that its period choice is seen to drive the two
             // cards under it and not the balance chart above.
             StatisticsCardHeader {
+                id: breakdown_header
                 objectName: "breakdown_header"
                 width: page.column_width
                 title: qsTr("Répartition par catégorie")
@@ -316,6 +318,7 @@ Item {
 
                 StatisticsLabelledChoice {
                     objectName: "breakdown_period"
+                    drives: breakdown_header.title
                     label: qsTr("Période")
                     choices: page.period_labels
                     chosen: page.breakdown_period_index
@@ -339,6 +342,7 @@ Item {
                 color: Theme.border_subtle
             }
             StatisticsCardHeader {
+                id: cash_header
                 objectName: "cash_header"
                 width: page.column_width
                 title: qsTr("Évolution de la trésorerie")
@@ -353,6 +357,7 @@ Item {
                 StatisticsLabelledChoice {
                     id: account_choice
                     objectName: "account"
+                    drives: cash_header.title
                     label: qsTr("Compte")
                     choices: page.account_choices
                     chosen: page.account_index
@@ -364,6 +369,7 @@ Item {
                 }
                 StatisticsLabelledChoice {
                     objectName: "cash_period"
+                    drives: cash_header.title
                     x: account_choice.width + 12
                     label: qsTr("Période")
                     choices: page.period_labels

@@ -51,15 +51,15 @@ Item {
         function test_widths_choose_the_layouts_data() {
             return [
                 { tag: "869", width: 869, breakdown: "breakdown_narrow_slot", trends: "trends_narrow_slot",
-                  label: false, second_row: false, account: 217.25 },
+                  label: true, second_row: false, account: 217.25 },
                 { tag: "870", width: 870, breakdown: "breakdown_wide_slot", trends: "trends_narrow_slot",
-                  label: false, second_row: false, account: 217.5 },
+                  label: true, second_row: false, account: 217.5 },
                 { tag: "999", width: 999, breakdown: "breakdown_wide_slot", trends: "trends_narrow_slot",
-                  label: false, second_row: false, account: 249.75 },
+                  label: true, second_row: false, account: 249.75 },
                 { tag: "1000", width: 1000, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
-                  label: false, second_row: true, account: 250 },
+                  label: true, second_row: true, account: 250 },
                 { tag: "1149", width: 1149, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
-                  label: false, second_row: true, account: 287.25 },
+                  label: true, second_row: true, account: 287.25 },
                 { tag: "1150", width: 1150, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
                   label: true, second_row: true, account: 287.5 },
                 { tag: "1499", width: 1499, breakdown: "breakdown_wide_slot", trends: "trends_wide_slot",
@@ -85,6 +85,7 @@ Item {
                 compare(child.mapToItem(findChild(page, "column"), 0, 0).x, 0, name)
             }
             compare(findChild(page, "column").x, 24)
+            // The currency's caption is drawn at every width, as every other choice's is.
             const label = findChild(page, "currency_label")
             compare(label.visible, data.label)
             const combo = findChild(page, "currency_combo")
@@ -293,6 +294,27 @@ Item {
                 { tag: "pt", code: "pt", title: "Análise", period: "Últimos 12 meses" },
             ]
         }
+        // Each choice is heard by its caption and what it drives: no two share a name, and the
+        // currency's name is the caption drawn beside it.
+        function test_each_choice_is_heard_apart(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ width: 869, currency_choices: ["CHF", "EUR"] })
+            const heard = {}
+            for (const name of ["history_period", "breakdown_period", "account", "cash_period"]) {
+                const choice = findChild(findChild(page, name), "chooser")
+                const label = findChild(findChild(page, name), "label")
+                verify(choice.Accessible.name.startsWith(label.text), name + ": " + choice.Accessible.name)
+                verify(!(choice.Accessible.name in heard), name + " heard as " + heard[choice.Accessible.name]
+                       + ": " + choice.Accessible.name)
+                heard[choice.Accessible.name] = name
+            }
+            const currency = findChild(page, "currency_combo")
+            const caption = findChild(page, "currency_label")
+            verify(caption.visible && caption.width > 0, "the currency's caption is drawn")
+            compare(currency.Accessible.name, caption.text)
+        }
+        function test_each_choice_is_heard_apart_data() { return test_texts_fit_in_five_languages_data() }
+
         function test_texts_fit_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
             const page = make({ width: 869, partial_history: true, currency_choices: ["CHF", "EUR"] })
