@@ -57,6 +57,8 @@ Item {
     // A new listing keeps the scroll offset of the previous one, pulled back so that the
     // last row ends at the bottom edge when the new rows are fewer.
     onEntriesChanged: {
+        // The entry holding the keyboard goes with the old listing: the listing's keys keep it.
+        if (listing.activeFocus) key_scope.forceActiveFocus()
         const kept = listing.contentY - listing.originY
         listing.model = dialog.entries
         listing.forceLayout()
@@ -95,7 +97,8 @@ Item {
     }
 
     // Up and Down move the selection to the entry above or below (from none, to the first or the
-    // last), as a click on it does, and bring it into view.
+    // last), as a click on it does, and bring it into view. The entry takes the keyboard, so that
+    // a screen reader says which one it is; the listing's keys still answer there.
     function move_selection(step) {
         if (dialog.busy || listing.count === 0) {
             return
@@ -110,7 +113,10 @@ Item {
                                  : Math.max(0, Math.min(listing.count - 1, current + step))
         listing.positionViewAtIndex(next, ListView.Contain)
         const row = listing.itemAtIndex(next) as FileEntryRow
-        if (row) row.click()
+        if (row) {
+            row.click()
+            row.forceActiveFocus()
+        }
     }
 
     // The typed path is passed on as it is; the host decides what it means.
@@ -309,7 +315,7 @@ Item {
                     radius: 6
                     // The dialog's own keys move through the listing: while they hold the
                     // keyboard (Tab stops there) the listing is ringed as a focused field is.
-                    readonly property bool keys_here: key_scope.activeFocus
+                    readonly property bool keys_here: key_scope.activeFocus || listing.activeFocus
                     border.width: listing_panel.keys_here ? 2 : 1
                     border.color: listing_panel.keys_here ? Theme.accent : Theme.teal
                     color: Theme.surface
@@ -341,6 +347,8 @@ Item {
                             // qmllint disable unqualified
                             delegate: FileEntryRow {
                                 width: listing.width
+                                key_target: key_scope
+                                ring: listing_panel
                                 selected_path: dialog.selected_path
                                 busy: dialog.busy
                                 onEntry_clicked: (path, name, is_folder) => {
@@ -489,6 +497,10 @@ Item {
         anchors.fill: parent
         activeFocusOnTab: true
         Keys.onPressed: (event) => { event.accepted = dialog.handle_key(event) }
+        // Reached by Tab before an entry is chosen, the keys are heard as the folder's list.
+        Accessible.role: Accessible.List
+        Accessible.name: dialog.current_folder
+        Accessible.focusable: true
         // While these keys hold the keyboard, the listing's accent border is their ring.
         Item {
             objectName: "focus_ring"

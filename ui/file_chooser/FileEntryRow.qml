@@ -15,6 +15,10 @@ Rectangle {
     required property bool is_folder
     property string selected_path: ""
     property bool busy: false
+    // Where the listing's keys are answered while this entry holds the keyboard, and the ring
+    // drawn round the listing meanwhile.
+    property Item key_target: null
+    property Item ring: null
     readonly property bool selected: row.path === row.selected_path
     readonly property bool hovered: pointer.containsMouse
     readonly property string badge: row.kind === FileEntryKinds.folder ? "▰"
@@ -46,6 +50,16 @@ Rectangle {
     color: row.selected ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : Theme.surface
     Accessible.role: Accessible.Button
     Accessible.name: row.name
+    Accessible.focusable: true
+    Accessible.selectable: true
+    Accessible.selected: row.selected
+    Keys.forwardTo: row.key_target ? [row.key_target] : []
+
+    Item {
+        objectName: "focus_ring"
+        readonly property Item item: row.ring
+        visible: row.activeFocus
+    }
     Accessible.onPressAction: if (!row.busy) row.activated(row.path, row.is_folder)
 
     Rectangle {

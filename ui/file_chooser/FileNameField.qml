@@ -11,6 +11,9 @@ RowLayout {
     property string file_name: ""
     property string placeholder: ""
     property bool busy: false
+    // The field's name for assistive technology (field_caption.js): its caption, not the name
+    // it holds or proposes.
+    readonly property string field_caption: qsTr("Nom du fichier")
 
     function take_focus() { input.forceActiveFocus() }
 
@@ -22,7 +25,7 @@ RowLayout {
     Text {
         objectName: "file_name_label"
         Layout.fillHeight: true
-        text: qsTr("Nom du fichier")
+        text: field.field_caption
         color: Theme.text_muted
         verticalAlignment: Text.AlignVCenter
         Accessible.role: Accessible.StaticText

@@ -391,6 +391,37 @@ Item {
             }
         }
 
+        // What a screen reader hears where the keyboard stands: the folder's list when Tab
+        // reaches the listing, then the entry each arrow moves to, selected and ringed; the
+        // file's name field by its caption, whatever name it holds or proposes.
+        function test_the_keyboard_is_heard_on_the_entry_it_moved_to() {
+            const dialog = make_dialog({ save_mode: true, file_name: "menage.sqlite",
+                                         file_name_placeholder: "quillmoor.sqlite" })
+            const input = findChild(dialog, "file_name_input")
+            compare(input.Accessible.name, findChild(dialog, "file_name_label").text)
+            const keys = findChild(dialog, "key_scope")
+            keys.forceActiveFocus()
+            compare(keys.Accessible.role, Accessible.List)
+            compare(keys.Accessible.name, dialog.current_folder)
+            const panel = findChild(dialog, "listing_panel")
+            for (const step of [{ key: Qt.Key_Down, index: 0 }, { key: Qt.Key_Down, index: 1 },
+                                { key: Qt.Key_Up, index: 0 }]) {
+                keyClick(step.key)
+                const row = row_of(dialog, step.index)
+                verify(row.activeFocus, "entry " + step.index + " holds the keyboard")
+                compare(row.Accessible.name, row.name)
+                verify(row.Accessible.selected, "entry " + step.index + " is heard selected")
+                same_colour(panel.border.color, Theme.accent, "the listing is ringed")
+            }
+            // A new listing takes the keyboard back to the listing's keys, which still answer.
+            const navigate = spy_on(dialog, "navigate")
+            keyClick(Qt.Key_Return)
+            compare(navigate.count, 1, "Return opens the folder from the entry")
+            dialog.entries = null
+            dialog.entries = entries_model
+            verify(keys.activeFocus, "the listing's keys hold the keyboard in the new listing")
+        }
+
         // In save mode the dialog opens with the keyboard in the file's name: a name typed at
         // once goes there, and Return hands it to the host.
         function test_save_mode_opens_in_the_file_name() {
