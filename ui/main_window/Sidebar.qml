@@ -19,7 +19,8 @@ Rectangle {
                                          : root.accounts.count !== undefined ? root.accounts.count
                                          : root.accounts.length !== undefined ? root.accounts.length : 0
 
-    // The entries' own height, every part of the column but the accounts: they never give way.
+    // The entries' own height: every part of the column but the logo and what follows the
+    // accounts' room, with the gaps between them.
     readonly property real entries_height: {
         let sum = 0
         let shown = 0
@@ -27,24 +28,20 @@ Rectangle {
             const child = column.children[i]
             if (!child.visible) continue
             shown += 1
-            if (child !== accounts_part) sum += child.height
+            if (child !== logo_box && child !== accounts_part && child !== filler_part) sum += child.height
         }
         return sum + Math.max(0, shown - 1) * column.spacing
     }
-    // The room the window leaves the accounts under the entries.
-    readonly property real accounts_room: scroller.height - 18 - root.entries_height
-
-    // Where the window holds every entry but not the accounts' tallest row too (the least
-    // window at scale 1), the accounts list gives way and scrolls on its own, so that Settings
-    // and Quit stand whole. Where even the entries do not fit (a large display scale), the side
-    // bar scrolls anyway, and the list keeps its tallest row whole.
-    function accounts_least_height(section: SidebarAccountsSection): real {
-        if (!section) return 0
-        if (root.accounts_room >= section.minimum_height || root.accounts_room < section.least_height) {
-            return section.minimum_height
-        }
-        return root.accounts_room
-    }
+    // The least room the accounts keep: their tallest row whole, however the list scrolls.
+    readonly property real accounts_least: (accounts_part.item as SidebarAccountsSection)?.minimum_height ?? 0
+    // Where the window holds every entry and the accounts' tallest row but not a whole logo
+    // beside them (the least window at scale 1, an account's long name on three lines), the logo
+    // gives way, down to `logo_least`: Settings and Quit stand whole without a scroll. Where
+    // even that is short (a large display scale), the side bar scrolls.
+    readonly property real logo_full: 180
+    readonly property real logo_least: 120
+    readonly property real logo_height: Math.max(root.logo_least, Math.min(root.logo_full,
+        scroller.height - 18 - root.entries_height - root.accounts_least))
 
     signal navigate(int page)
     signal quit()
@@ -84,15 +81,16 @@ Rectangle {
             Item {
                 id: logo_box
                 Layout.preferredWidth: 200
-                Layout.minimumHeight: 180
-                Layout.maximumHeight: 180
+                Layout.minimumHeight: root.logo_height
+                Layout.maximumHeight: root.logo_height
 
                 Image {
                     objectName: "logo"
-                    x: 6
+                    // 188 px over the box's 180, centred; smaller where the box gives way.
+                    width: logo_box.height + 8
+                    height: logo_box.height + 8
+                    x: (logo_box.width - width) / 2
                     y: -4
-                    width: 188
-                    height: 188
                     source: Theme.logo
                     fillMode: Image.PreserveAspectFit
                     sourceSize.width: 376
@@ -206,7 +204,7 @@ Rectangle {
                 visible: active
                 Layout.preferredWidth: 200
                 Layout.fillHeight: true
-                Layout.minimumHeight: root.accounts_least_height(accounts_part.item as SidebarAccountsSection)
+                Layout.minimumHeight: root.accounts_least
                 // Loaded children read the enclosing component's ids (the bound-component pragma breaks
                 // Loader on Qt 6.4), which qmllint cannot see.
                 // qmllint disable unqualified

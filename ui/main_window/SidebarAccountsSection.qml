@@ -23,11 +23,8 @@ ColumnLayout {
     }
     // The heading and the gap under it.
     readonly property real heading_room: heading.implicitHeight + root.spacing
-    // The side bar keeps at least this much height for the section where it has the room.
+    // The side bar keeps at least this much height for the section.
     readonly property real minimum_height: root.heading_room + root.list_minimum_height
-    // And this much where the room is short: a strip of the list, which scrolls.
-    readonly property real least_height: root.heading_room + root.list_least_height
-    readonly property real list_least_height: 24
     // Every balance of the list at one size: the least its rows fit at.
     readonly property real balance_size: FigureSize.least_of(rows.children, "balance_fit", 13)
 
@@ -53,8 +50,7 @@ ColumnLayout {
         objectName: "accounts_list"
         Layout.preferredWidth: 200
         Layout.fillHeight: true
-        // The side bar gives the section its height (its `minimum_height` where it can).
-        Layout.minimumHeight: root.list_least_height
+        Layout.minimumHeight: root.list_minimum_height
         Layout.preferredHeight: 0
         contentWidth: Math.max(0, list.width - 18)
         contentHeight: rows.implicitHeight

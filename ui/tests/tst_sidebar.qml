@@ -289,30 +289,39 @@ Item {
             verify(scroller.contentHeight > scroller.height, "the side bar scrolls for the room it lacks")
         }
 
-        // The least window at scale 1 leaves the side bar less than 720 px once the desktop's
-        // own bars are drawn: every entry fits, the accounts' tallest row beside them does not.
-        // The list gives way; Settings and Quit stand whole without a scroll.
+        // The least window at scale 1: every entry fits, and the accounts' tallest row beside
+        // them does not under a whole logo (a long name on three lines, or the desktop's own
+        // bars taking some of the 720 px). The logo gives way; Settings and Quit stand whole
+        // without a scroll, and every account row can still be seen whole in its list.
         function test_the_least_window_keeps_the_last_entries_whole_data() {
+            const long_name = "Compte joint de la famille Lefèvre-Dubois-Martinez à Saint-Rémy"
             return [{ tag: "five accounts, 685 px", accounts: 5, height: 685 },
-                    { tag: "five accounts, 678 px", accounts: 5, height: 678 },
+                    { tag: "a long name, 720 px", accounts: 5, height: 720, long_name: long_name },
+                    { tag: "a long name, 685 px", accounts: 5, height: 685, long_name: long_name },
                     { tag: "twelve accounts, 700 px", accounts: 12, height: 700 }]
         }
         function test_the_least_window_keeps_the_last_entries_whole(data) {
             for (let i = 0; i < data.accounts; ++i) {
-                accounts_model.append(account({ id: "a" + i, name: "Compte courant " + i }))
+                const name = i === 1 && data.long_name ? data.long_name : "Compte courant " + i
+                accounts_model.append(account({ id: "a" + i, name: name }))
             }
             const sidebar = createTemporaryObject(sidebar_component, scene, { height: data.height,
                                                                               accounts: accounts_model })
             const section = findChild(sidebar, "accounts_part")
             tryVerify(() => section.active && findChild(section.item, "accounts_list") !== null)
+            const rows = findChild(section.item, "account_rows")
+            tryVerify(() => rows.count === data.accounts)
             const quit = findChild(sidebar, "nav_quit")
             tryVerify(() => quit.mapToItem(sidebar, 0, 0).y + quit.height <= sidebar.height, Patience.ms,
                       "Quit ends at " + (quit.mapToItem(sidebar, 0, 0).y + quit.height) + " in " + sidebar.height)
             const scroller = findChild(sidebar, "sidebar_scroll")
             verify(scroller.contentHeight <= scroller.height, "the side bar does not scroll")
             const list = findChild(section.item, "accounts_list")
-            verify(list.height >= 24, "a strip of the accounts stays: " + list.height)
-            verify(list.contentHeight > list.height, "the accounts scroll on their own")
+            let tallest = 0
+            for (let i = 0; i < rows.count; ++i) tallest = Math.max(tallest, rows.itemAt(i).height)
+            verify(list.height >= tallest - 0.5, "the list is " + list.height + " px for a row of " + tallest)
+            const logo = findChild(sidebar, "logo")
+            verify(logo.height >= 120, "the logo is " + logo.height + " px")
         }
 
         function test_first_account_brings_the_section() {
