@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
             app::install_page_controllers(context, database);
             // The page starts on the clock's month: step to December 2024 and let everything settle.
             wait_until([&] {
-                return !window.get_transactions_state() && !app::controllers::accounts_controller::view(window).busy();
+                return !window.get_transactions_busy() && !app::controllers::accounts_controller::view(window).busy();
             });
             for (int guard = 0; guard < 240 && window.get_budget_month_label() != QStringLiteral("Décembre 2024");
                  ++guard) {

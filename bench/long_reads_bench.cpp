@@ -181,9 +181,9 @@ int main(int argc, char** argv) {
             const fs::path out = file.parent_path() / ("quillmoor-long-reads-export-" + std::to_string(::getpid()));
             fs::create_directories(out);
             window.open_transactions_export();
-            wait_until([&] { return !window.get_export_state(); });
+            wait_until([&] { return !window.get_export_busy(); });
             window.export_browse_parent(0, QString::fromStdString(out.string()));
-            wait_until([&] { return !window.get_export_state(); });
+            wait_until([&] { return !window.get_export_busy(); });
             // The first export with the writes going on; then QUILLMOOR_BENCH_RUNS (default 5)
             // exports without, each followed by the floor, and the median of the pairs' ratios:
             // a shared machine's speed drifts from one run to the next, much less within a pair.
@@ -209,12 +209,12 @@ int main(int argc, char** argv) {
                 const std::string name = "all-" + std::to_string(run) + ".csv";
                 if (run != 0) {
                     window.open_transactions_export();
-                    wait_until([&] { return !window.get_export_state(); });
+                    wait_until([&] { return !window.get_export_busy(); });
                 }
                 if (run == 0) writer.start();
                 const auto export_start = Clock::now();
                 window.export_transactions(QString::fromStdString(name));
-                wait_until([&] { return !window.get_export_state(); });
+                wait_until([&] { return !window.get_export_busy(); });
                 const double took = ms_since(export_start);
                 if (window.get_export_dialog_open() || !fs::exists(out / name)) {
                     std::printf("export %d failed: %s\n", run, window.get_export_status_text().toStdString().c_str());

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
                 window.set_settings_section(app::MainWindow::SettingsSection::general);
                 const auto start = Clock::now();
                 window.set_current_page(app::MainWindow::Page::settings);
-                wait_until([&] { return shown(platform_window, "general_section") && !window.get_persons_state(); });
+                wait_until([&] { return shown(platform_window, "general_section") && !window.get_persons_busy(); });
                 wait_for_frame(platform_window);
                 entries.push_back(ms_since(start));
             }
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
                     const auto start = Clock::now();
                     window.set_settings_section(section.section);
                     if (section.section == app::MainWindow::SettingsSection::users) window.load_household_persons();
-                    wait_until([&] { return shown(platform_window, section.item) && !window.get_persons_state(); });
+                    wait_until([&] { return shown(platform_window, section.item) && !window.get_persons_busy(); });
                     wait_for_frame(platform_window);
                     times.push_back(ms_since(start));
                 }

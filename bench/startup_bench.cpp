@@ -156,7 +156,7 @@ Launch launch_until(const char* program, const fs::path& app_data, const std::fu
     for (char** entry = environ; *entry != nullptr; ++entry) environment.emplace_back(*entry);
     environment.push_back("LOCALAPPDATA=" + app_data.string());
     environment.push_back("QUILLMOOR_E2E_REPORT=" + report.string());
-    environment.push_back("QUILLMOOR_E2E_SCRIPT=wait\ttransactions_state\tfalse\nreport\ttransactions_state");
+    environment.push_back("QUILLMOOR_E2E_SCRIPT=wait\ttransactions_busy\tfalse\nreport\ttransactions_busy");
     environment.push_back("QT_QPA_PLATFORM=offscreen");
     std::vector<char*> envp;
     for (auto& entry : environment) envp.push_back(entry.data());
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     }
     std::printf("data file %s: %.1f MiB\n\n", data_file.c_str(),
                 static_cast<double>(fs::file_size(data_file)) / (1024.0 * 1024.0));
-    const auto to_rows = [&] { return launch(argv[1], app_data, "property|transactions_state"); };
+    const auto to_rows = [&] { return launch(argv[1], app_data, "property|transactions_busy"); };
     const auto to_first_frame = [&] { return launch(argv[1], app_data, "|first-frame"); };
 
     // The first start may migrate and seed the categories, and leaves the clean mark.

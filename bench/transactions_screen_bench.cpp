@@ -72,7 +72,7 @@ int shown_rows(app::MainWindow& window) {
 }
 
 void wait_for_rows(app::MainWindow& window, int rows) {
-    wait_until([&] { return !window.get_transactions_state() && shown_rows(window) == rows; });
+    wait_until([&] { return !window.get_transactions_busy() && shown_rows(window) == rows; });
 }
 
 // SQLite alone: a page of headers by the household/date/id index, then their entries and
@@ -256,7 +256,7 @@ int main(int argc, char** argv) {
             // The user is on the Transactions screen: a write reloads its list.
             window.set_current_page(app::MainWindow::Page::transactions);
             app::install_page_controllers(context, database);
-            wait_until([&] { return !window.get_transactions_state() && shown_rows(window) > 0; });
+            wait_until([&] { return !window.get_transactions_busy() && shown_rows(window) > 0; });
             settle(300);
 
             // The first 200 rows, from the reload to the rows in the model.
@@ -338,7 +338,7 @@ int main(int argc, char** argv) {
                                             QStringLiteral("12,34"), label, 1, 0, 1, -1);
                     // Until the list shows the first page again, or the save is refused.
                     wait_until([&] {
-                        return (window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                        return (window.get_editor_mode() == 0 && !window.get_transactions_busy() &&
                                 shown_rows(window) == 200) ||
                                !window.get_transactions_status_text().isEmpty();
                     });
@@ -381,7 +381,7 @@ int main(int argc, char** argv) {
             };
             const auto wait_for_list = [&] {
                 wait_until([&] {
-                    return (window.get_editor_mode() == 0 && !window.get_transactions_state() &&
+                    return (window.get_editor_mode() == 0 && !window.get_transactions_busy() &&
                             shown_rows(window) == 200) ||
                            !window.get_transactions_status_text().isEmpty();
                 });
@@ -426,12 +426,12 @@ int main(int argc, char** argv) {
             const fs::path out = file.parent_path() / ("quillmoor-screen-bench-export-" + std::to_string(::getpid()));
             fs::create_directories(out);
             window.open_transactions_export();
-            wait_until([&] { return !window.get_export_state(); });
+            wait_until([&] { return !window.get_export_busy(); });
             window.export_browse_parent(0, QString::fromStdString(out.string()));
-            wait_until([&] { return !window.get_export_state(); });
+            wait_until([&] { return !window.get_export_busy(); });
             const auto export_start = Clock::now();
             window.export_transactions(QStringLiteral("all.csv"));
-            wait_until([&] { return !window.get_export_state(); });
+            wait_until([&] { return !window.get_export_busy(); });
             const double export_ms = ms_since(export_start);
             must(!window.get_export_dialog_open() && fs::exists(out / "all.csv"), "export");
             std::printf("whole list exported (%.0f MiB): %.0f ms, SQLite stepping every row %.0f ms, ratio %.1f\n",

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks the QML module's files: no colour literal (colours come from Theme, whose table is
-# in C++), no numbered value a list names (nor in the program's C++), then qmllint. The module must be built first: qmllint reads its qmldir and type
+# in C++), no numbered value a list names (nor in the program's C++), no loading word of a
+# screen's own, then qmllint. The module must be built first: qmllint reads its qmldir and type
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
 #        lint-qml.sh --numbered-values [folder]  (the named-values check alone)
 #        lint-qml.sh --numbered-cpp-values [folder]  (the named-values check of the C++ alone)
+#        lint-qml.sh --loading-words [folder]  (the one loading word check alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -65,13 +67,19 @@ check_toolkit_buttons() {
 #   `view_index >= 1` (none hovered or chosen, `hover_index === -1`, `filter_index > 0`, stays
 #   arithmetic, as does a `currentIndex` or a `count`);
 # - a choice between two named values passed to a call as numbers: `ask_delete(asset ? 1 : 2)`
-#   (a step or a count, `? 1 : -1`, `? 1 : 0`, stays arithmetic).
+#   (a step or a count, `? 1 : -1`, `? 1 : 0`, stays arithmetic);
+# - a comment that lists a list's values by number from its none (`0 none (above the footer),
+#   1 the amount, 2 the split`): the list grows and the comment stays behind it; it names the
+#   list (`a value of TransactionRefusedFields`) and, where it must, a value by its name.
+# A comment on one line numbering values from their none, the same form in QML and in the C++.
+numbered_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_])0 (none|closed)([^0-9A-Za-z_][^,]*)?, [1-9][0-9]* [A-Za-z(]'
 numbered_forms=(
   '(opened_values|changes\.values)\[[[:space:]]*[0-9]'
   'refusal_of\([[:space:]]*[0-9]'
   '(mode|kind|field|protection|refused|_cause|_filter|_order|status|tone|amount_sign|locale_index|direction|_unit)[[:space:]]*([!=]==?|[<>]=?)[[:space:]]*-?[0-9]'
   '[(,][^(),?:]*\?[[:space:]]*[1-9][[:space:]]*:[[:space:]]*[1-9][[:space:]]*[,)]'
   '(_index|account_type)[[:space:]]*([!=]==?[[:space:]]*[0-9]|[<>]=?[[:space:]]*[1-9])'
+  "$numbered_comment"
 )
 # The files under $1 whose names match the find patterns $2, $3 …, outside its tests/ folder,
 # each followed by a NUL, in order.
@@ -116,6 +124,8 @@ check_numbered_values() {
 # - a numbered case of a switch on it taken as an int: `switch (form.insurance_kind) { case 1: …`;
 # - a number handed to the setter of one: `window.set_rule_editor_direction(0)`,
 #   `loan.set_duration_unit(1)`, `set_editor_mode(2)`.
+# - a comment listing a list's values by number from its none, as in QML:
+#   `/* the field …: 0 none (shown above the footer), 1 currency, 2 principal … */`.
 # A position that no list names (`horizon_index`, `frequency_index`) and a process's exit
 # `status` stay numbers.
 cpp_listed_names='[A-Za-z0-9_]*(kind|kind_index|mode|refused_field|refused|cause|filter|_order|tone|amount_sign|protection|status_index|type_index|tab_index|delimiter_index|locale|locale_index|direction|unit)(\(\))?'
@@ -123,6 +133,7 @@ cpp_numbered_forms=(
   "${cpp_listed_names}[[:space:]]*([!=]=[[:space:]]*-?[0-9]|[<>]=?[[:space:]]*[1-9])"
   "(^|[^A-Za-z0-9_])set_${cpp_listed_names%'(\(\))?'}\\([[:space:]]*-?[0-9]+[[:space:]]*\\)"
   "(^|[^A-Za-z0-9_.])-?[0-9]+[[:space:]]*[!=]=[[:space:]]*[A-Za-z_][A-Za-z0-9_.>-]*${cpp_listed_names#'[A-Za-z0-9_]*'}([^A-Za-z0-9_(]|$)"
+  "$numbered_comment"
 )
 check_numbered_cpp_values() {
   local folder=$1 pattern found cases
@@ -141,6 +152,27 @@ check_numbered_cpp_values() {
   [[ -n "$cases" ]] && found+="${found:+$'\n'}$cases"
   refuse_found "$found" 'a listed value by its number, use its enumeration (static_cast<int>(LoanInsuranceKind::schedule), a switch on static_cast<LoanInsuranceKind>(...), format::decimal_mark ...)'
 }
+
+# Lists every text of its own that a screen under $1 says while its answer comes ("Chargement…",
+# "Actualisation…", "Calcul de la prévision…", "Chargement / enregistrement…"), outside the tests
+# and widgets/loading.js, and fails if there is one: every screen says the one word of
+# loading.js (`Loading.word`, `Loading.value_or_word`, `LoadingNote`), so that two screens never
+# word the same wait apart.
+check_loading_words() {
+  local folder=$1 file found="" hits
+  while IFS= read -r -d '' file; do
+    [[ ${file#"$folder"/} == widgets/loading.js ]] && continue
+    hits=$(grep -nHE 'qs(Tr|Translate)\(([^()"]*"[^"]*",[[:space:]]*)?"(Chargement|Actualisation|Calcul)[^"]*…"' "$file" || true)
+    [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
+  done < <(files_outside_tests "$folder" '*.qml' '*.js')
+  refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote)'
+}
+
+if [[ "${1:-}" == "--loading-words" ]]; then
+  check_loading_words "${2:-$root/ui}"
+  echo "lint-qml: one loading word"
+  exit 0
+fi
 
 if [[ "${1:-}" == "--numbered-cpp-values" ]]; then
   check_numbered_cpp_values "${2:-$root/app/src}"
@@ -171,6 +203,7 @@ check_colour_literals "$root/ui"
 check_toolkit_buttons "$root/ui"
 check_numbered_values "$root/ui"
 check_numbered_cpp_values "$root/app/src"
+check_loading_words "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

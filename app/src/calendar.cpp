@@ -91,8 +91,12 @@ std::string day_in_phrase(std::int32_t year, std::int32_t month, std::int32_t da
            std::string{joiner(language)} + std::to_string(year);
 }
 
+CalendarDate date_of_text(std::string_view text, CalendarDate today) {
+    return format::parse_user_date_opt(text).value_or(today);
+}
+
 MonthViewData month_view_for_text(std::string_view text, DataLanguage language, CalendarDate today) {
-    const CalendarDate date = format::parse_user_date_opt(text).value_or(today);
+    const CalendarDate date = date_of_text(text, today);
     return month_view(date.year(), static_cast<std::int32_t>(date.month()), language);
 }
 

@@ -38,8 +38,11 @@ struct MonthViewData {
 // "29 de dezembro de 2026", "29. Dezember 2026".
 [[nodiscard]] std::string day_in_phrase(std::int32_t year, std::int32_t month, std::int32_t day, DataLanguage language);
 
-// The month of a typed date (read as format::parse_user_date reads it), or of
-// `today` (the caller's local date) when the text is not a date.
+// A typed date (read as format::parse_user_date reads it), or `today` (the caller's local
+// date) when the text is not a date.
+[[nodiscard]] domain::CalendarDate date_of_text(std::string_view text, domain::CalendarDate today);
+
+// The month of date_of_text.
 [[nodiscard]] MonthViewData month_view_for_text(std::string_view text, DataLanguage language,
                                                 domain::CalendarDate today);
 

@@ -30,7 +30,14 @@ void install_month_view_handlers(CalendarSupport& support, MainWindowWeak window
     support.on_month_view_for_month(
         [language](int year, int month) { return to_variant(month_view(year, month, language())); });
     support.on_month_view_for_date([language](const QString& text) {
-        return to_variant(month_view_for_text(text.toStdString(), language(), platform::local_today()));
+        const std::string typed = text.toStdString();
+        const domain::CalendarDate today = platform::local_today();
+        QVariantMap view = to_variant(month_view_for_text(typed, language(), today));
+        // The day the popup's keyboard starts from: the typed one, or today.
+        if (view.value(QStringLiteral("month")).toInt() != 0) {
+            view.insert(QStringLiteral("day"), static_cast<int>(date_of_text(typed, today).day()));
+        }
+        return view;
     });
 }
 

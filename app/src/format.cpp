@@ -275,6 +275,18 @@ std::optional<std::string> minus_moved_before(std::string_view text) {
     return std::nullopt;
 }
 
+// `text` with the spaces after its leading sign taken out, or none where no space follows one.
+std::optional<std::string> sign_joined(std::string_view text) {
+    const std::string_view trimmed = domain::trim_whitespace(text);
+    for (const std::string_view mark : {std::string_view{"-"}, minus_sign, std::string_view{"+"}}) {
+        if (!trimmed.starts_with(mark)) continue;
+        const std::string_view figures = domain::trim_whitespace(trimmed.substr(mark.size()));
+        if (figures.size() == trimmed.size() - mark.size() || figures.empty()) return std::nullopt;
+        return std::string{mark} + std::string{figures};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text, const domain::Currency& currency,
@@ -296,6 +308,13 @@ std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text
             const bool negative_read = sign == AmountSign::any && typed_sign == TypedSign::read;
             return std::unexpected(negative_read ? AmountFault::trailing_minus : AmountFault::sign);
         }
+    }
+    // A sign set apart from its figures is refused for the space, where the figures read with the
+    // sign against them, else for what the field makes of that sign.
+    if (const auto joined = sign_joined(text)) {
+        auto read = read_amount(*joined, currency, sign, zero_refused, typed_sign, own);
+        if (read) return std::unexpected(AmountFault::spaced_sign);
+        if (read.error() != AmountFault::not_a_number) return std::unexpected(read.error());
     }
     if (const auto figures = without_currency(text, currency)) {
         if (read_amount(*figures, currency, AmountSign::any, false, TypedSign::read, own) ||

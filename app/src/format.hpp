@@ -66,7 +66,8 @@ enum class TypedSign : std::uint8_t { read, refused };
     VALUE(too_large, 5)                \
     VALUE(missing, 6)                  \
     VALUE(trailing_minus, 7)           \
-    VALUE(currency_mark, 8)
+    VALUE(currency_mark, 8)            \
+    VALUE(spaced_sign, 9)
 enum class AmountFault : std::uint8_t { QUILLMOOR_AMOUNT_FAULTS(QUILLMOOR_ENUMERATOR) };
 
 // The one reader of every amount the user types, so that what a screen shows can be typed
@@ -82,7 +83,8 @@ enum class AmountFault : std::uint8_t { QUILLMOOR_AMOUNT_FAULTS(QUILLMOOR_ENUMER
 // - zero only where `sign` is not `positive` and `zero_refused` is false.
 // Anything else is refused with what is wrong with it: a minus after the figures, as a bank
 // statement writes it ("12.50-"), where the field takes a negative amount (a sign where it
-// does not); a currency typed with the figures ("12,5 €"); figures grouped, or a decimal mark
+// does not); a space between the sign and the figures ("- 12,50"), where the figures read with
+// the sign against them; a currency typed with the figures ("12,5 €"); figures grouped, or a decimal mark
 // placed, as another regional format writes them ("1 234,5" in en-US, "1'250.00").
 [[nodiscard]] std::expected<domain::Money, AmountFault> read_user_amount(std::string_view text,
                                                                          const domain::Currency& currency,

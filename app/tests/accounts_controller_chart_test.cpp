@@ -215,7 +215,7 @@ TEST_F(AccountsChartTest, TheChosenCurrencyIsDrawnOverThePeriod) {
     window().set_balance_chart_period_index(0);  // January to 31 March 2026
     chart_now();
 
-    EXPECT_FALSE(window().get_balance_chart_loading());
+    EXPECT_FALSE(window().get_balance_chart_busy());
     EXPECT_EQ(message(), "");
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR", "USD"}));
     EXPECT_EQ(page().chart_currency_index(), 0);
@@ -245,7 +245,7 @@ TEST_F(AccountsChartTest, ALoadOfTheListOnThePageAsksForTheChartToo) {
     EXPECT_EQ(count(page().chart_currencies()), 0) << "no chart behind another page";
     window().set_current_page(MainWindow::Page::accounts);
     window().load_accounts();
-    EXPECT_TRUE(window().get_balance_chart_loading());
+    EXPECT_TRUE(window().get_balance_chart_busy());
     runner().run_until_idle();
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR"}));
     EXPECT_EQ(count(page().chart_bars()), 12);
@@ -275,7 +275,7 @@ TEST_F(AccountsChartTest, MessagesInsteadOfTheChart) {
     window().set_balance_chart_period_index(9);
     chart_now();
     EXPECT_EQ(message(), chart::chart_unavailable_text);
-    EXPECT_FALSE(window().get_balance_chart_loading());
+    EXPECT_FALSE(window().get_balance_chart_busy());
     EXPECT_EQ(count(page().chart_bars()), 0);
     EXPECT_EQ(count(page().chart_time_axis()), 0);
     EXPECT_EQ(labels(), (std::vector<std::string>{"EUR"}));
@@ -374,9 +374,9 @@ TEST_F(AccountsChartTest, OnlyTheNewestChartIsShownWhateverTheOrderOfArrival) {
         ASSERT_TRUE(runner().ui().run(order.results[0])) << order.name;
         const bool newest_first = order.newest_first;
         // The older result alone changes nothing and leaves the chart loading.
-        EXPECT_EQ(window().get_balance_chart_loading(), !newest_first) << order.name;
+        EXPECT_EQ(window().get_balance_chart_busy(), !newest_first) << order.name;
         ASSERT_TRUE(runner().ui().run(order.results[1])) << order.name;
-        EXPECT_FALSE(window().get_balance_chart_loading()) << order.name;
+        EXPECT_FALSE(window().get_balance_chart_busy()) << order.name;
         EXPECT_EQ(page().chart_currency_index(), 1) << order.name;
         EXPECT_EQ(bar_texts().at(0), money(5000, "USD")) << order.name;
     }

@@ -1170,11 +1170,11 @@ TEST_F(AccountsControllerTest, OnlyTheNewestHistoryOpeningIsShownWhileTheViewIsO
     posted(second, "2026-03-31", 50);
     window().open_account_history(QString::fromStdString(first));
     window().open_account_history(QString::fromStdString(second));
-    EXPECT_TRUE(window().get_account_history_loading());
+    EXPECT_TRUE(window().get_account_history_busy());
     runner().jobs().run(1);
     runner().ui().run_all();
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_account_history_loading());
+    EXPECT_FALSE(window().get_account_history_busy());
     EXPECT_EQ(window().get_account_history_account_name(), QStringLiteral("Second"));
     EXPECT_EQ(window().get_account_history_point_count(), 1);
     EXPECT_EQ(window().get_account_history_last_balance().toStdString(), money(250));

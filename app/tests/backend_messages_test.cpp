@@ -104,13 +104,11 @@ TEST(BackendMessages, FileRefusalsReadAlikeInBothWindows) {
 }
 
 // Every failure of the backups is named by a row of the window's table, which shows it in
-// each language, from the first kind to the last.
+// each language, every kind of the failures' list.
 TEST(BackendMessages, EveryBackupFailureIsARowOfTheWindowsTable) {
     using storage::BackupErrorKind;
     const auto table = backend_message_table();
-    for (auto at = static_cast<std::uint8_t>(BackupErrorKind::OperationInProgress);
-         at <= static_cast<std::uint8_t>(BackupErrorKind::Stopped); ++at) {
-        const auto kind = static_cast<BackupErrorKind>(at);
+    for (const BackupErrorKind kind : storage::every_backup_error_kind) {
         const MessageTranslation& named = backup_error_message(kind);
         const bool in_table = std::ranges::any_of(table, [&](const MessageTranslation& row) {
             return row.fr == named.fr && row.en == named.en && row.es == named.es && row.pt == named.pt &&

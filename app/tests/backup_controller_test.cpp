@@ -234,11 +234,11 @@ TEST_F(BackupControllerTest, OpeningTheChooserProposesANameAndListsTheDataFolder
     const std::string proposed = window().get_backup_file_name().toStdString();
     EXPECT_TRUE(proposed.starts_with("quillmoor-20") && proposed.ends_with(".qmbackup")) << proposed;
     EXPECT_EQ(proposed.size(), std::string("quillmoor-2025-03-05-140731.qmbackup").size());
-    EXPECT_TRUE(window().get_backup_state());
+    EXPECT_TRUE(window().get_backup_busy());
     EXPECT_EQ(progress(), texts::loading_folder_text);
 
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_EQ(fs::path(window().get_backup_folder_path().toStdString()), fs::canonical(root()));
     EXPECT_EQ(entry_names(), std::vector<std::string>{"data.sqlite"});
     EXPECT_GT(window().get_backup_places()->count(), 0);
@@ -277,10 +277,10 @@ TEST_F(BackupControllerTest, ListingsAreShownOnlyForTheLatestRequestWhileTheChoo
 
     // Closing the chooser while a folder loads drops the listing.
     window().backup_browse_parent(3, QString());
-    EXPECT_TRUE(window().get_backup_state());
+    EXPECT_TRUE(window().get_backup_busy());
     window().close_backup_dialog();
     EXPECT_FALSE(window().get_backup_dialog_open());
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     runner().run_until_idle();
     EXPECT_EQ(fs::path(window().get_backup_folder_path().toStdString()), fs::canonical(root() / "copies"));
     // A closed chooser lists nothing.
@@ -295,7 +295,7 @@ TEST_F(BackupControllerTest, AFolderThatCannotBeListedKeepsThePreviousListing) {
     window().backup_browse_parent(0, QString::fromStdString((root() / "missing").string()));
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::folder_unreadable_text);
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_EQ(entry_names(), std::vector<std::string>{"kept.qmbackup"});
 }
 
@@ -337,11 +337,11 @@ TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummaris
     window().open_backup_create();
     runner().run_until_idle();
     window().create_backup("  ma copie ");
-    EXPECT_TRUE(window().get_backup_state());
+    EXPECT_TRUE(window().get_backup_busy());
     EXPECT_FALSE(window().get_backup_dialog_open());
     EXPECT_EQ(progress(), texts::creating_text);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_FALSE(window().get_backup_dialog_open());
     EXPECT_TRUE(fs::is_regular_file(root() / "ma copie.qmbackup"));
     EXPECT_EQ(window().get_backup_success_text().toStdString(), texts::created_text);
@@ -367,7 +367,7 @@ TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummaris
     runner().run_until_idle();
     EXPECT_EQ(status(), message_of(BackupErrorKind::DestinationExists));
     EXPECT_TRUE(window().get_backup_dialog_open());
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_EQ(window().get_backup_success_text().toStdString(), "");
     EXPECT_TRUE(window().get_backup_summary_text().toStdString().starts_with("ma copie.qmbackup\n"));
     EXPECT_EQ(fs::last_write_time(root() / "ma copie.qmbackup"), written);
@@ -387,7 +387,7 @@ TEST_F(BackupControllerTest, ARefusedNameLeavesTheChooserOpenAndStartsNothing) {
         window().create_backup(QString::fromStdString(typed));
         EXPECT_EQ(status(), refusal);
         EXPECT_TRUE(window().get_backup_dialog_open());
-        EXPECT_FALSE(window().get_backup_state());
+        EXPECT_FALSE(window().get_backup_busy());
         EXPECT_EQ(window().get_backup_file_name().toStdString(), typed);
         EXPECT_TRUE(runner().jobs().empty());
         // The refusal goes once the name typed reads, whichever it was.
@@ -460,12 +460,12 @@ TEST_F(BackupControllerTest, AChosenBackupIsCheckedAndSummarised) {
     runner().run_until_idle();
     window().set_restore_confirm_open(true);
     window().backup_choose_file(QString::fromStdString(backup.string()), false);
-    EXPECT_TRUE(window().get_backup_state());
+    EXPECT_TRUE(window().get_backup_busy());
     EXPECT_FALSE(window().get_backup_dialog_open());
     EXPECT_FALSE(window().get_restore_confirm_open());
     EXPECT_EQ(progress(), texts::checking_text);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_EQ(status(), "");
     const std::string summary = window().get_backup_selected_summary().toStdString();
     EXPECT_TRUE(summary.starts_with("b.qmbackup\n")) << summary;
@@ -495,7 +495,7 @@ TEST_F(BackupControllerTest, ChosenFilesThatAreNoBackupsAreRefused) {
         SCOPED_TRACE(chosen.string());
         choose_for_restore(chosen);
         EXPECT_EQ(status(), message_of(kind));
-        EXPECT_FALSE(window().get_backup_state());
+        EXPECT_FALSE(window().get_backup_busy());
         EXPECT_EQ(window().get_backup_selected_summary().toStdString(), "");
     }
 }
@@ -512,7 +512,7 @@ TEST_F(BackupControllerTest, OneBackupOperationAtATimeWithTheAutomaticBackup) {
         runner().run_until_idle();
     }
     EXPECT_EQ(status(), message_of(BackupErrorKind::OperationInProgress));
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_EQ(window().get_backup_selected_summary().toStdString(), "");
     // Once it ended, the same choice is checked.
     choose_for_restore(backup);
@@ -527,7 +527,7 @@ TEST_F(BackupControllerTest, APreparedRestoreLeavesAJournalAndEndsTheEventLoop) 
     window().set_restore_confirm_open(true);
     window().restore_backup();
     EXPECT_TRUE(window().get_restore_in_progress());
-    EXPECT_TRUE(window().get_backup_state());
+    EXPECT_TRUE(window().get_backup_busy());
     EXPECT_FALSE(window().get_restore_confirm_open());
     EXPECT_EQ(progress(), texts::restoring_text);
     EXPECT_EQ(loop_ends_, 0);
@@ -536,7 +536,7 @@ TEST_F(BackupControllerTest, APreparedRestoreLeavesAJournalAndEndsTheEventLoop) 
     EXPECT_TRUE(restart_.requested->load());
     EXPECT_EQ(loop_ends_, 1);
     EXPECT_TRUE(window().get_restore_in_progress());
-    EXPECT_TRUE(window().get_backup_state());
+    EXPECT_TRUE(window().get_backup_busy());
     ASSERT_TRUE(journal_exists());
     const fs::path journal = *storage::backup_restore::pending_restore_dir(data_file());
     for (const char* name : {"selected.qmbackup", "previous.qmbackup", "destination.json", "ready"}) {
@@ -563,7 +563,7 @@ TEST_F(BackupControllerTest, ABackupChangedSinceItsCheckIsNotRestored) {
     runner().run_until_idle();
     EXPECT_EQ(status(), message_of(BackupErrorKind::FileChangedSinceInspection));
     EXPECT_FALSE(window().get_restore_in_progress());
-    EXPECT_FALSE(window().get_backup_state());
+    EXPECT_FALSE(window().get_backup_busy());
     EXPECT_FALSE(restart_.requested->load());
     EXPECT_EQ(loop_ends_, 0);
     EXPECT_FALSE(journal_exists());

@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "backend_messages.hpp"
@@ -38,16 +39,16 @@ TEST(BudgetFigures, PercentsTruncateAndCap) {
     for (const auto& [spent, planned, percent, progress, tenths, text] : cases) {
         SCOPED_TRACE(std::to_string(spent) + " of " + std::to_string(planned));
         EXPECT_EQ(budgets::percent_figures(spent, planned), (budgets::PercentFigures{percent, progress, tenths}));
-        EXPECT_EQ(budgets::percent_text(tenths, 0), text);
+        EXPECT_EQ(budgets::percent_text(tenths, DataLanguage::French), text);
     }
     // Sums beyond 64 bits still divide exactly.
     const domain::int128 huge = static_cast<domain::int128>(INT64_MAX) * 4;
     EXPECT_EQ(budgets::percent_figures(huge, huge * 2).percent, 50);
-    // The decimal mark is the regional format's: en-US, de-DE, es-ES, pt-PT.
-    EXPECT_EQ(budgets::percent_text(855, 1), "85.5 %");
-    EXPECT_EQ(budgets::percent_text(855, 4), "85,5 %");
-    EXPECT_EQ(budgets::percent_text(855, 2), "85,5 %");
-    EXPECT_EQ(budgets::percent_text(855, 3), "85,5 %");
+    // The decimal mark is the language's: a point in English alone.
+    EXPECT_EQ(budgets::percent_text(855, DataLanguage::English), "85.5 %");
+    EXPECT_EQ(budgets::percent_text(855, DataLanguage::German), "85,5 %");
+    EXPECT_EQ(budgets::percent_text(855, DataLanguage::Spanish), "85,5 %");
+    EXPECT_EQ(budgets::percent_text(855, DataLanguage::Portuguese), "85,5 %");
 }
 
 BudgetLineData row(const char* name, int percent, bool overspent) {
@@ -865,41 +866,56 @@ TEST_F(BudgetsControllerTest, DeleteAndCopyWithTheirMessages) {
     EXPECT_FALSE(window().get_budget_line_deleting());
 }
 
-// The figures follow the regional format whatever the language, and a month named inside
-// a sentence is written as the language writes it there: "Dupliquer vers avril 2025",
-// "Duplicar en abril de 2025", "Copy to April 2025".
-TEST_F(BudgetsControllerTest, PercentsTakeTheRegionalMarkAndMonthsInASentenceTheLanguagesCase) {
+// A share is written with the language's decimal mark whatever the regional format (a
+// Portuguese window under en-US reads "85,1 %"), and a month named inside a sentence is
+// written as the language writes it there: "Dupliquer vers avril 2025", "Duplicar en abril
+// de 2025", "Copy to April 2025". A change of language alone words the shares again.
+TEST_F(BudgetsControllerTest, PercentsTakeTheLanguagesMarkAndMonthsInASentenceTheLanguagesCase) {
     load();
     add_group_line(1, "1000,00");
     spend(courses, "2025-03-01", -85150);
-    // language, percent under fr-FR, copy button's month, copy notice
+    // language, percent, copy button's month, copy notice
     const std::vector<std::tuple<int, std::string, std::string, std::string>> cases{
         {0, "85,1 %", "avril 2025", "Budget dupliqué vers avril 2025."},
-        {1, "85,1 %", "April 2025", "Budget copied to April 2025."},
+        {1, "85.1 %", "April 2025", "Budget copied to April 2025."},
         {2, "85,1 %", "abril de 2025", "Presupuesto duplicado en abril de 2025."},
         {3, "85,1 %", "abril de 2025", "Orçamento duplicado para abril de 2025."},
         {4, "85,1 %", "April 2025", "Budget kopiert nach April 2025."},
     };
-    for (const auto& [language, percent, next_month, notice] : cases) {
-        SCOPED_TRACE(language);
-        // The month after is free again for the next copy.
-        run_sql("DELETE FROM budget_group_lines WHERE budget_id IN (SELECT id FROM budgets WHERE month = 4)");
-        run_sql("DELETE FROM budgets WHERE month = 4");
-        window().set_language_index(language);
-        // Shown anew, as a user comes back to the month, so that a copy is asked for again.
-        window().next_budget_month();
-        runner().run_until_idle();
-        window().previous_budget_month();
-        runner().run_until_idle();
-        EXPECT_EQ(window().get_budget_used_percent_text().toStdString(), percent);
-        ASSERT_EQ(window().get_budget_lines()->count(), 1);
-        EXPECT_EQ(window().get_budget_lines()->row<BudgetLineData>(0).percent_text.toStdString(), percent);
-        EXPECT_EQ(window().get_budget_next_month_label().toStdString(), next_month);
-        window().copy_budget_month();
-        runner().run_until_idle();
-        EXPECT_EQ(status(), "");
-        EXPECT_EQ(page().copy_notice().toStdString(), notice);
+    const auto shown_percents = [this] {
+        EXPECT_EQ(window().get_budget_lines()->count(), 1);
+        return std::pair{window().get_budget_used_percent_text().toStdString(),
+                         window().get_budget_lines()->row<BudgetLineData>(0).percent_text.toStdString()};
+    };
+    // The spending read.
+    window().next_budget_month();
+    runner().run_until_idle();
+    window().previous_budget_month();
+    runner().run_until_idle();
+    // fr-FR, en-US: the regional format writes the amounts, not the shares.
+    for (const std::uint8_t locale : {std::uint8_t{0}, std::uint8_t{1}}) {
+        format::set_current_locale(locale);
+        for (const auto& [language, percent, next_month, notice] : cases) {
+            SCOPED_TRACE(std::to_string(language) + " under regional format " + std::to_string(locale));
+            // The month after is free again for the next copy.
+            run_sql("DELETE FROM budget_group_lines WHERE budget_id IN (SELECT id FROM budgets WHERE month = 4)");
+            run_sql("DELETE FROM budgets WHERE month = 4");
+            window().set_language_index(language);
+            EXPECT_EQ(shown_percents(), std::pair(percent, percent)) << "at the change of language";
+            // Shown anew, as a user comes back to the month, so that a copy is asked for again.
+            window().next_budget_month();
+            runner().run_until_idle();
+            window().previous_budget_month();
+            runner().run_until_idle();
+            EXPECT_EQ(shown_percents(), std::pair(percent, percent)) << "read again";
+            EXPECT_EQ(window().get_budget_next_month_label().toStdString(), next_month);
+            window().copy_budget_month();
+            runner().run_until_idle();
+            EXPECT_EQ(status(), "");
+            EXPECT_EQ(page().copy_notice().toStdString(), notice);
+        }
     }
+    format::set_current_locale(0);
     // The heading keeps its capital.
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "März 2025");
 }

@@ -89,6 +89,7 @@ std::vector<ErrorMessageFunction> every_error_message() {
         QUILLMOOR_ERROR_MESSAGE("loan", net_worth::mortgage_error_message),
         QUILLMOOR_ERROR_MESSAGE("asset movement reversal", net_worth::reversal_error_text),
         QUILLMOOR_ERROR_MESSAGE("asset valuation", net_worth::asset_valuation_error_text),
+        QUILLMOOR_ERROR_MESSAGE("debt valuation", net_worth::debt_valuation_error_text),
         QUILLMOOR_ERROR_MESSAGE("category creation",
                                 categories::category_change_error_text<CategoryChange::CreateMain>),
         QUILLMOOR_ERROR_MESSAGE("subcategory creation",

@@ -333,7 +333,7 @@ TEST_F(DashboardControllerTest, ShowsTheFiguresOfTheDataFile) {
     install();
     refresh();
 
-    EXPECT_FALSE(window().get_dashboard_state());
+    EXPECT_FALSE(window().get_dashboard_busy());
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
     EXPECT_EQ(window().get_header_total_text(), "2");
     EXPECT_EQ(window().get_dashboard_count_text(), "2");
@@ -431,7 +431,7 @@ TEST_F(DashboardControllerTest, AFileWithoutHouseholdShowsTheEmptyPage) {
     install();
     page().set_period("+1,00 €", page().expenses(), page().net());
     refresh();
-    EXPECT_FALSE(window().get_dashboard_state());
+    EXPECT_FALSE(window().get_dashboard_busy());
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
     EXPECT_EQ(page().income(), QString::fromUtf8("—"));
     EXPECT_EQ(window().get_dashboard_count_text(), "0");
@@ -466,7 +466,7 @@ TEST_F(DashboardControllerTest, ALanguageChangeRewritesTheLoadedPage) {
         const auto recent = list<DashboardRecentData>(window().get_dashboard_recent());
         ASSERT_EQ(recent.size(), 1u);
         EXPECT_EQ(recent[0].status.toStdString(), status) << static_cast<int>(shown);
-        EXPECT_FALSE(window().get_dashboard_state());
+        EXPECT_FALSE(window().get_dashboard_busy());
     }
 }
 
@@ -506,7 +506,7 @@ TEST_F(DashboardControllerTest, ALanguageChangeComposesThePageFromTheFiguresItSh
     runner().run_until_idle();
     EXPECT_EQ(*reads, 2);
     EXPECT_EQ(window().get_dashboard_distribution_message().toStdString(), "EUR only; other currencies excluded.");
-    EXPECT_FALSE(window().get_dashboard_state());
+    EXPECT_FALSE(window().get_dashboard_busy());
 }
 
 // A load that hands out prepared results, one per read, and counts the reads.
@@ -543,7 +543,7 @@ TEST_F(DashboardControllerTest, RequestsDuringAReadMakeOneMoreReadWhoseResultAlo
     runner().run_until_idle();
     EXPECT_EQ(*scripted.reads, 2);
     EXPECT_EQ(window().get_dashboard_count_text(), "2");
-    EXPECT_FALSE(window().get_dashboard_state());
+    EXPECT_FALSE(window().get_dashboard_busy());
 
     // A request between a read's end and its result on the window.
     window().refresh_dashboard();
@@ -565,11 +565,11 @@ TEST_F(DashboardControllerTest, AFailedReadKeepsTheFiguresUnderItsLine) {
     refresh();
     EXPECT_EQ(window().get_dashboard_status_text().toStdString(), dashboard::load_failed_text);
     EXPECT_EQ(window().get_dashboard_count_text(), "4");
-    EXPECT_FALSE(window().get_dashboard_state());
+    EXPECT_FALSE(window().get_dashboard_busy());
     // The next refresh clears the line at once.
     window().refresh_dashboard();
     EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
-    EXPECT_TRUE(window().get_dashboard_state());
+    EXPECT_TRUE(window().get_dashboard_busy());
 }
 
 TEST_F(DashboardControllerTest, AnUnreadableBudgetEmptiesOnlyTheBudgetsCard) {

@@ -80,7 +80,7 @@ TEST_F(DiskFullTransactionSaveTest, TheEditorStaysAsTypedWithItsMessageAndTheLis
         EXPECT_EQ(window().get_editor_mode(), 1) << "the editor stays open";
         EXPECT_EQ(window().get_category_picker_items()->count(), 2) << "with its lines";
         EXPECT_EQ(status(), fault.line);
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(window().get_transactions()->count(), listed);
         const std::string stored =
             "SELECT CAST(count(*) AS TEXT) AS v FROM transactions WHERE label = '" + std::string{fault.name} + "'";

@@ -5,8 +5,14 @@
 // in a form, without a row fails here.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,8 +22,11 @@
 #include "controllers/common/error_fields.hpp"
 #include "controllers/error_message.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
+#include "controllers/net_worth_controller/financial_asset_detail.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/loan_saves.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
+#include "controllers/net_worth_controller/valuation_refusals.hpp"
 #include "controllers/recurring_controller.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "controllers/settings/categories_controller.hpp"
@@ -46,19 +55,24 @@ std::vector<ApplicationError> every_error() {
     return errors;
 }
 
-// A form: its refusal line and whether its table has a row for a kind.
+// A form: its refusal line, the name of its table in the sources and whether that table has a
+// row for a kind.
 struct FormTable {
     std::string name;
     controllers::ErrorMessage* message;
+    std::string table;
     std::function<bool(common::ErrorKind)> has_row;
 };
 
 template <typename Field, std::size_t N>
-FormTable form(std::string name, controllers::ErrorMessage* message, const common::ErrorField<Field> (&table)[N]) {
-    return {std::move(name), message, [&table](common::ErrorKind kind) {
+FormTable form_of(std::string name, controllers::ErrorMessage* message, std::string table_name,
+                  const common::ErrorField<Field> (&table)[N]) {
+    return {std::move(name), message, std::move(table_name), [&table](common::ErrorKind kind) {
                 return common::row_of(std::span<const common::ErrorField<Field>>{table}, kind).has_value();
             }};
 }
+// The table is named as the sources name it, so that a table no form reads here is found.
+#define form(name, message, table) form_of(name, message, #table, table)
 
 std::vector<FormTable> every_form() {
     namespace accounts = controllers::accounts_controller;
@@ -68,9 +82,8 @@ std::vector<FormTable> every_form() {
     namespace transactions = controllers::transactions_controller;
     namespace categories = controllers::categories_controller;
     using categories::CategoryChange;
-    return {
+    std::vector<FormTable> forms{
         form("loan", net_worth::mortgage_error_message, net_worth::loan_error_fields),
-        form("asset valuation", net_worth::asset_valuation_error_text, net_worth::asset_valuation_error_fields),
         form("asset movement reversal", net_worth::reversal_error_text, net_worth::reversal_error_fields),
         form("account save", accounts::save_error_text, accounts::save_error_fields),
         form("account deletion", accounts::delete_error_text, accounts::delete_error_fields),
@@ -96,6 +109,48 @@ std::vector<FormTable> every_form() {
         form("category deletion", categories::category_change_error_text<CategoryChange::Delete>,
              categories::category_change_error_fields),
     };
+    // Every kind of valuation reads the valuations' one table, in its own words.
+    for (const net_worth::ValuationKind* const kind : net_worth::valuation_kinds) {
+        forms.push_back(form(std::string{"valuation: "} + std::string{kind->input_text}, kind->error_text,
+                             net_worth::valuation_error_fields));
+    }
+    return forms;
+}
+#undef form
+
+// The names of every table of kinds the program's sources declare ("common::ErrorField<…>
+// name[] ="), each with the file it stands in.
+std::map<std::string, std::string> tables_in_sources() {
+    std::map<std::string, std::string> tables;
+    const QRegularExpression declared{QStringLiteral(R"(ErrorField<[^>]*>\s+(\w+)\s*\[\s*\]\s*=)")};
+    QDirIterator files{QStringLiteral(QUILLMOOR_APP_SOURCE_DIR),
+                       {QStringLiteral("*.hpp"), QStringLiteral("*.cpp")},
+                       QDir::Files,
+                       QDirIterator::Subdirectories};
+    while (files.hasNext()) {
+        QFile file{files.next()};
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const auto& match : declared.globalMatch(text)) {
+            tables.emplace(match.captured(1).toStdString(), file.fileName().toStdString());
+        }
+    }
+    return tables;
+}
+
+// A form's table that no form of the list reads is not checked: every table the sources
+// declare is read by one.
+TEST(ErrorFields, EveryTableOfTheSourcesIsReadByAFormChecked) {
+    const auto tables = tables_in_sources();
+    ASSERT_FALSE(tables.empty()) << "no table found under " << QUILLMOOR_APP_SOURCE_DIR;
+    std::set<std::string> checked;
+    for (const FormTable& form : every_form()) {
+        const std::string& table = form.table;
+        checked.insert(table.substr(table.rfind(':') == std::string::npos ? 0 : table.rfind(':') + 1));
+    }
+    for (const auto& [table, file] : tables) {
+        EXPECT_TRUE(checked.contains(table)) << table << " (" << file << ") is read by no form of every_form()";
+    }
 }
 
 TEST(ErrorFields, EveryKindAFormWordsForItselfHasARowOfItsTable) {

@@ -2,6 +2,7 @@
 // against the bare interface object with the manual runner and a real data file (months
 // out of order, a day picked while its month loads, a click that reads nothing).
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -268,6 +269,15 @@ protected:
         }
         return -1;
     }
+    // A salary of 2 500,00 on the 5th of each month, beside the rent.
+    void add_salary() {
+        application::recurring_service::RuleEditorInput salary;
+        salary.label = "Salaire";
+        salary.amount = money_of(250000);
+        salary.account_id = account_;
+        salary.start_date = day("2026-01-05");
+        ASSERT_TRUE(application::recurring_service::create_rule(database(), salary));
+    }
     static inline const CalendarDate today = *CalendarDate::from_ymd(2026, 3, 10);
     domain::EntityId ann_ = domain::EntityId::generate();
     domain::EntityId account_ = domain::EntityId::generate();
@@ -303,10 +313,10 @@ TEST_F(FinancialCalendarControllerTest, ALoanRepaidAheadSplitsItsComingInstallme
 TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayClickReadsNothing) {
     window().show_calendar_current_month();
     // The grid of the month shows at once, its amounts once read.
-    EXPECT_TRUE(window().get_calendar_state());
+    EXPECT_TRUE(window().get_calendar_busy());
     EXPECT_EQ(window().get_calendar_days()->count(), 42);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_calendar_state());
+    EXPECT_FALSE(window().get_calendar_busy());
     EXPECT_EQ(window().get_calendar_month_title().toStdString(), "Mars 2026");
     const auto fifth = window().get_calendar_days()->row<CalendarDayData>(10);
     EXPECT_EQ(fifth.date_key.toStdString(), "2026-03-05");
@@ -327,12 +337,7 @@ TEST_F(FinancialCalendarControllerTest, TheMonthShowsTheRulesOccurrencesAndADayC
 // A day's events say the side of their amount as a table row does (AmountSigns), so the
 // calendar paints an expense and an income as the tables do.
 TEST_F(FinancialCalendarControllerTest, ADaysEventsTellTheSideOfTheirAmountAsTableRowsDo) {
-    application::recurring_service::RuleEditorInput salary;
-    salary.label = "Salaire";
-    salary.amount = money_of(250000);
-    salary.account_id = account_;
-    salary.start_date = day("2026-01-05");
-    ASSERT_TRUE(application::recurring_service::create_rule(database(), salary));
+    ASSERT_NO_FATAL_FAILURE(add_salary());
     window().show_calendar_current_month();
     runner().run_until_idle();
     window().select_calendar_date("2026-03-05");
@@ -388,13 +393,50 @@ TEST_F(FinancialCalendarControllerTest, TwoQuickStepsEndOnTheSecondMonthAndAPick
     runner().run_until_idle();
     EXPECT_EQ(window().get_calendar_month_title().toStdString(), "Mai 2026");
     EXPECT_EQ(cell_key(selected_cell()), "2026-05-20");
-    EXPECT_FALSE(window().get_calendar_state());
+    EXPECT_FALSE(window().get_calendar_busy());
 
     window().show_calendar_today();
     runner().run_until_idle();
     EXPECT_EQ(cell_key(selected_cell()), "2026-03-10");
     window().set_language_index(1);
     EXPECT_EQ(window().get_calendar_month_title().toStdString(), "March 2026");
+}
+
+// A day is heard as the window's language writes its date, with each event's title and
+// amount in the order the day's card lists them; a quiet day by its date alone. The words
+// follow a change of language without a new read.
+TEST_F(FinancialCalendarControllerTest, EachDayIsHeardByItsDateAndItsEventsAmounts) {
+    ASSERT_NO_FATAL_FAILURE(add_salary());
+    window().show_calendar_current_month();
+    runner().run_until_idle();
+    const auto heard = [this](int cell) {
+        const auto row = window().get_calendar_days()->row<CalendarDayData>(cell);
+        std::vector<std::string> events;
+        for (const auto& event : row.heard_events) events.push_back(event.toStdString());
+        return std::pair{row.heard_date.toStdString(), events};
+    };
+    struct Case {
+        int language_index;
+        std::string fifth;
+        std::string sixth;
+    };
+    const std::vector<Case> cases{
+        {0, "Jeudi 5 mars 2026", "Vendredi 6 mars 2026"},
+        {1, "Thursday 5 March 2026", "Friday 6 March 2026"},
+        {2, "Jueves 5 de marzo de 2026", "Viernes 6 de marzo de 2026"},
+        {3, "Quinta-feira 5 de março de 2026", "Sexta-feira 6 de março de 2026"},
+        {4, "Donnerstag, 5. März 2026", "Freitag, 6. März 2026"},
+    };
+    const std::vector<std::string> events{"Loyer " + money(-80000), "Salaire " + money(250000)};
+    for (const auto& c : cases) {
+        window().set_language_index(c.language_index);
+        auto [date, fifth_events] = heard(10);
+        EXPECT_EQ(date, c.fifth) << c.language_index;
+        std::sort(fifth_events.begin(), fifth_events.end());
+        EXPECT_EQ(fifth_events, events) << c.language_index;
+        EXPECT_EQ(heard(11), (std::pair{c.sixth, std::vector<std::string>{}})) << c.language_index;
+    }
+    EXPECT_TRUE(runner().jobs().empty());
 }
 
 }  // namespace

@@ -75,9 +75,9 @@ TEST_F(HouseholdControllerTest, AddedNamesAreValidatedAndTrimmed) {
         window().set_add_person_form_open(true);
         window().set_new_person_name(QString::fromStdString(typed));
         window().add_person(QString::fromStdString(typed));
-        EXPECT_TRUE(window().get_persons_state());
+        EXPECT_TRUE(window().get_persons_busy());
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_persons_state());
+        EXPECT_FALSE(window().get_persons_busy());
         EXPECT_EQ(status(), error);
         std::vector<std::string> expected{"Ann"};
         expected.insert(expected.end(), added.begin(), added.end());
@@ -272,7 +272,7 @@ TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) 
         runner().run_until_idle();
         EXPECT_EQ(status(), text) << id;
         EXPECT_EQ(window().get_persons_refused_id().toStdString(), row) << id;
-        EXPECT_FALSE(window().get_persons_state());
+        EXPECT_FALSE(window().get_persons_busy());
         EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob"}));
     }
     // Any other word of the section takes the row's refusal away: a reload.
@@ -298,10 +298,10 @@ TEST_F(HouseholdControllerTest, DeletionsRefusedByTheHouseholdRulesKeepTheList) 
 }
 
 TEST_F(HouseholdControllerTest, AMalformedIdentifierIsRefusedAtOnceWithoutATask) {
-    window().set_persons_state(false);
+    window().set_persons_busy(false);
     window().delete_person("not-an-id");
     EXPECT_EQ(status(), texts::not_found_text);
-    EXPECT_FALSE(window().get_persons_state());
+    EXPECT_FALSE(window().get_persons_busy());
     EXPECT_TRUE(runner().jobs().empty());
 }
 
@@ -311,7 +311,7 @@ TEST_F(HouseholdControllerTest, WithoutAHouseholdTheListCannotBeShown) {
     window().load_household_persons();
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::update_failed_text);
-    EXPECT_FALSE(window().get_persons_state());
+    EXPECT_FALSE(window().get_persons_busy());
     EXPECT_FALSE(window().get_persons_required());
 }
 
@@ -346,7 +346,7 @@ TEST_F(HouseholdControllerTest, AWritesListSupersedesLoadsStartedBeforeOrDuringI
         for (const std::size_t index : c.shown) ASSERT_TRUE(runner().ui().run(index));
         EXPECT_EQ(shown_names(), std::vector<std::string>{"Ann"});
         EXPECT_FALSE(window().get_persons_required());
-        EXPECT_FALSE(window().get_persons_state());
+        EXPECT_FALSE(window().get_persons_busy());
         EXPECT_EQ(window().get_current_page(), MainWindow::Page::dashboard);
     }
     // A load asked after the write's result is shown counts again.
@@ -378,7 +378,7 @@ TEST_F(HouseholdControllerTest, OneWriteRunsAtATimeAndOnlyTheLatestLoadIsShown) 
     window().load_household_persons();
     runner().jobs().run_next();
     ASSERT_TRUE(runner().ui().run(1));
-    EXPECT_FALSE(window().get_persons_state());
+    EXPECT_FALSE(window().get_persons_busy());
     ASSERT_TRUE(runner().ui().run(0));
     EXPECT_EQ(shown_names(), (std::vector<std::string>{"Ann", "Bob", "Cleo", "Dan"}));
 }

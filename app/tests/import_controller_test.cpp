@@ -435,6 +435,36 @@ TEST(ImportTexts, EveryLineInEveryLanguage) {
               "Le fichier CSV contient des erreurs bloquantes.");
 }
 
+// A Swiss line refused for its dotted date and its apostrophe thousands names both, each in the
+// words it has alone, in every language; one note the table does not know keeps the line as the
+// analysis wrote it.
+TEST(ImportRowTexts, ALineRefusedForTwoReasonsNamesBothInEveryLanguage) {
+    const std::string both = "Ligne 3 : " + std::string{csv::row_notes::dotted_date} +
+                             std::string{csv::row_notes::separator} +
+                             std::string{csv::row_notes::grouped_by_apostrophes};
+    const std::vector<std::pair<DataLanguage, std::string>> shown{
+        {DataLanguage::French, both},
+        {DataLanguage::English,
+         "Line 3: date in the form 30.12.2026 (dates with points are not read); amount in Swiss format (the "
+         "thousands apostrophe is not read)"},
+        {DataLanguage::Spanish,
+         "Fila 3: fecha con la forma 30.12.2026 (las fechas con puntos no se leen); importe en formato suizo (el "
+         "apóstrofo de los miles no se lee)"},
+        {DataLanguage::Portuguese,
+         "Linha 3: data na forma 30.12.2026 (as datas com pontos não são lidas); montante em formato suíço (o "
+         "apóstrofo dos milhares não é lido)"},
+        {DataLanguage::German,
+         "Zeile 3: Datum in der Form 30.12.2026 (Daten mit Punkten werden nicht gelesen); Betrag im Schweizer "
+         "Format (der Tausender-Apostroph wird nicht gelesen)"},
+    };
+    for (const auto& [language, text] : shown) {
+        SCOPED_TRACE(static_cast<int>(language));
+        EXPECT_EQ(texts::row_error_text(both, 3, language), text);
+    }
+    const std::string unknown = both + std::string{csv::row_notes::separator} + "autre chose";
+    EXPECT_EQ(texts::row_error_text(unknown, 3, DataLanguage::English), unknown);
+}
+
 TEST(ImportShownCells, LongTextIsCutOnACharacterWithAMark) {
     EXPECT_EQ(ic::shown_cell("Boulangerie", 300), QStringLiteral("Boulangerie"));
     EXPECT_EQ(ic::shown_cell(std::string(300, 'a'), 300), QString(300, 'a'));

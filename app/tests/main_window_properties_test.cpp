@@ -72,7 +72,7 @@ const std::vector<DefaultCase>& non_trivial_defaults() {
         {"donation_thanks", text("Merci pour votre soutien ! ❤️")},
         {"donation_note", text("Chaque contribution compte, sans aucune obligation.")},
         {"main_currency", text("EUR")},
-        {"persons_state", true},
+        {"persons_busy", true},
         {"import_amount_column", 2},
         {"import_credit_column", 3},
         {"import_debit_column", 2},
@@ -119,7 +119,7 @@ const std::vector<DefaultCase>& non_trivial_defaults() {
         {"balance_chart_text_c", text("—")},
         {"balance_chart_period_index", 2},
         {"balance_chart_zero_line", -1},
-        {"accounts_state", true},
+        {"accounts_busy", true},
         {"reconciliation_date_text", text("01/10/2026")},
         {"reconciliation_amount_a", text("—")},
         {"reconciliation_amount_b", text("—")},
@@ -130,7 +130,7 @@ const std::vector<DefaultCase>& non_trivial_defaults() {
         {"picker_text_b", text("—")},
         {"picker_text_c", text("+0.00")},
         {"picker_text_d", text("—")},
-        {"transactions_state", true},
+        {"transactions_busy", true},
         {"transfer_date", text("30/09/2026")},
         {"asset_form_currency", text("EUR")},
         {"asset_history_axis_width", 126},
@@ -239,7 +239,7 @@ TEST_F(MainWindowProperties, SettingTheCurrentValueNotifiesNobody) {
         {"main_currency", text("EUR"), text("CHF")},
         {"data_file_path", QVariant(QString()), text("/tmp/a.sqlite")},
         {"import_amount_column", 2, 5},
-        {"accounts_state", true, false},
+        {"accounts_busy", true, false},
         {"window_min_width", 0.0, 1280.0},
         {"theme_index", 0, 4},
         {"current_page", QVariant::fromValue(MainWindow::Page::dashboard), 7},
@@ -320,14 +320,14 @@ TEST_F(MainWindowProperties, PostedResultRunsOnlyWhileTheWindowExists) {
     std::thread worker([&] {
         context.post([&](MainWindow& target) {
             ran_on = QThread::currentThread();
-            target.set_accounts_state(false);
+            target.set_accounts_busy(false);
         });
     });
     worker.join();
     EXPECT_EQ(ran_on, nullptr);
     run_posted_events();
     EXPECT_EQ(ran_on, ui_thread);
-    EXPECT_FALSE(window->get_accounts_state());
+    EXPECT_FALSE(window->get_accounts_busy());
 
     int late_runs = 0;
     context.post([&](MainWindow&) { ++late_runs; });

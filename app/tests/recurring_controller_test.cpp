@@ -589,7 +589,7 @@ TEST_F(RecurringControllerTest, TheLoadListsRulesPaymentsAndTheEditorsAccounts) 
     rule("Loyer", "2026-01-05");
     rule("Assurance", "2026-02-20", -2000);
     load();
-    EXPECT_FALSE(window().get_recurring_state());
+    EXPECT_FALSE(window().get_recurring_busy());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(rule_labels(), (std::vector<std::string>{"Loyer", "Assurance"}));
     EXPECT_EQ(rule_row(0).next_date.toStdString(), format::format_date(day("2026-04-05")));
@@ -604,7 +604,7 @@ TEST_F(RecurringControllerTest, TheLoadListsRulesPaymentsAndTheEditorsAccounts) 
     ASSERT_EQ(window().get_recurring_labels()->count(), 2);
     EXPECT_EQ(window().get_recurring_labels()->row<QString>(0).toStdString(), "Courant (EUR)");
     // The forecast of the first account ran with the page shown.
-    EXPECT_FALSE(window().get_forecast_state());
+    EXPECT_FALSE(window().get_forecast_busy());
     EXPECT_EQ(page().forecast_current().toStdString(), money(0));
 }
 
@@ -815,7 +815,7 @@ TEST_F(RecurringControllerTest, OnlyTheNewestLoadIsShownWhicheverArrivesFirst) {
         runner().run_until_idle();
         const auto labels = rule_labels();
         EXPECT_EQ(labels.size(), newest_first ? 2U : 4U);
-        EXPECT_FALSE(window().get_recurring_state());
+        EXPECT_FALSE(window().get_recurring_busy());
     }
 }
 
@@ -839,7 +839,7 @@ TEST_F(RecurringControllerTest, TheForecastShowsNoFigureUntilItsAnswerComes) {
     window().load_recurring_rules();
     runner().jobs().run_next();  // the lists
     runner().ui().run_all();
-    ASSERT_TRUE(window().get_forecast_state());
+    ASSERT_TRUE(window().get_forecast_busy());
     EXPECT_EQ(figures(), none);
     EXPECT_EQ(rows(), 0);
     runner().run_until_idle();
@@ -858,11 +858,11 @@ TEST_F(RecurringControllerTest, TheForecastShowsNoFigureUntilItsAnswerComes) {
         const std::vector<std::string> before = figures();
         const int rows_before = rows();
         window().refresh_forecast(c.account, c.horizon);
-        ASSERT_TRUE(window().get_forecast_state());
+        ASSERT_TRUE(window().get_forecast_busy());
         EXPECT_EQ(figures(), c.kept ? before : none);
         EXPECT_EQ(rows(), c.kept ? rows_before : 0);
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_forecast_state());
+        EXPECT_FALSE(window().get_forecast_busy());
         EXPECT_NE(figures(), none);
     }
 }
@@ -885,7 +885,7 @@ TEST_F(RecurringControllerTest, SavingANewRuleStoresItClosesTheEditorAndReloads)
     EXPECT_EQ(window().get_rule_editor_start_date().toStdString(), format::format_date(today));
     EXPECT_EQ(window().get_rule_editor_frequency_index(), 1);
     save("Loyer", "800,00", "15/03/2026", 0, 1);
-    EXPECT_TRUE(window().get_recurring_state());
+    EXPECT_TRUE(window().get_recurring_busy());
     // A second press while the first save runs starts nothing.
     save("Loyer", "800,00", "15/03/2026", 0, 1);
     runner().run_until_idle();
@@ -923,7 +923,7 @@ TEST_F(RecurringControllerTest, EditingFillsTheEditorAndARefusalShowsItsLine) {
     EXPECT_TRUE(window().get_rule_editor_flag());
     save("Loyer", "0", "05/01/2026");
     EXPECT_EQ(status(), zero_amount_text);
-    EXPECT_FALSE(window().get_recurring_state());
+    EXPECT_FALSE(window().get_recurring_busy());
     save("Loyer", "850,00", "05/01/2026");
     runner().run_until_idle();
     EXPECT_FALSE(window().get_rule_editor_mode());
@@ -1369,7 +1369,7 @@ TEST_F(RecurringControllerTest, PostingAPaymentClosesTheDialogAndWritesOnce) {
     // Not an ISO date, and not an id: nothing happens.
     window().open_post_occurrence(q(rent), "05/03/2026");
     window().open_post_occurrence("rule", "2026-03-05");
-    EXPECT_FALSE(window().get_post_dialog_state());
+    EXPECT_FALSE(window().get_post_dialog_busy());
     window().open_post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
     ASSERT_TRUE(page().post_dialog_open());
@@ -1380,7 +1380,7 @@ TEST_F(RecurringControllerTest, PostingAPaymentClosesTheDialogAndWritesOnce) {
     EXPECT_EQ(page().post_principal().toStdString(), "—");
     // A confirmation of another occurrence than the one shown is ignored.
     window().post_occurrence(q(rent), "2026-02-05");
-    EXPECT_FALSE(window().get_post_dialog_state());
+    EXPECT_FALSE(window().get_post_dialog_busy());
     window().post_occurrence(q(rent), "2026-03-05");
     window().post_occurrence(q(rent), "2026-03-05");
     runner().run_until_idle();
@@ -1546,7 +1546,7 @@ TEST_F(RecurringControllerTest, OnlyTheNewestForecastIsShownAndItsSuccessClearsI
     window().refresh_forecast(0, 2);
     runner().jobs().run(1);
     runner().ui().run_all();
-    EXPECT_FALSE(window().get_forecast_state());
+    EXPECT_FALSE(window().get_forecast_busy());
     // 90 days: three rent payments.
     EXPECT_EQ(window().get_forecast_entries()->count(), 3);
     EXPECT_EQ(page().forecast_outflows().toStdString(), money(240000));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,30 @@ protected:
         window_.on_load_recurring_rules([this] { loads_.emplace_back("scheduled_payments"); });
         window_.on_load_net_worth([this] { loads_.emplace_back("net_worth"); });
         window_.on_load_statistics([this](bool reload) { loads_.emplace_back(reload ? "statistics" : "statistics?"); });
+        window_.on_load_import_history([this] { loads_.emplace_back("import_targets"); });
+        window_.on_show_calendar_current_month([this] { loads_.emplace_back("financial_calendar"); });
     }
 
     MainWindow window_;
     std::vector<std::string> loads_;
 };
+
+// The name the fixture records for the load of a screen.
+std::string loaded_by(refresh::Screen screen) {
+    using enum refresh::Screen;
+    switch (screen) {
+    case accounts: return "accounts";
+    case dashboard: return "dashboard";
+    case transactions: return "transactions";
+    case budgets: return "budgets";
+    case scheduled_payments: return "scheduled_payments";
+    case net_worth: return "net_worth";
+    case statistics: return "statistics";
+    case import_targets: return "import_targets";
+    case financial_calendar: return "financial_calendar";
+    }
+    return {};
+}
 
 struct AfterChangeCase {
     Change change;
@@ -52,12 +72,17 @@ TEST_F(RefreshTest, ReloadsTheSideBarAndTheCurrentPageWhenTheChangeShowsThere) {
         {Change::budgets, Page::transactions, {}},
         {Change::schedules, Page::scheduled_payments, {"scheduled_payments"}},
         {Change::net_worth, Page::net_worth, {"accounts", "net_worth"}},
-        {Change::whole_file, Page::scheduled_payments, {"accounts", "scheduled_payments"}},
-        {Change::whole_file, Page::settings, {"accounts"}},
+        {Change::whole_file, Page::scheduled_payments, {"accounts", "scheduled_payments", "import_targets"}},
+        {Change::whole_file, Page::settings, {"accounts", "import_targets"}},
+        // The import's target accounts follow the accounts whatever page shows.
+        {Change::accounts, Page::dashboard, {"accounts", "dashboard", "import_targets"}},
+        {Change::accounts, Page::settings, {"accounts", "import_targets"}},
+        {Change::ledger, Page::settings, {"accounts"}},
     };
     for (const AfterChangeCase& c : cases) {
         loads_.clear();
         window_.set_current_page(c.page);
+        window_.set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::list);
         refresh::after_change(window_, c.change);
         EXPECT_EQ(loads_, c.loads) << "change " << static_cast<int>(c.change) << " on page "
                                    << static_cast<int>(c.page);
@@ -67,14 +92,28 @@ TEST_F(RefreshTest, ReloadsTheSideBarAndTheCurrentPageWhenTheChangeShowsThere) {
 TEST_F(RefreshTest, EveryScreenOfEveryChangeReloadsWhenItsPageIsShown) {
     // A hidden page is not reloaded by a change; it must then be reloaded by every way
     // of showing it, so the table never leaves a screen without a load.
+    // A screen fed whatever shows (a choice no page's showing loads) is reloaded by the change
+    // itself on every page instead.
     for (const Change change : {Change::ledger, Change::categories, Change::persons, Change::accounts, Change::budgets,
                                 Change::schedules, Change::net_worth, Change::whole_file}) {
         for (const refresh::Screen screen : refresh::screens_of(change)) {
+            const Page page = refresh::page_of(screen);
+            const Page elsewhere = page == Page::dashboard ? Page::accounts : Page::dashboard;
+            // The calendar shows in its page's calendar view, which the page keeps.
+            window_.set_scheduled_payments_view(screen == refresh::Screen::financial_calendar
+                                                    ? MainWindow::ScheduledPaymentsView::calendar
+                                                    : MainWindow::ScheduledPaymentsView::list);
             loads_.clear();
-            window_.set_current_page(Page::settings);
-            refresh::show_page(window_, refresh::page_of(screen));
-            EXPECT_EQ(window_.get_current_page(), refresh::page_of(screen));
-            EXPECT_EQ(loads_.size(), 1U) << "screen " << static_cast<int>(screen);
+            window_.set_current_page(elsewhere);
+            if (screen != refresh::Screen::accounts && refresh::on_view(window_, screen)) {
+                refresh::after_change(window_, change);
+                EXPECT_NE(std::ranges::find(loads_, loaded_by(screen)), loads_.end())
+                    << "screen " << static_cast<int>(screen) << " fed whatever shows";
+                continue;
+            }
+            refresh::show_page(window_, page);
+            EXPECT_EQ(window_.get_current_page(), page);
+            EXPECT_EQ(std::ranges::count(loads_, loaded_by(screen)), 1) << "screen " << static_cast<int>(screen);
         }
     }
 }

@@ -44,8 +44,7 @@ QString item_path(const QQuickItem& item) {
     return names.join(QLatin1Char('/'));
 }
 
-// A name for a clipping item in a message: its path, else its type.
-static QString clipper_name(const QQuickItem& item) {
+QString clipper_name(const QQuickItem& item) {
     if (item.parentItem() == nullptr) return QStringLiteral("the window's edge");
     const QString path = item_path(item);
     return path.isEmpty() ? QString::fromLatin1(item.metaObject()->className()) : path;
@@ -1007,59 +1006,9 @@ QString out_of_view(const QQuickItem& item) {
     return {};
 }
 
-// The shade laid over a page while an editor lies over it ("editor_shade") that is painted
-// over `item`, or null: what lies under it is dimmed and takes no press.
-static const QQuickItem* shade_over(QQuickWindow& window, const QQuickItem& item) {
-    std::vector<QQuickItem*> order;
-    paint_order(window.contentItem(), order);
-    const auto at = std::ranges::find(order, &item);
-    const QRectF box = scene_box(item);
-    for (auto after = at; after != order.end(); ++after) {
-        const QQuickItem& shade = **after;
-        if (shade.objectName() == QLatin1String("editor_shade") && !shade.isAncestorOf(&item) &&
-            scene_box(shade).intersects(box)) {
-            return &shade;
-        }
-    }
-    return nullptr;
-}
-
-QString focus_out_of_view(QQuickWindow& window) {
-    const QQuickItem* focus = window.activeFocusItem();
-    while (focus != nullptr && focus->parentItem() != nullptr && (focus->width() <= 0 || focus->height() <= 0)) {
-        focus = focus->parentItem();
-    }
-    if (focus == nullptr || focus == window.contentItem()) return {};
-    if (const QQuickItem* shade = shade_over(window, *focus)) {
-        return QStringLiteral("%1: under %2").arg(part_name(*focus), clipper_name(*shade));
-    }
-    return out_of_view(*focus);
-}
-
 // Whether `item` is a field the user types in.
 bool is_typed_field(const QQuickItem& item) {
     return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
-}
-
-QString focus_unringed(QQuickWindow& window) {
-    const QQuickItem* const focus = window.activeFocusItem();
-    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus)) return {};
-    constexpr int kLevels = 3;
-    int level = 0;
-    for (const QQuickItem* at = focus; at != nullptr && level <= kLevels; at = at->parentItem(), ++level) {
-        if (at->inherits("QQuickControl")) {
-            return at->property("visualFocus").toBool()
-                       ? QString()
-                       : QStringLiteral("%1: a control that shows no visual focus").arg(part_name(*focus));
-        }
-        for (const QQuickItem* child : at->childItems()) {
-            if (child->objectName() != QLatin1String("focus_ring")) continue;
-            const auto* const ring = child->property("item").value<QQuickItem*>();
-            const bool drawn = child->isVisible() && (ring != nullptr ? ring->isVisible() : child->width() > 0);
-            return drawn ? QString() : QStringLiteral("%1: its focus ring is not drawn").arg(part_name(*focus));
-        }
-    }
-    return QStringLiteral("%1: takes the keyboard and draws no focus ring").arg(part_name(*focus));
 }
 
 bool wholly_in_view(const QQuickItem& item) {
@@ -1077,158 +1026,6 @@ std::vector<QQuickItem*> parts_to_reach(QQuickWindow& window) {
         if (text || is_drawn_control(item) || item.objectName() == QLatin1String("card")) parts.push_back(&item);
     });
     return parts;
-}
-
-}  // namespace quillmoor::app::testing
-
-namespace quillmoor::app::testing {
-
-namespace {
-
-// The items from the window's root down to `item`.
-std::vector<const QQuickItem*> chain_to(const QQuickItem* item) {
-    std::vector<const QQuickItem*> chain;
-    for (; item != nullptr; item = item->parentItem()) chain.insert(chain.begin(), item);
-    return chain;
-}
-
-// Whether `upper` is painted over `lower`: of the two siblings where their chains part, the
-// one with the higher z, or at the same z the later child.
-bool painted_over(const QQuickItem* upper, const QQuickItem* lower) {
-    const std::vector<const QQuickItem*> up = chain_to(upper);
-    const std::vector<const QQuickItem*> down = chain_to(lower);
-    std::size_t at = 0;
-    while (at < up.size() && at < down.size() && up[at] == down[at]) ++at;
-    if (at == 0 || at >= up.size() || at >= down.size()) return at >= down.size() && at < up.size();
-    const QQuickItem* const a = up[at];
-    const QQuickItem* const b = down[at];
-    if (a->z() != b->z()) return a->z() > b->z();
-    const QList<QQuickItem*> siblings = up[at - 1]->childItems();
-    return siblings.indexOf(const_cast<QQuickItem*>(a)) > siblings.indexOf(const_cast<QQuickItem*>(b));
-}
-
-bool shown_in_window(const QQuickItem& item) {
-    for (const QQuickItem* at = &item; at != nullptr; at = at->parentItem()) {
-        if (!at->isVisible() || at->opacity() <= 0.0) return false;
-    }
-    return true;
-}
-
-// The item a popup showing `item` opened from, or null outside a popup.
-const QQuickItem* popup_opener_of(const QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) {
-            const QObject* const popup = item->parent();
-            return popup != nullptr ? qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>()) : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-QString keyboard_astray(QQuickWindow& window) {
-    const QQuickItem* const focus = window.activeFocusItem();
-    if (focus == nullptr || focus == window.contentItem()) return QStringLiteral("the window holds the keyboard");
-    const QString name =
-        part_name(*focus).isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : part_name(*focus);
-    if (!shown_in_window(*focus)) return QStringLiteral("%1 holds the keyboard, hidden").arg(name);
-    if (!focus->isEnabled()) return QStringLiteral("%1 holds the keyboard, disabled").arg(name);
-    // A list or a calendar opened from a control answers the keys while it is shown.
-    if (popup_opener_of(focus) != nullptr) return {};
-    if (!focus->activeFocusOnTab()) {
-        return QStringLiteral("%1 (%2) holds the keyboard, no control").arg(name, focus->metaObject()->className());
-    }
-    const QQuickItem* const drawn = focus->width() <= 0 && focus->parentItem() != nullptr ? focus->parentItem() : focus;
-    if (drawn->width() <= 0 || drawn->height() <= 0)
-        return QStringLiteral("%1 holds the keyboard, of no size").arg(name);
-    // The topmost modal surface shown: a question over an editor, an editor over its page.
-    const QQuickItem* top = nullptr;
-    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
-        if (!item.inherits("quillmoor::app::FormKeys") || !item.property("modal").toBool()) return;
-        const QQuickItem* const surface = item.parentItem();
-        if (surface == nullptr || !shown_in_window(*surface)) return;
-        if (top == nullptr || top->isAncestorOf(surface) ||
-            (!surface->isAncestorOf(top) && painted_over(surface, top))) {
-            top = surface;
-        }
-    });
-    if (top == nullptr) return {};
-    for (const QQuickItem* at = focus; at != nullptr; at = popup_opener_of(at)) {
-        if (at == top || top->isAncestorOf(at)) return {};
-        if (popup_opener_of(at) == nullptr) break;
-    }
-    return QStringLiteral("%1 holds the keyboard, outside %2, the surface shown on top").arg(name, part_name(*top));
-}
-
-namespace {
-
-// The dialogs, panels, editors and questions shown, as the items their keys are placed in, and
-// what each shows.
-std::vector<std::pair<QQuickItem*, QString>> shown_surfaces(QQuickWindow& window) {
-    std::vector<std::pair<QQuickItem*, QString>> surfaces;
-    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
-        QQuickItem* const surface = item.inherits("quillmoor::app::FormKeys") ? item.parentItem() : nullptr;
-        if (surface != nullptr && shown_in_window(*surface)) {
-            surfaces.emplace_back(surface, item.property("shows").toString());
-        }
-    });
-    return surfaces;
-}
-
-}  // namespace
-
-BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed) {
-    QQuickItem* const focus = window.activeFocusItem();
-    BeforeClick before{.focus = focus,
-                       .focus_path = focus != nullptr ? item_path(*focus) : QString(),
-                       .pressed_path = pressed != nullptr ? item_path(*pressed) : QString(),
-                       .surfaces = {}};
-    for (const auto& [surface, shows] : shown_surfaces(window)) before.surfaces.emplace_back(surface, shows);
-    return before;
-}
-
-QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before, const QQuickItem* pressed) {
-    const QQuickItem* const focus = window.activeFocusItem();
-    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus) ||
-        popup_opener_of(focus) != nullptr)
-        return {};
-    // No ring drawn, nothing misleads.
-    if (!focus_unringed(window).isEmpty()) return {};
-    const QString path = item_path(*focus);
-    const auto same_or_inside = [&](const QString& place) {
-        return !place.isEmpty() && (path == place || path.startsWith(place + QLatin1Char('/')));
-    };
-    // Where the keyboard was, or the same control made anew there (its list reloaded).
-    if (focus == before.focus.data() || (!before.focus_path.isEmpty() && path == before.focus_path)) return {};
-    // The control the key target stands for: a program's button takes its keys in an item
-    // laid over it.
-    const QQuickItem* const control =
-        focus->property("key_activator").toBool() && focus->parentItem() != nullptr ? focus->parentItem() : focus;
-    if (pressed != nullptr && (control == pressed || control->isAncestorOf(pressed) || pressed->isAncestorOf(focus)))
-        return {};
-    // The pressed control made anew (its row reloaded by what it did), or taken away by it:
-    // what stands for it holds the keyboard.
-    if (same_or_inside(before.pressed_path) ||
-        (!before.pressed_path.isEmpty() && before.pressed_path.startsWith(item_path(*control) + QLatin1Char('/')))) {
-        return {};
-    }
-    if (pressed == nullptr || !shown_in_window(*pressed)) return {};
-    const std::vector<std::pair<QQuickItem*, QString>> now = shown_surfaces(window);
-    // A surface the click closed gave the keyboard back.
-    for (const auto& [was, shows] : before.surfaces) {
-        if (was.isNull() || std::ranges::none_of(now, [&](const auto& shown) { return shown.first == was.data(); }))
-            return {};
-    }
-    // A surface the click opened, or showed for something else, took it.
-    for (const auto& [surface, shows] : now) {
-        if (!surface->isAncestorOf(focus)) continue;
-        const auto was = std::ranges::find_if(before.surfaces, [&](const auto& old) { return old.first == surface; });
-        if (was == before.surfaces.end() || was->second != shows) return {};
-    }
-    return QStringLiteral("%1 drawn ringed after a click on %2")
-        .arg(part_name(*focus).isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : part_name(*focus),
-             item_path(*pressed));
 }
 
 }  // namespace quillmoor::app::testing

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QtCore/qpointer.h>
-
 // Which texts of a window are not shown whole, as the user sees them: wider than their box
 // on one line, elided, taller than their box once wrapped, shrunk below a readable size,
 // drawn past the edge of the control they label, partly covered by a control, a text or a
@@ -28,7 +26,7 @@
 // start of a long label: one line can hold no more, and the user reads the rest there.
 //
 // The checks are declared first; then what they and the other window checks (contrast_fit,
-// frame_fit, figure_formats, french_texts, the driven program's steps) share.
+// frame_fit, figure_formats, french_texts, keyboard_rule, the driven program's steps) share.
 
 #include <QtCore/qrect.h>
 #include <QtCore/qstring.h>
@@ -37,7 +35,6 @@
 #include <QtQuick/qquickwindow.h>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace quillmoor::app::testing {
@@ -51,47 +48,6 @@ namespace quillmoor::app::testing {
 // table, panel or card that clips or scrolls it, or by the window's edge. An item in view
 // shows whole, or fills the view where it is larger.
 [[nodiscard]] QString out_of_view(const QQuickItem& item);
-
-// Why the window's keyboard focus is not in view (out_of_view, or under a shade), or nothing.
-// A focus that takes no room of its own is seen where the control around it is drawn.
-[[nodiscard]] QString focus_out_of_view(QQuickWindow& window);
-
-// Why the window's keyboard focus does not show where it is, or nothing. A field shows its
-// caret; a toolkit control shows its focus while it reports a visual focus; the program's own
-// buttons and badges draw a ring named "focus_ring" beside the item that takes their keys (a
-// `KeyActivator` laid over them), loaded while they hold the focus. Anything else that takes the keyboard shows
-// nothing.
-[[nodiscard]] QString focus_unringed(QQuickWindow& window);
-
-// Why the window's keyboard is not on a control the user can see and act on, or nothing: the
-// window itself (or its content item) holds it, or an item that is hidden, disabled, of no
-// size, or no control (a list, a loader, a panel's frame), or an item outside the topmost
-// modal surface shown (a question over an editor, an editor over its page). A program's
-// button takes its keys in a zero-wide item: its size is the button's.
-[[nodiscard]] QString keyboard_astray(QQuickWindow& window);
-
-// What the window showed as a click was given: the control holding the keyboard, and the
-// dialogs, panels, editors and questions shown.
-struct BeforeClick {
-    QPointer<QQuickItem> focus;
-    // Where that control stood, and where the pressed one stands, to know them again once
-    // their row or list is made anew.
-    QString focus_path;
-    QString pressed_path;
-    // Each shown surface, and what it showed (its keys' `shows`: its mode and record).
-    std::vector<std::pair<QPointer<QQuickItem>, QString>> surfaces;
-};
-[[nodiscard]] BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed);
-
-// Why a ring drawn after a click stands on a control the user did not press, or nothing. A
-// click leaves the keyboard on the control pressed (`pressed`, or the control it is part of,
-// or the same control made anew) or where it was; a surface the click opened or showed for
-// something else takes it itself (its first field, a question's safe answer), and one the
-// click closed gives it back to its opener; a pressed control the click took away leaves it
-// to what stands for it. Anywhere else a ring
-// invites a Return the user never aimed (the next tab's first button after a tab click).
-[[nodiscard]] QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
-                                              const QQuickItem* pressed);
 
 // The pixel size a text declares, and the size it is drawn at (less, when it shrinks to fit).
 [[nodiscard]] int own_pixel_size(const QQuickItem& item);
@@ -109,6 +65,9 @@ struct BeforeClick {
 [[nodiscard]] std::vector<QQuickItem*> parts_to_reach(QQuickWindow& window);
 
 // ---- what the checks share
+
+// A name for a clipping item in a message: its path, else its type.
+[[nodiscard]] QString clipper_name(const QQuickItem& item);
 
 // Every visible item under `root`, depth first.
 void for_each_shown_item(QQuickItem* root, const std::function<void(QQuickItem&)>& visit);

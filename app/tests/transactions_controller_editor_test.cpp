@@ -293,7 +293,7 @@ TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
     EXPECT_EQ(opened.at(4), "");
     EXPECT_EQ(opened.at(5), format::format_date(*platform::local_today().add_months(1)));
 
-    window().set_transactions_state(true);
+    window().set_transactions_busy(true);
     window().set_editor_mode(1);
     opened.clear();
     window().set_editor_account_index(5);
@@ -301,7 +301,7 @@ TEST_F(TransactionEditorTest, MakeRecurringOpensTheRuleEditorAMonthLater) {
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(window().get_editor_mode(), 1);
     // The refusal leaves the busy state to whatever set it.
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(window().get_transactions_status_text(), QStringLiteral("Sélectionnez un compte."));
 
     // Only a stored, editable transaction becomes a rule.

@@ -160,13 +160,13 @@ TEST_F(TransactionsExportTest, OpeningProposesTodaysNameAndListsTheFolderLastLis
     EXPECT_EQ(window().get_export_file_name().toStdString(),
               "quillmoor-transactions-" + platform::local_today().to_iso() + ".csv");
     EXPECT_TRUE(window().get_export_dialog_open());
-    EXPECT_TRUE(window().get_export_state());
+    EXPECT_TRUE(window().get_export_busy());
     EXPECT_EQ(runner().blocking_spawns(), 1U);
     // A second request while the listing runs is dropped, not queued.
     window().export_browse_parent(3, QString());
     EXPECT_EQ(runner().jobs().size(), 1U);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_export_state());
+    EXPECT_FALSE(window().get_export_busy());
     EXPECT_EQ(folder(), fs::canonical(documents()).string());
     EXPECT_EQ(entries(), (std::vector<std::string>{"old", "march.csv"}));
     const RecordListModel* parts = window().get_export_path_parts();
@@ -187,7 +187,7 @@ TEST_F(TransactionsExportTest, OpeningProposesTodaysNameAndListsTheFolderLastLis
     // A folder that cannot be listed keeps the listing shown.
     window().export_browse_parent(0, QString::fromStdString((home_ / "missing").string()));
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_export_state());
+    EXPECT_FALSE(window().get_export_busy());
     EXPECT_EQ(status(), texts::folder_unreadable_text);
     EXPECT_EQ(folder(), fs::canonical(documents() / "old").string());
 
@@ -247,7 +247,7 @@ TEST_F(TransactionsExportTest, TheNameIsOnePlainCsvFileNameOfTheFolder) {
         window().export_transactions(typed);
         EXPECT_EQ(status(), texts::export_file_name(typed).error());
         EXPECT_EQ(window().get_export_refused_field(), static_cast<int>(texts::ExportRefusedField::file_name));
-        EXPECT_FALSE(window().get_export_state());
+        EXPECT_FALSE(window().get_export_busy());
         EXPECT_TRUE(runner().jobs().empty());
         // Still refused while the name typed does not read; gone once it does.
         window().set_export_file_name(QStringLiteral("a/b"));
@@ -263,14 +263,14 @@ TEST_F(TransactionsExportTest, TheFileHoldsEveryRowTheFiltersSelectInTheSpreadsh
     make_ledger();
     open_dialog();
     window().export_transactions("  tout  ");
-    EXPECT_TRUE(window().get_export_state());
+    EXPECT_TRUE(window().get_export_busy());
     // One export at a time, and the dialog stays while it runs.
     window().export_transactions("other");
     window().close_transactions_export();
     EXPECT_EQ(runner().jobs().size(), 1U);
     EXPECT_TRUE(window().get_export_dialog_open());
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_export_state());
+    EXPECT_FALSE(window().get_export_busy());
     EXPECT_FALSE(window().get_export_dialog_open());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(message(), "3 transactions exportées dans tout.csv.");
@@ -339,7 +339,7 @@ TEST_F(TransactionsExportTest, FailuresKeepTheDialogOpenOnTheirMessage) {
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::transactions_load_failed_text);
     EXPECT_TRUE(window().get_export_dialog_open());
-    EXPECT_FALSE(window().get_export_state());
+    EXPECT_FALSE(window().get_export_busy());
     run_sql("ALTER TABLE gone RENAME TO transaction_entries");
 
     // The folder went away after it was listed.

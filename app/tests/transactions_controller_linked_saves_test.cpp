@@ -117,7 +117,7 @@ TEST_F(LinkedSavesTest, ANewPlannedOperationSavedLinkedHoldsItsOccurrenceAndNoOt
 
         const std::string label = std::string{"Linked "} + mode.name;
         save_linked(mode, label, entry);
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         runner().run_until_idle();
         EXPECT_EQ(status(), "");
         EXPECT_EQ(window().get_editor_mode(), 0);
@@ -223,12 +223,12 @@ TEST_F(LinkedSavesTest, AnOccurrenceTakenOrPostedBeforeTheSaveLandsIsRefusedAndN
             const std::string files_before = written();
             const auto links_before = links();
             save_linked(mode, "Late", entry);
-            EXPECT_TRUE(window().get_transactions_state());
+            EXPECT_TRUE(window().get_transactions_busy());
             runner().run_until_idle();
             EXPECT_EQ(status(), mode.refusal);
             // French, for the window to show in the user's language.
             EXPECT_NE(translate_backend_message(mode.refusal, UiLanguageSlot::German), std::string_view{mode.refusal});
-            EXPECT_FALSE(window().get_transactions_state());
+            EXPECT_FALSE(window().get_transactions_busy());
             // The editor stays open with what was typed; nothing reached the file.
             EXPECT_EQ(window().get_editor_mode(), mode.editor);
             EXPECT_EQ(written(), files_before);

@@ -98,10 +98,10 @@ TEST_F(TransactionListTest, TheFirstPageShowsTheRowsAndTheChoices) {
     add_expenses(2);
     window().set_transactions_status_text("old");
     window().reload_transactions();
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(window().get_transactions_status_text(), QString());
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1", "Paid 2"}));
     EXPECT_FALSE(window().get_transactions_total_count());
     EXPECT_EQ(texts_of(window().get_transaction_filter_accounts()),
@@ -121,7 +121,7 @@ TEST_F(TransactionListTest, AFileWithoutHouseholdListsNothingAndSaysNothing) {
     }
     window().reload_transactions();
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(notice(), "");
     EXPECT_EQ(texts_of(window().get_transaction_filter_accounts()), (std::vector<std::string>{"Tous les comptes"}));
@@ -135,7 +135,7 @@ TEST_F(TransactionListTest, AFailedLoadKeepsTheRowsAndSaysSo) {
     window().set_transactions_status_text("kept");
     window().reload_transactions();
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(notice(), list::transactions_load_failed_text);
     EXPECT_EQ(labels(), (std::vector<std::string>{"Paid 1"}));
 }
@@ -191,7 +191,7 @@ TEST_F(TransactionListTest, MoreRowsAreAppendedFromTheLastPageShown) {
     add_expenses(205);
     window().load_more_transactions();  // nothing is known to follow yet
     EXPECT_TRUE(runner().jobs().empty());
-    window().set_transactions_state(false);
+    window().set_transactions_busy(false);
     window().reload_transactions();
     // Busy: a next page waits for the first.
     window().load_more_transactions();
@@ -317,7 +317,7 @@ TEST_F(TransactionListTest, ARowsShownReloadGivesWayToANewerLoad) {
         runner().jobs().run_next();
         runner().ui().run_all();
         EXPECT_EQ(labels(), (std::vector<std::string>{"Saved 1", "Saved 2", "Saved 3"}));
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
     }
     // The account filter changed on the page without a load: the write's reload follows it.
     window().set_transactions_account_filter(0);
@@ -368,7 +368,7 @@ TEST_F(TransactionListTest, OnlyTheLatestReloadIsShownWhateverTheOrder) {
         EXPECT_EQ(rows(), 200);
         EXPECT_EQ(window().get_account_filter_active(), 1);
         EXPECT_EQ(window().get_account_filter_name(), QStringLiteral("Main"));
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
     }
 }
 

@@ -336,7 +336,7 @@ TEST_F(MortgagePaymentTest, APaymentRecordThatCannotBeReadLeavesTheEditorLockedW
     run_sql("ALTER TABLE gone RENAME TO mortgage_payment_categories");
     EXPECT_EQ(window().get_editor_mode(), 1);
     EXPECT_EQ(window().get_editor_transaction_kind(), 3);
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(status(), "Impossible de charger cette opération. Ouvrez-la de nouveau pour réessayer.");
     // The payment read by the earlier opening is not corrected through this one.
     correct("1", "0", "0", 0);
@@ -378,13 +378,13 @@ TEST_F(MortgagePaymentTest, TheLiveTotalFollowsTheThreeParts) {
         {"92233720368547758,07", "0,01", "0", std::nullopt, kBadSplit},
         {"1000", "0", "0,5", 100050},
     };
-    window().set_transactions_state(true);
+    window().set_transactions_busy(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string{c.principal} + " / " + c.interest + " / " + c.insurance);
         window().mortgage_split_changed(c.principal, c.interest, c.insurance);
         EXPECT_EQ(window().get_payment_correction_total_text().toStdString(), c.total ? money(*c.total) : "\u2014");
         EXPECT_EQ(status(), c.refusal);
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
     }
     EXPECT_EQ(runner().jobs().size(), 0U);
 }
@@ -467,11 +467,11 @@ TEST_F(MortgagePaymentTest, ACorrectionOrCancellationIsCheckedInOrderBeforeAnyth
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A refusal leaves a busy state it did not set.
-        window().set_transactions_state(true);
+        window().set_transactions_busy(true);
         window().set_transactions_status_text(QString());
         correct(c.principal, "0", "0", c.category, c.transaction);
         EXPECT_EQ(status(), c.message);
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         EXPECT_FALSE(window().get_cancellation_dialog_open());
         EXPECT_EQ(runner().jobs().size(), 0U);
     }
@@ -514,7 +514,7 @@ TEST_F(MortgagePaymentTest, ACorrectionStoresTheNewSplitAndTheBankEntryTakesItsT
     const std::int64_t interest = first_->interest.amount_minor - 500;
     window().set_transactions_status_text("old");
     correct(plain(principal), plain(interest), "0", choice_naming("Food"));
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(runner().jobs().size(), 1U);
     runner().run_until_idle();
@@ -532,7 +532,7 @@ TEST_F(MortgagePaymentTest, ACorrectionStoresTheNewSplitAndTheBankEntryTakesItsT
     EXPECT_EQ(window().get_editor_mode(), 0);
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_TRUE(listed(kFirst));
 
     // Opened again, it shows what was stored, under its own category.
@@ -567,14 +567,14 @@ TEST_F(MortgagePaymentTest, ThreeZeroPartsAskToCancelThePaymentAsRecorded) {
     window().set_payment_correction_interest_text("0,00");
     window().set_payment_correction_insurance_text("0");
     window().set_payment_correction_total_text("0,00 €");
-    window().set_transactions_state(false);
+    window().set_transactions_busy(false);
     window().set_transactions_status_text("kept");
     correct("0", "0,00", "0", choice_naming("Food"));
     EXPECT_TRUE(window().get_cancellation_dialog_open());
     EXPECT_EQ(runner().jobs().size(), 0U);
     // The question opens with an empty status, not the editor's last message.
     EXPECT_EQ(status(), "");
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(window().get_payment_correction_principal_text().toStdString(), plain(first_->principal.amount_minor));
     EXPECT_EQ(window().get_payment_correction_interest_text().toStdString(), plain(first_->interest.amount_minor));
     EXPECT_EQ(window().get_payment_correction_insurance_text().toStdString(), "20,00");
@@ -595,7 +595,7 @@ TEST_F(MortgagePaymentTest, ACancellationTakesThePaymentOutOfTheListAndItsPrinci
     window().set_transactions_status_text("old");
     window().set_transactions_notice_text("old");
     window().cancel_mortgage_payment(kSecond);
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(window().get_transactions_notice_text(), QString());
     runner().run_until_idle();
@@ -677,7 +677,7 @@ TEST_F(MortgagePaymentTest, ARefusedWriteKeepsTheEditorAndTheConfirmation) {
         }
         runner().run_until_idle();
         EXPECT_EQ(status(), c.message);
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(window().get_editor_mode(), 1);
         EXPECT_EQ(window().get_editor_transaction_id().toStdString(), c.transaction);
         EXPECT_EQ(window().get_cancellation_dialog_open(), c.cancel);
@@ -700,7 +700,7 @@ TEST_F(MortgagePaymentTest, OneWriteAtATimeAndAResultLeavesAnEditorOpenedSince) 
     correct(plain(principal), "2", "0", 0);
     window().cancel_mortgage_payment(kFirst);
     EXPECT_EQ(runner().jobs().size(), 1U);
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     // The user opens the same payment again before the correction answers, whose
     // write then runs before the new opening reads the payment.
     window().edit_transaction(kFirst);

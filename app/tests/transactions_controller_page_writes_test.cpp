@@ -84,7 +84,7 @@ TEST_F(PageWritesTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItS
     window().set_transactions_status_text("old");
     window().set_transactions_notice_text("old");
     window().delete_transaction(kGroceries);
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(page_status(), "");
     EXPECT_EQ(window().get_transactions_notice_text(), QString());
     runner().run_until_idle();
@@ -94,7 +94,7 @@ TEST_F(PageWritesTest, ADeletionRefreshesTheScreensAndClosesTheEditorOnlyWhenItS
     EXPECT_EQ(window().get_editor_transaction_id(), QString());
     // The deletion's answer leaves the busy state it set; a list reload sets its own (here
     // the reload is only recorded, so nothing is loading).
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
 
     // A transfer deleted from the list while the editor shows a transaction.
     window().set_editor_mode(1);
@@ -131,9 +131,9 @@ TEST_F(PageWritesTest, OneDeletionAtATime) {
 }
 
 TEST_F(PageWritesTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
-    window().set_transactions_state(true);  // a load runs: the refusal leaves its busy state to it
+    window().set_transactions_busy(true);  // a load runs: the refusal leaves its busy state to it
     window().delete_transaction("not an id");
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(page_status(), texts::operation_invalid_text);
     EXPECT_TRUE(runner().jobs().empty());
 
@@ -157,7 +157,7 @@ TEST_F(PageWritesTest, RefusalsShowTheirLineAndLeaveTheFileAsItWas) {
         SCOPED_TRACE(c.id);
         window().delete_transaction(QString::fromStdString(c.id));
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(page_status(), c.status);
     }
     EXPECT_TRUE(stored(kRent));
@@ -170,7 +170,7 @@ TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshes
     window().set_editor_mode(1);
     window().set_editor_transaction_id(kRent);
     window().cancel_recurring_occurrence(kRent);
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     runner().run_until_idle();
     EXPECT_TRUE(stored(kRent));
     EXPECT_EQ(cancellations(), "1");
@@ -196,7 +196,7 @@ TEST_F(PageWritesTest, CancellingAPostedOccurrenceKeepsItForTheAuditAndRefreshes
         SCOPED_TRACE(c.id);
         window().cancel_recurring_occurrence(QString::fromStdString(c.id));
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(page_status(), c.status);
     }
     EXPECT_EQ(asked_, std::vector<std::string>{});

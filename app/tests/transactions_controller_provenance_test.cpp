@@ -303,7 +303,7 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window().set_transactions_state(true);
+        window().set_transactions_busy(true);
         window().set_transactions_status_text(QString());
         window().set_editor_mode(c.mode);
         window().set_occurrence_due_date_text(QString::fromUtf8(c.due));
@@ -316,7 +316,7 @@ TEST_F(ProvenanceTest, TheSearchChecksItsInputInOrderAndARefusalChangesNothing) 
         window().find_occurrences();
         EXPECT_TRUE(runner().jobs().empty());
         // The page stays busy for whatever made it so: a refusal gives nothing back.
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         EXPECT_EQ(status(), c.message);
         if (std::string_view{c.due}.empty() || !format::parse_user_date(c.due)) {
             EXPECT_EQ(window().get_transactions_refused_field(),
@@ -475,7 +475,7 @@ TEST_F(ProvenanceTest, TheConfirmationChecksItsInputInOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        window().set_transactions_state(true);
+        window().set_transactions_busy(true);
         window().set_occurrence_message(QStringLiteral("earlier"));
         window().set_editor_mode(c.mode);
         window().set_editor_transaction_id(QString::fromStdString(c.transaction_id));
@@ -485,7 +485,7 @@ TEST_F(ProvenanceTest, TheConfirmationChecksItsInputInOrder) {
         window().confirm_planned_origin();
         EXPECT_TRUE(runner().jobs().empty());
         // The refusal leaves the busy state to whatever set it.
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         EXPECT_EQ(status(), c.message);
         EXPECT_EQ(notice(), "earlier");
     }
@@ -504,9 +504,9 @@ TEST_F(ProvenanceTest, ConfirmingRecordsTheProvenanceOnceWithItsAudit) {
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         window().set_planned_origin_choice(1);
-        window().set_transactions_state(true);
+        window().set_transactions_busy(true);
         window().confirm_planned_origin();
-        EXPECT_TRUE(window().get_transactions_state());  // no busy state of its own
+        EXPECT_TRUE(window().get_transactions_busy());  // no busy state of its own
         ASSERT_EQ(runner().jobs().size(), 1U);
         runner().jobs().run_all();
         ASSERT_TRUE(runner().ui().run_next());

@@ -195,11 +195,11 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
         window().set_editor_transaction_id(c.editor_id);
         window().set_editor_transaction_kind(c.protection);
         // A list load runs: the refusal leaves its busy state to it.
-        window().set_transactions_state(true);
+        window().set_transactions_busy(true);
         window().set_transactions_status_text(QString());
         save(c.editor);
         EXPECT_EQ(status(), c.refusal);
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         EXPECT_EQ(window().get_editor_mode(), 1);
         EXPECT_EQ(line_count(), static_cast<int>(c.lines.size()));
         EXPECT_TRUE(runner().jobs().empty());
@@ -424,7 +424,7 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         Editor editor = c.editor;
         editor.description = c.label;
         save(editor);
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         EXPECT_EQ(runner().jobs().size(), 1U);
         runner().run_until_idle();
         EXPECT_EQ(entries(c.label), c.entries);
@@ -434,7 +434,7 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         EXPECT_EQ(line_count(), 0);
         EXPECT_EQ(asked_, std::vector<std::string>{"accounts"});
         // The list shows its first page again, and with it the new row.
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(status(), "");
         EXPECT_EQ(window().get_transactions()->count(), ++listed);
     }
@@ -498,12 +498,12 @@ TEST_F(SaveTransactionTest, AFailedSaveKeepsTheEditorAsTyped) {
         set_lines({});
         save(c.editor);
         // What the service refuses is refused off the UI thread: the page is busy until the answer.
-        EXPECT_EQ(window().get_transactions_state(), !c.by_the_form);
+        EXPECT_EQ(window().get_transactions_busy(), !c.by_the_form);
         if (c.by_the_form) {
             EXPECT_EQ(status(), c.message);
         }
         runner().run_until_idle();
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(status(), c.message);
         EXPECT_EQ(window().get_editor_mode(), 1);
     }
@@ -573,23 +573,23 @@ TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     // A refusal while the save runs leaves its busy state alone.
     save(Editor{.amount = "0"});
     EXPECT_EQ(status(), kAmountLine);
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     // Nor does a refused occurrence search, nor a list reload that lands first: the footer
     // stays disabled until the save's own answer.
     window().set_occurrence_due_date_text(QStringLiteral("32/13/2026"));
     window().find_occurrences();
     EXPECT_EQ(status(),
               "Date d’échéance : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     window().reload_transactions();
     ASSERT_EQ(runner().jobs().size(), 2U);
     ASSERT_TRUE(runner().jobs().run_last());
     runner().ui().run_all();
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     save(Editor{});
     EXPECT_EQ(runner().jobs().size(), 1U);
     runner().run_until_idle();
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(count("transactions"), "1");
     EXPECT_EQ(window().get_editor_mode(), 0);
 

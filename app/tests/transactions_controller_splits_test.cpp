@@ -65,7 +65,11 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         {"exact", 0, "100,00", {"60,00", "40,00"}, {"100,00 €", "100,00 €", "0,00 €", ""}, true},
         {"beyond the total", 0, "100", {"60", "50.00"}, {"100,00 €", "110,00 €", kMinus + "10,00 €", ""}, false},
         {"short of the total", 0, "100,00", {"60,00", "30,00"}, {"100,00 €", "90,00 €", "10,00 €", ""}, false},
-        {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00 €", kDash, "Montant invalide."}, false},
+        // Nothing typed in the total is not wrong yet; a total that does not read is told with
+        // the example every amount refusal gives.
+        {"no amount typed", 0, "", {"10,00"}, {kDash, "10,00 €", kDash, ""}, false},
+        {"a total that does not read", 0, "abc", {"10,00"}, {kDash, "10,00 €", kDash, "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56."}, false},
+        {"a total grouped as in en-US", 0, "1,000.00", {"10,00"}, {kDash, "10,00 €", kDash, "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56."}, false},
         {"a blank line counts for nothing", 0, "100,00", {"60,00", " \t", "40,00"}, {"100,00 €", "100,00 €", "0,00 €", ""}, true},
         {"a zero line", 0, "100,00", {"0", "100,00"}, {"100,00 €", "100,00 €", "0,00 €", kZeroLine}, false},
         {"a signed line", 0, "100,00", {"-100"}, {"100,00 €", "0,00 €", "100,00 €", "Montant ventilé : saisissez le montant sans signe, par exemple 1\u00A0234,56."}, false},
@@ -86,6 +90,37 @@ TEST_F(SplitLinesTest, TheSummaryComparesTheLinesWithTheAmountInTheAccountsCurre
         EXPECT_EQ(summary(), c.shown);
         EXPECT_EQ(page().split_complete(), c.complete);
     }
+}
+
+// Lines just added to a new transaction, before anything is typed, stand under no refusal in
+// any language: a refusal comes after a press or a typed value. A total then typed wrong is told
+// with the example the transaction's own amount gives, in the window's language.
+TEST_F(SplitLinesTest, LinesJustAddedStandUnderNoRefusalUntilAValueIsTyped) {
+    struct Language {
+        DataLanguage language;
+        std::string total_refused;
+    };
+    const std::vector<Language> languages{
+        {DataLanguage::French, "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56."},
+        {DataLanguage::English, "This is not a valid amount: write it, for example, as 1\u00A0234,56."},
+        {DataLanguage::Spanish, "No es un importe válido: escríbalo, por ejemplo, así: 1\u00A0234,56."},
+        {DataLanguage::Portuguese, "Não é um montante válido: escreva-o, por exemplo, assim: 1\u00A0234,56."},
+        {DataLanguage::German, "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1\u00A0234,56."},
+    };
+    for (const Language& l : languages) {
+        SCOPED_TRACE(static_cast<int>(l.language));
+        window().set_language_index(static_cast<int>(l.language));
+        window().new_transaction();
+        page().split_line_added();
+        page().split_line_added();
+        ASSERT_EQ(shown_lines().size(), 2U);
+        EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00 €", kDash, ""}));
+        page().split_total_typed("abc");
+        EXPECT_EQ(page().split_problem().toStdString(), l.total_refused);
+        page().split_total_typed("");
+        EXPECT_EQ(page().split_problem().toStdString(), "");
+    }
+    window().set_language_index(static_cast<int>(DataLanguage::French));
 }
 
 // The summary says what is wrong with a line's amount in the window's language, and again in
@@ -115,7 +150,9 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
         {"the sum leaves 64 bits", "1", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
         {"the overflow before a bad line", "1", {max, "0,01", "x"}, "Dépassement de montant ventilé.", largest},
         {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant ventilé invalide.", largest},
-        {"the total before the overflow", "", {max, "0,01"}, "Montant invalide.", largest},
+        {"the total before the overflow", "x", {max, "0,01"}, "Montant invalide.", largest},
+        // Nothing typed yet in the total is no problem of the lines: the overflow is told.
+        {"a blank total, then the overflow", "", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +364,8 @@ TEST_F(SplitLinesTest, AStoredTransactionOfSeveralSplitsOpensWithItsLinesAndANew
     page().split_total_typed("3");
     window().new_transaction();
     EXPECT_EQ(shown_lines(), std::vector<SplitLine>{});
-    EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00 €", kDash, "Montant invalide."}));
+    // A new transaction's blank amount is no refusal before anything is typed.
+    EXPECT_EQ(summary(), (std::vector<std::string>{kDash, "0,00 €", kDash, ""}));
     EXPECT_FALSE(page().split_complete());
 }
 

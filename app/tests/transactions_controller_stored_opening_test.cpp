@@ -305,7 +305,7 @@ TEST_F(StoredOpeningTest, WhatCannotBeFoundOrReadIsSaid) {
         window().set_editor_mode(0);
         window().set_editor_transaction_id(QString());
         window().set_transactions_status_text(QString());
-        window().set_transactions_state(true);
+        window().set_transactions_busy(true);
         if (c.broken_table != nullptr) run_sql(std::string{"ALTER TABLE "} + c.broken_table + " RENAME TO gone");
         window().edit_transaction(c.id);
         runner().run_until_idle();
@@ -315,7 +315,7 @@ TEST_F(StoredOpeningTest, WhatCannotBeFoundOrReadIsSaid) {
             EXPECT_EQ(window().get_editor_transaction_kind(), c.kind);
         }
         // The busy state belongs to the load that set it: a failed opening leaves it alone.
-        EXPECT_TRUE(window().get_transactions_state());
+        EXPECT_TRUE(window().get_transactions_busy());
         EXPECT_EQ(status(), c.message);
     }
     // Opening it again retries.

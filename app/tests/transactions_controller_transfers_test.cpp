@@ -243,7 +243,7 @@ TEST_F(TransfersTest, ASaveIsRefusedAtTheFirstFailedCheckAndTheEditorStaysOpen) 
         window().set_transfer_id(c.transfer_id);
         window().save_transfer(c.source, c.destination, c.date, c.amount, "", c.status, c.provenance, -1);
         EXPECT_EQ(status(), c.message);
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(window().get_editor_mode(), 2);
         EXPECT_EQ(runner().jobs().size(), 0U);
     }
@@ -373,7 +373,7 @@ TEST_F(TransfersTest, ANewTransferIsStoredOnceUnderTheIdDrawnAtTheOpening) {
     window().set_transfer_amount_text("12,50");
     window().set_transfer_label("   ");
     save_editor();
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     // A second click while the first save runs is not a second save.
     save_editor();
     EXPECT_EQ(runner().jobs().size(), 1U);
@@ -385,7 +385,7 @@ TEST_F(TransfersTest, ANewTransferIsStoredOnceUnderTheIdDrawnAtTheOpening) {
     EXPECT_EQ(window().get_transfer_amount_text(), QString());
     EXPECT_EQ(asked_, Names{"accounts"});
     EXPECT_EQ(window().get_transactions()->count(), 1);
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
 
     // The same opening saved again (its result lost, say) cannot insert the transfer twice.
     window().set_editor_mode(2);
@@ -464,7 +464,7 @@ TEST_F(TransfersTest, ACorrectionRefusedByTheServiceKeepsTheEditorAndWhatWasType
     save_editor();
     runner().run_until_idle();
     EXPECT_EQ(status(), "Cette opération ou la date choisie est protégée par un rapprochement confirmé.");
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
     EXPECT_EQ(window().get_editor_mode(), 2);
     EXPECT_EQ(window().get_transfer_amount_text(), QStringLiteral("9"));
 
@@ -660,19 +660,19 @@ TEST_F(TransfersTest, NoTransferStartsWhileAnotherWriteOfThePageRuns) {
     reload();
     window().new_transfer();
     window().delete_transaction(kMove);
-    ASSERT_TRUE(window().get_transactions_state());
+    ASSERT_TRUE(window().get_transactions_busy());
     // Neither a refusal nor a save: the running deletion's result ends the busy state.
     window().save_transfer(9, 9, "x", "0", "", 0, 1, -1);
     window().save_transfer(0, 0, "2024-03-20", "5", "", 0, 1, -1);
     window().record_asset_transfer(1, 9, 9, "x", "0", "");
     window().record_asset_transfer(1, 0, 0, "2024-03-20", "5", "");
-    EXPECT_TRUE(window().get_transactions_state());
+    EXPECT_TRUE(window().get_transactions_busy());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(runner().jobs().size(), 1U);
     runner().run_until_idle();
     EXPECT_TRUE(transfers().empty());
     EXPECT_TRUE(movements().empty());
-    EXPECT_FALSE(window().get_transactions_state());
+    EXPECT_FALSE(window().get_transactions_busy());
 }
 
 TEST_F(TransfersTest, ATransferNotListedIsReadById) {
@@ -716,7 +716,7 @@ TEST_F(TransfersTest, AnAssetTransferIsRefusedAtTheFirstFailedCheck) {
         format::set_current_locale(c.locale);
         window().record_asset_transfer(c.kind, c.account, c.asset, c.date, c.amount, "");
         EXPECT_EQ(status(), c.message);
-        EXPECT_FALSE(window().get_transactions_state());
+        EXPECT_FALSE(window().get_transactions_busy());
         EXPECT_EQ(runner().jobs().size(), 0U);
     }
     // Kinds other than to or from an asset are not asset transfers: nothing happens.

@@ -18,6 +18,7 @@
 #include "controllers/common/typed_refusal.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
+#include "controllers/net_worth_controller/valuation_refusals.hpp"
 #include "controllers/recurring_controller/rule_editor_input.hpp"
 #include "controllers/transactions_controller/mortgage_correction.hpp"
 #include "format.hpp"
@@ -579,6 +580,7 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
         case AmountFault::missing: return nullptr;
         case AmountFault::trailing_minus: return "12,50-";
         case AmountFault::currency_mark: return "12,5 €";
+        case AmountFault::spaced_sign: return "+ 12,50";
         }
         return nullptr;
     };
@@ -595,6 +597,8 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
                 (rule.sign != format::AmountSign::any || rule.typed_sign != format::TypedSign::read)) {
                 continue;
             }
+            // A sign set apart is told so only where a sign reads.
+            if (fault == AmountFault::spaced_sign && rule.typed_sign != format::TypedSign::read) continue;
             SCOPED_TRACE(std::string{rule.id} + " [" + typed + "]");
             const Shown shown = found->second.probe(QString::fromUtf8(typed), DataLanguage::French);
             EXPECT_EQ(shown.words, common::amount_fault_refusal(rule.field, fault, DataLanguage::French, "EUR"));

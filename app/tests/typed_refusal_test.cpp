@@ -78,6 +78,15 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
         {fr, "12.50-", AmountSign::any, false, AmountFault::trailing_minus},
         {fr, "12,50-", AmountSign::any, false, AmountFault::trailing_minus},
         {en, "1,234.50 -", AmountSign::any, false, AmountFault::trailing_minus},
+        // A sign set apart from its figures by a space: told so where the figures read with the
+        // sign against them; elsewhere, what the field makes of the sign.
+        {fr, "- 12,50", AmountSign::any, false, AmountFault::spaced_sign},
+        {de, "-  1.234,50", AmountSign::any, false, AmountFault::spaced_sign},
+        {en, "+ 1,234.50", AmountSign::positive, true, AmountFault::spaced_sign},
+        {fr, "\xE2\x88\x92 12,50", AmountSign::any, false, AmountFault::spaced_sign},
+        {en, "- 12.50", AmountSign::positive, true, AmountFault::sign},
+        {fr, "+ 12,50", AmountSign::positive, true, AmountFault::sign, "EUR", format::TypedSign::refused},
+        {fr, "- 12,5,0", AmountSign::any, false, AmountFault::not_a_number},
         {fr, "12,50-", AmountSign::positive, true, AmountFault::sign},
         {fr, "12,50-", AmountSign::any, false, AmountFault::sign, "EUR", format::TypedSign::refused},
         // The French writing under en-US, and an apostrophe's grouping in any format.
@@ -228,6 +237,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::trailing_minus,
            "Le signe moins se place avant les chiffres : écrivez par exemple -1" NBSP "234,56."},
           {AmountFault::currency_mark, "Saisissez le montant sans sa devise, par exemple 1" NBSP "234,56."},
+          {AmountFault::spaced_sign,
+           "Le signe se place contre les chiffres, sans espace : écrivez par exemple 1" NBSP "234,56."},
           {AmountFault::too_large, "Ce montant est trop grand : il ne peut pas dépasser 92" NBSP "233" NBSP "720" NBSP
                                    "368" NBSP "547" NBSP "758,07."}},
          {{DateFault::not_a_date, "Saisissez une date valide, par exemple 31/12/2026."},
@@ -245,6 +256,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::missing, "Enter an amount greater than zero, for example 1,234.56."},
           {AmountFault::trailing_minus, "The minus sign goes before the digits: write, for example, -1,234.56."},
           {AmountFault::currency_mark, "Enter the amount without its currency, for example 1,234.56."},
+          {AmountFault::spaced_sign,
+           "The sign goes right before the digits, with no space: write, for example, 1,234.56."},
           {AmountFault::too_large, "This amount is too large: it cannot exceed 92,233,720,368,547,758.07."}},
          {{DateFault::not_a_date, "Enter a valid date, for example 12/31/2026."},
           {DateFault::no_such_day, "This day does not exist in the calendar; enter, for example, 12/31/2026."},
@@ -262,6 +275,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::trailing_minus,
            "Das Minuszeichen steht vor den Ziffern: Schreiben Sie zum Beispiel -1.234,56."},
           {AmountFault::currency_mark, "Geben Sie den Betrag ohne Währung ein, zum Beispiel 1.234,56."},
+          {AmountFault::spaced_sign,
+           "Das Vorzeichen steht ohne Leerzeichen vor den Ziffern: Schreiben Sie zum Beispiel 1.234,56."},
           {AmountFault::too_large,
            "Dieser Betrag ist zu groß: Er darf 92.233.720.368.547.758,07 nicht überschreiten."}},
          {{DateFault::not_a_date, "Geben Sie ein gültiges Datum ein, zum Beispiel 31.12.2026."},
@@ -306,6 +321,49 @@ TEST_F(TypedRefusalTest, AFieldsOwnWordsAndNameAreKeptAndToldApart) {
               "Date de fin : ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026.");
     EXPECT_EQ(date_fault_refusal(DateField::rule_start_date, DateFault::no_such_day, DataLanguage::German),
               "Startdatum: Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31/12/2026 ein.");
+}
+
+// A sign typed apart from its figures ("- 12,50") in a field that takes a negative amount is told
+// where the sign goes, with a negative example, in the words of the kind, not the field's
+// catch-all sentence for a text that is no amount; the balances are read and worded by the one
+// reader, so every field that reads a negative amount is walked.
+TEST_F(TypedRefusalTest, ASignTypedApartIsToldWhereItGoesInEveryFieldThatReadsANegative) {
+    using controllers::common::amount_fault_refusal;
+    using controllers::common::read_amount_field;
+    struct Typed {
+        std::uint8_t locale;
+        const char* text;
+        DataLanguage language;
+        const char* words;
+    };
+    const std::vector<Typed> typed{
+        {fr, "- 12,50", DataLanguage::French,
+         "Le signe se place contre les chiffres, sans espace : écrivez par exemple -1" NBSP "234,56."},
+        {de, "- 12,50", DataLanguage::German,
+         "Das Vorzeichen steht ohne Leerzeichen vor den Ziffern: Schreiben Sie zum Beispiel -1.234,56."},
+        {en, "- 12.50", DataLanguage::English,
+         "The sign goes right before the digits, with no space: write, for example, -1,234.56."},
+        {fr, "- 12,50", DataLanguage::Spanish,
+         "El signo va junto a las cifras, sin espacio: escriba, por ejemplo, -1" NBSP "234,56."},
+        {fr, "- 12,50", DataLanguage::Portuguese,
+         "O sinal fica junto aos algarismos, sem espaço: escreva, por exemplo, -1" NBSP "234,56."},
+    };
+    const auto eur = domain::Currency::default_currency();
+    std::size_t walked = 0;
+    for (const auto& rule : controllers::common::amount_field_rules) {
+        if (rule.sign != AmountSign::any || rule.typed_sign != format::TypedSign::read) continue;
+        ++walked;
+        for (const Typed& t : typed) {
+            SCOPED_TRACE(std::string{rule.id} + " [" + t.text + "] format " + std::to_string(t.locale));
+            format::set_current_locale(t.locale);
+            const auto read = read_amount_field(rule.field, t.text, eur);
+            ASSERT_FALSE(read.has_value());
+            EXPECT_EQ(read.error(), AmountFault::spaced_sign);
+            EXPECT_EQ(amount_fault_refusal(rule.field, read.error(), t.language, "EUR"), t.words);
+        }
+    }
+    // The opening balance and the bank balance at least.
+    EXPECT_GE(walked, 2U);
 }
 
 }  // namespace

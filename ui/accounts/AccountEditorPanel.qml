@@ -14,7 +14,7 @@ Rectangle {
     required property var page
 
     readonly property bool editing: root.page.account_editor_id !== ""
-    readonly property bool busy: root.page.accounts_state
+    readonly property bool busy: root.page.accounts_busy
     readonly property var currency_codes: ["EUR", "USD", "GBP", "CHF", "CAD", "BRL", "JPY"]
     // The currency choice's entry after the listed codes: another currency, its code typed in.
     readonly property int other_currency: currency_codes.length
@@ -119,6 +119,7 @@ Rectangle {
             MessageSlot {
                 id: name_refusal
                 name: "name_refusal"
+                refuses: name_input
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
@@ -171,6 +172,7 @@ Rectangle {
             MessageSlot {
                 id: iban_refusal
                 name: "iban_refusal"
+                refuses: iban_input
                 room_from_first_message: true
                 // The refusal shows a whole IBAN, which does not break: three lines keep it
                 // in the body's face.
@@ -202,6 +204,8 @@ Rectangle {
                 enabled: !root.page.account_editor_currency_locked
                 model: root.currency_codes.concat([qsTr("Autre devise")])
                 currentIndex: root.page.account_editor_currency_index
+                // A code of another currency is refused in its own field, where it is typed.
+                refusal: currency_code_field.visible || !currency_refusal.holding ? "" : currency_refusal.text
                 onModelChanged: currency_choice.currentIndex = Qt.binding(() => root.page.account_editor_currency_index)
                 onActivated: (index) => {
                     root.page.account_editor_currency_index = index
@@ -216,6 +220,7 @@ Rectangle {
                 Accessible.name: qsTr("Devise")
             }
             FormTextField {
+                id: currency_code_field
                 objectName: "currency_code_field"
                 visible: root.page.account_editor_currency_index === root.other_currency
                 enabled: !root.page.account_editor_currency_locked
@@ -223,6 +228,7 @@ Rectangle {
                 text: root.page.account_editor_currency_code
                 placeholderText: qsTr("Code ISO à trois lettres")
                 maximumLength: 3
+                refusal: currency_refusal.holding ? currency_refusal.text : ""
                 onTextEdited: root.page.account_editor_currency_code = text.toUpperCase()
                 Accessible.name: qsTr("Code ISO à trois lettres")
             }
@@ -261,7 +267,7 @@ Rectangle {
                 spacing: 8
                 FormTextField {
                     id: opening_input
-                objectName: "opening_field"
+                    objectName: "opening_field"
                     width: parent.width - sign.width - 8
                     enabled: !root.page.account_editor_opening_locked
                     text: root.page.account_editor_opening_balance
@@ -282,6 +288,7 @@ Rectangle {
             MessageSlot {
                 id: opening_refusal
                 name: "opening_refusal"
+                refuses: opening_input
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12

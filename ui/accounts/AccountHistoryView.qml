@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Shapes
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 
 // One account's balance history over the page: a dimmed layer that takes every pointer
@@ -124,7 +125,7 @@ FocusScope {
                 anchors.centerIn: parent
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: root.page.history_loading ? qsTr("Actualisation…")
+                text: root.page.history_loading ? Loading.word(UiLanguage.index)
                     : root.page.history_failed ? qsTr("Impossible de charger l’historique du solde.")
                     : qsTr("Aucun historique disponible")
                 textFormat: Text.PlainText

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/partial_history.js" as PartialHistory
 
@@ -13,7 +14,7 @@ Item {
 
     required property var page
 
-    readonly property bool loading: root.page.balance_chart_loading
+    readonly property bool loading: root.page.balance_chart_busy
     readonly property string status_text: root.page.balance_chart_status_text
     readonly property bool chart_shown: !root.loading && root.status_text === ""
     readonly property real inner_width: Math.max(0, root.width - 36)
@@ -186,7 +187,7 @@ Item {
         sourceComponent: Text {
             objectName: "chart_status_text"
             width: root.inner_width
-            text: root.loading ? qsTr("Chargement…") : root.status_text
+            text: Loading.value_or_word(root.loading, root.status_text, UiLanguage.index)
             textFormat: Text.PlainText
             color: Theme.text_muted
             horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/editor_placement.js" as EditorPlacement
@@ -19,7 +20,7 @@ Item {
     // The list.
     property var accounts: null
     property var account_totals: null
-    property bool accounts_state: false
+    property bool accounts_busy: false
     property string accounts_status_text: ""
     property bool reconciliation_mismatch: false
 
@@ -36,8 +37,7 @@ Item {
     // What locks it (AccountCurrencyLocks): operations, the opening balance alone, a
     // reconciliation, a scheduled payment or a loan; none while not locked.
     property int account_editor_lock_cause: AccountCurrencyLocks.none
-    // The field the editor's refusal names: 0 none (above the footer), 1 name, 2 IBAN,
-    // 3 currency, 4 opening balance, 5 owners.
+    // The field the editor's refusal names, a value of AccountRefusedFields (`none`: above the footer).
     property int account_editor_refused_field: 0
     // The refusals of the editor's other fields that still stand, each at its field's number.
     property var accounts_kept_refusals: []
@@ -58,7 +58,7 @@ Item {
     property string reconciliation_difference_text: "—"
     property bool reconciliation_balanced: false
     property string reconciliation_error: ""
-    // The panel's field its refusal names: 0 none (under the figures), 1 the date, 2 the balance.
+    // The panel's field its refusal names, a value of ReconciliationRefusedFields (`none`: under the figures).
     property int reconciliation_refused_field: 0
     // The refusal of the panel's other field that still stands, at its field's number.
     property var reconciliation_kept_refusals: []
@@ -91,7 +91,7 @@ Item {
     property int balance_chart_period_index: 2
     property var balance_chart_labels: null
     property int balance_chart_filter_index: 0
-    property bool balance_chart_loading: false
+    property bool balance_chart_busy: false
     property string balance_chart_status_text: ""
     property bool balance_chart_partial: false
     // The accounts that open within the chart's period, which its partial-history badge names.
@@ -287,7 +287,7 @@ Item {
             width: Math.ceil(implicitWidth)
             height: 34
             text: qsTr("Rapprocher")
-            enabled: screen.row_count > 0 && !screen.accounts_state
+            enabled: screen.row_count > 0 && !screen.accounts_busy
             onClicked: {
                 const row = screen.account_at(Math.max(0, Math.min(screen.reconciliation_account_index, screen.row_count - 1)))
                 if (row) {
@@ -301,11 +301,11 @@ Item {
     // going with every reload, it never moves the table under the pointer.
     Text {
         objectName: "refreshing_text"
-        visible: screen.accounts_state
+        visible: screen.accounts_busy
         x: 24 + screen.content_width - width
         y: actions.y
         height: 34
-        text: qsTr("Actualisation…")
+        text: Loading.word(UiLanguage.index)
         textFormat: Text.PlainText
         font.pixelSize: 13
         color: Theme.text_muted
@@ -361,7 +361,7 @@ Item {
 
             Loader {
                 objectName: "empty_state"
-                active: !screen.accounts_state && screen.row_count === 0 && screen.accounts_status_text === ""
+                active: !screen.accounts_busy && screen.row_count === 0 && screen.accounts_status_text === ""
                 visible: active
                 width: parent.width
                 sourceComponent: StateCard {

@@ -13,7 +13,7 @@ Rectangle {
 
     required property var page
 
-    readonly property bool busy: root.page.accounts_state
+    readonly property bool busy: root.page.accounts_busy
 
     function refusal_of(field) {
         return Refusals.under(field, root.page.reconciliation_refused_field, root.page.reconciliation_error,
@@ -115,6 +115,7 @@ Rectangle {
 
             CaptionText { objectName: "date_caption"; text: qsTr("Date du relevé") }
             DateField {
+                id: statement_date
                 objectName: "statement_date"
                 width: parent.width
                 caption: qsTr("Date du relevé")
@@ -127,6 +128,7 @@ Rectangle {
             // Refused only once a check is asked: no room until then.
             MessageSlot {
                 name: "date_refusal"
+                refuses: statement_date
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
@@ -135,6 +137,7 @@ Rectangle {
 
             CaptionText { objectName: "balance_caption"; text: qsTr("Solde indiqué par la banque") }
             FormTextField {
+                id: statement_balance
                 objectName: "statement_balance"
                 width: parent.width
                 text: root.page.reconciliation_balance_text
@@ -144,6 +147,7 @@ Rectangle {
             }
             MessageSlot {
                 name: "balance_refusal"
+                refuses: statement_balance
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12

@@ -97,6 +97,7 @@ Rectangle {
             // Refused only at the press of "Enregistrer": no room until then.
             MessageSlot {
                 name: "category_refusal"
+                refuses: choice_box
                 room_from_first_message: true
                 width: parent.width
                 pixel_size: 12
@@ -120,6 +121,7 @@ Rectangle {
             FormTextField {
                 id: amount_field
                 objectName: "amount_field"
+                refusal: root.refusal_of(BudgetLineRefusedFields.amount)
                 width: parent.width
                 height: 38
                 text: root.amount_text

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/editor_placement.js" as EditorPlacement
 
 // The budgets page: the header with the messages at its right, the month navigation and
@@ -332,7 +333,7 @@ Item {
                         objectName: "refreshing_indicator"
                         visible: root.busy
                         height: 34
-                        text: qsTr("Actualisation…")
+                        text: Loading.word(UiLanguage.index)
                         color: Theme.text_muted
                         verticalAlignment: Text.AlignVCenter
                         Accessible.role: Accessible.StaticText

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 
 // "Répartition des comptes": the ring of the balances of one currency with its legend and
 // note. The card is at least `minimum_height` high and grows to hold its note.
@@ -14,6 +15,8 @@ DashboardCard {
     property string currency: ""
     property string total_text: ""
     property string note: ""
+    // The figures are being read: the ring's middle says so rather than show a bare "—".
+    property bool loading: false
     property real minimum_height: 276
 
     readonly property real content_height: 18 + title.height + 8 + chart.content_height + 18
@@ -37,7 +40,7 @@ DashboardCard {
         height: chart.content_height
         model: root.slices
         center_caption: qsTr("Solde total")
-        center_value: root.total_text
+        center_value: Loading.value_or_word(root.loading, root.total_text, UiLanguage.index)
         note: root.note
         // The card grows with its legend: on the dashboard, which scrolls, no account is cut.
         legend_whole: true

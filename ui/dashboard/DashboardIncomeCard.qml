@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 
 // "Revenus et dépenses · 31 jours": the chart of the first currency of the list (the
@@ -20,7 +21,8 @@ DashboardCard {
     readonly property bool several: ListModels.row_count(root.series) > 1
     // What the card's empty state shows.
     readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/line_chart.svg"
-    readonly property string empty_message: root.loading ? qsTr("Chargement…") : qsTr("Aucune opération comptabilisée.")
+    readonly property string empty_message: Loading.value_or_word(root.loading, qsTr("Aucune opération comptabilisée."),
+                                                                         UiLanguage.index)
     readonly property real inner_width: Math.max(0, root.width - 36)
     readonly property real body_y: title.y + title.height + 8 + (root.several ? note.height + 8 : 0)
 

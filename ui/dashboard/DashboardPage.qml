@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/count_words.js" as CountWords
 
@@ -230,6 +231,7 @@ Item {
                         currency: page.distribution_currency_text
                         total_text: page.distribution_total_text
                         note: page.distribution_note_text
+                        loading: page.figures_loading
                     }
                 }
             }
@@ -274,6 +276,7 @@ Item {
                     currency: page.distribution_currency_text
                     total_text: page.distribution_total_text
                     note: page.distribution_note_text
+                    loading: page.figures_loading
                 }
             }
 
@@ -305,8 +308,9 @@ Item {
                     title: qsTr("À venir")
                     action_text: qsTr("Échéances")
                     // Until the figures are read, the card claims no list, empty or not.
-                    empty_text: page.figures_loading ? qsTr("Chargement…")
-                                                     : qsTr("Aucune échéance prévue dans les 30 prochains jours.")
+                    empty_text: Loading.value_or_word(page.figures_loading,
+                                                      qsTr("Aucune échéance prévue dans les 30 prochains jours."),
+                                                      UiLanguage.index)
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
                     rows: page.upcoming_payments
                     onAction_clicked: page.open_scheduled_payments()
@@ -321,7 +325,8 @@ Item {
                     height: page.stacked_lower ? page.stacked_budgets_height : page.budgets_card_height
                     title: qsTr("Budgets du mois")
                     action_text: qsTr("Budgets")
-                    empty_text: page.figures_loading ? qsTr("Chargement…") : qsTr("Aucun budget défini pour ce mois.")
+                    empty_text: Loading.value_or_word(page.figures_loading, qsTr("Aucun budget défini pour ce mois."),
+                                                      UiLanguage.index)
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
                     rows: page.budget_lines
                     onAction_clicked: page.open_budgets()
@@ -400,7 +405,7 @@ Item {
         case 0:
             return {
                 title: qsTr("Solde des comptes"),
-                value: page.loading ? qsTr("Chargement…") : page.total_balance_text,
+                value: Loading.value_or_word(page.loading, page.total_balance_text, UiLanguage.index),
                 // While the accounts load the value says so, and a count not read yet is not
                 // claimed as none.
                 caption: page.loading && Number(page.account_count_text) === 0 ? ""
@@ -413,7 +418,7 @@ Item {
         case 1:
             return {
                 title: qsTr("Opérations prévues"),
-                value: page.figures_loading ? qsTr("Chargement…") : page.planned_count_text,
+                value: Loading.value_or_word(page.figures_loading, page.planned_count_text, UiLanguage.index),
                 caption: qsTr("Dans les 30 prochains jours"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg",
                 icon_color: Theme.warning,
@@ -422,7 +427,7 @@ Item {
         case 2:
             return {
                 title: qsTr("Revenus · 31 jours"),
-                value: page.figures_loading ? qsTr("Chargement…") : page.income_text,
+                value: Loading.value_or_word(page.figures_loading, page.income_text, UiLanguage.index),
                 caption: qsTr("Hors virements"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/account_cash.svg",
                 icon_color: Theme.success,
@@ -431,7 +436,7 @@ Item {
         case 3:
             return {
                 title: qsTr("Dépenses · 31 jours"),
-                value: page.figures_loading ? qsTr("Chargement…") : page.expenses_text,
+                value: Loading.value_or_word(page.figures_loading, page.expenses_text, UiLanguage.index),
                 caption: qsTr("Comptabilisées"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg",
                 icon_color: Theme.error,
@@ -440,7 +445,7 @@ Item {
         default:
             return {
                 title: qsTr("Net · 31 jours"),
-                value: page.figures_loading ? qsTr("Chargement…") : page.net_text,
+                value: Loading.value_or_word(page.figures_loading, page.net_text, UiLanguage.index),
                 caption: qsTr("Revenus moins dépenses"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg",
                 icon_color: Theme.teal,

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
@@ -23,7 +24,8 @@ DashboardCard {
     readonly property int row_count: ListModels.row_count(root.rows)
     // What the card's empty state shows.
     readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
-    readonly property string empty_message: root.loading ? qsTr("Chargement…") : qsTr("Aucune opération enregistrée.")
+    readonly property string empty_message: Loading.value_or_word(root.loading, qsTr("Aucune opération enregistrée."),
+                                                                         UiLanguage.index)
     readonly property real inner_width: Math.max(0, root.width - 36)
     // The account's name gets a third of the free width. The date column is 10 px wider than
     // 86 so that a full date fits in the wider font used here. Short of room the account gives

@@ -20,6 +20,8 @@ Item {
     property var entries: null
     property string status_text: ""
     property color status_color: Theme.status_notice
+    // Whether the status line refuses the name typed, which then hears it as its description.
+    property bool name_refused: false
     property bool busy: false
     property bool save_mode: false
     property string file_name: ""
@@ -395,6 +397,7 @@ Item {
                     file_name: dialog.file_name
                     placeholder: dialog.file_name_placeholder
                     busy: dialog.busy
+                    refusal: dialog.name_refused ? dialog.status_text : ""
                     onEdited: (text) => dialog.file_name = text
                     onSubmitted: dialog.file_name_submitted(dialog.file_name)
                 }

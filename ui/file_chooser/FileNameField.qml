@@ -11,6 +11,8 @@ RowLayout {
     property string file_name: ""
     property string placeholder: ""
     property bool busy: false
+    // The refusal standing under the name, heard as the field's description while it stands.
+    property string refusal: ""
     // The field's name for assistive technology (field_caption.js): its caption, not the name
     // it holds or proposes.
     readonly property string field_caption: qsTr("Nom du fichier")
@@ -43,5 +45,6 @@ RowLayout {
         selectByMouse: true
         onTextEdited: field.edited(input.text)
         onAccepted: field.submitted()
+        refusal: field.refusal
     }
 }

@@ -795,8 +795,28 @@
 <context>
     <name>CalendarDayCell</name>
     <message>
-        <source>Événements</source>
-        <translation>Ereignisse</translation>
+        <source>aucun événement</source>
+        <translation>keine Ereignisse</translation>
+    </message>
+    <message>
+        <source>%1 événement</source>
+        <translation>%1 Ereignis</translation>
+    </message>
+    <message>
+        <source>%1 événements</source>
+        <translation>%1 Ereignisse</translation>
+    </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 : %3</source>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Plusieurs devises</source>
@@ -4278,6 +4298,14 @@
         <source>Confirmer l’annulation</source>
         <translation>Stornierung bestätigen</translation>
     </message>
+    <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Betrag</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthDeleteDialog</name>
@@ -4389,6 +4417,13 @@
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
         <translation>Teilweiser Verlauf – im Zeitraum eröffnet: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Loading</name>
+    <message>
+        <source>Chargement…</source>
+        <translation>Laden…</translation>
     </message>
 </context>
 </TS>

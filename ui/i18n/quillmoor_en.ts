@@ -795,8 +795,28 @@
 <context>
     <name>CalendarDayCell</name>
     <message>
-        <source>Événements</source>
-        <translation>Events</translation>
+        <source>aucun événement</source>
+        <translation>no events</translation>
+    </message>
+    <message>
+        <source>%1 événement</source>
+        <translation>%1 event</translation>
+    </message>
+    <message>
+        <source>%1 événements</source>
+        <translation>%1 events</translation>
+    </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 : %3</source>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Plusieurs devises</source>
@@ -4278,6 +4298,14 @@
         <source>Confirmer l’annulation</source>
         <translation>Confirm reversal</translation>
     </message>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Amount</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthDeleteDialog</name>
@@ -4389,6 +4417,13 @@
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
         <translation>Partial history — opened within the period: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Loading</name>
+    <message>
+        <source>Chargement…</source>
+        <translation>Loading…</translation>
     </message>
 </context>
 </TS>

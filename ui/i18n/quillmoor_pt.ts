@@ -795,8 +795,28 @@
 <context>
     <name>CalendarDayCell</name>
     <message>
-        <source>Événements</source>
-        <translation>Eventos</translation>
+        <source>aucun événement</source>
+        <translation>nenhum evento</translation>
+    </message>
+    <message>
+        <source>%1 événement</source>
+        <translation>%1 evento</translation>
+    </message>
+    <message>
+        <source>%1 événements</source>
+        <translation>%1 eventos</translation>
+    </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 · %2 : %3</source>
+        <translation>%1 · %2: %3</translation>
     </message>
     <message>
         <source>Plusieurs devises</source>
@@ -4278,6 +4298,14 @@
         <source>Confirmer l’annulation</source>
         <translation>Confirmar anulação</translation>
     </message>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Montant</source>
+        <translation>Montante</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthDeleteDialog</name>
@@ -4389,6 +4417,13 @@
     <message>
         <source>Historique partiel — ouverture sur la période : %1.</source>
         <translation>Histórico parcial — abertura no período: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Loading</name>
+    <message>
+        <source>Chargement…</source>
+        <translation>A carregar…</translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,7 @@ AccountsPage {
 
     accounts: page.mw.accounts
     account_totals: page.mw.account_totals
-    accounts_state: page.mw.accounts_state
+    accounts_busy: page.mw.accounts_busy
     reconciliation_mismatch: page.mw.accounts_flag
     account_editor_id: page.mw.account_editor_id
     account_iban_text: page.mw.account_iban_text
@@ -63,7 +63,7 @@ AccountsPage {
     reconciliation_statement_text: page.mw.reconciliation_statement_text
     reconciliation_difference_text: page.mw.reconciliation_amount_b
     reconciliation_balanced: page.mw.reconciliation_state
-    history_loading: page.mw.account_history_loading
+    history_loading: page.mw.account_history_busy
     history_failed: page.mw.account_history_failed
     history_account_name: page.mw.account_history_account_name
     history_type_label: page.mw.account_history_range_label
@@ -85,7 +85,7 @@ AccountsPage {
     history_path: page.mw.account_history_chart_text
     history_rows: page.mw.account_history_rows
     balance_chart_labels: page.mw.balance_chart_labels
-    balance_chart_loading: page.mw.balance_chart_loading
+    balance_chart_busy: page.mw.balance_chart_busy
     balance_chart_partial: page.mw.balance_chart_flag
     balance_chart_opened_text: page.mw.balance_chart_opened_text
     balance_chart_time_axis: page.mw.balance_chart_series_a

@@ -17,10 +17,12 @@ FileChooserDialog {
     extension_hint: host.mw.backup_chooser_mode ? ".qmbackup" : ".qmbackup / .sqlite"
     save_mode: host.mw.backup_chooser_mode
     file_name_placeholder: "quillmoor.qmbackup"
-    busy: host.mw.backup_state
+    busy: host.mw.backup_busy
     status_text: BackendMessages.translate_backend_message(host.mw.backup_status_text, UiLanguage.index)
     // Every line the backups put here refuses (an unreadable folder, a name, a file not read).
     status_color: Theme.danger
+    // The file name is the one field its line refuses: any refused field is the name.
+    name_refused: Boolean(host.mw.backup_refused_field)
     places: host.mw.backup_places
     entries: host.mw.backup_entries
     path_segments: host.mw.backup_path_parts

@@ -3,26 +3,26 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // The dashboard in the main window's page area. The page shows what the window holds; the
-// window's generic names are paired with the page's names here, once. "Budgets" and
-// "Échéances" ask the window's root to switch pages exactly as the side bar does (the page
-// it opens loads, the calendar takes its month); a recent row only opens the transactions
-// page, with the filters it holds.
+// window's generic names are paired with the page's names here, once. "Échéances" asks the
+// window's root to switch pages exactly as the side bar does (the page it opens loads, the
+// calendar takes its month); "Budgets" opens its page on the month the card shows; a recent
+// row only opens the transactions page, with the filters it holds.
 DashboardPage {
     id: page
 
     required property MainWindow mw
 
-    // Raised for "Budgets" and "Échéances": the root switches to the page as the side bar does.
+    // Raised for "Échéances": the root switches to the page as the side bar does.
     signal navigate(int target)
 
     objectName: "dashboard_page"
     page_width: width
     page_height: height
     message_text: BackendMessages.translate_backend_message(page.mw.dashboard_status_text, UiLanguage.index)
-    loading: page.mw.accounts_state || page.mw.transactions_state
+    loading: page.mw.accounts_busy || page.mw.transactions_busy
     // The recent card says "Chargement…" until the dashboard's own figures arrive.
-    recent_loading: page.mw.accounts_state || page.mw.transactions_state || page.mw.dashboard_state
-    figures_loading: page.mw.dashboard_state
+    recent_loading: page.mw.accounts_busy || page.mw.transactions_busy || page.mw.dashboard_busy
+    figures_loading: page.mw.dashboard_busy
     total_balance_text: page.mw.header_caption_text
     account_count_text: page.mw.header_total_text
     balances_by_currency: page.mw.header_account_count
@@ -40,7 +40,12 @@ DashboardPage {
     upcoming_payments: page.mw.dashboard_list_a
     budget_lines: page.mw.dashboard_distribution
 
-    onOpen_budgets: page.navigate(Pages.budgets)
+    // The card shows this month's budgets: the page opens on this month, not on the one it
+    // showed last.
+    onOpen_budgets: {
+        page.mw.current_page = Pages.budgets
+        page.mw.current_budget_month()
+    }
     onOpen_scheduled_payments: page.navigate(Pages.scheduled_payments)
     onOpen_transactions: {
         page.mw.current_page = Pages.transactions

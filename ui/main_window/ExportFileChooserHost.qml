@@ -16,10 +16,12 @@ FileChooserDialog {
     save_mode: true
     confirm_label: qsTr("Exporter")
     file_name_placeholder: "quillmoor-transactions.csv"
-    busy: host.mw.export_state
+    busy: host.mw.export_busy
     status_text: BackendMessages.translate_backend_message(host.mw.export_status_text, UiLanguage.index)
     // Every line the export puts here refuses (an unreadable folder, a name, a file not written).
     status_color: Theme.danger
+    // The file name is the one field its line refuses: any refused field is the name.
+    name_refused: Boolean(host.mw.export_refused_field)
     places: host.mw.export_places
     entries: host.mw.export_entries
     path_segments: host.mw.export_path_parts

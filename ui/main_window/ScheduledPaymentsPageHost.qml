@@ -55,7 +55,7 @@ ScheduledPaymentsPage {
     rule_editor_refused_field: page.mw.rule_editor_refused_field
     recurring_kept_refusals: Array.from(page.mw.recurring_kept_refusals,
                                         text => BackendMessages.translate_backend_message(text, UiLanguage.index))
-    busy: page.mw.recurring_state
+    busy: page.mw.recurring_busy
     rules: page.mw.recurring_rules
     payments: page.mw.recurring_upcoming
     post_refusal_rule_id: page.mw.post_refusal_rule_id
@@ -65,14 +65,14 @@ ScheduledPaymentsPage {
     destination_labels: page.mw.rule_destination_accounts
     category_labels: page.mw.rule_category_labels
     category_items: page.mw.rule_category_items
-    forecast_busy: page.mw.forecast_state
+    forecast_busy: page.mw.forecast_busy
     forecast_current: page.mw.forecast_total_a
     forecast_inflows: page.mw.forecast_total_b
     forecast_outflows: page.mw.forecast_total_c
     forecast_projected: page.mw.forecast_total_d
     forecast_entries: page.mw.forecast_entries
     forecast_notice: BackendMessages.translate_backend_message(page.mw.forecast_notice_text, UiLanguage.index)
-    post_busy: page.mw.post_dialog_state
+    post_busy: page.mw.post_dialog_busy
     post_rule_id: page.mw.post_dialog_rule_id
     post_due_date: page.mw.post_dialog_due_date
     post_due_date_value: page.mw.post_dialog_due_date_value
@@ -92,7 +92,7 @@ ScheduledPaymentsPage {
     post_outstanding_after: page.mw.post_dialog_loan_figure_b
     post_error: BackendMessages.translate_backend_message(page.mw.post_dialog_error, UiLanguage.index)
     calendar_month_title: page.mw.calendar_month_title
-    calendar_busy: page.mw.calendar_state
+    calendar_busy: page.mw.calendar_busy
     calendar_status_text: BackendMessages.translate_backend_message(page.mw.calendar_status_text, UiLanguage.index)
     calendar_day_heading: page.mw.calendar_day_summary_text
     calendar_days: page.mw.calendar_days

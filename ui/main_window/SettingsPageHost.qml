@@ -98,7 +98,7 @@ SettingsPage {
     data_folder_path: page.mw.data_folder_path
     auto_backup_status_text: BackendMessages.translate_backend_message(page.mw.auto_backup_status_text, UiLanguage.index)
     auto_backup_detail_text: page.mw.auto_backup_detail_text
-    backup_state: page.mw.backup_state
+    backup_busy: page.mw.backup_busy
     backup_summary_text: page.mw.backup_summary_text
     // While the chooser is open it says the refusal beside its file name; the tab behind it
     // says it only once the chooser has closed (a backup or a restore refused after it).
@@ -133,7 +133,7 @@ SettingsPage {
     persons_status_text: BackendMessages.translate_backend_message(page.mw.persons_status_text, UiLanguage.index)
     persons_status_retry: page.mw.persons_status_retry
     persons_refused_id: page.mw.persons_refused_id
-    persons_state: page.mw.persons_state
+    persons_busy: page.mw.persons_busy
     import_accounts: page.mw.import_accounts
     import_error_text: BackendMessages.translate_backend_message(page.mw.import_error_text, UiLanguage.index)
     import_column_names: page.mw.import_column_choices_a

@@ -49,7 +49,7 @@ StatisticsPage {
     cash_line: page.mw.statistics_analysis_series_b
     cash_change_text: page.mw.statistics_cash_change_text
     cash_closing_text: page.mw.statistics_cash_closing_text
-    cash_loading: page.mw.statistics_analysis_state
+    cash_loading: page.mw.statistics_analysis_busy
     cash_status_text: page.mw.statistics_analysis_status_text
     cash_partial: page.mw.statistics_cash_flag
     cash_opened_text: page.mw.statistics_cash_opened_text

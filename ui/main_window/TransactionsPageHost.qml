@@ -86,7 +86,7 @@ TransactionsPage {
     subcategory_filter_entries: page.mw.transaction_filter_b
     transfer_asset_choices: page.mw.split_choices
     transactions_has_more: page.mw.transactions_total_count
-    transactions_state: page.mw.transactions_state
+    transactions_busy: page.mw.transactions_busy
     transactions_stale: page.mw.transactions_stale
     mortgage_payment_category_labels: page.mw.mortgage_payment_category_labels
     mortgage_payment_categories: page.mw.mortgage_payment_categories

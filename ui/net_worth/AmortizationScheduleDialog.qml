@@ -15,7 +15,8 @@ import "../widgets/table_measure.js" as TableMeasure
 // stand right-aligned so their digits line up, 12 px at least between two of them. Short of
 // room the titles take two lines, then the state goes under its row's number and date.
 // Only the rows near the visible part of the list exist, so a 1,200-month schedule costs
-// what a short one does.
+// what a short one does. A screen reader hears the card as a dialog named by its title, and the
+// schedule as a table: its column titles, then its rows, each cell under its column's title.
 FocusScope {
     id: root
 
@@ -186,6 +187,8 @@ FocusScope {
         height: root.panel_height
         color: Theme.surface
         border.color: Theme.border_subtle
+        Accessible.role: Accessible.Dialog
+        Accessible.name: schedule_title.text
 
         Item {
             id: title_row
@@ -194,6 +197,7 @@ FocusScope {
             width: root.content_width
             height: 34
             Text {
+                id: schedule_title
                 objectName: "schedule_title"
                 width: parent.width - 34
                 height: parent.height
@@ -204,6 +208,8 @@ FocusScope {
                 font.pixelSize: 17
                 font.weight: 700
                 color: Theme.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             IconButton {
                 objectName: "schedule_close_icon"
@@ -217,105 +223,124 @@ FocusScope {
             }
         }
 
+        // The column titles and the rows, one table to assistive technology; it takes the
+        // panel's place, so its parts stand where they are drawn.
         Item {
-            id: header_row
-            objectName: "schedule_header"
-            x: 16
-            y: title_row.y + title_row.height + 10
-            width: root.list_width
-            height: root.titles_wrapped ? 2 * header_number.implicitHeight : header_number.implicitHeight
-            clip: true
-            Repeater {
-                model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
-                        qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant"),
-                        root.show_state && !root.state_below ? qsTr("État") : ""]
+            objectName: "schedule_table"
+            width: panel.width
+            height: panel.height
+            Accessible.role: Accessible.Table
+            Accessible.name: schedule_title.text
+
+            Item {
+                id: header_row
+                objectName: "schedule_header"
+                x: 16
+                y: title_row.y + title_row.height + 10
+                width: root.list_width
+                height: root.titles_wrapped ? 2 * header_number.implicitHeight : header_number.implicitHeight
+                clip: true
+                Accessible.role: Accessible.Row
+                Accessible.name: ""
+                Repeater {
+                    model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
+                            qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant"),
+                            root.show_state && !root.state_below ? qsTr("État") : ""]
+                    // qmllint disable unqualified
+                    delegate: Text {
+                        id: header_cell
+                        required property int index
+                        required property string modelData
+                        objectName: "schedule_header_" + header_cell.index
+                        x: root.column_x[header_cell.index].x
+                        width: root.column_x[header_cell.index].width
+                        text: header_cell.modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        horizontalAlignment: header_cell.index >= 2 && header_cell.index <= 7 ? Text.AlignRight
+                                                                                              : Text.AlignLeft
+                        color: StylePalette.foreground
+                        Accessible.role: Accessible.ColumnHeader
+                        Accessible.name: text
+                        Accessible.ignored: text === ""
+                    }
+                    // qmllint enable unqualified
+                }
+                Text {
+                    id: header_number
+                    visible: false
+                    text: qsTr("N°")
+                }
+            }
+
+            ListView {
+                id: list
+                objectName: "schedule_list"
+                x: 16
+                y: header_row.y + header_row.height + 10
+                width: root.list_width
+                height: Math.max(50, footer.y - 10 - summary.height - 10 - list.y)
+                clip: true
+                model: root.rows
+                boundsBehavior: Flickable.StopAtBounds
+                QQC.ScrollBar.vertical: QQC.ScrollBar {
+                    id: scroll_bar
+                    objectName: "schedule_scroll_bar"
+                    policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+                }
                 // qmllint disable unqualified
-                delegate: Text {
-                    id: header_cell
+                delegate: Item {
+                    id: schedule_row
                     required property int index
-                    required property string modelData
-                    objectName: "schedule_header_" + header_cell.index
-                    x: root.column_x[header_cell.index].x
-                    width: root.column_x[header_cell.index].width
-                    text: header_cell.modelData
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: header_cell.index >= 2 && header_cell.index <= 7 ? Text.AlignRight
-                                                                                          : Text.AlignLeft
-                    color: StylePalette.foreground
+                    readonly property var record: ListModels.row_at(root.rows, schedule_row.index)
+                    readonly property var texts: schedule_row.record
+                                                 ? [schedule_row.record.number, schedule_row.record.date,
+                                                    schedule_row.record.opening, schedule_row.record.principal,
+                                                    schedule_row.record.interest, schedule_row.record.insurance,
+                                                    schedule_row.record.total, schedule_row.record.closing,
+                                                    root.state_text(Number(schedule_row.record.state))]
+                                                 : ["", "", "", "", "", "", "", "", ""]
+                    width: root.list_width
+                    Accessible.role: Accessible.Row
+                    Accessible.name: schedule_row.texts[0] + ", " + schedule_row.texts[1]
+                    // The state's lines decide the row's height; under the number and the date it
+                    // adds them to the row's line.
+                    readonly property real state_lines: state_height.lineCount > 1 || root.state_below
+                                                        ? state_height.implicitHeight : 0
+                    height: root.state_below ? 28 + schedule_row.state_lines + 4
+                            : schedule_row.state_lines > 0 ? schedule_row.state_lines + 10 : 28
+                    Text {
+                        id: state_height
+                        visible: false
+                        width: root.state_width
+                        text: schedule_row.texts[8]
+                        wrapMode: Text.WordWrap
+                    }
+                    Repeater {
+                        model: 9
+                        delegate: Text {
+                            id: cell
+                            required property int index
+                            objectName: "schedule_cell_" + cell.index
+                            readonly property bool under: cell.index === 8 && root.state_below
+                            x: cell.under ? 0 : root.column_x[cell.index].x
+                            y: cell.under ? 24 : 0
+                            width: cell.under ? root.state_width : root.column_x[cell.index].width
+                            height: cell.under ? schedule_row.height - 24 : root.state_below ? 28 : schedule_row.height
+                            wrapMode: cell.index === 8 ? Text.WordWrap : Text.NoWrap
+                            text: schedule_row.texts[cell.index]
+                            textFormat: Text.PlainText
+                            horizontalAlignment: cell.index >= 2 && cell.index <= 7 ? Text.AlignRight : Text.AlignLeft
+                            color: cell.index >= 2 ? Theme.text : Theme.text_muted
+                            Accessible.role: Accessible.Cell
+                            Accessible.name: cell.text
+                            // A row without a state has nothing in that column to hear.
+                            Accessible.ignored: cell.text === ""
+                        }
+                    }
                 }
                 // qmllint enable unqualified
             }
-            Text {
-                id: header_number
-                visible: false
-                text: qsTr("N°")
-            }
-        }
-
-        ListView {
-            id: list
-            objectName: "schedule_list"
-            x: 16
-            y: header_row.y + header_row.height + 10
-            width: root.list_width
-            height: Math.max(50, footer.y - 10 - summary.height - 10 - list.y)
-            clip: true
-            model: root.rows
-            boundsBehavior: Flickable.StopAtBounds
-            QQC.ScrollBar.vertical: QQC.ScrollBar {
-                id: scroll_bar
-                objectName: "schedule_scroll_bar"
-                policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-            }
-            // qmllint disable unqualified
-            delegate: Item {
-                id: schedule_row
-                required property int index
-                readonly property var record: ListModels.row_at(root.rows, schedule_row.index)
-                readonly property var texts: schedule_row.record
-                                             ? [schedule_row.record.number, schedule_row.record.date,
-                                                schedule_row.record.opening, schedule_row.record.principal,
-                                                schedule_row.record.interest, schedule_row.record.insurance,
-                                                schedule_row.record.total, schedule_row.record.closing,
-                                                root.state_text(Number(schedule_row.record.state))]
-                                             : ["", "", "", "", "", "", "", "", ""]
-                width: root.list_width
-                // The state's lines decide the row's height; under the number and the date it
-                // adds them to the row's line.
-                readonly property real state_lines: state_height.lineCount > 1 || root.state_below
-                                                    ? state_height.implicitHeight : 0
-                height: root.state_below ? 28 + schedule_row.state_lines + 4
-                        : schedule_row.state_lines > 0 ? schedule_row.state_lines + 10 : 28
-                Text {
-                    id: state_height
-                    visible: false
-                    width: root.state_width
-                    text: schedule_row.texts[8]
-                    wrapMode: Text.WordWrap
-                }
-                Repeater {
-                    model: 9
-                    delegate: Text {
-                        id: cell
-                        required property int index
-                        objectName: "schedule_cell_" + cell.index
-                        readonly property bool under: cell.index === 8 && root.state_below
-                        x: cell.under ? 0 : root.column_x[cell.index].x
-                        y: cell.under ? 24 : 0
-                        width: cell.under ? root.state_width : root.column_x[cell.index].width
-                        height: cell.under ? schedule_row.height - 24 : root.state_below ? 28 : schedule_row.height
-                        wrapMode: cell.index === 8 ? Text.WordWrap : Text.NoWrap
-                        text: schedule_row.texts[cell.index]
-                        textFormat: Text.PlainText
-                        horizontalAlignment: cell.index >= 2 && cell.index <= 7 ? Text.AlignRight : Text.AlignLeft
-                        color: cell.index >= 2 ? Theme.text : Theme.text_muted
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: cell.text
-                    }
-                }
-            }
-            // qmllint enable unqualified
         }
 
         Text {
@@ -330,6 +355,8 @@ FocusScope {
             // do not break.
             wrapMode: Text.WordWrap
             color: Theme.text
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         Button {

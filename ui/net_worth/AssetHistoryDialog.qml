@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Shapes
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 
 // How one asset's value evolved since its first known value, on a card over the page:
@@ -9,6 +10,8 @@ import "../widgets/list_models.js" as ListModels
 // "Historique partiel" badge, the content area (refreshing, load error, no history, or the
 // chart), the legend of a financial asset, the first and last values with the change, and
 // "Fermer". The backdrop takes every press, wheel and key; Escape closes.
+// A screen reader hears the card as a dialog named by its title, every text drawn on it inside
+// it, and the chart as the list of its values, each its date and its value.
 FocusScope {
     id: root
 
@@ -105,6 +108,8 @@ FocusScope {
         radius: 12
         color: Theme.dark ? Theme.surface_muted : Theme.history_card
         border.color: Theme.border_subtle
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
 
         Column {
             id: top
@@ -126,6 +131,8 @@ FocusScope {
                     font.pixelSize: 17
                     font.weight: 700
                     color: Theme.text
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 IconButton {
                     objectName: "history_close_icon"
@@ -147,6 +154,8 @@ FocusScope {
                 font.pixelSize: 14
                 font.weight: 700
                 color: Theme.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 objectName: "history_subtitle"
@@ -155,6 +164,8 @@ FocusScope {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 objectName: "history_partial_badge"
@@ -163,6 +174,8 @@ FocusScope {
                 text: qsTr("Historique partiel")
                 textFormat: Text.PlainText
                 color: Theme.warning
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
 
@@ -181,9 +194,11 @@ FocusScope {
                 objectName: "history_refreshing"
                 visible: root.loading
                 anchors.centerIn: parent
-                text: qsTr("Actualisation…")
+                text: Loading.word(UiLanguage.index)
                 textFormat: Text.PlainText
                 color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             // A sentence wider than the area wraps inside it instead of running past its sides.
             Text {
@@ -196,6 +211,8 @@ FocusScope {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.error
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 objectName: "history_empty"
@@ -207,6 +224,8 @@ FocusScope {
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.text_muted
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
 
             Item {
@@ -230,6 +249,8 @@ FocusScope {
                     minimumPixelSize: 9
                     font.pixelSize: 11
                     color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 AxisLabel {
                     objectName: "history_axis_top"
@@ -252,6 +273,9 @@ FocusScope {
                 Item {
                     id: plot
                     objectName: "history_plot"
+                    // The values the line passes through, heard one by one.
+                    Accessible.role: Accessible.List
+                    Accessible.name: root.asset_name
                     x: root.axis_label_width + 4
                     y: 8
                     width: chart.plot_width
@@ -300,6 +324,8 @@ FocusScope {
                             height: 8
                             radius: 4
                             color: dot.row && dot.row.observed ? Theme.accent : Theme.teal
+                            Accessible.role: Accessible.ListItem
+                            Accessible.name: dot.row ? dot.row.date + " · " + dot.row.balance : ""
                             // The dot's own tooltip: it goes away with the dot.
                             Tooltip {
                                 anchors.fill: parent
@@ -321,6 +347,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     font.pixelSize: 11
                     color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Text {
                     objectName: "history_last_date"
@@ -332,6 +360,8 @@ FocusScope {
                     horizontalAlignment: Text.AlignRight
                     font.pixelSize: 11
                     color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
         }
@@ -358,6 +388,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
                 Rectangle {
                     width: 8
@@ -370,6 +402,8 @@ FocusScope {
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: Theme.text_muted
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
             }
 
@@ -394,6 +428,8 @@ FocusScope {
                         text: parent.caption
                         textFormat: Text.PlainText
                         color: Theme.text_muted
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Text {
                         objectName: "value"
@@ -401,6 +437,8 @@ FocusScope {
                         textFormat: Text.PlainText
                         font.weight: 700
                         color: Theme.text
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
                 Figure {

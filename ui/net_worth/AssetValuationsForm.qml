@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
+import "../widgets/row_names.js" as RowNames
 
 // The net-worth editor's form of a stored asset: a valuation to record, the valuations
 // recorded, and for a financial asset its tracked value and its movements, each reversible.
@@ -100,6 +101,7 @@ Column {
     }
     MessageSlot {
         name: "new_valuation_date_refusal"
+        refuses: new_valuation_date
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -112,6 +114,7 @@ Column {
     }
     CaptionText { text: qsTr("Valeur") }
     FormTextField {
+        id: valuation_value_field
         objectName: "valuation_value_field"
         width: parent.width
         placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
@@ -121,6 +124,7 @@ Column {
     }
     MessageSlot {
         name: "new_valuation_value_refusal"
+        refuses: valuation_value_field
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -310,6 +314,8 @@ Column {
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.text
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             // The date, the type and the amount have their columns' room; a long
             // account name is elided.
@@ -344,6 +350,9 @@ Column {
                 y: 46
                 width: 322
                 text: qsTr("Annuler le mouvement")
+                // Heard with its movement, so that one movement's button is told from the next.
+                accessible_label: RowNames.named(text, RowNames.joined([movement.model.date_text, movement.model.kind_label,
+                                                                        movement.model.amount_text]))
                 subtle: true
                 onClicked: root.page.reverse_movement_id = movement.model.id
             }

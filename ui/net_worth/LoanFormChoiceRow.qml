@@ -60,6 +60,7 @@ Column {
     // A refusal of the field stands right under it.
     MessageSlot {
         name: "refusal"
+        refuses: choice_box
         width: row.width
         pixel_size: 12
         room_from_first_message: !row.refusal_room_kept

@@ -50,6 +50,7 @@ Column {
     // A refusal of the field stands right under it.
     MessageSlot {
         name: "refusal"
+        refuses: field
         width: row.width
         pixel_size: 12
         room_from_first_message: !row.refusal_room_kept

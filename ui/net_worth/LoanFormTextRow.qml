@@ -38,6 +38,7 @@ Column {
         color: Theme.text_muted
     }
     FormTextField {
+        id: row_field
         objectName: "field"
         width: Math.max(row.width, 160)
         height: 38
@@ -51,6 +52,7 @@ Column {
     // A refusal of the field stands right under it.
     MessageSlot {
         name: "refusal"
+        refuses: row_field
         width: row.width
         pixel_size: 12
         room_from_first_message: !row.refusal_room_kept

@@ -38,8 +38,7 @@ Column {
     // 0 months, 1 years.
     property int duration_unit_index: 0
     property string rate_text: ""
-    // 0 none, 1 fixed monthly amount, 2 rate on the initial principal, 3 rate on the
-    // outstanding principal, 4 a schedule of monthly amounts.
+    // How the insurance is counted, a value of LoanInsuranceKinds.
     property int insurance_mode: 0
     property string insurance_value_text: ""
     property string insurance_schedule_text: ""

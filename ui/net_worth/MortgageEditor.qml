@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 
 // The body of the editor for a stored liability: the busy line while the controller loads
 // or saves it, the terms of a mortgage (detailed or simple form) once they are loaded, or
@@ -28,7 +29,7 @@ Column {
         shown: root.busy
         width: root.width
         lines: 1
-        text: qsTr("Chargement / enregistrement…")
+        text: Loading.word(UiLanguage.index)
         color: Theme.text_muted
     }
     LinkedLoanParameters {

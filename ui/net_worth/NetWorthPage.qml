@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/editor_placement.js" as EditorPlacement
 import "../widgets/list_models.js" as ListModels
 
@@ -309,7 +310,7 @@ Item {
                 x: tabs.width + 16
                 width: Math.max(parent.width - x, 0)
                 height: parent.height
-                text: qsTr("Actualisation…")
+                text: Loading.word(UiLanguage.index)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Theme.text_muted
@@ -379,6 +380,8 @@ Item {
         objectName: "reverse_confirmation"
         visible: screen.reverse_movement_id !== ""
         anchors.fill: parent
+        movements: screen.movements
+        movement_id: screen.reverse_movement_id
         onCancel: screen.reverse_movement_id = ""
         onConfirm: {
             const id = screen.reverse_movement_id

@@ -14,6 +14,7 @@ Column {
 
     CaptionText { text: qsTr("Nom") }
     FormTextField {
+        id: asset_name_field
         objectName: "asset_name_field"
         width: parent.width
         placeholderText: qsTr("Ex. Maison")
@@ -23,6 +24,7 @@ Column {
     }
     MessageSlot {
         name: "name_refusal"
+        refuses: asset_name_field
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -64,6 +66,7 @@ Column {
     }
     CaptionText { text: qsTr("Devise") }
     FormTextField {
+        id: asset_currency_field
         objectName: "asset_currency_field"
         width: parent.width
         text: root.page.asset_currency
@@ -72,6 +75,7 @@ Column {
     }
     MessageSlot {
         name: "currency_refusal"
+        refuses: asset_currency_field
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -88,6 +92,7 @@ Column {
     }
     MessageSlot {
         name: "acquisition_date_refusal"
+        refuses: acquisition_date
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -101,6 +106,7 @@ Column {
     }
     CaptionText { text: qsTr("Coût d’acquisition (facultatif)") }
     FormTextField {
+        id: asset_acquisition_cost_field
         objectName: "asset_acquisition_cost_field"
         width: parent.width
         placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
@@ -110,6 +116,7 @@ Column {
     }
     MessageSlot {
         name: "acquisition_cost_refusal"
+        refuses: asset_acquisition_cost_field
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -135,6 +142,7 @@ Column {
     }
     MessageSlot {
         name: "valuation_date_refusal"
+        refuses: initial_valuation_date
         width: parent.width
         pixel_size: 12
         room_from_first_message: true
@@ -147,6 +155,7 @@ Column {
     }
     CaptionText { text: qsTr("Valeur actuelle") }
     FormTextField {
+        id: asset_value_field
         objectName: "asset_value_field"
         width: parent.width
         // A financial asset usually starts from nothing, a house or a car from its price.
@@ -159,6 +168,7 @@ Column {
     }
     MessageSlot {
         name: "value_refusal"
+        refuses: asset_value_field
         width: parent.width
         pixel_size: 12
         room_from_first_message: true

@@ -2,17 +2,24 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "calendar_cell.js" as CalendarCell
+import "../widgets/count_words.js" as CountWords
 
 // One day of the financial calendar's month grid: its number, one coloured line per group
 // of entries (each that stands whole on a line while the height holds lines, the others
 // counted in "+N"), a line of flag
 // symbols, and outlines for the selected day and today. A click, or Space or Return while
 // focused, selects the day; the cell computes nothing but texts and colours from its record.
+// The arrows that walk from day to day are the grid's (DayGridWalk), which names the one cell
+// Tab stops at.
 Rectangle {
     id: root
 
-    // The day's record: date_key, day_number, markers, counts and flags.
+    // The day's record: date_key, day_number, markers, counts and flags, and what a screen
+    // reader hears of it: its date written out and each event's title and amount.
     property var day: null
+    property bool tab_stop: true
+    // The grid's walk, told when the cell comes to show another day.
+    property DayGridWalk day_walk: null
 
     readonly property bool is_selected: !!root.day && !!root.day.selected
     readonly property bool is_today: !!root.day && !!root.day.today
@@ -35,6 +42,26 @@ Rectangle {
         font.weight: 600
     }
 
+    // The day as the window's language writes it, its events counted and each with its amount:
+    // what a sighted user reads on the cell and in the day's card.
+    readonly property string heard_text: {
+        if (!root.day) {
+            return ""
+        }
+        const count = root.day.event_count
+        const date = root.day.heard_date || root.day.date_key
+        const events = root.day.heard_events || []
+        //: How many events a day of the calendar holds, heard by a screen reader.
+        const counted = count < 1 ? qsTr("aucun événement")
+                      : CountWords.singular(count) ? qsTr("%1 événement").arg(count) : qsTr("%1 événements").arg(count)
+        //: Between two events of a calendar's day heard by a screen reader.
+        const listed = events.reduce((text, event) => text === "" ? event : qsTr("%1 ; %2").arg(text).arg(event), "")
+        //: A calendar's day heard by a screen reader: its date, how many events, and the events.
+        const heard = listed === "" ? qsTr("%1 · %2").arg(date).arg(counted)
+                                    : qsTr("%1 · %2 : %3").arg(date).arg(counted).arg(listed)
+        return heard + (root.day.multi_currency ? " · " + qsTr("Plusieurs devises") : "")
+    }
+
     signal chosen(string date_key)
 
     function choose() {
@@ -52,10 +79,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.ignored: true
-    Accessible.name: root.day
-                     ? root.day.date_key + " · " + root.day.event_count + " " + qsTr("Événements")
-                       + (root.day.multi_currency ? " · " + qsTr("Plusieurs devises") : "")
-                     : ""
+    Accessible.name: root.heard_text
     Accessible.onPressAction: root.choose()
 
     Text {
@@ -137,8 +161,13 @@ Rectangle {
 
     KeyActivator {
         id: focus_scope
+        // The day the grid's walk knows this cell by.
+        readonly property string day_key: root.day ? root.day.date_key : ""
         objectName: "focus_scope"
+        // Kept while it holds the keyboard: the walk moves the stop before the keyboard follows.
+        activeFocusOnTab: root.tab_stop || focus_scope.activeFocus
         onActivated: root.choose()
+        onDay_keyChanged: if (root.day_walk) root.day_walk.day_shown(focus_scope)
     }
 
     Loader {

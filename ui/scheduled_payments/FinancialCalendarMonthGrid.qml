@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "calendar_cell.js" as CalendarCell
 
@@ -84,6 +85,21 @@ Rectangle {
         }
     }
 
+    // The day Tab stops at in the grid: the selected one, else the month's first.
+    readonly property string stop_key: {
+        let first = ""
+        for (let i = 0; i < root.day_count; ++i) {
+            const day = root.day_at(i, root.days_revision)
+            if (day && day.selected) {
+                return day.date_key
+            }
+            if (day && day.in_month && first === "") {
+                first = day.date_key
+            }
+        }
+        return first
+    }
+
     // `revision` is read only so that a binding on the cell follows in-place changes.
     function day_at(index, revision) {
         return revision >= 0 ? ListModels.row_at(root.days, index) : null
@@ -152,7 +168,7 @@ Rectangle {
             height: 34
             // qmllint disable unqualified
             sourceComponent: Text {
-                text: qsTr("Actualisation…")
+                text: Loading.word(UiLanguage.index)
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
@@ -207,11 +223,17 @@ Rectangle {
             }
         }
 
-        Item {
+        // The arrows walk the days (into the month before or after, which the controller
+        // reads), the selection following the keyboard as the day's card does; Tab stops once,
+        // on the selected day.
+        DayGridWalk {
+            id: walk
             objectName: "week_rows"
             y: 24
             width: root.column_width
             height: root.weeks_height
+            stop_key: root.stop_key
+            onWalked: (key) => root.select_date(key)
 
             Repeater {
                 model: Math.ceil(root.day_count / 7)
@@ -233,6 +255,10 @@ Rectangle {
                             width: root.cell_width
                             height: week.height
                             day: root.day_at(week.index * 7 + index, root.days_revision)
+                            tab_stop: walk.is_stop(day ? day.date_key : "")
+                            // A walk into another month takes the keyboard to its day as the
+                            // month's cells come.
+                            day_walk: walk
                             onChosen: (date_key) => root.select_date(date_key)
                         }
                     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_measure.js" as TableMeasure
 import "list_position.js" as ListPosition
@@ -158,7 +159,7 @@ Item {
             y: root.controls_stacked ? 34 + 8 : 0
             width: implicitWidth
             height: 34
-            text: root.busy ? qsTr("Calcul…") : qsTr("Actualiser")
+            text: Loading.value_or_word(root.busy, qsTr("Actualiser"), UiLanguage.index)
             enabled: !root.busy
             onClicked: root.refresh()
         }
@@ -229,8 +230,8 @@ Item {
             y: (list.headerItem ? list.headerItem.height : 38) + 14
             width: parent.width - 32
             // Until the answer comes, the table says it is coming, not that nothing will.
-            text: root.busy || root.page_loading ? qsTr("Calcul de la prévision…")
-                                                 : qsTr("Aucun flux futur sur cette période.")
+            text: Loading.value_or_word(root.busy || root.page_loading, qsTr("Aucun flux futur sur cette période."),
+                                        UiLanguage.index)
             color: Theme.text_muted
             font.pixelSize: 13
             wrapMode: Text.Wrap

@@ -5,7 +5,8 @@ import Quillmoor
 // The question before a due occurrence is posted: its label, date, account and amount, its
 // type, and for a loan payment the debt before and after with the split (or the simplified
 // mode's note); the error line under them. 300 px high, 390 for a loan payment, 470 with its
-// split; a label too long for one line wraps, and the card grows to hold its lines.
+// split; a label too long for one line wraps, and the card grows to hold its lines. Each line
+// is read inside the card, so that a screen reader hears what is about to be posted.
 ConfirmDialog {
     id: root
 
@@ -40,6 +41,8 @@ ConfirmDialog {
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Repeater {
             model: [
@@ -61,6 +64,8 @@ ConfirmDialog {
                 font.pixelSize: 13
                 color: Theme.text_muted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Repeater {
@@ -76,6 +81,8 @@ ConfirmDialog {
                 font.pixelSize: 13
                 color: Theme.text
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Repeater {
@@ -94,6 +101,8 @@ ConfirmDialog {
                 font.pixelSize: 13
                 color: Theme.text_muted
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
         }
         Text {
@@ -104,6 +113,8 @@ ConfirmDialog {
             font.pixelSize: 12
             color: Theme.text_muted
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             objectName: "post_simplified_note"
@@ -113,6 +124,8 @@ ConfirmDialog {
             font.pixelSize: 12
             color: Theme.text_muted
             wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

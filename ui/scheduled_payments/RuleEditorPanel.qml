@@ -130,6 +130,7 @@ Rectangle {
                 id: label_row
                 label: qsTr("Libellé")
                 EditorLineEdit {
+                    id: editor_label
                     objectName: "editor_label"
                     Layout.preferredWidth: 310
                     placeholderText: qsTr("Loyer")
@@ -138,6 +139,7 @@ Rectangle {
                 }
                 MessageSlot {
                     name: "label_refusal"
+                    refuses: editor_label
                     Layout.preferredWidth: 310
                     pixel_size: 12
                     text: root.refusal_of(RuleRefusedFields.label)
@@ -147,6 +149,7 @@ Rectangle {
                 id: account_row
                 label: root.transfer ? qsTr("Compte source") : qsTr("Compte")
                 EditorChoice {
+                    id: editor_account
                     objectName: "editor_account"
                     Layout.preferredWidth: 310
                     model: root.screen.account_labels
@@ -158,6 +161,7 @@ Rectangle {
                 }
                 MessageSlot {
                     name: "account_refusal"
+                    refuses: editor_account
                     Layout.preferredWidth: 310
                     pixel_size: 12
                     text: root.refusal_of(RuleRefusedFields.account)
@@ -168,6 +172,7 @@ Rectangle {
                 visible: root.transfer
                 label: qsTr("Compte destination")
                 EditorChoice {
+                    id: editor_destination
                     objectName: "editor_destination"
                     Layout.preferredWidth: 310
                     model: root.screen.destination_labels
@@ -176,6 +181,7 @@ Rectangle {
                 }
                 MessageSlot {
                     name: "destination_refusal"
+                    refuses: editor_destination
                     Layout.preferredWidth: 310
                     pixel_size: 12
                     text: root.refusal_of(RuleRefusedFields.destination)
@@ -215,6 +221,7 @@ Rectangle {
                 id: amount_row
                 label: qsTr("Montant")
                 EditorLineEdit {
+                    id: editor_amount
                     objectName: "editor_amount"
                     Layout.preferredWidth: 310
                     // The regional format's decimal mark, whatever the language.
@@ -224,6 +231,7 @@ Rectangle {
                 }
                 MessageSlot {
                     name: "amount_refusal"
+                    refuses: editor_amount
                     Layout.preferredWidth: 310
                     pixel_size: 12
                     text: root.refusal_of(RuleRefusedFields.amount)
@@ -243,6 +251,7 @@ Rectangle {
                 id: start_row
                 label: qsTr("Date de début")
                 DateField {
+                    id: editor_start
                     objectName: "editor_start"
                     Layout.preferredWidth: 310
                     Layout.preferredHeight: 38
@@ -251,6 +260,7 @@ Rectangle {
                 }
                 MessageSlot {
                     name: "start_refusal"
+                    refuses: editor_start
                     Layout.preferredWidth: 310
                     pixel_size: 12
                     text: root.refusal_of(RuleRefusedFields.start)
@@ -260,6 +270,7 @@ Rectangle {
                 id: end_row
                 label: qsTr("Date de fin (facultative)")
                 DateField {
+                    id: editor_end
                     objectName: "editor_end"
                     Layout.preferredWidth: 310
                     Layout.preferredHeight: 38
@@ -268,6 +279,7 @@ Rectangle {
                 }
                 MessageSlot {
                     name: "end_refusal"
+                    refuses: editor_end
                     Layout.preferredWidth: 310
                     pixel_size: 12
                     text: root.refusal_of(RuleRefusedFields.end)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/editor_placement.js" as EditorPlacement
 import "list_tab_layout.js" as ListTabLayout
 
@@ -38,8 +39,7 @@ Item {
     // The rule being edited pays a mortgage: removing it only deactivates it.
     property bool rule_pays_loan: false
     property string status_text: ""
-    // The rule editor's field its refusal names: 0 none (above its footer), 1 destination,
-    // 2 account, 3 amount, 4 start date, 5 end date.
+    // The rule editor's field its refusal names, a value of RuleRefusedFields (`none`: above its footer).
     property int rule_editor_refused_field: 0
     // The refusals of the editor's other fields that still stand, each at its field's number.
     property var recurring_kept_refusals: []
@@ -216,7 +216,7 @@ Item {
             y: page.notice_below ? 34 + 6 : 0
             width: page.notice_below ? parent.width : Math.max(page.notice_room_beside, 0)
             height: 34
-            text: qsTr("Actualisation…")
+            text: Loading.word(UiLanguage.index)
             color: Theme.text_muted
             font.pixelSize: 12
             verticalAlignment: Text.AlignVCenter

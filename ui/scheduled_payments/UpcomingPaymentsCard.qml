@@ -66,11 +66,13 @@ Rectangle {
     // never do. Where a payment cannot hold on one row, its date, amount and state take a
     // second row under its label, account and post action.
     readonly property var column_records: TableMeasure.measured([
-        { title: qsTr("Date"), role: "date", width: 96, second_row: true, metrics: body_metrics },
+        // A rule comes due month after month: its date and amount tell its rows apart when heard.
+        { title: qsTr("Date"), role: "date", width: 96, second_row: true, summary: true, metrics: body_metrics },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 130, flex: 3, gives_way: 1,
           metrics: cell_metrics },
         { title: qsTr("Compte"), role: "account", width: 100, flex: 2, gives_way: 0, metrics: body_metrics },
-        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true, metrics: body_metrics },
+        { title: qsTr("Montant"), role: "amount", width: 110, align: "right", second_row: true, summary: true,
+          metrics: body_metrics },
         { title: qsTr("Statut"), role: "status", badge: true, width: 112, align: "center", second_row: true,
           metrics: badge_metrics }
     ], root.payments, list.header_metrics)

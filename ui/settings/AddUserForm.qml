@@ -80,6 +80,7 @@ Rectangle {
         // The form's one field: its refusal, and that of its "Ajouter", stands right under it.
         MessageSlot {
             name: "form_message"
+            refuses: field
             width: parent.width
             pixel_size: 12
             text: root.message

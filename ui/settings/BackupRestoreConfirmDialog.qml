@@ -21,8 +21,8 @@ ConfirmDialog {
     confirm_text: qsTr("Restaurer")
     confirm_way_out: WaysOut.confirmed
     destructive: false
-    cancel_enabled: !root.section.backup_state
-    confirm_enabled: !root.section.backup_state
+    cancel_enabled: !root.section.backup_busy
+    confirm_enabled: !root.section.backup_busy
     onCancel: root.section.restore_confirm_open = false
     onConfirm: root.section.restore_backup()
 

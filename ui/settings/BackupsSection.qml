@@ -18,7 +18,7 @@ Item {
     property string data_folder_path: ""
     property string auto_backup_status_text: ""
     property string auto_backup_detail_text: ""
-    property bool backup_state: false
+    property bool backup_busy: false
     property string backup_summary_text: ""
     property string backup_status_text: ""
     // Whether the last outcome, a refusal or a success, answers a restore (the last chooser
@@ -233,7 +233,7 @@ Item {
                         height: 34
                         primary: true
                         text: qsTr("Créer une sauvegarde")
-                        enabled: !root.backup_state
+                        enabled: !root.backup_busy
                         onClicked: root.open_backup_create()
                     }
                     Loader {
@@ -280,7 +280,7 @@ Item {
                         width: Math.min(implicitWidth, parent.width)
                         height: 34
                         text: qsTr("Choisir une sauvegarde")
-                        enabled: !root.backup_state
+                        enabled: !root.backup_busy
                         onClicked: root.open_backup_restore()
                     }
                     Loader {
@@ -308,7 +308,7 @@ Item {
                                 height: 34
                                 primary: true
                                 text: qsTr("Restaurer cette sauvegarde")
-                                enabled: !root.backup_state
+                                enabled: !root.backup_busy
                                 onClicked: root.restore_confirm_open = true
                             }
                         }
@@ -318,7 +318,7 @@ Item {
 
             Loader {
                 objectName: "backup_progress_line"
-                active: root.backup_state
+                active: root.backup_busy
                 visible: active
                 width: content.width
                 sourceComponent: Text {

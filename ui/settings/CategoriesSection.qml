@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/editor_placement.js" as EditorPlacement
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
@@ -282,8 +283,11 @@ Item {
     // on Qt 6.4), which qmllint cannot see.
     // qmllint disable unqualified
     Loader {
+        id: list_loader
         objectName: "list_loader"
         active: root.categories_tab_index !== CategoryTabs.rules
+        // While a write's answer comes, the rows it will replace are drawn, not read as it.
+        opacity: root.categories_busy ? Loading.faded : 1
         y: main_column.height + 12
         width: root.column_width
         height: Math.max(root.least_list_height, root.height - y)
@@ -303,6 +307,13 @@ Item {
                 root.category_delete_open = true
             })
         }
+    }
+    // Over the faded rows, where the list's answer will stand.
+    LoadingNote {
+        objectName: "categories_loading"
+        busy: root.categories_busy && list_loader.active
+        x: list_loader.x + Math.max(0, (list_loader.width - width) / 2)
+        y: list_loader.y + 48
     }
 
     Loader {

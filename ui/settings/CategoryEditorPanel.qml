@@ -64,6 +64,7 @@ CategoryPanelFrame {
     }
 
     ImportChoice {
+        id: parent_choice
         objectName: "parent_choice"
         visible: root.new_subcategory
         width: root.inner_width
@@ -75,6 +76,7 @@ CategoryPanelFrame {
     // Refused only at the press of "Enregistrer": no room until then.
     MessageSlot {
         name: "parent_refusal"
+        refuses: parent_choice.box
         room_from_first_message: true
         width: root.inner_width
         pixel_size: 12
@@ -141,6 +143,7 @@ CategoryPanelFrame {
         // Refused only at the press of "Enregistrer": no room until then.
         MessageSlot {
             name: "name_refusal"
+            refuses: name_field
             room_from_first_message: true
             width: root.inner_width
             pixel_size: 12

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "../widgets/row_names.js" as RowNames
 
 // One record of the category list, as up to three stacked parts: the header of the group
 // it opens (carrying the main category's actions when it is that category), the note
@@ -75,12 +76,16 @@ Column {
     }
 
     TableRow {
+        id: category_row
         objectName: "category_row"
         visible: !root.is_main && root.shown
         width: root.width
         columns: root.columns
         fit: root.fit
         source: root
+        // Subcategories of one name stand under several groups ("Autres"): the group tells
+        // them apart when heard.
+        accessible_summary: RowNames.joined([RowNames.summary(root.columns, category_row.cells), root.group_label])
         status_badge_success: root.is_income
         status_badge_danger: !root.is_income
         show_edit: true

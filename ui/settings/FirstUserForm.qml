@@ -90,6 +90,7 @@ Item {
                 }
                 MessageSlot {
                     name: "form_message"
+                    refuses: field
                     x: add_button.width + 12
                     width: Math.max(parent.width - x, 0)
                     height: parent.height

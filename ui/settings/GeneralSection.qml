@@ -27,7 +27,7 @@ Item {
     property string open_password_confirm_text: ""
     // Writes that must finish before the program may start again on another file.
     property bool import_busy: false
-    property bool backup_state: false
+    property bool backup_busy: false
 
     signal save_international_preferences(int language_index, int regional_format_index, int currency_index)
     signal set_open_password()
@@ -40,7 +40,7 @@ Item {
     // A form or message that appeared below the fold, scrolled into view once the column
     // has placed it.
     property Item shown_after_arranging: null
-    readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_state
+    readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_busy
     readonly property var currency_names: [qsTr("EUR — Euro"), qsTr("USD — Dollar américain"),
         qsTr("GBP — Livre sterling"), qsTr("CHF — Franc suisse"), qsTr("CAD — Dollar canadien"),
         qsTr("BRL — Réal brésilien"), qsTr("JPY — Yen japonais")]

@@ -13,6 +13,10 @@ Item {
     property var choices: null
     property int chosen: 0
     property string refusal: ""
+    // The lines the refusal's room takes: a column is narrow, and a refusal naming two
+    // columns takes up to five; a choice whose only refusal is one short sentence keeps no
+    // more room than it.
+    property int refusal_lines: 5
     readonly property alias box: box
     readonly property alias refusal_slot: refusal_slot
 
@@ -55,14 +59,13 @@ Item {
     MessageSlot {
         id: refusal_slot
         name: "refusal"
+        refuses: box
         y: box.y + box.height + 4
         width: root.width
         height: implicitHeight
         room_from_first_message: true
         pixel_size: 12
-        // A column is narrow: a refusal naming two columns takes up to five lines in the
-        // body's face rather than shrinking.
-        lines: 5
+        lines: root.refusal_lines
         text: root.refusal
         onTextChanged: if (text !== "") root.refusal_shown()
     }

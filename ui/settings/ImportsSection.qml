@@ -184,6 +184,9 @@ Rectangle {
                         choices: root.import_accounts
                         chosen: root.import_account_index
                         refusal: root.refusal_of(ImportRefusedFields.account)
+                        // "Choisissez un compte et un fichier CSV." on a line or two: five lines
+                        // kept for it would leave a band under the box once it goes.
+                        refusal_lines: 2
                         onRefusal_shown: root.show_message(account_field.refusal_slot, true)
                         onPicked: (index) => {
                             root.import_account_index = index
@@ -236,7 +239,11 @@ Rectangle {
                                 height: 34
                                 text: qsTr("Choisir un fichier")
                                 // A file read during an import would be cleared by its result.
-                                enabled: !root.import_busy
+                                // An analysis only reads: the button keeps the keyboard it holds
+                                // (given back by the chooser), which greyed and given back again
+                                // would be scrolled into view over the preview its press brought.
+                                // Another file chosen meanwhile sets that analysis' answer aside.
+                                enabled: !root.import_busy || root.analysis_awaited
                                 onClicked: root.open_csv_chooser()
                             }
                         }

@@ -94,6 +94,7 @@ Item {
             // qmllint disable unqualified
             sourceComponent: PasswordField {
                 label: qsTr("Mot de passe actuel")
+                refusal: current_refusal.holding ? current_refusal.text : ""
                 enabled: !root.busy
                 Binding on text { value: root.host.open_password_current_text }
                 onTextChanged: root.host.open_password_current_text = text
@@ -120,6 +121,7 @@ Item {
             // qmllint disable unqualified
             sourceComponent: PasswordField {
                 label: qsTr("Nouveau mot de passe")
+                refusal: new_refusal.holding ? new_refusal.text : ""
                 enabled: !root.busy
                 Binding on text { value: root.host.open_password_new_text }
                 onTextChanged: root.host.open_password_new_text = text
@@ -164,6 +166,8 @@ Item {
             // qmllint disable unqualified
             sourceComponent: PasswordField {
                 label: qsTr("Confirmer le mot de passe")
+                refusal: root.host.open_password_error === OpenPasswordRefusals.confirmation && error_row.holding
+                         ? error_row.text : ""
                 enabled: !root.busy
                 Binding on text { value: root.host.open_password_confirm_text }
                 onTextChanged: root.host.open_password_confirm_text = text

@@ -10,6 +10,8 @@ Item {
 
     property string label: ""
     property string text: ""
+    // The refusal standing under the field, handed on by its slot (`MessageSlot.refuses`).
+    property string refusal: ""
 
     signal text_edited(string text)
     signal enter_pressed(string text)
@@ -42,6 +44,7 @@ Item {
         echoMode: TextInput.Password
         Accessible.passwordEdit: true
         accessible_name: root.label
+        refusal: root.refusal
         Binding on text { value: root.text }
         onTextEdited: {
             root.text = input.text

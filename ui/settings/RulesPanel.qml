@@ -133,6 +133,7 @@ Item {
                 MessageSlot {
                     id: status_slot
                     name: "status_line"
+                    refuses: pattern_field
                     y: 34 + 4
                     width: root.width
                     text: root.categories_status_text

@@ -53,7 +53,7 @@ Rectangle {
     property string data_folder_path: ""
     property string auto_backup_status_text: ""
     property string auto_backup_detail_text: ""
-    property bool backup_state: false
+    property bool backup_busy: false
     property string backup_summary_text: ""
     property string backup_status_text: ""
     property bool backup_outcome_of_restore: false
@@ -87,7 +87,7 @@ Rectangle {
     property bool persons_status_retry: false
     // The user whose deletion the status refuses: said under that user's row.
     property string persons_refused_id: ""
-    property bool persons_state: false
+    property bool persons_busy: false
     property var import_accounts: null
     property string import_error_text: ""
     property var import_column_names: null
@@ -212,7 +212,10 @@ Rectangle {
         objectName: "page_top"
         readonly property Flickable scrolled_by: page.top_scrolled > 0
             ? (imports_loader.item as ImportsSection)?.scrolling_view ?? null : null
-        z: 1
+        // Over the sections, which scroll under it; under them while one asks a question, so
+        // that a card taller than its section lies whole over the shaded heading (the imports
+        // section, which covers the page, keeps its question inside it).
+        z: (ShownQuestions.any && page.settings_section !== SettingsSections.imports) ? 0 : 1
         width: page.width
         height: Math.max(0, page.section_top - page.top_scrolled)
         clip: true
@@ -352,7 +355,7 @@ Rectangle {
             data_folder_path: page.data_folder_path
             auto_backup_status_text: page.auto_backup_status_text
             auto_backup_detail_text: page.auto_backup_detail_text
-            backup_state: page.backup_state
+            backup_busy: page.backup_busy
             backup_summary_text: page.backup_summary_text
             backup_status_text: page.backup_status_text
             backup_outcome_of_restore: page.backup_outcome_of_restore
@@ -383,7 +386,7 @@ Rectangle {
             open_password_state_failed: page.open_password_state_failed
             open_password_busy: page.open_password_busy
             import_busy: page.import_busy
-            backup_state: page.backup_state
+            backup_busy: page.backup_busy
             Binding on language_index { value: page.language_index }
             onLanguage_indexChanged: page.language_index = language_index
             Binding on regional_format_choice { value: page.regional_format_choice }
@@ -420,7 +423,7 @@ Rectangle {
         sourceComponent: UsersSection {
             objectName: "users_section"
             persons: page.persons
-            persons_state: page.persons_state
+            persons_busy: page.persons_busy
             persons_status_text: page.persons_status_text
             persons_status_retry: page.persons_status_retry
             persons_refused_id: page.persons_refused_id

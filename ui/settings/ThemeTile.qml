@@ -24,10 +24,15 @@ Rectangle {
     border.width: root.selected ? 2 : 1
     border.color: root.selected ? Theme.accent : Theme.border_subtle
 
-    Accessible.role: Accessible.Button
+    // One choice among the themes: heard as a radio button, the chosen one checked, as the eye
+    // sees its frame.
+    Accessible.role: Accessible.RadioButton
     Accessible.ignored: true
     Accessible.name: root.label
+    Accessible.checkable: true
+    Accessible.checked: root.selected
     Accessible.onPressAction: root.chosen(root.theme_index)
+    Accessible.onToggleAction: root.chosen(root.theme_index)
 
     Column {
         x: 12

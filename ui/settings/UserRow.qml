@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/row_names.js" as RowNames
 
 // One user of the list: the name, shortened at its end when too long, and "Supprimer",
 // which only asks for the confirmation.
@@ -15,6 +16,10 @@ Rectangle {
     property string refusal: ""
 
     signal delete_requested()
+
+    // A row of the list, heard by its person, and so is its button after its action.
+    Accessible.role: Accessible.Row
+    Accessible.name: root.person_name
 
     // The row grows by the refusal's room only once one is said of it.
     height: 42 + (refusal_slot.implicitHeight > 0 ? refusal_slot.implicitHeight + 6 : 0)
@@ -40,6 +45,7 @@ Rectangle {
         x: root.width - 8 - width
         danger: true
         text: qsTr("Supprimer")
+        accessible_label: RowNames.named(delete_button.text, root.person_name)
         onClicked: root.delete_requested()
     }
     MessageSlot {

@@ -77,6 +77,13 @@ QQC.ScrollView {
         Repeater {
             objectName: "rows"
             model: root.persons
+            // A user deleted leaves no gap for a moment: the rows below close up at once, so that
+            // the next user's "Supprimer", which takes the keyboard, is shown where the deleted
+            // one stood rather than a row lower, and the list does not scroll to it.
+            onItemRemoved: (index, item) => {
+                if (item) item.visible = false
+                content.forceLayout()
+            }
             // qmllint disable unqualified
             UserRow {
                 required property var model

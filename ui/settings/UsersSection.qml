@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/editor_placement.js" as EditorPlacement
 
 // The Users tab: the household's persons (users), the first-user form while there is none,
@@ -10,7 +11,7 @@ Item {
     id: section
 
     property var persons: null
-    property bool persons_state: false
+    property bool persons_busy: false
     property string persons_status_text: ""
     // The failure is one a new attempt can mend: the line offers "Réessayer".
     property bool persons_status_retry: false
@@ -34,7 +35,7 @@ Item {
 
     readonly property int person_count: section.persons ? section.persons.count : 0
     readonly property bool first_user_shown: section.person_count === 0
-                                             && (section.persons_required || !section.persons_state)
+                                             && (section.persons_required || !section.persons_busy)
     // A refusal of what the first-user form asked is the form's own, under its name; a failure
     // that trying again can mend keeps the banner and its "Réessayer".
     readonly property bool first_user_holds_messages: section.first_user_shown && !section.persons_status_retry
@@ -79,7 +80,7 @@ Item {
             objectName: "note_row"
             width: column.width
             height: Math.max(note.implicitHeight, refreshing.implicitHeight)
-            // "Actualisation…" has its room at the right while no reload runs: the note keeps
+            // The loading word has its room at the right while no reload runs: the note keeps
             // its lines and the list below its place when one starts.
             SettingsText {
                 id: note
@@ -92,9 +93,9 @@ Item {
             SettingsText {
                 id: refreshing
                 objectName: "refreshing"
-                visible: section.persons_state
+                visible: section.persons_busy
                 x: note.width + 10
-                text: qsTr("Actualisation…")
+                text: Loading.word(UiLanguage.index)
                 font.pixelSize: 12
                 color: Theme.text_muted
             }
@@ -129,7 +130,7 @@ Item {
             height: 180
             // qmllint disable unqualified
             sourceComponent: FirstUserForm {
-                busy: section.persons_state
+                busy: section.persons_busy
                 message: section.first_user_holds_messages ? section.persons_status_text : ""
                 Binding on name { value: section.new_person_name }
                 onNameChanged: section.new_person_name = name
@@ -185,7 +186,7 @@ Item {
         sourceComponent: AddUserForm {
             modal: section.editor_over_page
             opener: users_list.item ? (users_list.item as UsersList).add_button : null
-            busy: section.persons_state
+            busy: section.persons_busy
             message: section.persons_status_text
             Binding on name { value: section.new_person_name }
             onNameChanged: section.new_person_name = name

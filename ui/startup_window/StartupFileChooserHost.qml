@@ -23,6 +23,7 @@ FileChooserDialog {
     // As on the start-up card: the line of a step under way or of what to do next is a notice,
     // any other refuses.
     status_color: host.sw.busy || host.sw.status_is_notice ? Theme.status_notice : Theme.danger
+    name_refused: host.sw.refused_field === StartupRefusedFields.file_name
     places: host.sw.places
     entries: host.sw.entries
     path_segments: host.sw.path_segments

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/box_layout.js" as BoxLayout
 
 // The analysis page: a scrolling column of the heading row (title, partial-history badge,
@@ -416,7 +417,7 @@ Item {
                     y: cash_card.slots[0].pos
                     width: cash_card.content_width
                     height: cash_card.slots[0].size
-                    text: page.cash_loading ? qsTr("Chargement…") : page.cash_status_text
+                    text: Loading.value_or_word(page.cash_loading, page.cash_status_text, UiLanguage.index)
                     textFormat: Text.PlainText
                     color: Theme.text_muted
                     horizontalAlignment: Text.AlignHCenter

@@ -183,7 +183,7 @@ Item {
             return [
                 { tag: "drawn", given: {}, status: "", chart: true },
                 { tag: "loading wins over a message",
-                  given: { balance_chart_loading: true, balance_chart_status_text: "Données indisponibles." },
+                  given: { balance_chart_busy: true, balance_chart_status_text: "Données indisponibles." },
                   status: "Chargement…", chart: false },
                 { tag: "a message instead of the chart", given: { balance_chart_status_text: "Données indisponibles." },
                   status: "Données indisponibles.", chart: false },
@@ -256,7 +256,7 @@ Item {
             compare(loads.count, 1)
             compare(seen, 4)
             // Still offered while loading.
-            page.balance_chart_loading = true
+            page.balance_chart_busy = true
             verify(period.enabled)
             UiLanguage.select("de")
             compare(period.currentIndex, 4)

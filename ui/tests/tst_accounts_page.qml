@@ -128,7 +128,7 @@ Item {
 
         function test_page_conditions_data() {
             return [
-                { tag: "loading without rows", given: { accounts_state: true },
+                { tag: "loading without rows", given: { accounts_busy: true },
                   refreshing: true, error: false, empty: false, table: false, notice: false },
                 { tag: "no account", given: {}, refreshing: false, error: false, empty: true, table: false,
                   notice: false },
@@ -872,7 +872,7 @@ Item {
         function test_history_states_data() {
             return [
                 { tag: "loading", given: { history_loading: true, history_point_count: 2 },
-                  state: "Actualisation…", figures: false },
+                  state: "Chargement…", figures: false },
                 { tag: "failed", given: { history_failed: true }, state: "Impossible de charger l’historique du solde.",
                   figures: false },
                 { tag: "no entry", given: {}, state: "Aucun historique disponible", figures: false },
@@ -1014,7 +1014,7 @@ Item {
                                 account_editor_currency_code: "EUR", account_editor_opening_balance: "12,50" })
             const saves = spy(page, "save_account")
             findChild(page, data.field).forceActiveFocus()
-            page.accounts_state = data.busy
+            page.accounts_busy = data.busy
             keyClick(data.key)
             compare(saves.count, data.saves)
             compare(page.account_editor_open, data.open)

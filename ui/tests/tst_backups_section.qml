@@ -60,7 +60,7 @@ Item {
                 { tag: "created summary", property: "backup_summary_text", value: "a.qmbackup", child: "created_backup_summary" },
                 { tag: "chosen summary", property: "backup_selected_summary", value: "b.qmbackup", child: "chosen_backup_summary" },
                 { tag: "restore action", property: "backup_selected_summary", value: " ", child: "restore_chosen_backup_action" },
-                { tag: "progress", property: "backup_state", value: true, child: "backup_progress_line" },
+                { tag: "progress", property: "backup_busy", value: true, child: "backup_progress_line" },
                 { tag: "error", property: "backup_status_text", value: "Impossible d’ouvrir ce dossier.", child: "backup_error_line" },
                 { tag: "success", property: "backup_success_text", value: "Sauvegarde créée avec succès.", child: "backup_success_line" },
                 { tag: "confirmation", property: "restore_confirm_open", value: true, child: "restore_confirm_dialog" },
@@ -118,7 +118,7 @@ Item {
             mouseClick(choose, 5, 5)
             compare(creates.count, 1)
             compare(chooses.count, 1)
-            section.backup_state = true
+            section.backup_busy = true
             section.backup_progress_text = "Sauvegarde en cours…"
             compare(loaded(section, "backup_progress_line").text, "Sauvegarde en cours…")
             for (const button of [create, choose, restore]) {
@@ -129,7 +129,7 @@ Item {
             compare(creates.count, 1)
             compare(chooses.count, 1)
             verify(!section.restore_confirm_open)
-            section.backup_state = false
+            section.backup_busy = false
             verify(restore.enabled, "enabled again without being made anew")
             mouseClick(restore, 5, 5)
             verify(section.restore_confirm_open)
@@ -152,12 +152,12 @@ Item {
             // cannot do while the backups are busy.
             mouseClick(dialog, 3, 3)
             verify(section.restore_confirm_open)
-            section.backup_state = true
+            section.backup_busy = true
             verify(!findChild(dialog, "cancel_button").enabled)
             verify(!findChild(dialog, "confirm_button").enabled)
             keyClick(Qt.Key_Escape)
             verify(section.restore_confirm_open)
-            section.backup_state = false
+            section.backup_busy = false
             keyClick(Qt.Key_Escape)
             verify(!section.restore_confirm_open)
             section.restore_confirm_open = true
@@ -181,9 +181,14 @@ Item {
             const card = findChild(dialog, "card")
             compare(card.width, data.card)
             compare(card.x, data.x)
+            // As tall as its texts: centred on the section where they fit there, else over the
+            // rest of the window (a short section), inside it.
             const wanted = dialog.natural_height
-            compare(card.height, Math.min(data.height - 24, wanted))
-            compare(card.y, (data.height - card.height) / 2)
+            compare(card.height, wanted)
+            const placed = card.mapToItem(null, 0, 0)
+            verify(placed.y >= 12 && placed.y + card.height <= dialog.window_height - 12,
+                   "the card at " + placed.y + " in a window of " + dialog.window_height)
+            if (wanted <= data.height - 24) compare(card.y, (data.height - card.height) / 2)
             const box = findChild(dialog, "summary_box")
             compare(box.height, findChild(box, "info_text").implicitHeight + 20)
             compare(findChild(dialog, "cancel_button").width, 110)
@@ -261,7 +266,7 @@ Item {
 
         function test_colours(data) {
             Theme.theme_index = data.theme
-            const section = make({ backup_selected_summary: "b.qmbackup", backup_state: true, backup_progress_text: "…",
+            const section = make({ backup_selected_summary: "b.qmbackup", backup_busy: true, backup_progress_text: "…",
                                    backup_status_text: "Erreur", backup_success_text: "Succès", restore_journal_kept: true })
             const c = (v) => rgb(v[0], v[1], v[2])
             same_colour(findChild(section, "state_badge").color, c(data.working), "badge while working")
@@ -282,7 +287,7 @@ Item {
             same_colour(Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, 1), c(data.shadow), "card shadow")
             fuzzyCompare(shadow.color.a * 255, data.shadow_alpha, 0.5)
             compare(shadow.blur, data.theme === 4 ? 18 : 14)
-            section.backup_state = false
+            section.backup_busy = false
             section.restore_confirm_open = true
             const dialog_shadow = findChild(loaded(section, "restore_confirm_dialog"), "card_shadow")
             fuzzyCompare(dialog_shadow.color.a * 255, data.dialog_shadow_alpha, 0.5)

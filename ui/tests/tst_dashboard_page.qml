@@ -451,8 +451,9 @@ Item {
             compare(findChild(findChild(page, "key_figure_0"), "caption").text, data.caption)
         }
 
-        // Until the figures are read, no card claims there is nothing: the charts, the lists,
-        // the balance card and the key figures say "Chargement…", a count read before is kept.
+        // Until the figures are read, no card claims there is nothing: the charts, the ring of the
+        // balances, the lists, the balance card and the key figures say "Chargement…", a count read
+        // before is kept.
         function test_loading_shows_no_empty_state_data() {
             return [
                 { tag: "wide", width: 1700 },
@@ -463,8 +464,13 @@ Item {
             const page = make({ width: data.width, income_expense_series: [], category_series: [],
                                 upcoming_payments: [], budget_lines: [], planned_count_text: "0",
                                 income_text: "—", expenses_text: "—", net_text: "—",
-                                figures_loading: true, loading: true, account_count_text: "0" })
+                                figures_loading: true, loading: true, account_count_text: "0",
+                                distribution_total_text: "1 200,00 €" })
             const message = (name) => findChild(page, name).item.message
+            // The ring of the balances, in the wide row of charts and in the narrow column.
+            const rings = () => [findChild(page, "distribution_chart"),
+                                 findChild(findChild(page, "narrow_distribution_card"), "distribution_chart")]
+                                .map(ring => ring.center_value)
             const list_message = (name) => findChild(findChild(page, name), "list_card_empty_state").item.message
             const values = () => [1, 2, 3, 4].map(i => findChild(findChild(page, "key_figure_" + i), "value").text)
             compare(message("income_empty_state"), "Chargement…")
@@ -472,6 +478,7 @@ Item {
             compare(list_message("upcoming_card"), "Chargement…")
             compare(list_message("budgets_card"), "Chargement…")
             compare(values(), ["Chargement…", "Chargement…", "Chargement…", "Chargement…"])
+            compare(rings(), ["Chargement…", "Chargement…"])
             // Said in the text's colour, not as an income or an expense.
             verify(Qt.colorEqual(page.key_figure(3).value_color, Theme.text))
             compare(page.key_figure(0).value, "Chargement…")
@@ -480,6 +487,7 @@ Item {
             // None takes the plural.
             compare(page.key_figure(0).caption, "0 comptes · Comptabilisé")
             page.figures_loading = false
+            compare(rings(), ["1 200,00 €", "1 200,00 €"])
             compare(message("income_empty_state"), "Aucune opération comptabilisée.")
             compare(message("category_empty_state"), "Aucune dépense comptabilisée.")
             compare(list_message("upcoming_card"), "Aucune échéance prévue dans les 30 prochains jours.")

@@ -30,6 +30,22 @@ Item {
         }
     }
 
+    // A date in a labelled row, as forms lay them out.
+    Component {
+        id: captioned_component
+        Item {
+            property string field_caption: ""
+            readonly property alias field: captioned_field
+            width: 340
+            height: 38
+            DateField {
+                id: captioned_field
+                width: 340
+                height: 38
+            }
+        }
+    }
+
     Component {
         id: spy_component
         SignalSpy { signalName: "edited" }
@@ -48,6 +64,12 @@ Item {
             verify(field)
             const spy = createTemporaryObject(spy_component, scene, { target: field })
             return { field: field, spy: spy }
+        }
+
+        function make_captioned(caption) {
+            const row = createTemporaryObject(captioned_component, scene, { x: 40, y: 100, field_caption: caption })
+            verify(row)
+            return row
         }
 
         function open(field) {
@@ -474,6 +496,10 @@ Item {
             verify(UiLanguage.select(data.code))
             const field = make({}).field
             compare(findChild(field, "calendar_button").Accessible.name, data.open)
+            // In a labelled row the button is heard with the date it opens: a form of two dates
+            // has two buttons told apart.
+            const row = make_captioned("Date de début")
+            compare(findChild(row.field, "calendar_button").Accessible.name, data.open + " — Date de début")
             const popup = open(field)
             compare(findChild(popup.contentItem, "previous_month").Accessible.name, data.previous)
             compare(findChild(popup.contentItem, "next_month").Accessible.name, data.next)

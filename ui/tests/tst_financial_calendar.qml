@@ -189,23 +189,23 @@ Item {
         function test_texts_in_the_five_languages_data() {
             return [
                 { tag: "fr", code: "", days: ["Lun", "Mar", "Mer", "Jeu", "Ven", "Sam", "Dim"], today: "Aujourd'hui",
-                  refreshing: "Actualisation…", previous: "Mois précédent",
+                  refreshing: "Chargement…", previous: "Mois précédent",
                   legend: "+ Recette  − Dépense  ◆ Crédit  ↔ Virement  × Annulé  ? Provenance à vérifier  ¤ Plusieurs devises",
                   empty: "Aucune opération financière pour cette date." },
                 { tag: "de", code: "de", days: ["Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"], today: "Heute",
-                  refreshing: "Aktualisieren…", previous: "Vorheriger Monat",
+                  refreshing: "Laden…", previous: "Vorheriger Monat",
                   legend: "+ Einnahme  − Ausgabe  ◆ Darlehen  ↔ Überweisung  × Storniert  ? Herkunft prüfen  ¤ Mehrere Währungen",
                   empty: "Keine Finanzbuchung an diesem Tag." },
                 { tag: "en", code: "en", days: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"], today: "Today",
-                  refreshing: "Refreshing…", previous: "Previous month",
+                  refreshing: "Loading…", previous: "Previous month",
                   legend: "+ Income  − Expense  ◆ Mortgage  ↔ Transfer  × Cancelled  ? Verify source  ¤ Multiple currencies",
                   empty: "No financial transaction on this date." },
                 { tag: "es", code: "es", days: ["Lun", "Mar", "Mié", "Jue", "Vie", "Sáb", "Dom"], today: "Hoy",
-                  refreshing: "Actualizando…", previous: "Mes anterior",
+                  refreshing: "Cargando…", previous: "Mes anterior",
                   legend: "+ Ingreso  − Gasto  ◆ Hipoteca  ↔ Transferencia  × Cancelado  ? Verificar origen  ¤ Varias monedas",
                   empty: "Ninguna operación financiera en esta fecha." },
                 { tag: "pt", code: "pt", days: ["Seg", "Ter", "Qua", "Qui", "Sex", "Sáb", "Dom"], today: "Hoje",
-                  refreshing: "A atualizar…", previous: "Mês anterior",
+                  refreshing: "A carregar…", previous: "Mês anterior",
                   legend: "+ Receita  − Despesa  ◆ Crédito  ↔ Transferência  × Cancelado  ? Verificar origem  ¤ Várias moedas",
                   empty: "Nenhuma operação financeira nesta data." },
             ]
@@ -497,24 +497,49 @@ Item {
             }
         }
 
+        // A day is heard by its date as the language writes it, its events counted in words
+        // that agree with the count, and each event with its amount.
         function test_day_cell_accessible_label_data() {
+            const rent = "Loyer −950,00 €"
+            const salary = "Salaire +2 500,00 €"
             return [
-                { tag: "fr, no entry", code: "", fields: {}, label: "2025-06-14 · 0 Événements" },
-                { tag: "en, one entry", code: "en", fields: { event_count: 1 }, label: "2025-06-14 · 1 Events" },
-                { tag: "de, currencies", code: "de", fields: { event_count: 4, multi_currency: true },
-                  label: "2025-06-14 · 4 Ereignisse · Mehrere Währungen" },
-                { tag: "es", code: "es", fields: { event_count: 2, multi_currency: true },
-                  label: "2025-06-14 · 2 Eventos · Varias monedas" },
-                { tag: "pt", code: "pt", fields: { event_count: 2, multi_currency: true },
-                  label: "2025-06-14 · 2 Eventos · Várias moedas" },
+                { tag: "fr, no event", code: "", date: "Samedi 14 juin 2025", events: [],
+                  label: "Samedi 14 juin 2025 · aucun événement" },
+                { tag: "fr, one event", code: "", date: "Samedi 14 juin 2025", events: [rent],
+                  label: "Samedi 14 juin 2025 · 1 événement : Loyer −950,00 €" },
+                { tag: "fr, two events", code: "", date: "Samedi 14 juin 2025", events: [rent, salary],
+                  label: "Samedi 14 juin 2025 · 2 événements : Loyer −950,00 € ; Salaire +2 500,00 €" },
+                { tag: "en, no event", code: "en", date: "Saturday 14 June 2025", events: [],
+                  label: "Saturday 14 June 2025 · no events" },
+                { tag: "en, one event", code: "en", date: "Saturday 14 June 2025", events: [rent],
+                  label: "Saturday 14 June 2025 · 1 event: Loyer −950,00 €" },
+                { tag: "en, two events", code: "en", date: "Saturday 14 June 2025", events: [rent, salary],
+                  label: "Saturday 14 June 2025 · 2 events: Loyer −950,00 €; Salaire +2 500,00 €" },
+                { tag: "es, one event", code: "es", date: "Sábado 14 de junio de 2025", events: [rent],
+                  label: "Sábado 14 de junio de 2025 · 1 evento: Loyer −950,00 €" },
+                { tag: "es, two events, currencies", code: "es", date: "Sábado 14 de junio de 2025",
+                  events: [rent, "Salaire +2 500,00 $"], multi_currency: true,
+                  label: "Sábado 14 de junio de 2025 · 2 eventos: Loyer −950,00 €; Salaire +2 500,00 $ · Varias monedas" },
+                { tag: "pt, no event", code: "pt", date: "Sábado 14 de junho de 2025", events: [],
+                  label: "Sábado 14 de junho de 2025 · nenhum evento" },
+                { tag: "pt, two events", code: "pt", date: "Sábado 14 de junho de 2025", events: [rent, salary],
+                  label: "Sábado 14 de junho de 2025 · 2 eventos: Loyer −950,00 €; Salaire +2 500,00 €" },
+                { tag: "de, one event", code: "de", date: "Samstag, 14. Juni 2025", events: [rent],
+                  label: "Samstag, 14. Juni 2025 · 1 Ereignis: Loyer −950,00 €" },
+                { tag: "de, two events, currencies", code: "de", date: "Samstag, 14. Juni 2025",
+                  events: [rent, "Salaire +2 500,00 $"], multi_currency: true,
+                  label: "Samstag, 14. Juni 2025 · 2 Ereignisse: Loyer −950,00 €; Salaire +2 500,00 $ · Mehrere Währungen" },
             ]
         }
 
         function test_day_cell_accessible_label(data) {
             verify(UiLanguage.select(data.code))
-            const cell = make_cell(day_record(Object.assign({ date_key: "2025-06-14" }, data.fields)))
+            const cell = make_cell(day_record({ date_key: "2025-06-14", heard_date: data.date, heard_events: data.events,
+                                                event_count: data.events.length,
+                                                multi_currency: !!data.multi_currency }))
             compare(cell.Accessible.role, Accessible.Button)
             compare(cell.Accessible.name, data.label)
+            compare(findChild(cell, "focus_scope").Accessible.name, data.label, "heard where the keyboard is")
         }
 
         function test_day_cell_keys_and_focus_ring() {

@@ -79,7 +79,7 @@ Item {
                 { tag: "button", component: button_component, name: "Enregistrer" },
                 { tag: "button a host names", component: named_button_component, name: "Mois suivant" },
                 { tag: "icon button", component: icon_button_component, name: "Fermer", focused_by_press: true },
-                { tag: "tab button", component: tab_component, name: "Calendrier" },
+                { tag: "tab button", component: tab_component, name: "Calendrier", role: Accessible.PageTab },
                 { tag: "row edit button", component: edit_component, name: "Modifier Loyer" },
                 { tag: "side bar entry", component: side_bar_component, name: "Comptes",
                   description: "Ajoutez d’abord un utilisateur." },
@@ -95,7 +95,7 @@ Item {
             // One element, not two: the control's root stays out of the tree.
             verify(control.Accessible.ignored)
             verify(!keys.Accessible.ignored)
-            compare(keys.Accessible.role, Accessible.Button)
+            compare(keys.Accessible.role, data.role !== undefined ? data.role : Accessible.Button)
             compare(keys.Accessible.name, data.name)
             compare(keys.Accessible.description, data.description || "")
             // Its extents are the control's.

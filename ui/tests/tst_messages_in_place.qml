@@ -596,10 +596,10 @@ Item {
                 { tag: "net worth", component: net_worth_component, width: 1280, height: 720,
                   rows: "net_worth_scroll", status: "status_text", busy: "loading" },
                 { tag: "transactions", component: transactions_component, width: 1040, height: 720,
-                  rows: "table_loader", status: "transactions_status_text", busy: "transactions_state" },
+                  rows: "table_loader", status: "transactions_status_text", busy: "transactions_busy" },
                 // Its only status line is the notice of a reload.
                 { tag: "accounts", component: accounts_component, width: 1280, height: 720,
-                  rows: "accounts_table", status: "", busy: "accounts_state" },
+                  rows: "accounts_table", status: "", busy: "accounts_busy" },
             ]
         }
 
@@ -830,7 +830,7 @@ Item {
                   open: { settings_section: SettingsSections.categories, category_editor_open: true },
                   form: ["categories_slot", "editor_loader"] },
                 { tag: "users", component: settings_component, open: { settings_section: SettingsSections.users },
-                  form: ["users_slot"], busy: [{ persons_state: true }] },
+                  form: ["users_slot"], busy: [{ persons_busy: true }] },
                 { tag: "users, adding one", component: settings_component,
                   open: { settings_section: SettingsSections.users, add_person_form_open: true },
                   form: ["users_slot", "add_user_form"] },

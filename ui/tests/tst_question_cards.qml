@@ -39,7 +39,7 @@ Item {
     }
     QtObject {
         id: backup_section
-        property bool backup_state: false
+        property bool backup_busy: false
         property bool restore_confirm_open: true
         property string backup_selected_summary: "quillmoor-2026-03-05-140700.qmbackup\nCréée le 05/03/2026 à 14:07 · 1,5 Mo\n2 comptes · 1 234 transactions"
         function restore_backup() {}
@@ -48,7 +48,7 @@ Item {
         id: transactions_page
         property int editor_mode: TransactionEditorModes.transaction
         property int editor_protection_kind: TransactionProtections.loan_payment
-        property bool transactions_state: false
+        property bool transactions_busy: false
         property bool delete_dialog_open: true
         property bool cancellation_dialog_open: true
         property string delete_target_id: "t-1"
@@ -146,6 +146,8 @@ Item {
 
         function cleanup() {
             UiLanguage.select("")
+            scene.width = 1280
+            scene.height = 720
         }
 
         function ringed(button) {
@@ -184,6 +186,10 @@ Item {
         function test_every_card(data) {
             verify(UiLanguage.select(data.code))
             verify(!ShownQuestions.any)
+            // The window of that size, which the card takes its room from.
+            scene.width = data.window.width
+            scene.height = data.window.height
+            tryVerify(() => scene.Window.height === data.window.height, Patience.ms, "the window takes the size")
             const host = make_host(data.file, data.window)
             const opener = findChild(host, "opener")
             mouseClick(opener)
@@ -199,10 +205,24 @@ Item {
             // Opened on its safe answer, ringed.
             verify(ringed(cancel), "the safe answer is ringed as the card opens")
 
-            // The card inside its host, its buttons inside the card, their words whole.
-            verify(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= host.width
-                   && frame.y + frame.height <= host.height,
-                   "the card " + [frame.x, frame.y, frame.width, frame.height] + " in " + [host.width, host.height])
+            // The card inside its host where its texts fit there, else over the rest of the window,
+            // as tall as its texts while the window has room: no sentence under a scroll bar.
+            const texts = findChild(card, "texts_view")
+            const fits_host = card.natural_height <= host.height - 24
+            const fits_window = card.natural_height <= scene.height - 24
+            const placed = frame.mapToItem(scene, 0, 0)
+            verify(frame.x >= 0 && frame.x + frame.width <= host.width && placed.y >= 0
+                   && placed.y + frame.height <= scene.height,
+                   "the card " + [placed.x, placed.y, frame.width, frame.height] + " in the window "
+                   + [scene.width, scene.height])
+            if (fits_host) {
+                verify(frame.y >= 0 && frame.y + frame.height <= host.height,
+                       "the card " + [frame.x, frame.y, frame.width, frame.height] + " in " + [host.width, host.height])
+            }
+            if (fits_window) {
+                compare(frame.height, card.natural_height, "the card is as tall as its texts")
+                verify(!texts.interactive, "no text of the card scrolls while the window has room")
+            }
             for (const button of [cancel, confirm]) {
                 const corner = button.mapToItem(frame, 0, 0)
                 verify(corner.x >= 0 && corner.y >= 0 && corner.x + button.width <= frame.width

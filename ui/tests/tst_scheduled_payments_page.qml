@@ -872,7 +872,7 @@ Item {
             waitForRendering(page)
             const empty = findChild(page, "forecast_empty")
             verify(empty.visible)
-            compare(empty.text, data.coming ? "Calcul de la prévision…" : "Aucun flux futur sur cette période.")
+            compare(empty.text, data.coming ? "Chargement…" : "Aucun flux futur sur cette période.")
         }
 
         function test_texts_in_five_languages_data() {
@@ -988,7 +988,7 @@ Item {
             }
             // The busy text changes the button, still at its own width.
             panel.busy = true
-            compare(button.text, "Calcul…")
+            compare(button.text, "Chargement…")
             compare(button.width, button.implicitWidth)
         }
 

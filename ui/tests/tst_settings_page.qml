@@ -134,7 +134,7 @@ Item {
 
         function test_without_persons_only_the_users_tab_works() {
             const page = make({ persons_required: true, settings_section: SettingsSections.users, persons: no_persons,
-                                persons_state: false })
+                                persons_busy: false })
             for (let i = 0; i < 7; ++i) {
                 compare(findChild(page, "settings_tab_" + i).enabled, i === 1, "tab " + i)
                 mouseClick(findChild(page, "settings_tab_" + i))
@@ -155,7 +155,7 @@ Item {
         }
         function test_a_locked_tab_says_why_when_clicked(data) {
             const page = make({ persons_required: true, settings_section: SettingsSections.users, persons: no_persons,
-                                persons_state: false })
+                                persons_busy: false })
             const notice = findChild(page, "first_user_notice")
             verify(notice)
             verify(!notice.visible, "no notice before a click")
@@ -489,7 +489,7 @@ Item {
         }
         function test_another_file_waits_for_running_writes(data) {
             const page = make({ settings_section: 0, open_password_busy: data.password, import_busy: data.importing,
-                                backup_state: data.backup })
+                                backup_busy: data.backup })
             const button = findChild(section(page, "general"), "relaunch_button")
             compare(button.enabled, data.enabled)
             const relaunches = spy(page, "request_relaunch")
@@ -542,7 +542,10 @@ Item {
                 compare(tile.width, 118)
                 compare(tile.height, 98)
                 compare(tile.selected, i === 1)
-                compare(tile.Accessible.role, Accessible.Button)
+                // One choice among the themes, the chosen one heard checked.
+                compare(tile.Accessible.role, Accessible.RadioButton)
+                verify(tile.Accessible.checkable)
+                compare(tile.Accessible.checked, i === 1)
             }
             // Each swatch shows its own theme.
             for (let i = 0; i < 5; ++i) {
@@ -625,7 +628,7 @@ Item {
         }
         function test_users_section_by_state(data) {
             const page = make({ settings_section: 1, persons: data.persons === "two" ? two_persons : no_persons,
-                                persons_state: data.busy, persons_status_text: data.status,
+                                persons_busy: data.busy, persons_status_text: data.status,
                                 persons_status_retry: data.retry === true, persons_required: data.required === true })
             const users = section(page, "users")
             compare(findChild(users, "refreshing").visible, data.busy)
@@ -644,7 +647,7 @@ Item {
         }
 
         function test_first_user_form_adds_the_name_as_typed() {
-            const page = make({ settings_section: 1, persons: no_persons, persons_state: false, new_person_name: "An" })
+            const page = make({ settings_section: 1, persons: no_persons, persons_busy: false, new_person_name: "An" })
             const form = findChild(section(page, "users"), "first_user_form").item
             const field = findChild(form, "name_field")
             compare(field.text, "An")
@@ -667,7 +670,7 @@ Item {
         // and what is typed next lands in the name. A failure that trying again can mend stays
         // in the banner with its "Réessayer".
         function test_the_first_users_refusal_stands_under_its_name() {
-            const page = make({ settings_section: 1, persons: no_persons, persons_state: false, persons_required: true })
+            const page = make({ settings_section: 1, persons: no_persons, persons_busy: false, persons_required: true })
             const users = section(page, "users")
             const loader = findChild(users, "first_user_form")
             const form = loader.item
@@ -680,14 +683,14 @@ Item {
             verify(field.activeFocus)
             keyClick(Qt.Key_Return)
             compare(adds.count, 2)
-            page.persons_state = true
+            page.persons_busy = true
             compare(loader.item, form)
             verify(field.activeFocus)
             verify(!findChild(form, "add_button").enabled)
             keyClick(Qt.Key_Return)
             compare(adds.count, 2)
             page.persons_status_text = "Nom invalide."
-            page.persons_state = false
+            page.persons_busy = false
             const message = findChild(form, "form_message")
             verify(message.visible)
             compare(message.text, "Nom invalide.")
@@ -718,12 +721,12 @@ Item {
             ]
         }
         function test_add_user_panel_keys(data) {
-            const page = make({ settings_section: 1, persons: two_persons, persons_state: false,
+            const page = make({ settings_section: 1, persons: two_persons, persons_busy: false,
                                 add_person_form_open: true, new_person_name: "Cleo" })
             const form = findChild(section(page, "users"), "add_user_form").item
             const adds = spy(page, "add_person")
             findChild(form, "name_field").forceActiveFocus()
-            page.persons_state = data.busy
+            page.persons_busy = data.busy
             keyClick(data.key)
             compare(adds.count, data.adds)
             if (data.adds > 0) {
@@ -733,7 +736,7 @@ Item {
         }
 
         function test_deleting_a_user_asks_first() {
-            const page = make({ settings_section: 1, persons: two_persons, persons_state: false })
+            const page = make({ settings_section: 1, persons: two_persons, persons_busy: false })
             const users = section(page, "users")
             const list = findChild(users, "users_list").item
             waitForRendering(list)
@@ -779,7 +782,7 @@ Item {
 
         function test_the_user_delete_question_names_the_user(data) {
             verify(UiLanguage.select(data.code))
-            const page = make({ settings_section: 1, persons: two_persons, persons_state: false })
+            const page = make({ settings_section: 1, persons: two_persons, persons_busy: false })
             const users = section(page, "users")
             const list = findChild(users, "users_list").item
             waitForRendering(list)
@@ -800,7 +803,7 @@ Item {
             ]
         }
         function test_add_user_panel(data) {
-            const page = make({ width: data.width, settings_section: 1, persons: two_persons, persons_state: false })
+            const page = make({ width: data.width, settings_section: 1, persons: two_persons, persons_busy: false })
             const users = section(page, "users")
             verify(!findChild(users, "add_user_form").active)
             mouseClick(findChild(findChild(users, "users_list").item, "add_button"))
@@ -809,11 +812,11 @@ Item {
             verify(loader.active)
             compare(loader.width, data.panel)
             const form = loader.item
-            page.persons_state = true
+            page.persons_busy = true
             verify(!findChild(form, "confirm_button").enabled)
             verify(!findChild(form, "cancel_button").enabled)
             verify(findChild(form, "close_button").enabled)
-            page.persons_state = false
+            page.persons_busy = false
             page.new_person_name = "Cleo"
             const adds = spy(page, "add_person")
             mouseClick(findChild(form, "confirm_button"))
@@ -837,7 +840,7 @@ Item {
         }
         function test_a_long_list_of_users_ends_on_a_whole_row(data) {
             const page = make({ width: 633, height: data.height, settings_section: 1, persons: nine_persons,
-                                persons_state: false })
+                                persons_busy: false })
             const list = findChild(section(page, "users"), "users_list").item
             Patience.settle(test_case, page)
             verify(list.contentHeight > list.height + 1, "fewer users shown than the household has")
@@ -874,7 +877,7 @@ Item {
         }
         function test_texts_in_five_languages(data) {
             verify(UiLanguage.select(data.code))
-            const page = make({ width: 900, settings_section: 0, persons: no_persons, persons_state: false,
+            const page = make({ width: 900, settings_section: 0, persons: no_persons, persons_busy: false,
                                 open_password_state_known: true })
             compare(findChild(page, "page_header").title, data.title)
             compare(findChild(page, "settings_tab_0").text, data.general)
@@ -920,11 +923,11 @@ Item {
 
         function test_the_backups_tab_holds_the_backups_section_linked_to_the_page() {
             const page = make({ settings_section: SettingsSections.backups, backup_selected_summary: "sauvegarde.qmbackup",
-                                backup_state: true, restore_confirm_open: true })
+                                backup_busy: true, restore_confirm_open: true })
             const backups = section(page, "backups")
             compare(backups.objectName, "backups_section")
             compare(backups.backup_selected_summary, "sauvegarde.qmbackup")
-            verify(backups.backup_state)
+            verify(backups.backup_busy)
             verify(backups.restore_confirm_open, "the page's value wins when the section is made")
             backups.restore_confirm_open = false
             verify(!page.restore_confirm_open)

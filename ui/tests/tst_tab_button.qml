@@ -125,8 +125,12 @@ Item {
 
         function test_accessibility() {
             const tab = make({}).tab
-            compare(tab.Accessible.role, Accessible.Button)
+            compare(tab.Accessible.role, Accessible.PageTab)
             compare(tab.Accessible.name, "Calendrier")
+            verify(tab.Accessible.selectable)
+            compare(tab.Accessible.selected, tab.selected)
+            tab.selected = !tab.selected
+            compare(tab.Accessible.selected, tab.selected, "the chosen tab is heard so")
             compare(findChild(tab, "label").Accessible.role, Accessible.StaticText)
         }
     }

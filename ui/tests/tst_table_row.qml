@@ -382,7 +382,7 @@ Item {
             compare(label.text, data.compact ? "✎" : "✎ Bearbeiten")
             compare(label.width, Math.ceil(label.implicitWidth), "the label whole")
             compare(findChild(edit.item, "edit_tooltip").active, data.compact, "the words in a tooltip")
-            compare(edit.item.Accessible.name, "Bearbeiten")
+            compare(edit.item.Accessible.name, "Bearbeiten — " + row.accessible_summary)
             const actions_start = width - 12 - (data.compact ? 56 : 130)
             verify(edit.x >= actions_start - 0.5 && edit.x + edit.item.width <= width - 12 + 0.5,
                    "the edit button in the actions column: " + edit.x)
@@ -557,7 +557,9 @@ Item {
             const row = make({ show_edit: true, show_history: true, show_delete: true, show_post: true,
                                columns: { flex: [1, 1, 1, 1, 1, 1], actions_width: 200 } })
             const edit = action(row, "edit_action").item
-            compare(edit.Accessible.name, data.edit)
+            // Heard by its action and its row.
+            verify(row.accessible_summary !== "")
+            compare(edit.Accessible.name, data.edit + " — " + row.accessible_summary)
             compare(edit.text, data.edit_text)
             compare(edit.Accessible.role, Accessible.Button)
             // The label keeps its natural width centred between 4 px paddings, in a button at
@@ -569,10 +571,10 @@ Item {
             compare(edit.width, Math.max(88, natural + 2 + 8))
             verify(label.x + label.width <= edit.width - 4 + 0.5, "the label inside its button")
             const history = action(row, "history_action").item
-            compare(history.Accessible.name, data.history)
+            compare(history.Accessible.name, data.history + " — " + row.accessible_summary)
             compare(history.tooltip, data.history)
             const remove = action(row, "delete_action").item
-            compare(remove.Accessible.name, data.del)
+            compare(remove.Accessible.name, data.del + " — " + row.accessible_summary)
             compare(remove.tooltip, "", "the delete button has no tooltip")
             compare(action(row, "post_action").item.tooltip, data.post)
             row.history_label = "Historique du solde"
@@ -644,7 +646,7 @@ Item {
             verify(tip, "a tooltip names what a click does")
             compare(tip.text, "Désactiver la règle")
             tryVerify(() => tip.shown, Patience.ms)
-            compare(touch.Accessible.name, "Active · Désactiver la règle")
+            compare(touch.Accessible.name, "Active · Désactiver la règle — " + row.accessible_summary)
             mouseMove(scene, 1, 1)
             tryVerify(() => !badge.hovered)
             const ring = findChild(badge, "focus_ring")
@@ -705,7 +707,7 @@ Item {
             const touch = findChild(badge, "status_badge_touch")
             verify(touch.active)
             compare(touch.item.Accessible.role, Accessible.Button)
-            compare(touch.item.Accessible.name, "Active")
+            compare(touch.item.Accessible.name, "Active — " + row.accessible_summary)
             mouseClick(badge, 50, 12)
             compare(clicks.count, 1)
             verify(findChild(badge, "status_badge_focus").activeFocus)

@@ -227,12 +227,12 @@ Item {
         }
 
         function test_close_and_cancel_only_close() {
-            const page = make({ editor_mode: 1, transactions_state: true })
+            const page = make({ editor_mode: 1, transactions_busy: true })
             const dialog = editor(page)
             verify(!findChild(dialog, "cancel_button").enabled)
             mouseClick(findChild(dialog, "close_button"))
             compare(page.editor_mode, 0)
-            page.transactions_state = false
+            page.transactions_busy = false
             page.editor_mode = 2
             mouseClick(findChild(editor(page), "cancel_button"))
             compare(page.editor_mode, 0)
@@ -762,7 +762,7 @@ Item {
             const saves = spy(page, "save_transaction")
             const transfers = spy(page, "save_transfer")
             findChild(editor(page), data.field).forceActiveFocus()
-            page.transactions_state = data.busy
+            page.transactions_busy = data.busy
             keyClick(data.key)
             compare(saves.count, data.saves)
             compare(transfers.count, data.transfers)

@@ -404,7 +404,7 @@ Item {
         }
 
         function test_list_states(data) {
-            const page = make({ transactions_state: data.loading, transactions: data.rows ? two_rows : null,
+            const page = make({ transactions_busy: data.loading, transactions: data.rows ? two_rows : null,
                                 transactions_notice_text: data.notice, transactions_stale: !!data.stale })
             compare(shown(page, "loading_state"), data.loading_card)
             compare(shown(page, "empty_state"), data.empty)
@@ -445,13 +445,43 @@ Item {
             const button = findChild(page, "export_button")
             verify(button.enabled)
             verify(shown(page, "export_notice"))
-            page.transactions_state = true
+            page.transactions_busy = true
             verify(!button.enabled)
             verify(!shown(page, "export_notice"))
             verify(shown(page, "refreshing_notice"))
-            page.transactions_state = false
+            page.transactions_busy = false
             page.transactions = null
             verify(!button.enabled)
+        }
+
+        // An export's result line beside "Exporter" in a narrow window: the row takes a second
+        // line before the line pushes the button past the page's edge, and a line longer than
+        // that whole second line shortens there; every button stays whole in the page.
+        function test_the_export_line_wraps_the_row_before_a_button_is_cut_data() {
+            return [{ tag: "one line holds it", width: 1100, notice: "2 transactions exportées.", two: false },
+                    { tag: "the line takes the second row", width: 700,
+                      notice: "300 transactions exportées dans quillmoor-transactions-2027-01-01.csv.", two: true },
+                    { tag: "longer than the second row", width: 420,
+                      notice: "300 transactions exportées dans quillmoor-transactions-de-la-famille-2027-01-01.csv.",
+                      two: true }]
+        }
+        function test_the_export_line_wraps_the_row_before_a_button_is_cut(data) {
+            const page = make({ width: data.width, transactions: two_rows, transactions_export_notice: data.notice })
+            const row = findChild(page, "header_row")
+            tryCompare(row, "two_lines", data.two)
+            const export_button = findChild(page, "export_button")
+            const notice = findChild(page, "export_notice")
+            waitForRendering(page)
+            for (const name of ["new_transaction_button", "new_transfer_button", "export_button"]) {
+                const button = findChild(page, name)
+                const at = button.mapToItem(page, 0, 0)
+                verify(at.x >= 0 && at.x + button.width <= page.width + 0.5,
+                       name + " at " + at.x + "–" + (at.x + button.width) + " in " + page.width)
+            }
+            const notice_at = notice.mapToItem(page, 0, 0)
+            const button_at = export_button.mapToItem(page, 0, 0)
+            verify(notice_at.x + notice.width <= button_at.x + 0.5, "the line ends before \"Exporter\"")
+            verify(notice_at.x >= -0.5, "the line starts in the page")
         }
 
         function test_header_buttons_raise_their_callbacks() {
@@ -582,7 +612,7 @@ Item {
             }
             compare(list.contentY, 600)
             compare(list.count, 60)
-            page.transactions_state = true
+            page.transactions_busy = true
             const button = findChild(footer.item, "load_more_button")
             compare(button.text, "Chargement…")
             verify(!button.enabled)
@@ -706,10 +736,10 @@ Item {
             compare(cancels.signalArguments[0][0], "m-1")
             compare(recurring.count, 0)
             verify(page.cancellation_dialog_open)
-            page.transactions_state = true
+            page.transactions_busy = true
             dialog.cancel()
             verify(page.cancellation_dialog_open)
-            page.transactions_state = false
+            page.transactions_busy = false
             keyClick(Qt.Key_Escape)
             verify(!page.cancellation_dialog_open)
         }
@@ -725,10 +755,10 @@ Item {
             compare(dialog.title, "Annuler cette opération récurrente ?")
             compare(dialog.message, "05/03/2025 · Courant\nLoyer · −650,00 €")
             compare(dialog.status_text, "Refusé.")
-            page.transactions_state = true
+            page.transactions_busy = true
             dialog.confirm()
             compare(recurring.count, 0)
-            page.transactions_state = false
+            page.transactions_busy = false
             dialog.confirm()
             compare(recurring.count, 1)
             page.editor_mode = 0

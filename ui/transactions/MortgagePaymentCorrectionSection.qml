@@ -113,6 +113,7 @@ Flickable {
             label: qsTr("Catégorie du paiement")
 
             CategoryChoiceField {
+                id: payment_category_field
                 objectName: "payment_category_field"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
@@ -129,6 +130,7 @@ Flickable {
             MessageSlot {
                 id: category_refusal
                 name: "category_refusal"
+                refuses: payment_category_field
                 room_from_first_message: true
                 // Its room comes when the section is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -142,6 +144,7 @@ Flickable {
             label: qsTr("Capital remboursé")
 
             EditorLineEdit {
+                id: principal_field
                 objectName: "principal_field"
                 value: root.page.mortgage_payment_principal_text
                 onTyped: (text) => {
@@ -154,6 +157,7 @@ Flickable {
             MessageSlot {
                 id: principal_refusal
                 name: "principal_refusal"
+                refuses: principal_field
                 room_from_first_message: true
                 // Its room comes when the section is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -167,6 +171,7 @@ Flickable {
             label: qsTr("Intérêts")
 
             EditorLineEdit {
+                id: interest_field
                 objectName: "interest_field"
                 value: root.page.mortgage_payment_interest_text
                 onTyped: (text) => {
@@ -179,6 +184,7 @@ Flickable {
             MessageSlot {
                 id: interest_refusal
                 name: "interest_refusal"
+                refuses: interest_field
                 room_from_first_message: true
                 // Its room comes when the section is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -192,6 +198,7 @@ Flickable {
             label: qsTr("Assurance")
 
             EditorLineEdit {
+                id: insurance_field
                 objectName: "insurance_field"
                 value: root.page.mortgage_payment_insurance_text
                 onTyped: (text) => {
@@ -204,6 +211,7 @@ Flickable {
             MessageSlot {
                 id: insurance_refusal
                 name: "insurance_refusal"
+                refuses: insurance_field
                 room_from_first_message: true
                 // Its room comes when the section is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()

@@ -41,6 +41,7 @@ ColumnLayout {
             label: qsTr("Date de l’échéance")
 
             DateField {
+                id: occurrence_date
                 objectName: "occurrence_date"
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
@@ -55,6 +56,7 @@ ColumnLayout {
             // A due date the search does not read is refused here, under it.
             MessageSlot {
                 name: "occurrence_date_refusal"
+                refuses: occurrence_date
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: Refusals.under(TransactionRefusedFields.occurrence_date, root.page.transactions_refused_field,
@@ -99,7 +101,7 @@ ColumnLayout {
         Layout.preferredWidth: 340
         Layout.minimumHeight: 32
         text: qsTr("Confirmer la provenance")
-        enabled: !root.page.transactions_state && root.page.planned_provenance_choice !== ProvenanceChoices.unknown
+        enabled: !root.page.transactions_busy && root.page.planned_provenance_choice !== ProvenanceChoices.unknown
         onClicked: root.page.confirm_planned_origin()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/row_names.js" as RowNames
 
 // One split line: its category, its amount and a remove button. Every change is reported
 // at once with the line's position; the controller keeps the lines and updates this one
@@ -85,6 +86,8 @@ RowLayout {
         text: "×"
         enabled: root.page.editor_fields_editable
         onClicked: root.page.remove_split_line(root.index)
-        Accessible.name: qsTr("Supprimer la ventilation")
+        // Heard with its line, so that one line's button is told from the next.
+        Accessible.name: RowNames.named(qsTr("Supprimer la ventilation"),
+                                        RowNames.joined([category_field.full_label, root.amount]))
     }
 }

@@ -16,7 +16,7 @@ ConfirmDialog {
     readonly property string separator: " · "
 
     function busy() {
-        return !root.page || root.page.transactions_state
+        return !root.page || root.page.transactions_busy
     }
 
     title: root.mortgage ? qsTr("Annuler ce paiement de crédit ?") : qsTr("Annuler cette opération récurrente ?")

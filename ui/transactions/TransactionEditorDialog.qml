@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 
 // The editor docked at the page's right edge, in which one transaction or transfer is
@@ -18,7 +19,7 @@ Rectangle {
     readonly property bool existing: root.page.editor_transaction_id !== ""
     readonly property bool transaction_mode: root.mode === TransactionEditorModes.transaction
     readonly property bool transfer_mode: root.mode === TransactionEditorModes.transfer
-    readonly property bool busy: root.page.transactions_state || root.page.editor_busy
+    readonly property bool busy: root.page.transactions_busy || root.page.editor_busy
     readonly property bool has_splits: ListModels.row_count(root.page.editor_split_lines) > 0
 
     // The footer's stretching buttons (Cancel and the save) share what the delete button, at
@@ -123,7 +124,7 @@ Rectangle {
                 objectName: "loading_notice"
                 width: 358
                 visible: root.protection === TransactionProtections.loading
-                text: qsTr("Chargement…")
+                text: Loading.word(UiLanguage.index)
             }
         }
         // The notices above the form depend on what the editor was opened on: they are laid

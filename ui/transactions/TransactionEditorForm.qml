@@ -117,6 +117,7 @@ Flickable {
             label: qsTr("Compte")
 
             EditorChoice {
+                id: account_field
                 objectName: "account_field"
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.account) !== ""
@@ -130,6 +131,7 @@ Flickable {
             MessageSlot {
                 id: account_refusal
                 name: "account_refusal"
+                refuses: account_field
                 room_from_first_message: true
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -158,6 +160,7 @@ Flickable {
             label: root.protection === TransactionProtections.recurring ? qsTr("Date de comptabilisation") : qsTr("Date")
 
             DateField {
+                id: date_field
                 objectName: "date_field"
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.date) !== ""
@@ -171,6 +174,7 @@ Flickable {
             MessageSlot {
                 id: date_refusal
                 name: "date_refusal"
+                refuses: date_field
                 room_from_first_message: true
                 // A confirmed statement's refusal names its date and takes three lines.
                 lines: 3
@@ -202,6 +206,7 @@ Flickable {
             label: qsTr("Montant")
 
             EditorLineEdit {
+                id: amount_field
                 objectName: "amount_field"
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.amount) !== ""
@@ -217,6 +222,7 @@ Flickable {
             MessageSlot {
                 id: amount_refusal
                 name: "amount_refusal"
+                refuses: amount_field
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.amount)
@@ -228,6 +234,7 @@ Flickable {
             label: qsTr("Libellé")
 
             EditorLineEdit {
+                id: label_field
                 objectName: "label_field"
                 // Shown again while its refusal stands, the form opens here.
                 readonly property bool refused: root.refusal_of(TransactionRefusedFields.label) !== ""
@@ -250,6 +257,7 @@ Flickable {
             MessageSlot {
                 id: label_refusal
                 name: "label_refusal"
+                refuses: label_field
                 room_from_first_message: true
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()

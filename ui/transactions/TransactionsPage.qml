@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/editor_placement.js" as EditorPlacement
@@ -33,12 +34,12 @@ Item {
     property var subcategory_filter_entries: []
     property string account_filter_name: ""
     property var transactions: null
-    property bool transactions_state: false
+    property bool transactions_busy: false
     // The rows listed answer other filters than the boxes show; the answer is on its way.
     property bool transactions_stale: false
     property bool transactions_has_more: false
     property string transactions_status_text: ""
-    // What the editor's refusal is about: 0 none (above its footer), 1 the amount, 2 the split.
+    // What the editor's refusal is about, a value of TransactionRefusedFields (`none`: above its footer).
     property int transactions_refused_field: 0
     // The refusals of the editor's other fields that still stand, each at its field's number.
     property var transactions_kept_refusals: []
@@ -142,8 +143,9 @@ Item {
     // the room of its longest figure at the body size; a label leaves room for the transfer icon.
     readonly property var column_specs: [
         // Where a line cannot hold on one row, its date and amounts take a second row under its
-        // texts and its edit button.
-        { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96, second_row: true,
+        // texts and its edit button. A label comes back week after week: the date and the amount
+        // tell its lines apart when heard.
+        { title: qsTranslate("TransactionsTable", "Date"), role: "date", width: 96, second_row: true, summary: true,
           metrics: cell_metrics },
         // A transfer's label keeps room for its icon (and every column for its title).
         { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
@@ -154,9 +156,9 @@ Item {
         { title: qsTranslate("TransactionsTable", "Compte"), role: "account", width: 110, flex: 2, gives_way: 0,
           metrics: cell_metrics, holds_title: true },
         { title: qsTranslate("TransactionsTable", "Crédit"), role: "credit", colour: "credit", width: 144, align: "right",
-          second_row: true, metrics: cell_metrics },
+          second_row: true, summary: true, metrics: cell_metrics },
         { title: qsTranslate("TransactionsTable", "Débit"), role: "debit", colour: "debit", width: 144, align: "right",
-          second_row: true, metrics: cell_metrics }
+          second_row: true, summary: true, metrics: cell_metrics }
     ]
     // The records measured on every loaded row: where the editor lies and whether a line takes
     // two rows, which stay while the list scrolls. (The revision follows a row saved in its slot.)
@@ -381,9 +383,13 @@ Item {
                 readonly property real new_buttons_width: 2 * (2 * 12 + 16 + 7) + 8
                                                           + Math.ceil(button_label_metrics.advanceWidth(qsTr("Transaction")))
                                                           + Math.ceil(button_label_metrics.advanceWidth(qsTr("Virement")))
-                // The notices shorten into the room left; only the button decides.
-                readonly property bool two_lines: header_row.new_buttons_width + 8 + export_button.implicitWidth
-                                                  > header_row.width
+                // The notices shown beside "Exporter", whole. The row takes a second line before
+                // they push the button past its edge; a notice longer than that whole line
+                // shortens there.
+                readonly property real notices_width: (refreshing_notice.visible ? refreshing_notice.implicitWidth + 8 : 0)
+                                                      + (export_notice.visible ? export_notice.implicitWidth + 8 : 0)
+                readonly property bool two_lines: header_row.new_buttons_width + 8 + header_row.notices_width
+                                                  + export_button.implicitWidth > header_row.width
                 readonly property bool icons_only: header_row.new_buttons_width > header_row.width
 
                 FontMetrics {
@@ -438,31 +444,30 @@ Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                     }
-                    Text {
+                    LoadingNote {
+                        id: refreshing_notice
                         objectName: "refreshing_notice"
-                        visible: screen.transactions_state
+                        busy: screen.transactions_busy
                         Layout.fillHeight: true
                         Layout.minimumWidth: implicitWidth
-                        text: qsTr("Actualisation…")
-                        color: Theme.text_muted
-                        verticalAlignment: Text.AlignVCenter
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: text
                     }
                     Text {
                         id: export_notice
                         objectName: "export_notice"
-                        visible: !screen.transactions_state && screen.transactions_export_notice !== ""
+                        visible: !screen.transactions_busy && screen.transactions_export_notice !== ""
                         Layout.fillHeight: true
                         Layout.preferredWidth: implicitWidth
+                        Layout.maximumWidth: implicitWidth
                         Layout.minimumWidth: Math.min(ellipsis.advanceWidth, implicitWidth)
-                        Layout.fillWidth: false
+                        Layout.fillWidth: true
                         text: screen.transactions_export_notice
                         textFormat: Text.PlainText
                         font.pixelSize: 12
                         color: Theme.success
+                        // Wraps onto a second line before its end is cut.
+                        wrapMode: Text.Wrap
                         elide: Text.ElideRight
-                        maximumLineCount: 1
+                        maximumLineCount: 2
                         verticalAlignment: Text.AlignVCenter
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
@@ -481,7 +486,7 @@ Item {
                         Layout.minimumHeight: 34
                         Layout.maximumHeight: 34
                         text: qsTr("Exporter")
-                        enabled: !screen.transactions_state && screen.row_count > 0
+                        enabled: !screen.transactions_busy && screen.row_count > 0
                         onClicked: screen.open_transactions_export()
                     }
                 }
@@ -532,7 +537,7 @@ Item {
 
             RowLayout {
                 objectName: "error_state"
-                visible: !screen.transactions_state && screen.transactions_notice_text !== ""
+                visible: !screen.transactions_busy && screen.transactions_notice_text !== ""
                 Layout.fillWidth: true
                 Layout.minimumHeight: 40
                 Layout.maximumHeight: 40
@@ -562,18 +567,18 @@ Item {
 
             StateCard {
                 objectName: "loading_state"
-                visible: screen.transactions_state && screen.row_count === 0
+                visible: screen.transactions_busy && screen.row_count === 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumHeight: implicitHeight
-                centred_text: qsTr("Chargement en cours…")
+                centred_text: Loading.word(UiLanguage.index)
             }
 
             StateCard {
                 objectName: "empty_state"
                 readonly property bool filtered: screen.category_filter_index > screen.every_entry
                                              || screen.account_filter_index > screen.every_entry
-                visible: !screen.transactions_state && screen.row_count === 0 && screen.transactions_notice_text === ""
+                visible: !screen.transactions_busy && screen.row_count === 0 && screen.transactions_notice_text === ""
                 Layout.fillWidth: true
                 Layout.minimumHeight: 116
                 Layout.maximumHeight: 116
@@ -586,7 +591,7 @@ Item {
                 active: screen.row_count > 0
                 visible: active
                 // Rows that do not answer the filters shown are faded, not read as their answer.
-                opacity: screen.transactions_stale ? 0.35 : 1
+                opacity: screen.transactions_stale ? Loading.faded : 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 // The card and, while more rows exist, the 38 px footer under it.

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/loading.js" as Loading
+import "../widgets/row_arrival.js" as RowArrival
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_lines.js" as TableLines
 
@@ -121,6 +123,18 @@ Item {
                     objectName: "vertical_bar"
                     policy: rows.contentHeight > rows.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
                 }
+                // Tab goes down the lines in the order of their rows, whenever the list made them.
+                LineOrder {
+                    list: rows
+                }
+                // A row added, or moved by its save, is brought into view.
+                Connections {
+                    target: rows.model && typeof rows.model === "object" && rows.model.row_arrived !== undefined
+                            ? rows.model : null
+                    function onRow_arrived(row) {
+                        RowArrival.bring_into_view(rows, row, 0, ListView.Contain)
+                    }
+                }
 
                 // The delegate reads the table by id, which qmllint cannot see.
                 // qmllint disable unqualified
@@ -159,8 +173,8 @@ Item {
             PlainTextButton {
                 objectName: "load_more_button"
                 height: Math.max(38, implicitHeight)
-                text: root.page && root.page.transactions_state ? qsTr("Chargement…") : qsTr("Charger plus")
-                enabled: !(root.page && root.page.transactions_state)
+                text: Loading.value_or_word(root.page && root.page.transactions_busy, qsTr("Charger plus"), UiLanguage.index)
+                enabled: !(root.page && root.page.transactions_busy)
                 // "Chargement…" is drawn disabled while a page loads.
                 palette.disabled.buttonText: Theme.disabled_text
                 onClicked: {

@@ -112,6 +112,7 @@ Flickable {
             label: qsTr("Compte destinataire")
 
             EditorChoice {
+                id: destination_field
                 objectName: "destination_field"
                 enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
@@ -125,6 +126,7 @@ Flickable {
             MessageSlot {
                 id: accounts_refusal
                 name: "accounts_refusal"
+                refuses: destination_field
                 room_from_first_message: true
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -176,6 +178,7 @@ Flickable {
             label: qsTr("Date")
 
             DateField {
+                id: transfer_date_field
                 objectName: "transfer_date_field"
                 enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
@@ -190,6 +193,7 @@ Flickable {
             MessageSlot {
                 id: date_refusal
                 name: "date_refusal"
+                refuses: transfer_date_field
                 room_from_first_message: true
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -204,6 +208,7 @@ Flickable {
             label: qsTr("Montant")
 
             EditorLineEdit {
+                id: transfer_amount_field
                 objectName: "transfer_amount_field"
                 enabled: root.editable
                 // Shown again while its refusal stands, the form opens here.
@@ -216,6 +221,7 @@ Flickable {
             MessageSlot {
                 id: amount_refusal
                 name: "amount_refusal"
+                refuses: transfer_amount_field
                 room_from_first_message: true
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()
@@ -230,6 +236,7 @@ Flickable {
             label: qsTr("Libellé")
 
             EditorLineEdit {
+                id: transfer_label_field
                 objectName: "transfer_label_field"
                 visible: root.editable
                 enabled: root.editable
@@ -249,6 +256,7 @@ Flickable {
             MessageSlot {
                 id: label_refusal
                 name: "label_refusal"
+                refuses: transfer_label_field
                 room_from_first_message: true
                 // Its room comes when the form is next arranged: what it names is placed then.
                 onHeightChanged: if (text !== "") refusal_shown_later.restart()

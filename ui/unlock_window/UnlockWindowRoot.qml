@@ -174,12 +174,19 @@ Window {
                         height: parent.height
                         // qmllint disable unqualified
                         sourceComponent: UnlockErrorText {
+                            id: error_line
                             width: root.inner_width
                             height: error_text.height
                             font.pixelSize: 13
                             minimumPixelSize: 9
                             fontSizeMode: Text.Fit
                             error_kind: root.uw.error_kind
+                            // The line refuses the password typed: heard at the field.
+                            Binding {
+                                target: password_field
+                                property: "refusal"
+                                value: error_line.text
+                            }
                         }
                         // qmllint enable unqualified
                     }

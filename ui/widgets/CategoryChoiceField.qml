@@ -32,6 +32,10 @@ Item {
     // What assistive technology names the field by: the caption drawn beside it (its chosen
     // label is its value, heard as its description); a field that draws none sets its own.
     property string caption: FieldCaption.caption_of(root)
+    // The refusal standing under the field, handed on by its slot (`MessageSlot.refuses`):
+    // heard after the chosen label while it stands, and the field a form's keys take the
+    // keyboard to after a refused press.
+    property string refusal: ""
 
     // The list this field showed last (null: none).
     property QQC.Popup popup_id: null
@@ -187,7 +191,7 @@ Item {
             // to listen (a written value, which no binding follows): the choice takes its own back.
             Accessible.onRoleChanged: if (field.Accessible.role !== Accessible.ComboBox) field.Accessible.role = Accessible.ComboBox
             Accessible.name: root.caption !== "" ? root.caption : root.full_label
-            Accessible.description: root.caption !== "" ? root.full_label : ""
+            Accessible.description: FieldCaption.described(root.caption !== "" ? root.full_label : "", root.refusal)
             onClicked: root.open_popup()
         }
     }

@@ -18,8 +18,13 @@ QQC.ComboBox {
     // while closed), so the chosen entry is its description, heard after the name; a box
     // named by its choice (a filter, which draws no caption) says it once.
     readonly property string caption: FieldCaption.caption_of(root)
+    // The refusal standing under the choice, handed on by its slot (`MessageSlot.refuses`):
+    // heard after the entry while it stands, and the field a form's keys take the keyboard to
+    // after a refused press.
+    property string refusal: ""
     Accessible.name: root.caption !== "" ? root.caption : root.displayText
-    Accessible.description: root.Accessible.name !== root.displayText ? root.displayText : ""
+    Accessible.description: FieldCaption.described(root.Accessible.name !== root.displayText ? root.displayText : "",
+                                                   root.refusal)
 
     // Where the field lies in the window, read as its list opens.
     property real top_in_window: 0

@@ -47,8 +47,11 @@ Item {
     // A host whose question has a size of its own sets it: the width, the margin inside the
     // card, a least height over which the buttons keep to the bottom, and its buttons' least
     // widths. A card never cuts a text: it grows taller when its texts need more, wider when
-    // its buttons do; where the host's area is shorter than the card, its texts scroll and
-    // its buttons stay inside it, at its bottom.
+    // its buttons do. Centred on the host's area while it fits there, it is as tall as its
+    // texts while the window has room: where the area is shorter (a settings section under
+    // its page's heading at display scale 1.5), it lies over the shaded rest of the window
+    // rather than hide a sentence under a scroll bar; only where the window itself is
+    // shorter do its texts scroll, its buttons staying inside it, at its bottom.
     property real card_width_wanted: 460
     property real card_padding: 20
     property real card_least_height: 0
@@ -66,7 +69,14 @@ Item {
     // The card's height with every text whole, and the room the host's area gives it.
     readonly property real natural_height: Math.max(root.card_least_height,
                                                     2 * root.card_padding + texts.implicitHeight + 12 + 34)
-    readonly property real room_height: Math.max(0, root.height - 24)
+    readonly property real window_height: root.Window.height > 0 ? root.Window.height : root.height
+    readonly property real room_height: Math.max(0, root.window_height - 24)
+    // Where the host's area stands in the window, read again as the card shows or the area
+    // moves or resizes (the arguments are what the place follows).
+    function top_in_window(shown, y, height, window_height) {
+        return root.mapToItem(null, 0, 0).y
+    }
+    readonly property real window_top: root.top_in_window(root.visible, root.y, root.height, root.window_height)
 
     signal confirm()
     signal cancel()
@@ -121,7 +131,9 @@ Item {
         id: card
         objectName: "card"
         x: (root.width - root.card_width) / 2
-        y: (root.height - card.height) / 2
+        // Centred on the host's area, kept 12 px inside the window.
+        y: Math.max(12 - root.window_top, Math.min((root.height - card.height) / 2,
+                                                   root.window_height - 12 - root.window_top - card.height))
         width: root.card_width
         height: Math.min(root.natural_height, root.room_height)
         radius: 12

@@ -13,6 +13,10 @@ Rectangle {
     // What assistive technology reads as the field's name: the caption of the labelled row it
     // stands in, or the caption drawn above it where it stands in none.
     property string caption: FieldCaption.caption_of(root)
+    // The refusal standing under the date, handed on by its slot (`MessageSlot.refuses`): heard
+    // as its line's description while it stands, and the field a form's keys take the keyboard
+    // to after a refused press.
+    property string refusal: ""
 
     // Private: the placeholder (the regional format's order and separator, written with
     // the interface language's letters for day, month and year), the separator, the month
@@ -118,6 +122,12 @@ Rectangle {
             }
         }
         onAccepted: root.accepted()
+
+        readonly property HeardDescription heard_description: HeardDescription {
+            field: line_edit
+            refusal: root.refusal
+            hint: root.pattern_hint
+        }
     }
 
     IconButton {
@@ -127,6 +137,8 @@ Rectangle {
         width: 32
         icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg"
         accessible_label: qsTr("Ouvrir le calendrier")
+        // A form holds several dates: each button is heard with the date it opens.
+        row_summary: root.caption
         enabled: root.enabled
         icon_color: root.enabled ? Theme.text_muted : Theme.disabled_text
         // The date is typed: Tab leads from this field to the next field of the form, where

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "day_walk.js" as DayWalk
 
 // The calendar under a date field: one month as six weeks of seven days, Monday first,
 // with buttons to the previous and next month. It keeps no date of its own: the month is
@@ -26,6 +27,17 @@ QQC.Popup {
     // around the field; the keys then go back to the field.
     focus: true
     closePolicy: QQC.Popup.CloseOnPressOutside | QQC.Popup.CloseOnEscape
+    // Open, the keyboard is on the day the field names (or today), as a date picker's is: the
+    // arrows walk from there, and a screen reader hears a day, not the bare popup.
+    onOpened: {
+        // Heard as a dialog named by the month it shows, as a dialog is by its title (the
+        // toolkit reads the name from the popup's own item, the content's parent).
+        root.contentItem.parent.Accessible.name = Qt.binding(() => root.month ? root.month.title : "")
+        const day = walk.target_of(root.stop_key)
+        if (day) {
+            day.forceActiveFocus(Qt.OtherFocusReason)
+        }
+    }
     onClosed: {
         // Closed from the keyboard, the window's keys fall to its root: they go back to the
         // field. A press elsewhere that closed it keeps the keys where it gave them.
@@ -39,6 +51,24 @@ QQC.Popup {
     function day_at(cell) {
         const days = root.month ? root.month.days : null
         return days && cell < days.length ? Number(days[cell]) : 0
+    }
+
+    // The day the keyboard walked to (DayGridWalk), else the one the field's date or today
+    // names; the grid's Tab stop while it lies in the shown month, else the month's first day.
+    property string chosen_key: root.month && root.month.day >= 1
+                                ? DayWalk.key_of(root.year_number, root.month_number, root.month.day) : ""
+    readonly property string stop_key: root.month_number < 1 ? ""
+        : DayWalk.same_month(root.chosen_key, DayWalk.key_of(root.year_number, root.month_number, 1))
+          ? root.chosen_key : DayWalk.key_of(root.year_number, root.month_number, 1)
+
+    // A walk to `key`: its month shown, the keyboard then on its day.
+    function walk_to(key) {
+        const to = DayWalk.parts(key)
+        root.chosen_key = key
+        const delta = (to.year - root.year_number) * 12 + to.month - root.month_number
+        if (delta !== 0) {
+            root.step(delta)
+        }
     }
 
     function step(delta) {
@@ -140,63 +170,84 @@ QQC.Popup {
                 }
             }
 
-            Repeater {
-                objectName: "week_rows"
-                model: 6
-                Item {
-                    id: week
-                    required property int index
-                    width: 282
-                    height: 32
+            // The arrows walk the days, into the month before or after; Tab stops once.
+            DayGridWalk {
+                id: walk
+                objectName: "day_grid"
+                width: 282
+                height: weeks.implicitHeight
+                stop_key: root.stop_key
+                onWalked: (key) => root.walk_to(key)
+
+                Column {
+                    id: weeks
+                    spacing: 4
 
                     Repeater {
-                        model: 7
-                        Rectangle {
-                            id: day_cell
+                        objectName: "week_rows"
+                        model: 6
+                        Item {
+                            id: week
                             required property int index
-                            readonly property int day: root.day_at(week.index * 7 + day_cell.index)
-                            objectName: "day_" + (week.index * 7 + day_cell.index)
-                            x: day_cell.index * 40
-                            width: 36
+                            width: 282
                             height: 32
-                            radius: 4
-                            color: touch.containsMouse && day_cell.day >= 1 ? Theme.accent_soft : "transparent"
-                            border.width: day_focus.activeFocus ? 1 : 0
-                            border.color: Theme.accent
-                            Accessible.role: Accessible.Button
-                            Accessible.ignored: true
-                            // A cell without a day is a disabled button (its key target is
-                            // disabled): the grid keeps its seven columns for the reader.
-                            Accessible.name: day_cell.day >= 1 ? root.cell_label(day_cell.day) : qsTr("Aucun jour")
-                            Accessible.onPressAction: if (day_cell.day >= 1) root.field.apply_picked_date(day_cell.day)
 
-                            Text {
-                                objectName: "day_text"
-                                anchors.centerIn: parent
-                                text: day_cell.day < 1 ? "" : String(day_cell.day)
-                                color: Theme.text
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: text
-                                Accessible.ignored: day_cell.day < 1
-                            }
+                            Repeater {
+                                model: 7
+                                Rectangle {
+                                    id: day_cell
+                                    required property int index
+                                    readonly property int day: root.day_at(week.index * 7 + day_cell.index)
+                                    objectName: "day_" + (week.index * 7 + day_cell.index)
+                                    x: day_cell.index * 40
+                                    width: 36
+                                    height: 32
+                                    radius: 4
+                                    color: touch.containsMouse && day_cell.day >= 1 ? Theme.accent_soft : "transparent"
+                                    border.width: day_focus.activeFocus ? 1 : 0
+                                    border.color: Theme.accent
+                                    Accessible.role: Accessible.Button
+                                    Accessible.ignored: true
+                                    // A cell without a day is a disabled button (its key target is
+                                    // disabled): the grid keeps its seven columns for the reader.
+                                    Accessible.name: day_cell.day >= 1 ? root.cell_label(day_cell.day) : qsTr("Aucun jour")
+                                    Accessible.onPressAction: if (day_cell.day >= 1) root.field.apply_picked_date(day_cell.day)
 
-                            MouseArea {
-                                id: touch
-                                anchors.fill: parent
-                                enabled: day_cell.day > 0
-                                hoverEnabled: true
-                                onClicked: {
-                                    day_focus.forceActiveFocus(Qt.MouseFocusReason)
-                                    root.field.apply_picked_date(day_cell.day)
+                                    Text {
+                                        objectName: "day_text"
+                                        anchors.centerIn: parent
+                                        text: day_cell.day < 1 ? "" : String(day_cell.day)
+                                        color: Theme.text
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
+                                        Accessible.ignored: day_cell.day < 1
+                                    }
+
+                                    MouseArea {
+                                        id: touch
+                                        anchors.fill: parent
+                                        enabled: day_cell.day > 0
+                                        hoverEnabled: true
+                                        onClicked: {
+                                            day_focus.forceActiveFocus(Qt.MouseFocusReason)
+                                            root.field.apply_picked_date(day_cell.day)
+                                        }
+                                    }
+
+                                    KeyActivator {
+                                        id: day_focus
+                                        // The day the grid's walk knows this cell by.
+                                        readonly property string day_key: day_cell.day >= 1
+                                            ? DayWalk.key_of(root.year_number, root.month_number, day_cell.day) : ""
+                                        objectName: "day_focus"
+                                        enabled: day_cell.day > 0
+                                        // Kept while it holds the keyboard: the walk moves the
+                                        // stop before the keyboard follows.
+                                        activeFocusOnTab: walk.is_stop(day_focus.day_key) || day_focus.activeFocus
+                                        onActivated: root.field.apply_picked_date(day_cell.day)
+                                        Keys.onEscapePressed: root.field.close_calendar()
+                                    }
                                 }
-                            }
-
-                            KeyActivator {
-                                id: day_focus
-                                objectName: "day_focus"
-                                enabled: day_cell.day > 0
-                                onActivated: root.field.apply_picked_date(day_cell.day)
-                                Keys.onEscapePressed: root.field.close_calendar()
                             }
                         }
                     }

@@ -15,6 +15,10 @@ QQC.TextField {
     // reads it from here: Qt 6.4's Accessible attached object answers an empty name for an item
     // in password mode, whatever Accessible.name holds.
     property string accessible_name: root.caption !== "" ? root.caption : root.placeholderText
+    // The refusal standing under the field, handed on by its slot (`MessageSlot.refuses`):
+    // heard as the field's description while it stands, and the field a form's keys take the
+    // keyboard to after a refused press.
+    property string refusal: ""
 
     // The text starts where the date fields' does.
     leftPadding: 8
@@ -38,6 +42,12 @@ QQC.TextField {
     onActiveFocusChanged: {
         if (!root.activeFocus) root.cursorPosition = 0
         else if (root.focusReason !== Qt.MouseFocusReason) root.cursorPosition = root.length
+    }
+
+    readonly property HeardDescription heard_description: HeardDescription {
+        field: root
+        refusal: root.refusal
+        hint: root.placeholderText
     }
 
     background: Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "row_names.js" as RowNames
 
 // A small square button showing only a tinted icon, with an optional tooltip. Reached by the
 // keyboard it draws the focus ring of every button; it has no disabled tint of its own:
@@ -15,6 +16,9 @@ Rectangle {
     property color icon_color: Theme.text_muted
     property string tooltip: ""
     property string accessible_label: ""
+    // In a table's row, what the row says of itself: the button is heard by its action and its
+    // row ("Supprimer — Loyer"), so that a screen reader tells one row's button from the next.
+    property string row_summary: ""
     // False where the button only helps a field that the keyboard fills itself (a date
     // field's calendar): Tab then goes from that field straight to the next one.
     property bool tab_stop: true
@@ -32,7 +36,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.ignored: true
-    Accessible.name: root.accessible_label
+    Accessible.name: RowNames.named(root.accessible_label, root.row_summary)
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     ColorizedImage {

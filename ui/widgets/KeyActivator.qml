@@ -39,7 +39,13 @@ Item {
     Accessible.role: root.control ? root.control.Accessible.role : Accessible.NoRole
     Accessible.name: root.control ? root.control.Accessible.name : ""
     Accessible.description: root.control ? root.control.Accessible.description : ""
+    // Which of its strip's tabs or tiles is chosen, as the control declares it.
+    Accessible.selectable: root.control ? root.control.Accessible.selectable : false
+    Accessible.selected: root.control ? root.control.Accessible.selected : false
+    Accessible.checkable: root.control ? root.control.Accessible.checkable : false
+    Accessible.checked: root.control ? root.control.Accessible.checked : false
     Accessible.onPressAction: if (root.control && root.enabled) root.control.Accessible.pressAction()
+    Accessible.onToggleAction: if (root.control && root.enabled) root.control.Accessible.toggleAction()
 
     Component.onCompleted: KeyActivators.announce(root)
 }

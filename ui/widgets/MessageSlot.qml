@@ -26,6 +26,16 @@ Item {
     property bool room_from_first_message: false
     property bool held_a_message: false
     readonly property bool holding: root.shown && message.text !== ""
+    // The field the slot stands under (a text field, a date, a choice: one with a `refusal`),
+    // which the slot hands what it shows: assistive technology hears it as the field's
+    // description, and the form's keys take the keyboard to it after a refused press.
+    property Item refuses: null
+    Binding {
+        target: root.refuses
+        property: "refusal"
+        value: root.holding ? message.text : ""
+        when: root.refuses !== null
+    }
 
     onHoldingChanged: if (root.holding) root.held_a_message = true
     onVisibleChanged: if (!root.visible) root.held_a_message = root.holding

@@ -21,9 +21,12 @@ Rectangle {
     radius: 17
     color: root.selected ? Theme.accent_soft : pointer.containsMouse && root.enabled ? Theme.hover : "transparent"
 
-    Accessible.role: Accessible.Button
+    // Heard as a tab of its strip, the chosen one selected, as the eye sees it lit.
+    Accessible.role: Accessible.PageTab
     Accessible.ignored: true
     Accessible.name: root.text
+    Accessible.selectable: true
+    Accessible.selected: root.selected
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     // Centred between 12 px paddings at its natural width, shortened when wider.

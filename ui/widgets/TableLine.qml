@@ -1,6 +1,7 @@
 import QtQuick
 import Quillmoor
 import "table_columns.js" as TableColumns
+import "row_names.js" as RowNames
 
 // One line of a table: one row, or, where the table cannot hold the line on one
 // (TableLines.line_layouts), two, its texts and actions over its figures. The first row is
@@ -24,6 +25,9 @@ Column {
     readonly property bool two_rows: !!root.lines && root.lines.two_rows
     // The line's texts in the order of its table's columns on one row, whichever rows it takes.
     readonly property var line_cells: TableColumns.cell_texts(root.lines ? root.lines.one : null, root.source)
+    // What the line says of itself, read from its columns on one row, whichever rows it takes:
+    // both rows are heard by it, and so are the first row's buttons after their actions.
+    readonly property string accessible_summary: RowNames.summary(root.lines ? root.lines.one : null, root.line_cells)
     readonly property alias first_row: first
     readonly property bool hovered: first.hovered || (root.two_rows && root.second_hovered)
     property bool second_hovered: false
@@ -42,6 +46,7 @@ Column {
         fit: root.fits ? root.fits.first : TableColumns.fit(first.columns, first.width)
         color: root.hovered ? Theme.hover : Theme.surface
         source: root.source
+        accessible_summary: root.accessible_summary
         separated: !root.two_rows
         onEdit: root.edit()
         onRemove: root.remove()
@@ -62,6 +67,7 @@ Column {
             fit: root.fits && root.fits.second ? root.fits.second : TableColumns.fit(second.columns, second.width)
             color: root.hovered ? Theme.hover : Theme.surface
             source: root.source
+            accessible_summary: root.accessible_summary
             // What the first row's settings say of its cells' texts, badges and bars; its
             // actions stay on the first row.
             amount_sign: first.amount_sign

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "row_arrival.js" as RowArrival
 import "scroll_into_view.js" as ScrollIntoView
 import "table_columns.js" as TableColumns
 import "table_lines.js" as TableLines
@@ -48,9 +49,12 @@ ListView {
     // What stands under every line, as wide as they are (the sums of a table's figures).
     property Component totals: null
 
-    // The records with their texts' rooms.
-    readonly property var measured_records: TableMeasure.measured(root.records, root.measured_rows,
-                                                                  root.header_metrics)
+    // The records with their texts' rooms, measured again as the rows change in place (a
+    // save gives a row a longer text without a new model).
+    readonly property var measured_records: {
+        void root.measured_rows?.revision
+        return TableMeasure.measured(root.records, root.measured_rows, root.header_metrics)
+    }
     // The table's layout with its actions, on one row: the one its page judges its room by.
     readonly property var columns: TableColumns.table_layout(root.measured_records, root.actions_width,
                                                              root.compact_actions_width, root.header_metrics)
@@ -99,6 +103,25 @@ ListView {
         policy: root.contentHeight > root.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
     }
     headerPositioning: ListView.OverlayHeader
+
+    // Tab goes down the lines in the order of their rows, whenever the list made them.
+    LineOrder {
+        list: root
+    }
+    // A row added, or moved by its save, among rows given in place is brought into view while
+    // the keyboard is in the list (a row moved by a write elsewhere, a posting that dates a rule
+    // anew, leaves the list where the user left it); a table its page scrolls leaves that to
+    // the page.
+    readonly property QtObject rows_given: root.model && typeof root.model === "object"
+                                           && root.model.row_arrived !== undefined ? root.model : null
+    Connections {
+        target: root.rows_given
+        function onRow_arrived(row) {
+            if (!root.builds_every_row && root.activeFocus) {
+                RowArrival.bring_into_view(root, row, root.header_height, ListView.Contain)
+            }
+        }
+    }
     TableTitleMetrics {
         id: title_metrics
     }

@@ -3,6 +3,7 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "table_columns.js" as TableColumns
 import "table_measure.js" as TableMeasure
+import "row_names.js" as RowNames
 
 // The one row of every table: six cells placed by the table's column layout, a separator
 // on the last pixel line, a hover highlight, optional badges, icons and a progress bar, and
@@ -19,6 +20,10 @@ Rectangle {
     property string row_key: root.source && root.source.id !== undefined ? String(root.source.id) : ""
     // The six texts, read from the source by the columns' roles.
     property var cells: TableColumns.cell_texts(root.columns, root.source)
+    // What the row says of itself to assistive technology, in a few words (RowNames.summary):
+    // the row is heard by it, and so is each of its buttons after its action ("Modifier —
+    // Loyer"). A line on two rows gives both the summary of its whole line.
+    property string accessible_summary: RowNames.summary(root.columns, root.cells)
     // The side of the row's amount (AmountSigns): the colour of a signed amount, which of the
     // credit and debit columns holds it.
     property int amount_sign: AmountSigns.none
@@ -75,6 +80,9 @@ Rectangle {
     signal history()
     signal post()
     signal status_clicked()
+
+    Accessible.role: Accessible.Row
+    Accessible.name: root.accessible_summary
 
     height: root.row_height
     color: root.compact ? Theme.surface_muted : touch.containsMouse ? Theme.hover : Theme.surface
@@ -207,8 +215,9 @@ Rectangle {
                         sourceComponent: MouseArea {
                             Accessible.role: Accessible.Button
                             Accessible.ignored: true
-                            Accessible.name: root.status_badge_tooltip !== ""
-                                             ? cell.modelData + " · " + root.status_badge_tooltip : cell.modelData
+                            Accessible.name: RowNames.named(root.status_badge_tooltip !== ""
+                                                            ? cell.modelData + " · " + root.status_badge_tooltip
+                                                            : cell.modelData, root.accessible_summary)
                             Accessible.onPressAction: root.status_clicked()
                             onClicked: {
                                 root.status_clicked()
@@ -425,6 +434,7 @@ Rectangle {
             label_room: root.shown_edit_label_room
             text: root.compact_edit ? "✎" : qsTranslate("TableRowEditButton", "✎ Modifier")
             accessible_label: qsTr("Modifier")
+            row_summary: root.accessible_summary
             onClicked: root.edit()
 
             Loader {
@@ -448,6 +458,7 @@ Rectangle {
         sourceComponent: IconButton {
             icon: "qrc:/qt/qml/Quillmoor/icons/line_chart.svg"
             accessible_label: root.history_label
+            row_summary: root.accessible_summary
             tooltip: root.history_label
             onClicked: root.history()
         }
@@ -461,6 +472,7 @@ Rectangle {
         sourceComponent: IconButton {
             icon: "qrc:/qt/qml/Quillmoor/icons/trash.svg"
             accessible_label: qsTr("Supprimer")
+            row_summary: root.accessible_summary
             onClicked: root.remove()
         }
     }
@@ -473,6 +485,7 @@ Rectangle {
         sourceComponent: IconButton {
             icon: "qrc:/qt/qml/Quillmoor/icons/check_circle.svg"
             accessible_label: qsTr("Comptabiliser cette échéance")
+            row_summary: root.accessible_summary
             tooltip: qsTr("Comptabiliser cette échéance")
             onClicked: root.post()
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "row_names.js" as RowNames
 
 // The small "✎ Modifier" button of a table row's actions column. A click, Space or Return
 // while focused, and the accessibility default action all raise `clicked`.
@@ -9,6 +10,9 @@ Rectangle {
 
     property string text: qsTr("✎ Modifier")
     property string accessible_label: root.text
+    // What the row says of itself: the button is heard by its action and its row
+    // ("Modifier — Loyer"), so that a screen reader tells one row's button from the next.
+    property string row_summary: ""
 
     // The room for the label between the paddings; a table whose actions column is wider
     // may give it the label's natural width, so that no language cuts it.
@@ -30,7 +34,7 @@ Rectangle {
 
     Accessible.role: Accessible.Button
     Accessible.ignored: true
-    Accessible.name: root.accessible_label
+    Accessible.name: RowNames.named(root.accessible_label, root.row_summary)
     Accessible.onPressAction: root.clicked()
 
     // Natural width rounded up to a pixel, centred between 4 px paddings; shortened with an

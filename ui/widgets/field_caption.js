@@ -10,3 +10,9 @@ function caption_of(field) {
     }
     return ""
 }
+
+// What assistive technology hears after a choice's name: the entry it shows, then the refusal
+// standing under it while one stands.
+function described(value, refusal) {
+    return [value, refusal].filter(text => text !== "").join(", ")
+}

@@ -10,6 +10,10 @@ function row_count(model) {
     if (Array.isArray(model)) {
         return model.length
     }
+    // A table is given its rows in place (a save, a language change): a binding that reads the
+    // rows through here follows the list model's change count, so that it measures and lays out
+    // the rows as they are now, not as the model was installed.
+    void model.revision
     return model.count !== undefined ? model.count : 0
 }
 

@@ -653,7 +653,7 @@ void AccountsController::open_account_history(const QString& account_id) const {
     const std::uint64_t number = ++state_->history_requests;
     state_->history_type.reset();
     window->set_account_history_open(true);
-    window->set_account_history_loading(true);
+    window->set_account_history_busy(true);
     window->set_account_history_failed(false);
     view(*window).set_history_partial(false);
     view(*window).set_history_future_entries(false);
@@ -668,7 +668,7 @@ void AccountsController::open_account_history(const QString& account_id) const {
             auto history = application::account_service::balance_history(database, id, today);
             context.post([history = std::move(history), state, number](MainWindow& target) {
                 if (state->history_requests != number || !target.get_account_history_open()) return;
-                target.set_account_history_loading(false);
+                target.set_account_history_busy(false);
                 if (!history) {
                     target.set_account_history_failed(true);
                     return;

@@ -78,7 +78,7 @@ void show_figures(MainWindow& window, const domain::Money& planned, const domain
                             text_of(format::format_money(spent.amount_minor, spent.currency.code(), locale)),
                             text_of(format::format_money(remaining.amount_minor, remaining.currency.code(), locale)));
     const PercentFigures used = percent_figures(spent.amount_minor, planned.amount_minor);
-    window.set_budget_used_percent_text(text_of(percent_text(used.tenths, format::current_locale())));
+    window.set_budget_used_percent_text(text_of(percent_text(used.tenths, language_of(window))));
     view(window).set_over_budget(remaining.amount_minor < 0);
 }
 
@@ -101,15 +101,20 @@ bool edits_a_line_absent_from(const LineDialog& dialog, const ShownMonth& shown)
     return std::ranges::none_of(shown.group_lines, same) && std::ranges::none_of(shown.legacy_lines, same);
 }
 
-void show_rows(MainWindow& window, const application::BudgetMonthView& read) {
+// Another month starts at its table's top; the same month reloaded keeps its place.
+void show_rows(MainWindow& window, const application::BudgetMonthView& read, bool another_month) {
     auto rows = month_rows(read, language_of(window), format::current_locale());
     view(window).set_status_counts(count_statuses(rows));
-    window.set_budget_lines(std::move(rows));
+    if (another_month) {
+        window.reset_budget_lines(std::move(rows));
+    } else {
+        window.set_budget_lines(std::move(rows));
+    }
 }
 
 void apply_view(MainWindow& window, State& state, application::BudgetMonthView view) {
     state.rows_read = view;
-    show_rows(window, view);
+    show_rows(window, view, !state.shown || !(state.shown->month == state.displayed));
     show_figures(window, view.total_planned, view.total_spent, view.remaining);
     const bool no_line = (!view.budget || view.budget->lines().empty()) && view.group_lines.empty();
     budgets_controller::view(window).set_no_lines(no_line);
@@ -277,7 +282,11 @@ void BudgetsController::register_callbacks() const {
     // choices too, and reads nothing.
     QObject::connect(window, &MainWindow::language_index_changed, window, [window, state = state_] {
         show_titles(*window, state->displayed);
-        if (state->rows_read) show_rows(*window, *state->rows_read);
+        if (state->rows_read) {
+            show_rows(*window, *state->rows_read, false);
+            show_figures(*window, state->rows_read->total_planned, state->rows_read->total_spent,
+                         state->rows_read->remaining);
+        }
         reword_line_choices(*window, *state);
     });
     for (const auto changed :

@@ -69,7 +69,7 @@ void DashboardController::refresh() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     ++queue_->requests;
-    window->set_dashboard_state(true);
+    window->set_dashboard_busy(true);
     window->set_dashboard_status_text(QString());
     // A burst of saves asks for many refreshes: the one running is let finish, and one
     // more read, started after the last request, stands for all that came meanwhile.
@@ -104,7 +104,7 @@ void DashboardController::start(MainWindow& window) const {
                 dashboard::show_texts(target, *outcome.texts);
             }
             target.set_dashboard_status_text(outcome.failure);
-            target.set_dashboard_state(false);
+            target.set_dashboard_busy(false);
         });
     });
 }

@@ -21,23 +21,41 @@ namespace quillmoor::app::controllers {
 namespace financial_calendar_controller {
 namespace {
 
-CalendarDayData day_data(const DayCell& cell) {
+CalendarDayData day_data(const DayCell& cell, const State& state,
+                         const std::unordered_map<domain::EntityId, std::string>& names, DataLanguage language) {
     QVariantList markers;
     for (const auto& marker : cell.markers) {
         markers.push_back(QVariant::fromValue(CalendarMarkerData{text_of(marker.short_text), text_of(marker.full_text),
                                                                  text_of(marker.least_text), marker.kind}));
     }
-    return CalendarDayData{
+    CalendarDayData data{
         markers,           text_of(cell.date_key), cell.cancelled_count, cell.event_count, cell.expense_count,
         cell.income_count, cell.hidden_count,      cell.mortgage_count,  cell.day_number,  cell.transfer_count,
         cell.in_month,     cell.multi_currency,    cell.selected,        cell.today,       cell.needs_source_check,
         cell.weekend};
+    if (const auto day = domain::CalendarDate::parse_iso(cell.date_key)) {
+        data.heard_date = text_of(long_date(*day, language));
+        if (state.loaded) {
+            for (const auto& event : heard_events(*day, *state.loaded, names, language)) {
+                data.heard_events.push_back(text_of(event));
+            }
+        }
+    }
+    return data;
 }
 
-std::vector<CalendarDayData> days_data(const std::vector<DayCell>& cells) {
+std::unordered_map<domain::EntityId, std::string> account_names(const State& state) {
+    std::unordered_map<domain::EntityId, std::string> names;
+    for (const auto& account : state.accounts) names.emplace(account.id(), account.name());
+    return names;
+}
+
+// The cells as the grid reads them, each heard in `language` with the loaded month's events.
+std::vector<CalendarDayData> days_data(const std::vector<DayCell>& cells, const State& state, DataLanguage language) {
+    const auto names = account_names(state);
     std::vector<CalendarDayData> rows;
     rows.reserve(cells.size());
-    for (const auto& cell : cells) rows.push_back(day_data(cell));
+    for (const auto& cell : cells) rows.push_back(day_data(cell, state, names, language));
     return rows;
 }
 
@@ -75,8 +93,7 @@ std::vector<CalendarLegendData> month_totals(const std::vector<domain::Account>&
 
 // The rows of the loaded month's events on `day`, in list order.
 std::vector<CalendarEventData> day_rows(const State& state, domain::CalendarDate day, DataLanguage language) {
-    std::unordered_map<domain::EntityId, std::string> names;
-    for (const auto& account : state.accounts) names.emplace(account.id(), account.name());
+    const auto names = account_names(state);
     std::vector<CalendarEventData> rows;
     if (!state.loaded) return rows;
     for (const auto& event : *state.loaded) {
@@ -184,11 +201,12 @@ void FinancialCalendarController::load_month() const {
     if (window == nullptr) return;
     const State& state = *state_;
     const auto language = window->language();
-    window->set_calendar_state(true);
+    window->set_calendar_busy(true);
     window->set_calendar_status_text(QString());
     window->set_calendar_month_title(text_of(month_title(state.displayed_month, language)));
     window->set_calendar_day_summary_text(text_of(long_date(state.selected, language)));
-    window->set_calendar_days(days_data(calendar_cells(state.displayed_month, state.selected, today_(), {})));
+    window->set_calendar_days(
+        days_data(calendar_cells(state.displayed_month, state.selected, today_(), {}), state, language));
     window->set_calendar_day_events(std::vector<CalendarEventData>{});
     window->set_calendar_legend(std::vector<CalendarLegendData>{});
     const CalendarDate month = state.displayed_month;
@@ -198,7 +216,7 @@ void FinancialCalendarController::load_month() const {
         self.context_.post([self, load, month, read = std::move(read)](MainWindow& window) mutable {
             State& state = *self.state_;
             if (state.loads != load) return;
-            window.set_calendar_state(false);
+            window.set_calendar_busy(false);
             if (!read) {
                 state.loaded.reset();
                 window.set_calendar_status_text(text_of(load_failed_text));
@@ -224,7 +242,8 @@ void FinancialCalendarController::apply_day(MainWindow& window) const {
     if (!state.loaded) return;
     window.set_calendar_status_text(QString());
     window.set_calendar_legend(month_totals(state.accounts, *state.loaded));
-    window.set_calendar_days(days_data(calendar_cells(state.displayed_month, state.selected, today_(), *state.loaded)));
+    window.set_calendar_days(
+        days_data(calendar_cells(state.displayed_month, state.selected, today_(), *state.loaded), state, language));
     const auto to_texts = [](const std::vector<std::string>& texts) {
         std::vector<QString> out;
         out.reserve(texts.size());

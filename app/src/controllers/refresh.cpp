@@ -16,12 +16,37 @@ constexpr std::array ledger_screens{accounts,           dashboard, transactions,
 constexpr std::array category_screens{dashboard, transactions, budgets, scheduled_payments, statistics};
 // Owners show beside the accounts and the assets.
 constexpr std::array person_screens{accounts, dashboard, net_worth};
-constexpr std::array account_screens{accounts,           dashboard, transactions, budgets,
-                                     scheduled_payments, net_worth, statistics};
+// The calendar's account filter lists the accounts; it is not read again after a write of
+// the ledger, made on the list view, so that no write of its own page moves its month.
+constexpr std::array account_screens{accounts,  dashboard,  transactions,   budgets,           scheduled_payments,
+                                     net_worth, statistics, import_targets, financial_calendar};
 constexpr std::array budget_screens{dashboard, budgets};
 constexpr std::array schedule_screens{dashboard, transactions, scheduled_payments};
 constexpr std::array net_worth_screens{accounts, dashboard, transactions, net_worth, statistics};
-constexpr std::array all_screens{accounts, dashboard, transactions, budgets, scheduled_payments, net_worth, statistics};
+constexpr std::array all_screens{accounts,  dashboard,  transactions,   budgets,           scheduled_payments,
+                                 net_worth, statistics, import_targets, financial_calendar};
+
+#define QUILLMOOR_CHOICE_FEED(name, listed, screen) \
+    ChoiceFeed { #name, &MainWindow::get_##name, Listed::listed, screen }
+// The choices each screen's load fills, by what they list.
+constexpr std::array feeds{
+    QUILLMOOR_CHOICE_FEED(account_choices, accounts, accounts),
+    QUILLMOOR_CHOICE_FEED(transaction_filter_accounts, accounts, transactions),
+    QUILLMOOR_CHOICE_FEED(transaction_filter_a, categories, transactions),
+    QUILLMOOR_CHOICE_FEED(statistics_analysis_accounts, accounts, statistics),
+    QUILLMOOR_CHOICE_FEED(calendar_account_choices, accounts, financial_calendar),
+    QUILLMOOR_CHOICE_FEED(import_accounts, accounts, import_targets),
+};
+#undef QUILLMOOR_CHOICE_FEED
+
+// The screens that feed a choice whatever page shows: no showing of a page loads them.
+constexpr bool fed_unshown(Screen screen) { return screen == import_targets; }
+
+// Whether the screen shows with its page: the calendar only in its page's calendar view.
+bool shown_with_page(const MainWindow& window, Screen screen) {
+    return screen != financial_calendar ||
+           window.get_scheduled_payments_view() == MainWindow::ScheduledPaymentsView::calendar;
+}
 
 }  // namespace
 
@@ -49,12 +74,26 @@ MainWindow::Page page_of(Screen screen) {
     case scheduled_payments: return Page::scheduled_payments;
     case net_worth: return Page::net_worth;
     case statistics: return Page::analysis;
+    case import_targets: return Page::settings;
+    case financial_calendar: return Page::scheduled_payments;
     }
     return Page::dashboard;
 }
 
 bool on_view(const MainWindow& window, Screen screen) {
-    return screen == accounts || window.get_current_page() == page_of(screen);
+    return screen == accounts || fed_unshown(screen) ||
+           (window.get_current_page() == page_of(screen) && shown_with_page(window, screen));
+}
+
+std::span<const ChoiceFeed> choice_feeds() { return feeds; }
+
+Change change_of(Listed listed) {
+    switch (listed) {
+    case Listed::accounts: return Change::accounts;
+    case Listed::categories: return Change::categories;
+    case Listed::persons: return Change::persons;
+    }
+    return Change::whole_file;
 }
 
 void load(MainWindow& window, Screen screen) {
@@ -66,6 +105,8 @@ void load(MainWindow& window, Screen screen) {
     case scheduled_payments: window.load_recurring_rules(); return;
     case net_worth: window.load_net_worth(); return;
     case statistics: window.load_statistics(true); return;
+    case import_targets: window.load_import_history(); return;
+    case financial_calendar: window.show_calendar_current_month(); return;
     }
 }
 
@@ -77,8 +118,10 @@ void after_change(MainWindow& window, Change change) {
 
 void show_page(MainWindow& window, MainWindow::Page page) {
     window.set_current_page(page);
+    // A choice fed whatever shows already offers what is stored: its page's showing loads
+    // nothing more of it.
     for (const Screen screen : all_screens) {
-        if (page_of(screen) == page) load(window, screen);
+        if (page_of(screen) == page && !fed_unshown(screen) && shown_with_page(window, screen)) load(window, screen);
     }
 }
 

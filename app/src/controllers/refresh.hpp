@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "main_window.hpp"
 
@@ -9,7 +10,9 @@
 // controller names the kind of change; the screens that show it now are reloaded (the
 // side bar's accounts are always on screen), the others are left alone: every way of
 // showing a page loads it (the side bar's navigation and `show_page`), so a hidden page
-// is never shown with figures older than the last write.
+// is never shown with figures older than the last write. A choice that lists stored data
+// on a part no page load reaches (a settings section remembered as the page's tab) is fed
+// at every change of what it lists, shown or not, so that it never offers what was before.
 namespace quillmoor::app::controllers::refresh {
 
 // What a write changed in the stored data.
@@ -33,6 +36,8 @@ enum class Screen : std::uint8_t {
     scheduled_payments,  // load_recurring_rules
     net_worth,           // load_net_worth
     statistics,          // load_statistics(true)
+    import_targets,      // load_import_history: the import's target accounts and its history
+    financial_calendar,  // show_calendar_current_month: the scheduled payments' calendar view
 };
 
 // The screens a change reloads, in the order they are loaded.
@@ -41,9 +46,29 @@ enum class Screen : std::uint8_t {
 // The page a screen is shown on.
 [[nodiscard]] MainWindow::Page page_of(Screen screen);
 
-// Whether the screen is on view: the side bar's accounts always are, the others while
-// their page is the current one.
+// Whether the screen is on view: the side bar's accounts and the choices fed whatever
+// shows always are, the others while their page is the current one (the calendar while
+// its page shows that view).
 [[nodiscard]] bool on_view(const MainWindow& window, Screen screen);
+
+// What a choice offers of the stored data.
+enum class Listed : std::uint8_t { accounts, categories, persons };
+
+// A choice of stored data the window offers: the window's list it shows (by its property
+// name and its reader), what it lists and the screen whose load fills it.
+struct ChoiceFeed {
+    std::string_view list;
+    RecordListModel* (MainWindow::*rows)() const;
+    Listed listed;
+    Screen screen;
+};
+
+// Every choice of stored data the screens' loads fill: each follows the changes of what it
+// lists through the screens of those changes.
+[[nodiscard]] std::span<const ChoiceFeed> choice_feeds();
+
+// The change that alters what a choice lists.
+[[nodiscard]] Change change_of(Listed listed);
 
 // Runs the window's load callback of the screen.
 void load(MainWindow& window, Screen screen);

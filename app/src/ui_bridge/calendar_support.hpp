@@ -10,9 +10,9 @@
 namespace quillmoor::app {
 
 // The calendar popup's global: it asks the program for the view of one month. A view is
-// a map {title, days (42 integers, Monday first, 0 outside the month), month, year}; the
-// empty view (no handler installed, or a month out of range) has an empty title, no days
-// and month and year 0.
+// a map {title, days (42 integers, Monday first, 0 outside the month), month, year}, and
+// the view of a date its `day`; the empty view (no handler installed, or a month out of
+// range) has an empty title, no days and month and year 0.
 class CalendarSupport : public QObject {
     Q_OBJECT
     QML_ELEMENT

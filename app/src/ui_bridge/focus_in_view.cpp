@@ -283,7 +283,11 @@ void FocusInView::focus_moved() {
         return;
     }
     const bool gone = !focus_ || focus_->window() != window_ || !focus_->isVisible() || !focus_->isEnabled();
-    const bool fell = gone && std::ranges::any_of(around_focus_, [&](const auto& up) { return up == now; });
+    // A view that is no Tab stop holds the focus only as the scope of a row's control that went
+    // or was disabled (a rule's badge while its switch is stored), however it came there: it
+    // was given nowhere either, and showing it would scroll the page to the view's top.
+    const bool fell = (gone && std::ranges::any_of(around_focus_, [&](const auto& up) { return up == now; })) ||
+                      (is_scrolling_view(now) && !now->activeFocusOnTab());
     fallen_ = fell;
     focus_ = now;
     around_focus_.clear();

@@ -276,6 +276,21 @@ void FormKeys::take_the_focus() {
     // Given as Tab gives it, so that a choice shows its focus as a field shows its caret.
     if (first != nullptr) {
         first->forceActiveFocus(Qt::TabFocusReason);
+        // A form made anew with its page learns its refusals as its parts complete, after its
+        // keys: the field to mend takes the keyboard then, unless the user or the keyboard moved
+        // meanwhile (a refusal raised by what was typed is no reason to move).
+        QMetaObject::invokeMethod(
+            this,
+            [self = QPointer(this), given = QPointer(first), inputs = inputs_seen_] {
+                if (!self || !self->window_ || !given || self->window_->activeFocusItem() != given.data() ||
+                    self->inputs_seen_ != inputs) {
+                    return;
+                }
+                if (QQuickItem* const refused = self->refused_field(); refused != nullptr && refused != given.data()) {
+                    refused->forceActiveFocus(Qt::TabFocusReason);
+                }
+            },
+            Qt::QueuedConnection);
         return;
     }
     parentItem()->forceActiveFocus(Qt::OtherFocusReason);
@@ -387,16 +402,18 @@ QQuickItem* FormKeys::first_control() const {
     return next != nullptr && holds(next) ? next : nullptr;
 }
 
-QQuickItem* FormKeys::refused_field() const {
+bool FormKeys::refused(const QQuickItem* field) const {
     // A field names itself refused on its own item or on the control around its text (a date
-    // field around its line).
-    const auto refused = [this](const QQuickItem* field) {
-        for (int level = 0; level < 3 && field != nullptr && field != parentItem(); ++level) {
-            if (field->property("refused").toBool()) return true;
-            field = field->parentItem();
-        }
-        return false;
-    };
+    // field around its line, a loan form's row around its field): `refused`, or the refusal
+    // its slot hands it.
+    for (int level = 0; level < 3 && field != nullptr && field != parentItem(); ++level) {
+        if (field->property("refused").toBool() || !field->property("refusal").toString().isEmpty()) return true;
+        field = field->parentItem();
+    }
+    return false;
+}
+
+QQuickItem* FormKeys::refused_field() const {
     QQuickItem* const surface = parentItem();
     QQuickItem* next = surface;
     for (int step = 0; step < 10000; ++step) {
@@ -683,9 +700,30 @@ void FormKeys::move_focus(bool forward) {
 }
 
 bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_ || event->type() != QEvent::KeyPress) {
+    if (watched != window_) return false;
+    // Any click is the user's next input: the press before it is answered. A click on one of the
+    // surface's buttons is a press of its own, taken as the button answers it, on the release.
+    if (event->type() == QEvent::MouseButtonPress) {
+        ++inputs_seen_;
+        end_answer();
         return false;
     }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        QQuickItem* const pressed = window_->mouseGrabberItem();
+        bool writes = false;
+        if (isVisible() && answers_for(pressed) && presses_action(pressed, &writes)) {
+            answer_press();
+            // A refusal the button leaves standing, new or the same as before, answers it.
+            if (writes) refusal_keyboard_later();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    // A key is the user's next input: the press before it is answered.
+    ++inputs_seen_;
+    end_answer();
     QQuickItem* const focus = window_->activeFocusItem();
     if (!answers_for(focus)) {
         return false;
@@ -704,12 +742,18 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // A button or a choice answers its own Return; only a field's Return is the form's.
-        if (!enter_enabled_ || modifiers != Qt::NoModifier || !focus->inherits("QQuickTextInput") ||
+        // A button answers its own Return, and so does a choice whose list is open; a field's
+        // Return is the form's, and so is a closed choice's, which does nothing with it.
+        if (!enter_enabled_ || modifiers != Qt::NoModifier ||
+            !(focus->inherits("QQuickTextInput") || (focus->inherits("QQuickComboBox") && !shows_a_list())) ||
             field_answers_return(focus)) {
             return false;
         }
+        answer_press();
         emit enter_pressed();
+        // The form's own checks answered at once: a refusal they leave standing takes the
+        // keyboard once placed.
+        if (answering_) refusal_keyboard_later();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
@@ -733,6 +777,95 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     default: return false;
     }
+}
+
+bool FormKeys::presses_action(const QQuickItem* item, bool* writes) const {
+    // The program's buttons name the way they end a surface; a closing one (Cancel, ×) presses
+    // no action of the form.
+    const int cancelled = static_cast<int>(WayOut::cancelled);
+    const int escaped = static_cast<int>(WayOut::escaped);
+    const int none = static_cast<int>(WayOut::none);
+    for (; item != nullptr && item != parentItem(); item = item->parentItem()) {
+        const QVariant way = item->property("way_out");
+        if (!way.isValid() || item->metaObject()->indexOfSignal("clicked()") < 0) continue;
+        const int way_out = way.toInt();
+        *writes = way_out != none && way_out != cancelled && way_out != escaped;
+        return way_out != cancelled && way_out != escaped;
+    }
+    return false;
+}
+
+void FormKeys::answer_press() {
+    end_answer();
+    answering_ = true;
+    // Every field of the surface that can hold a refusal, its own or its row's.
+    std::vector<QQuickItem*> pending = {parentItem()};
+    while (!pending.empty()) {
+        QQuickItem* const item = pending.back();
+        pending.pop_back();
+        const QMetaObject* const meta = item->metaObject();
+        if (const int index = meta->indexOfProperty("refusal"); index >= 0 && item != parentItem()) {
+            const QMetaProperty property = meta->property(index);
+            if (property.hasNotifySignal()) {
+                refusal_watch_.push_back(connect(item, property.notifySignal(), this,
+                                                 metaObject()->method(metaObject()->indexOfSlot("refusal_came()"))));
+            }
+        }
+        for (QQuickItem* const child : item->childItems()) pending.push_back(child);
+    }
+}
+
+void FormKeys::end_answer() {
+    answering_ = false;
+    refused_by_press_.clear();
+    for (const QMetaObject::Connection& watch : refusal_watch_) disconnect(watch);
+    refusal_watch_.clear();
+}
+
+void FormKeys::refusal_came() {
+    auto* const field = qobject_cast<QQuickItem*>(sender());
+    if (!answering_ || field == nullptr || field->property("refusal").toString().isEmpty()) return;
+    refused_by_press_.emplace_back(field);
+    refusal_keyboard_later();
+}
+
+void FormKeys::refusal_keyboard_later() {
+    if (refusal_keyboard_queued_) return;
+    refusal_keyboard_queued_ = true;
+    // Once the form has placed what its refusal names (its slot's room, its scroll), a turn on.
+    QMetaObject::invokeMethod(this, &FormKeys::give_refusal_keyboard, Qt::QueuedConnection);
+}
+
+void FormKeys::give_refusal_keyboard() {
+    refusal_keyboard_queued_ = false;
+    if (!answering_ || !window_ || !isVisible() || parentItem() == nullptr) return;
+    // The first field in Tab order among those the press refused, else the first refused.
+    const auto refused_now = [this](const QQuickItem* field) {
+        return std::ranges::any_of(refused_by_press_, [&](const QPointer<QQuickItem>& refusing) {
+            return refusing && (refusing.data() == field || refusing->isAncestorOf(field));
+        });
+    };
+    QQuickItem* target = nullptr;
+    QQuickItem* first = nullptr;
+    QQuickItem* const surface = parentItem();
+    QQuickItem* next = surface;
+    for (int step = 0; step < 10000; ++step) {
+        next = next->nextItemInFocusChain(true);
+        if (next == nullptr || next == surface || !holds(next)) break;
+        if (!next->isVisible() || !next->isEnabled()) continue;
+        if (!refused(next)) continue;
+        if (first == nullptr) first = next;
+        if (refused_now(next)) {
+            target = next;
+            break;
+        }
+    }
+    if (target == nullptr) target = first;
+    // A refusal of a field disabled while the press's work runs waits for the work's answer.
+    if (target == nullptr) return;
+    end_answer();
+    QQuickItem* const focus = window_->activeFocusItem();
+    if (focus != target && !target->isAncestorOf(focus)) target->forceActiveFocus(handed_on_reason());
 }
 
 }  // namespace quillmoor::app

@@ -8,6 +8,8 @@
 
 #include "row_place.hpp"
 
+#include <vector>
+
 namespace quillmoor::app {
 
 namespace keyboard {
@@ -29,10 +31,17 @@ class FocusKeeper;
 // this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
 // takes the keyboard focus whenever it is shown (created shown, or made visible), so that
 // its keys answer at once and what is typed lands in its first field: at the first field that
-// declares `refused: true` (a form shown again while its refusal stands opens on the field to
-// mend, its refusal in view beside it), else at `first_focus` when that is set and can take it,
+// declares `refused: true` or holds a `refusal` (a form shown again while its refusal stands
+// opens on the field to mend, its refusal in view beside it), else at `first_focus` when that
+// is set and can take it,
 // else at its first text field or choice in the focus chain, else (a view with no field) at the
 // item itself.
+// A press of the surface's action (Return in one of its fields or closed choices, or a click on
+// one of its buttons) is answered until the user's next key or click: a refusal that comes with
+// that answer, at once or once the work the press started answers, takes the keyboard to the
+// first field it refuses, once for the press. A press that leaves a refusal standing (Return,
+// or a button that writes) takes it to the first refused field. A refusal that comes at an edit
+// answers no press and leaves the keyboard where the user types.
 // Each time it is shown, the surface opens at its top: its lists at their start, its top in
 // view in the page or list around it (a panel opened from a list scrolled down).
 // The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
@@ -112,11 +121,27 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void componentComplete() override;
 
+private slots:
+    // A field's `refusal` changed: while a press is answered, it takes the keyboard.
+    void refusal_came();
+
 private:
     void opened();
+    // The press's answer starts: the surface's fields' refusals are watched until the user's
+    // next key or click.
+    void answer_press();
+    void end_answer();
+    // Queued once the press's refusals are placed: the keyboard goes to the first refused field
+    // (among those the press refused, where it refused any).
+    void refusal_keyboard_later();
+    void give_refusal_keyboard();
+    // Whether `item` is one of the surface's buttons that writes what the form holds (its footer's
+    // save, a confirmation): a press on it that leaves a refusal standing was refused.
+    bool presses_action(const QQuickItem* item, bool* writes) const;
     void take_the_focus();
     QQuickItem* first_field() const;
     QQuickItem* refused_field() const;
+    bool refused(const QQuickItem* field) const;
     void watch(QQuickWindow* window);
     bool holds(const QQuickItem* item) const;
     bool reaches(const QQuickItem* item) const;
@@ -158,6 +183,14 @@ private:
     bool take_focus_ = true;
     bool enter_enabled_ = false;
     bool returns_to_focus_ = false;
+    // A press being answered (see above), the fields its answer refused, and the watch of the
+    // surface's fields' refusals meanwhile.
+    bool answering_ = false;
+    bool refusal_keyboard_queued_ = false;
+    std::vector<QPointer<QQuickItem>> refused_by_press_;
+    std::vector<QMetaObject::Connection> refusal_watch_;
+    // The keys and clicks the window has had, counted: what is done a turn later after none.
+    int inputs_seen_ = 0;
     // A surface whose fields its loaders make once it is shown (a loan's form once its terms
     // are read) is given a while for them before it settles on its first button.
     static constexpr int kOpeningTries = 10;

@@ -127,6 +127,7 @@ public:
         switch (role()) {
         case QAccessible::Link:
         case QAccessible::PushButton:
+        case QAccessible::PageTab:
         case QAccessible::MenuItem: names << pressAction(); break;
         case QAccessible::CheckBox:
         case QAccessible::RadioButton: names << toggleAction() << pressAction(); break;

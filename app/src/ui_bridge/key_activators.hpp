@@ -26,6 +26,27 @@ namespace quillmoor::app {
 // button) keep the toolkit's interface, which tells a text, a value or a toggle besides: the
 // same factory gives them that interface with the enabled state added (a private class of
 // Qt's, built on as it is in Qt 6.4).
+//
+// What Qt 6.4's accessibility bridge does, which the interfaces here and the screen-reader walk
+// (app/tests/e2e/screen_reader_walk.py) are built around:
+// - It exposes an item only once an `Accessible` property is set on it; an ignored item's
+//   children stand in its place. Every exposed item of the toolkit's reads as focusable, and a
+//   focus event goes out only for an item that is exposed.
+// - It reports no disabled state for an item: `enabled: false` still reads as enabled, an item
+//   under a disabled parent too, the toolkit's controls too; QML refuses `Accessible.disabled`.
+// - The toolkit's controls' interface is `QAccessibleQuickItem` (a private class, from
+//   qt6-declarative-private-dev): it reads a control's own role before the one its `Accessible`
+//   declares, and the toolkit writes its own role over the declared one as assistive technology
+//   starts to listen. The factory's interface answers the declared role, and a control that
+//   declares another takes it back on `Accessible.onRoleChanged` (`CategoryChoiceField`). A Qt
+//   other than 6.4 must be checked against that class before it is built on.
+// - The toolkit's combo box offers a screen reader no value of its own: a choice tells the entry
+//   it shows as its description (`ChoiceBox`, `CategoryChoiceField`).
+// - A zero-wide item has zero-wide extents, and window coordinates come with a wrong size: the
+//   walk reads screen coordinates.
+// Under Xvfb nothing gives a window the input focus: the walk sets it as a window manager would
+// (`XSetInputFocus`). Xvfb runs with `-noreset`: the start-up window's connection closing would
+// otherwise reset the server, and the main window's would fail.
 class KeyActivators : public QObject {
     Q_OBJECT
     QML_ELEMENT

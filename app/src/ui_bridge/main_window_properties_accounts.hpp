@@ -20,7 +20,7 @@
     VALUE(QString, account_history_range_label, QString()) /* label of the account's type in the UI language, shown under the history's title */ \
     VALUE(QString, account_history_last_date, QString()) /* date of the last balance point, in the user's date format */ \
     VALUE(QString, account_history_last_balance, QString()) /* last known balance, as money text */ \
-    VALUE(bool, account_history_loading, false) /* the history is being loaded */ \
+    VALUE(bool, account_history_busy, false) /* the history is being loaded */ \
     LIST(HistoryPointData, account_history_rows, {}) /* balance points of the account history view */ \
     VALUE(QString, account_history_axis_top, QString()) /* value label at the top of the history chart's value axis, as money text */ \
     VALUE(QString, account_history_axis_middle, QString()) /* value label in the middle of the value axis, as money text */ \
@@ -47,7 +47,7 @@
     VALUE(QString, balance_chart_text_a, QStringLiteral("—")) /* start balance of the chart's period as money text ("—" until loaded) */ \
     VALUE(QString, balance_chart_text_b, QStringLiteral("—")) /* end balance of the chart's period as money text ("—" until loaded) */ \
     LIST(ChartBarData, balance_chart_series_b, {}) /* one record: the drawing commands (" M x y L x y …") through the balance chart's known points; the page draws bars and does not read it */ \
-    VALUE(bool, balance_chart_loading, false) /* the balance chart is being loaded */ \
+    VALUE(bool, balance_chart_busy, false) /* the balance chart is being loaded */ \
     VALUE(QString, balance_chart_message, QString()) /* French message shown instead of the balance chart ("Données indisponibles." or the missing-openings notice; the window translates it); empty when the chart is drawn */ \
     VALUE(bool, balance_chart_flag, false) /* partial history: a point of the chart has no balance (an account opened later) */ \
     VALUE(QString, balance_chart_opened_text, QString()) /* the drawn accounts that open within the chart's period, "Livret (30/09/2026), …", named by the partial-history badge; empty for none */ \
@@ -58,9 +58,9 @@
     VALUE(int, balance_chart_zero_line, -1) /* position of the zero balance on the chart's value axis in thousandths from the top, the bars' zero line; -1 when zero is the axis's bottom edge */ \
     VALUE(bool, account_editor_mode, false) /* the account editor is open (true after `new_account` or when an account is loaded for editing); edited on the accounts page */ \
     VALUE(QString, accounts_status_text, QString()) /* error or status line of the accounts page and the account editor */ \
-    VALUE(int, account_editor_refused_field, 0) /* the field of the account editor that `accounts_status_text` refuses: 0 none (shown above the footer), 1 name, 2 IBAN, 3 currency, 4 opening balance, 5 owners, 6 the delete button (a deletion refused) */ \
+    VALUE(int, account_editor_refused_field, 0) /* the field of the account editor, or its delete button for a deletion refused, that `accounts_status_text` refuses, a value of AccountRefusedFields (`none`: shown above the footer) */ \
     VALUE(QStringList, accounts_kept_refusals, QStringList()) /* the refusals of the account editor's fields that stand beside the one `accounts_status_text` shows, each at the number `account_editor_refused_field` gives its field, empty where a field holds none */ \
-    VALUE(bool, accounts_state, true) /* the accounts are being loaded (true until the first result) */ \
+    VALUE(bool, accounts_busy, true) /* the accounts are being loaded (true until the first result) */ \
     VALUE(bool, accounts_flag, false) /* a confirmed reconciliation no longer matches the entries of its account (a row shows the gap) */ \
     VALUE(int, accounts_page_choice, 0) /* the reconciliation panel's account: index in `account_choices`; the panel sends the id of `accounts[index]`; edited on the accounts page */ \
     LIST(QString, account_choices, {}) /* account labels offered by account choices */ \
@@ -68,7 +68,7 @@
     VALUE(QString, reconciliation_date_text, QStringLiteral("01/10/2026")) /* date field of the reconciliation dialog; edited on the accounts page */ \
     VALUE(QString, reconciliation_amount_b, QStringLiteral("—")) /* difference statement minus computed balance, as money text ("—" until computed) */ \
     VALUE(QString, reconciliation_error, QString()) /* error line of the reconciliation dialog */ \
-    VALUE(int, reconciliation_refused_field, 0) /* the field of the reconciliation panel that `reconciliation_error` refuses: 0 none (shown under the figures), 1 the statement date, 2 the statement balance */ \
+    VALUE(int, reconciliation_refused_field, 0) /* the field of the reconciliation panel that `reconciliation_error` refuses, a value of ReconciliationRefusedFields (`none`: shown under the figures) */ \
     VALUE(QStringList, reconciliation_kept_refusals, QStringList()) /* the refusals of the reconciliation panel's fields that stand beside the one `reconciliation_error` shows, each at the number `reconciliation_refused_field` gives its field, empty where a field holds none */ \
     VALUE(QString, reconciliation_amount_a, QStringLiteral("—")) /* balance computed from the entries up to the statement date, as money text ("—" until computed) */ \
     VALUE(bool, reconciliation_dialog_mode, false) /* the reconciliation panel is open; cleared when a reconciliation is recorded or the account editor opens; edited on the accounts page */ \

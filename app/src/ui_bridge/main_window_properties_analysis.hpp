@@ -10,7 +10,7 @@
     VALUE(QString, statistics_cash_change_text, QString()) /* "Variation" figure of the cash balance summary */ \
     VALUE(QString, statistics_cash_closing_text, QString()) /* "Solde final" figure of the cash balance summary */ \
     LIST(ChartBarData, statistics_analysis_series_b, {}) /* cash balance chart: the balance line as path text (one row); no section draws it */ \
-    VALUE(bool, statistics_analysis_state, false) /* cash balance card busy: true while a refresh runs (the card shows "Chargement…") */ \
+    VALUE(bool, statistics_analysis_busy, false) /* cash balance card busy: true while a refresh runs (the card shows "Chargement…") */ \
     VALUE(QString, statistics_analysis_status_text, QString()) /* status line ("Données indisponibles.") */ \
     VALUE(bool, statistics_cash_flag, false) /* cash balance summary: the analysed history is partial ("Historique partiel.") */ \
     VALUE(QString, statistics_cash_opened_text, QString()) /* cash balance summary: the chosen accounts that open within the period, "Livret (30/09/2026), …"; empty for none */ \

@@ -13,10 +13,10 @@
     VALUE(QString, budget_currency_text, QStringLiteral("EUR")) /* currency code of the month's figures */ \
     VALUE(bool, budget_copy_running, true) /* the displayed month has no line: the page shows its empty state */ \
     VALUE(QString, budgets_status_text, QString()) /* error or status line of the budgets page */ \
-    VALUE(int, budget_line_refused_field, 0) /* the field of the line dialog, or the page's button, that `budgets_status_text` refuses (BudgetLineRefusedFields): 0 none (under the amount, at the header with the dialog closed), 1 the category, 2 the copy, 3 "+ Catégorie", 4 the amount */ \
+    VALUE(int, budget_line_refused_field, 0) /* the field of the line dialog, or the page's button, that `budgets_status_text` refuses, a value of BudgetLineRefusedFields (`none`: under the amount, at the header with the dialog closed) */ \
     VALUE(QStringList, budgets_kept_refusals, QStringList()) /* the refusals of the line dialog's fields that stand beside the one `budgets_status_text` shows, each at the number `budget_line_refused_field` gives its field, empty where a field holds none */ \
     VALUE(int, budget_status_count_b, 0) /* number of the other lines whose spending is 100 % of the planned amount or more */ \
-    VALUE(bool, budgets_state, false) /* the budget month is being loaded: row actions wait for it */ \
+    VALUE(bool, budgets_busy, false) /* the budget month is being loaded: row actions wait for it */ \
     VALUE(QString, budget_month_label, QString()) /* name and year of the displayed month in the UI language, set when the month is loaded */ \
     VALUE(int, budget_status_count_c, 0) /* number of the other lines whose spending is 80 % to 99 % of the planned amount */ \
     VALUE(QString, budget_next_month_label, QString()) /* name and year of the month after the displayed one, the target of `copy_budget_month` */ \

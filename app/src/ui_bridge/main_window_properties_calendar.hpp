@@ -8,7 +8,7 @@
     LIST(QString, calendar_currency_choices, {}) /* currency filter of the financial calendar ("Toutes les devises" first) */ \
     LIST(CalendarDayData, calendar_days, {}) /* day cells of the month grid */ \
     VALUE(QString, calendar_status_text, QString()) /* error line of the financial calendar */ \
-    VALUE(bool, calendar_state, false) /* the financial calendar is being loaded */ \
+    VALUE(bool, calendar_busy, false) /* the financial calendar is being loaded */ \
     VALUE(QString, calendar_month_title, QString()) /* title of the displayed month (month name in the UI language and year) */ \
     VALUE(QString, calendar_selected_date_text, QString()) /* selected day in the user's date format */ \
     VALUE(QString, calendar_day_summary_text, QString()) /* summary line of the month or of the selected day */ \

@@ -28,7 +28,7 @@
     LIST(CategoryRuleData, category_rules, {}) /* rows of the automatic category rules list */ \
     VALUE(int, categories_default_count, 0) /* number of default categories */ \
     VALUE(QString, categories_status_text, QString()) /* error or status line of the categories and rules sections */ \
-    VALUE(int, category_editor_refused_field, 0) /* the field of the category editor that `categories_status_text` refuses: 0 none (shown above its buttons), 1 the name */ \
+    VALUE(int, category_editor_refused_field, 0) /* the field of the category editor that `categories_status_text` refuses, a value of CategoryRefusedFields (`none`: shown above its buttons) */ \
     VALUE(int, categories_expense_count, 0) /* number of expense categories */ \
     VALUE(int, categories_income_count, 0) /* number of income categories */ \
     VALUE(bool, categories_busy, false) /* a categories or rules write runs; its buttons wait for it */

@@ -8,7 +8,7 @@
     LIST(DashboardBudgetData, dashboard_budgets, {}) /* slices of the account distribution ring chart (card "Répartition des comptes") */ \
     LIST(CompositionData, dashboard_distribution, {}) /* rows of the card "Budgets du mois" (this month's budgets); without rows the card shows its empty state */ \
     LIST(DashboardUpcomingData, dashboard_upcoming, {}) /* income and expense chart data of the card "Revenus et dépenses · 31 jours" */ \
-    VALUE(bool, dashboard_state, false) /* the dashboard is being loaded */ \
+    VALUE(bool, dashboard_busy, false) /* the dashboard is being loaded */ \
     LIST(DashboardKpiData, dashboard_kpis, {}) /* expenses by category of the card "Dépenses par catégorie · 31 jours" */ \
     VALUE(QString, dashboard_text_a, QString()) /* currency code of the account distribution */ \
     VALUE(QString, dashboard_distribution_message, QString()) /* message of the dashboard's balance distribution */ \

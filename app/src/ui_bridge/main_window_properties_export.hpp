@@ -4,7 +4,7 @@
 // VALUE(type, name, default); LIST(row record, name, default rows).
 // clang-format off
 #define QUILLMOOR_MW_PROPERTIES_EXPORT(VALUE, LIST) \
-    VALUE(bool, export_state, false) /* an export or a folder listing runs (the export dialog is busy) */ \
+    VALUE(bool, export_busy, false) /* an export or a folder listing runs (the export dialog is busy) */ \
     LIST(PlaceData, export_places, {}) /* places of the export file chooser */ \
     VALUE(QString, export_folder_path, QString()) /* folder of the export file chooser (edited through the chooser) */ \
     VALUE(QString, export_file_name, QString()) /* file name field of the export file chooser */ \

@@ -21,7 +21,7 @@
     VALUE(QString, asset_history_kind_label, QString()) /* asset kind in the UI language, shown in the history subtitle */ \
     VALUE(QString, asset_history_last_date, QString()) /* date of the last history point */ \
     VALUE(QString, asset_history_last_value, QString()) /* last history value, as money text */ \
-    VALUE(bool, asset_history_state, false) /* the asset value history is being loaded */ \
+    VALUE(bool, asset_history_busy, false) /* the asset value history is being loaded */ \
     LIST(HistoryPointData, asset_history_rows, {}) /* points of the asset value history */ \
     VALUE(QString, asset_history_axis_text_a, QString()) /* top value-axis label of the asset history chart */ \
     VALUE(QString, asset_history_axis_text_b, QString()) /* middle value-axis label of the asset history chart */ \
@@ -61,8 +61,8 @@
     LIST(QString, loan_account_choices, {}) /* payment account choices of the loan forms */ \
     VALUE(bool, loan_form_flag_b, false) /* the detailed loan form shows its advanced options; cleared when the editor opens; edited on the net-worth page */ \
     VALUE(bool, mortgage_flag, false) /* the loan loaded in the editor is archived */ \
-    VALUE(bool, mortgage_form_state, false) /* the loan forms are busy: a mortgage load or a liability write is running */ \
-    VALUE(bool, asset_form_state, false) /* an asset write runs (creation, valuation, archiving, deletion): the editor's buttons wait for its result */ \
+    VALUE(bool, mortgage_form_busy, false) /* the loan forms are busy: a mortgage load or a liability write is running */ \
+    VALUE(bool, asset_form_busy, false) /* an asset write runs (creation, valuation, archiving, deletion): the editor's buttons wait for its result */ \
     VALUE(bool, loan_form_flag, true) /* monthly-payment check box of the simple loan form (set true when the editor opens); edited on the net-worth page */ \
     VALUE(bool, detailed_loan_flag_b, false) /* the mortgage in the loan forms has a detailed plan; with `detailed_loan_flag_a` the detailed form enters a change of its terms, effective on `detailed_loan_date_text_b` */ \
     VALUE(QString, loan_form_duration_text, QStringLiteral("240")) /* duration field of the loan form in months ("240" when the editor opens); edited on the net-worth page */ \
@@ -70,13 +70,13 @@
     VALUE(bool, detailed_loan_flag_a, false) /* the loan forms hold a stored mortgage (set by `load_mortgage`) */ \
     VALUE(QString, detailed_loan_date_text_b, QString()) /* effective date of a change of a running loan (detailed loan form); edited on the net-worth page */ \
     VALUE(QString, loan_form_derived_text, QString()) /* end date of the loan form's loan, from its start and duration (`mortgage_form_changed`) */ \
-    VALUE(QString, detailed_loan_first_period_amount_text, QString()) /* first-installment interest amount of the detailed loan form, used when the first-period choice is 2; edited on the net-worth page */ \
+    VALUE(QString, detailed_loan_first_period_amount_text, QString()) /* first-installment interest amount of the detailed loan form, used when the first-period choice is `explicit_interest`; edited on the net-worth page */ \
     VALUE(QString, detailed_loan_date_text_a, QString()) /* first installment date of the detailed loan form; edited on the net-worth page */ \
-    VALUE(int, detailed_loan_first_period_kind, 0) /* first-period choice of the detailed loan form: 0 normal period; edited on the net-worth page */ \
-    VALUE(int, detailed_loan_insurance_kind, 0) /* insurance mode of the detailed loan form (0 to 4): 0 and 1 an amount, 2 and 3 a rate, 4 a monthly schedule; edited on the net-worth page */ \
-    VALUE(QString, detailed_loan_insurance_text_b, QString()) /* monthly insurance schedule of the detailed loan form (amounts separated by ";"), used in insurance mode 4; edited on the net-worth page */ \
+    VALUE(int, detailed_loan_first_period_kind, 0) /* first-period choice of the detailed loan form, a value of LoanFirstPeriodKinds; edited on the net-worth page */ \
+    VALUE(int, detailed_loan_insurance_kind, 0) /* insurance mode of the detailed loan form, a value of LoanInsuranceKinds; edited on the net-worth page */ \
+    VALUE(QString, detailed_loan_insurance_text_b, QString()) /* monthly insurance schedule of the detailed loan form (amounts separated by ";"), used in the `schedule` insurance mode (LoanInsuranceKinds); edited on the net-worth page */ \
     VALUE(QString, detailed_loan_insurance_value_text, QString()) /* insurance amount or rate of the detailed loan form, depending on the insurance mode; edited on the net-worth page */ \
-    VALUE(QString, detailed_loan_first_period_date_text, QString()) /* interest start date of the detailed loan form, used when the first-period choice is 1; edited on the net-worth page */ \
+    VALUE(QString, detailed_loan_first_period_date_text, QString()) /* interest start date of the detailed loan form, used when the first-period choice is `prorata`; edited on the net-worth page */ \
     VALUE(QString, loan_form_text_a, QString()) /* lender of the loan (loan forms); blank means none; edited on the net-worth page */ \
     VALUE(int, loan_status_index, 0) /* loan status of the detailed loan form (QUILLMOOR_LOAN_STATUSES): a new loan, a loan already running; 0 when the editor opens; edited on the net-worth page */ \
     VALUE(QString, loan_form_amount_b, QString()) /* monthly payment of the simple loan form (a zero amount is refused); edited on the net-worth page */ \
@@ -101,16 +101,16 @@
     VALUE(QString, mortgage_text_c, QStringLiteral("Non créée")) /* status of the loan's monthly payment in the editor ("Non créée", "Active", "Terminée") */ \
     VALUE(QString, loan_projection_summary_text, QString()) /* the projection's principal, interest, insurance and total paid, joined by " · " */ \
     VALUE(QString, loan_form_date_a, QString()) /* valuation date of the outstanding principal (loan forms); edited on the net-worth page */ \
-    VALUE(int, net_worth_delete_kind, 0) /* which net-worth delete confirmation is open: 0 none, 1 asset, 2 liability; edited on the net-worth page */ \
+    VALUE(int, net_worth_delete_kind, 0) /* which net-worth delete confirmation is open, a value of NetWorthDeleteKinds; edited on the net-worth page */ \
     VALUE(bool, net_worth_delete_is_mortgage, false) /* the liability to be deleted is a loan; edited on the net-worth page */ \
     VALUE(QString, net_worth_delete_name, QString()) /* name of the asset or liability shown in the delete confirmation's title; edited on the net-worth page */ \
     VALUE(bool, net_worth_delete_blocked, false) /* the item open in the editor cannot be deleted (a fund with movements, a loan with a posted payment): its delete confirmation says so and offers to archive it */ \
     VALUE(QString, net_worth_delete_linked_liability, QString()) /* the name of a liability linked to the asset open in the editor, empty when none: the asset cannot be deleted, and its delete confirmation names that liability and offers to archive the asset */ \
-    VALUE(int, net_worth_editor_mode, 0) /* mode of the net-worth editor dialog: 0 none, 1 new asset, 2 asset valuation, 3 new liability, other values the loan editor; edited on the net-worth page */ \
+    VALUE(int, net_worth_editor_mode, 0) /* what the net-worth editor dialog shows, a value of NetWorthEditorModes; edited on the net-worth page */ \
     VALUE(QString, net_worth_status_text, QString()) /* error line of the net-worth page and the loan forms */ \
-    VALUE(int, net_worth_refused_field, 0) /* the field of the net-worth editor that `net_worth_status_text` refuses: 0 none (shown above the footer), 1 currency, 2 principal or initial amount, 3 confirmed outstanding, 4 start or reference date, 5 duration, 6 rate, 7 first installment or effective date of a change, 8 payment day, 9 insurance, 10 first period, 11 debit account, 12 linked asset, 13 owners, 14 acquisition date, 15 acquisition cost, 16 valuation date, 17 initial value, 18 monthly payment */ \
+    VALUE(int, net_worth_refused_field, 0) /* the field of the net-worth editor that `net_worth_status_text` refuses, a value of NetWorthRefusedFields (`none`: shown above the footer) */ \
     VALUE(QStringList, net_worth_kept_refusals, QStringList()) /* the refusals of the net-worth editor's fields that stand beside the one `net_worth_status_text` shows, each at the number `net_worth_refused_field` gives its field, empty where a field holds none */ \
-    VALUE(bool, net_worth_state, false) /* the net-worth page is being loaded */ \
+    VALUE(bool, net_worth_busy, false) /* the net-worth page is being loaded */ \
     VALUE(int, net_worth_tab_index, 0) /* selected tab of the net-worth page: 0 overview, 1 management; edited on the net-worth page */ \
     VALUE(QString, reverse_movement_id, QString()) /* movement awaiting the reverse-movement confirmation (the confirmation exists while it is not empty); edited on the net-worth page */ \
     VALUE(QString, net_worth_delete_asset_id, QString()) /* the asset open in the editor, also the one `delete_asset` deletes when the deletion is confirmed; edited on the net-worth page */ \

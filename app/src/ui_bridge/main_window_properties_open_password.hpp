@@ -7,7 +7,7 @@
     VALUE(bool, open_password_busy, false) /* an opening-password change is running */ \
     VALUE(QString, open_password_confirm_text, QString()) /* confirmation field of the opening-password dialog; edited on the settings page */ \
     VALUE(QString, open_password_current_text, QString()) /* current-password field of the opening-password dialog; edited on the settings page */ \
-    VALUE(int, open_password_error, 0) /* error of the opening-password dialog: 0 none, 1 too short, 2 too long, 3 confirmation differs, 4 current password wrong; edited on the settings page */ \
+    VALUE(int, open_password_error, 0) /* error of the opening-password dialog, a value of OpenPasswordRefusals; edited on the settings page */ \
     VALUE(int, open_password_mode, 0) /* which opening-password form is open (0 none); edited on the settings page */ \
     VALUE(QString, open_password_new_text, QString()) /* new-password field of the opening-password dialog; edited on the settings page */ \
     VALUE(bool, open_password_enabled, false) /* an opening password is set; meaningful only once open_password_state_known */ \

@@ -19,7 +19,7 @@
     VALUE(QString, forecast_total_a, QStringLiteral("—")) /* first money total of the cash-flow forecast */ \
     VALUE(int, recurring_list_choice_b, 0) /* second choice of the scheduled-payments list, read by the rules result; edited on the scheduled-payments page */ \
     VALUE(QString, forecast_total_b, QStringLiteral("—")) /* second money total of the cash-flow forecast */ \
-    VALUE(bool, forecast_state, false) /* the cash-flow forecast is being computed */ \
+    VALUE(bool, forecast_busy, false) /* the cash-flow forecast is being computed */ \
     VALUE(QString, forecast_total_c, QStringLiteral("—")) /* third money total of the cash-flow forecast */ \
     LIST(ForecastEntryData, forecast_entries, {}) /* rows of the forecast table */ \
     VALUE(QString, forecast_notice_text, QString()) /* why the cash-flow forecast shows no figures (an ambiguous one names the planned transactions to review); empty while it shows them */ \
@@ -39,14 +39,14 @@
     VALUE(bool, rule_editor_pays_loan, false) /* the rule being edited pays a mortgage: its delete question says it is only deactivated */ \
     VALUE(QString, rule_editor_end_date, QString()) /* end date field of the rule editor, in the user's date format (empty when the rule has no end); edited on the scheduled-payments page */ \
     VALUE(QString, recurring_status_text, QString()) /* error or status line of the scheduled-payments page and the rule editor */ \
-    VALUE(int, rule_editor_refused_field, 0) /* the field of the rule editor that `recurring_status_text` refuses: 0 none (shown above the footer), 1 destination, 2 account, 3 amount, 4 start date, 5 end date */ \
+    VALUE(int, rule_editor_refused_field, 0) /* the field of the rule editor that `recurring_status_text` refuses, a value of RuleRefusedFields (`none`: shown above the footer) */ \
     VALUE(QStringList, recurring_kept_refusals, QStringList()) /* the refusals of the rule editor's fields that stand beside the one `recurring_status_text` shows, each at the number `rule_editor_refused_field` gives its field, empty where a field holds none */ \
     VALUE(int, rule_editor_frequency_index, 1) /* frequency choice of the rule editor (1 for a new rule); edited on the scheduled-payments page */ \
     VALUE(int, rule_editor_kind, 0) /* kind of the scheduled payment in the rule editor: 1 transfer, 0 otherwise; read by `save_recurring_rule`; edited on the scheduled-payments page */ \
-    VALUE(bool, recurring_state, false) /* the scheduled payments are being loaded or saved */ \
+    VALUE(bool, recurring_busy, false) /* the scheduled payments are being loaded or saved */ \
     VALUE(QString, post_dialog_text_a, QString()) /* text of the post dialog built with its preview; edited on the scheduled-payments page */ \
     VALUE(QString, post_dialog_amount, QString()) /* amount of the occurrence, as money text; edited on the scheduled-payments page */ \
-    VALUE(bool, post_dialog_state, false) /* the post-scheduled-payment dialog is busy; edited on the scheduled-payments page */ \
+    VALUE(bool, post_dialog_busy, false) /* the post-scheduled-payment dialog is busy; edited on the scheduled-payments page */ \
     VALUE(bool, post_dialog_flag_a, false) /* flag of the post dialog, set with its preview; read by `post_occurrence`; edited on the scheduled-payments page */ \
     VALUE(QString, post_dialog_due_date, QString()) /* due date of the occurrence in the user's date format; edited on the scheduled-payments page */ \
     VALUE(QString, post_dialog_due_date_value, QString()) /* due date of the occurrence as "%Y-%m-%d" text; edited on the scheduled-payments page */ \

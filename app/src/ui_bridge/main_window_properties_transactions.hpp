@@ -25,7 +25,7 @@
     VALUE(QString, editor_date, QStringLiteral("30/09/2026")) /* date field of the transaction editor, in the user's date format (today for a new transaction); edited on the transactions page */ \
     VALUE(int, editor_is_credit, 0) /* direction of the transaction in the editor: 1 income, 0 expense; edited on the transactions page */ \
     VALUE(QString, transaction_editor_text_b, QString()) /* label typed in the transaction editor; edited on the transactions page */ \
-    VALUE(int, editor_transaction_kind, 0) /* protection of the edited transaction, 0 to 5: 0 none, 2 a posted loan payment (Save sends a correction), 5 while it is being read; 0 for a new one */ \
+    VALUE(int, editor_transaction_kind, 0) /* protection of the edited transaction, a value of TransactionProtections (`loan_payment`: Save sends a correction; `loading` while it is being read; `none` for a new one) */ \
     VALUE(QString, editor_payment_date, QString()) /* originally scheduled due date of the occurrence the edited transaction realises, user's date format (empty otherwise) */ \
     VALUE(int, editor_status_index, 0) /* status of the edited transaction: 0 posted, 1 planned; edited on the transactions page */ \
     VALUE(int, editor_suggestion_index, -1) /* category index last set by applying a category suggestion (-1 when none) */ \
@@ -51,13 +51,13 @@
     LIST(QString, transaction_filter_b, {}) /* entries of the subcategory filter ("Toutes les sous-catégories" first) */ \
     VALUE(int, transaction_filter_b_index, 0) /* chosen entry of the subcategory filter, index in `transaction_filter_b` (0 all; reset when the category changes); edited on the transactions page */ \
     LIST(TransactionData, transactions, {}) /* rows of the transactions table (one page, extended by `load_more_transactions`) */ \
-    VALUE(int, editor_mode, 0) /* transaction editor: 0 closed, 1 transaction, 2 transfer; edited on the transactions page */ \
+    VALUE(int, editor_mode, 0) /* what the transaction editor shows, a value of TransactionEditorModes; edited on the transactions page */ \
     VALUE(QString, transactions_status_text, QString()) /* outcome message of the last transaction action (a French back-end message) */ \
-    VALUE(int, transactions_refused_field, 0) /* the field of the transaction editor that `transactions_status_text` refuses: 0 none (shown above the footer), 1 the amount (the transfer's too), 2 the split, 3 the account, 4 the date (the transfer's too), 5 the label, 6 the loan payment correction's principal, 7 its interest, 8 its insurance, 9 its payment category */ \
+    VALUE(int, transactions_refused_field, 0) /* the field of the transaction editor that `transactions_status_text` refuses, a value of TransactionRefusedFields (`none`: shown above the footer) */ \
     VALUE(QStringList, transactions_kept_refusals, QStringList()) /* the refusals of the transaction editor's fields that stand beside the one `transactions_status_text` shows, each at the number `transactions_refused_field` gives its field, empty where a field holds none */ \
     VALUE(bool, transactions_total_count, false) /* more rows of the list can be loaded (the table's "Charger plus" footer exists while true) */ \
     VALUE(QString, transactions_notice_text, QString()) /* failure message of the last list load (a French back-end message); empty after a successful load */ \
-    VALUE(bool, transactions_state, true) /* a page of the list is being loaded, or a deletion or an occurrence cancellation runs */ \
+    VALUE(bool, transactions_busy, true) /* a page of the list is being loaded, or a deletion or an occurrence cancellation runs */ \
     VALUE(bool, transactions_stale, false) /* the rows listed answer other filters than the boxes show, and the answer to those is being loaded */ \
     VALUE(QString, transfer_amount_text, QString()) /* amount of the transfer (without sign, in the user's money format); edited on the transactions page */ \
     VALUE(int, transfer_choice_c, 0) /* financial asset chosen for a transfer with an asset, index in `split_choices`; edited on the transactions page */ \

@@ -3,6 +3,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 
 // Row records of the main window's list models of the scheduled-payments page and the financial calendar.
@@ -126,6 +127,8 @@ struct CalendarDayData {
     Q_PROPERTY(bool today MEMBER today)
     Q_PROPERTY(bool needs_source_check MEMBER needs_source_check)
     Q_PROPERTY(bool weekend MEMBER weekend)
+    Q_PROPERTY(QString heard_date MEMBER heard_date)
+    Q_PROPERTY(QStringList heard_events MEMBER heard_events)
 
 public:
     QVariantList markers{};
@@ -144,6 +147,10 @@ public:
     bool today = false;
     bool needs_source_check = false;
     bool weekend = false;
+    // What a screen reader hears of the day: its date written out ("Samedi 2 janvier 2027")
+    // and each event's title and amount, as the day's card lists them.
+    QString heard_date{};
+    QStringList heard_events{};
 
     friend bool operator==(const CalendarDayData&, const CalendarDayData&) = default;
 };

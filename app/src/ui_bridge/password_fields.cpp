@@ -50,9 +50,10 @@ public:
 
     QRect rect() const override { return accessible_items::screen_rect(item()); }
 
-    // Never the typed text: only the caption and the placeholder are told. The caption is the
-    // field's own `accessible_name`: the Accessible attached object answers an empty name once
-    // its item is in password mode, whatever Accessible.name was given.
+    // Never the typed text: only the caption and the placeholder, or the refusal standing under
+    // the field in the placeholder's place, are told. The caption is the field's own
+    // `accessible_name`: the Accessible attached object answers an empty name once its item is in
+    // password mode, whatever Accessible.name was given.
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
         case QAccessible::Name:
@@ -60,7 +61,10 @@ public:
                 return declared.toString();
             }
             return {};
-        case QAccessible::Description: return item()->property("placeholderText").toString();
+        case QAccessible::Description: {
+            const QString refusal = item()->property("refusal").toString();
+            return refusal.isEmpty() ? item()->property("placeholderText").toString() : refusal;
+        }
         default: return {};
         }
     }

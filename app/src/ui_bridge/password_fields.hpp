@@ -17,7 +17,9 @@ namespace quillmoor::app {
 // password field is left with the toolkit's interface. The toolkit builds a field's interface
 // while the field is being created, before its echo mode is set, so protecting it drops that
 // first interface. The name told is the field's `accessible_name` (its caption): Qt 6.4's
-// Accessible attached object reads an empty name for an item in password mode.
+// Accessible attached object reads an empty name for an item in password mode, whatever
+// `Accessible.name` holds. Its disabled state is the item's own, a disabled ancestor's included,
+// which Qt 6.4's bridge does not tell (key_activators.hpp, with the rest of what it does).
 class PasswordFields : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -180,12 +180,24 @@ bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
             return false;
         }
     }
-    const int property = record_type_ == nullptr ? -1 : record_type_->indexOfProperty(key);
-    if (property < 0) {
-        return replace_rows(std::move(rows));
+    // A key of several properties ("rule_id|date_iso": an occurrence of a rule) names a row
+    // by their values together.
+    std::vector<QMetaProperty> reads;
+    for (const QByteArray& name : QByteArray(key).split('|')) {
+        const int property = record_type_ == nullptr ? -1 : record_type_->indexOfProperty(name.constData());
+        if (property < 0) {
+            return replace_rows(std::move(rows));
+        }
+        reads.push_back(record_type_->property(property));
     }
-    const QMetaProperty read = record_type_->property(property);
-    const auto key_of = [&read](const QVariant& row) { return read.readOnGadget(row.constData()).toString(); };
+    const auto key_of = [&reads](const QVariant& row) {
+        QString named;
+        for (const QMetaProperty& read : reads) {
+            if (&read != &reads.front()) named += QLatin1Char('|');
+            named += read.readOnGadget(row.constData()).toString();
+        }
+        return named;
+    };
     QHash<QString, qsizetype> new_place;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (new_place.contains(key_of(rows.at(i)))) {
@@ -233,6 +245,8 @@ bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
     // The rows left are in the new order: each is changed in its slot, and the new rows
     // between them inserted by runs.
     qsizetype slot = 0;
+    qsizetype inserted = 0;
+    qsizetype arrived = -1;
     for (qsizetype i = 0; i < rows.size();) {
         if (slot < rows_.size() && key_of(rows_.at(slot)) == key_of(rows.at(i))) {
             if (rows_.at(slot) != rows.at(i)) {
@@ -256,11 +270,17 @@ bool RecordListModel::replace_rows_by(QList<QVariant> rows, const char* key) {
         }
         endInsertRows();
         revised();
+        inserted += end - i;
+        arrived = slot;
         slot += end - i;
         i = end;
     }
     if (old_count != rows_.size()) {
         emit count_changed();
+    }
+    // One record new or moved among rows that stayed: the one just added or saved.
+    if (inserted == 1 && rows_.size() > 1) {
+        emit row_arrived(static_cast<int>(arrived));
     }
     return true;
 }

@@ -71,8 +71,10 @@ public:
     // others is changed in its slot, one whose record went is removed, and one new or moved
     // is inserted at its place. So a view keeps its scroll position, and the item of each
     // record its state and its keyboard focus. Without such a property, or with a key twice
-    // in either list, as replace_rows. False, and nothing changed, when a row is of another
-    // type.
+    // in either list, as replace_rows. A key may name several properties, "rule_id|date_iso",
+    // that name a row together. False, and nothing changed, when a row is of another type.
+    // Where one record came new or moved among rows that stayed (a row added, or saved to
+    // another place), `row_arrived` names its row for the views to bring it into sight.
     bool replace_rows_by(QList<QVariant> rows, const char* key);
 
     // The row as T; T{} when the row is outside the list or holds another type.
@@ -85,6 +87,8 @@ public:
 signals:
     void count_changed();
     void revision_changed();
+    // The row of a record just added, or moved by a save, among rows that stayed in place.
+    void row_arrived(int row);
 
 private:
     void revised();

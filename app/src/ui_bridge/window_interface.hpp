@@ -5,7 +5,11 @@
 // declarations inside the class and into bodies once in its .cpp.
 //
 //   VALUE(type, name, initial value)   a property with getter, setter and notify signal
-//   LIST(record, name, initial rows)   a list model of `record` rows owned by the window
+//   LIST(record, name, initial rows)   a list model of `record` rows owned by the window:
+//       set_name(rows) gives a table's rows in place (table_lists.hpp), so that its view
+//       keeps its place, and installs a new model for any other list; reset_name(rows)
+//       installs a new model, which its views show from their top (a filter changed,
+//       another record's rows)
 //   CALLBACK(result, name, (params), (args))
 //       on_name(handler) installs the one handler; Q_INVOKABLE name(params) runs it
 //
@@ -16,12 +20,14 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "record_list_model.hpp"
+#include "table_lists.hpp"
 
 #define QUILLMOOR_IFACE_DECLARE_VALUE(type, name, init)                          \
     Q_PROPERTY(type name READ get_##name WRITE set_##name NOTIFY name##_changed) \
@@ -42,6 +48,7 @@ public:                                                                         
     void set_##name(RecordListModel* model);                                                                 \
     void set_##name(std::unique_ptr<RecordListModel> model);                                                 \
     void set_##name(std::vector<record> rows);                                                               \
+    void reset_##name(std::vector<record> rows);                                                             \
     Q_SIGNAL void name##_changed();                                                                          \
                                                                                                              \
 private:                                                                                                     \
@@ -79,7 +86,10 @@ private:                                                             \
         }                                                                                                           \
     }                                                                                                               \
     void QUILLMOOR_IFACE_CLASS::set_##name(std::unique_ptr<RecordListModel> model) { set_##name(model.release()); } \
-    void QUILLMOOR_IFACE_CLASS::set_##name(std::vector<record> rows) { set_##name(make_model(std::move(rows))); }
+    void QUILLMOOR_IFACE_CLASS::set_##name(std::vector<record> rows) {                                              \
+        if (!interface_object::give_in_place(m_##name, #name, rows)) set_##name(make_model(std::move(rows)));       \
+    }                                                                                                               \
+    void QUILLMOOR_IFACE_CLASS::reset_##name(std::vector<record> rows) { set_##name(make_model(std::move(rows))); }
 
 #define QUILLMOOR_IFACE_DEFINE_CALLBACK(result, name, params, args)                           \
     void QUILLMOOR_IFACE_CLASS::on_##name(std::function<result params> handler) {             \
@@ -96,6 +106,24 @@ namespace quillmoor::app::interface_object {
 // model stands in for none, since views rely on a model being there. True when the slot
 // changed.
 bool install_model(QObject& owner, RecordListModel*& slot, RecordListModel* model);
+
+// Gives the table `list` its `rows` in place, each in the item that showed its record (see
+// table_lists.hpp); false, and `rows` untouched, for a list that is no table, and for one
+// shown empty or emptied, which starts again at its top.
+template <ListRow T>
+bool give_in_place(RecordListModel* shown, std::string_view list, std::vector<T>& rows) {
+    const char* const key = table_lists::key_of(list);
+    if constexpr (std::same_as<T, QString>) {
+        return false;
+    } else {
+        if (key == nullptr || shown == nullptr || shown->count() == 0 || rows.empty() ||
+            shown->record_type() != &T::staticMetaObject) {
+            return false;
+        }
+        QList<QVariant> values = model_rows(std::move(rows));
+        return *key == '\0' ? shown->replace_rows(std::move(values)) : shown->replace_rows_by(std::move(values), key);
+    }
+}
 
 // Runs the installed handler with `arguments`, or yields the result type's default when
 // none is installed. The handler is out of its slot while it runs, so a nested call of

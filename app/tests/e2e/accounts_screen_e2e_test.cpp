@@ -54,7 +54,7 @@ protected:
                step({"type", "editor_panel/date_field/line_edit", day}) +
                step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
                step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     // A statement of `day` checked on the reconciliation panel and confirmed once it balances.
     static std::string statement(const std::string& day, const std::string& balance) {
@@ -67,7 +67,7 @@ protected:
                step({"report", AccountsView::difference_property}) +
                step({"report_item", "reconciliation_panel/bank_line", "text"}) +
                step({"click", "reconciliation_panel/confirm_button"}) +
-               step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"});
+               step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"});
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         "La date du relevé (01/01/2099) est dans le futur : saisissez une date jusqu'à aujourd'hui.";
     const std::string script =
         // The first user, on Settings › Users where a file without one opens.
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"wait_item", "accounts_page/empty_state"}) + step({"shot", shot("empty")}) +
         // A first account with an opening balance.
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
@@ -92,7 +92,7 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"choose", "editor_panel/currency_choice", "CHF"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
-        step({"wait", "accounts_state", "false"}) + step({"report", AccountsView::dashboard_account_count_property}) +
+        step({"wait", "accounts_busy", "false"}) + step({"report", AccountsView::dashboard_account_count_property}) +
         step({"report", AccountsView::dashboard_several_currencies_property}) +
         step({"wait_item", "sidebar/*@text=Livret suisse"}) + step({"shot", shot("page")}) +
         step({"geometry", "accounts_table"}) +
@@ -100,17 +100,17 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"click", "accounts_table/account_row_0"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"wait", "account_editor_name", "Courant"}) + step({"type", "editor_panel/name_field", "Courant joint"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"wait", "accounts_state", "false"}) +
+        step({"wait", "accounts_busy", "false"}) +
         // Both are offered by the Transactions screen. Two months of the bank's statements
         // on the first one, typed line by line, then a purchase in January.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"report", "transaction_filter_accounts"}) + operation("03/10/2025", "Loyer", "720,00") +
         operation("05/10/2025", "Salaire", "2150,00", true) + operation("18/10/2025", "Courses", "86,45") +
         operation("03/11/2025", "Loyer", "720,00") + operation("05/11/2025", "Salaire", "2150,00", true) +
         operation("22/11/2025", "Pharmacie", "23,99") + operation("10/01/2026", "Courses", "45,50") +
         // Each month's statement balances to the cent: the opening, the balance before the
         // first operation typed today with the account, now stands on that operation's day.
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         statement("31/10/2025", "1593,55") + statement("30/11/2025", "2999,56") + step({"click", "reconcile_button"}) +
         step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"report_item", "reconciliation_panel/statement_date/line_edit", "text"}) +
@@ -120,7 +120,7 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
         step({"wait", AccountsView::balanced_property, "true"}) +
         step({"report", AccountsView::computed_balance_property}) + step({"shot", shot("reconciliation")}) +
         step({"geometry", "reconciliation_panel/summary"}) + step({"click", "reconciliation_panel/confirm_button"}) +
-        step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"}) +
         // One that does not balance shows its gap and cannot be confirmed.
         step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"type", "reconciliation_panel/statement_balance", "300,00"}) +
@@ -214,20 +214,20 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
         step({"wait", "theme_index", "4"}) +
         // An account without opening: it counts from zero with its first entry.
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"wait_item", "editor_panel/opening_import_hint"}) + step({"type", "editor_panel/name_field", "Courant"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
-        step({"wait", "balance_chart_loading", "false"}) + step({"report", AccountsView::chart_currencies_property}) +
+        step({"wait", "balance_chart_busy", "false"}) + step({"report", AccountsView::chart_currencies_property}) +
         step({"report", AccountsView::chart_change_property}) +
         // A purchase dated today, as the editor proposes.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "nav_accounts"}) +
+        step({"wait", "accounts_busy", "false"}) + step({"wait", "balance_chart_busy", "false"}) +
         step({"wait_item", last_bar}) + step({"report", "balance_chart_message"}) +
         step({"report", "balance_chart_zero_line"}) + step({"report", AccountsView::chart_change_property}) +
         step({"report", AccountsView::chart_bars_property}) +
@@ -237,7 +237,7 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
         step({"geometry", "accounts_page/chart_panel/chart_title"}) +
         // Its own history starts from the zero it was opened at.
         step({"click", "accounts_table/account_row_0/history_action"}) +
-        step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}) +
+        step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_busy", "false"}) +
         step({"wait_item", "history_view/figures"}) + step({"report", "account_history_first_balance"}) +
         step({"report", "account_history_change"}) + step({"report", "account_history_point_count"}) +
         step({"shot", shot("history-dark")}) + step({"click", "history_view/history_close"}) +
@@ -296,7 +296,7 @@ TEST_F(AccountsScreenTest, TheEditorOpensWithItsOpeningBalanceInViewAtDisplaySca
             step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
             step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
             step({"language", "pt"}) + step({"resize", "853", "480"}) + step({"click", "nav_accounts"}) +
-            step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+            step({"wait", "accounts_busy", "false"}) + step({"click", "new_account_button"}) +
             step({"wait", "account_editor_mode", "true"}) + step({"in_view", "opened", "editor_panel/opening_field"}) +
             step({"shot", shot(at + "-editor")}) + step({"type", "editor_panel/name_field", "Poupança"}) +
             step({"type", "editor_panel/iban_field", "PT50 0002 0123 1234 5678 9015 5"}) +
@@ -336,7 +336,7 @@ TEST_F(AccountsScreenTest, TheTitlesStayWholeBesideALongNameAtDisplayScaleOneAnd
         step({"resize", "853", "480"}) + step({"click", "accounts_table/account_row_0"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-        step({"wait", "accounts_state", "false"}) +
+        step({"wait", "accounts_busy", "false"}) +
         step({"wait_item", "accounts_table/account_row_0/*@text=" + long_name}) + step({"fit", at + " page"}) +
         step({"shot", shot(at + "-long-name")});
     for (int title = 0; title < 3; ++title) {
@@ -364,7 +364,7 @@ TEST_F(AccountsScreenTest, TheTitlesStayWholeBesideALongNameAtDisplayScaleOneAnd
 // editor staying where they are.
 TEST_F(AccountsScreenTest, ANameTypedAtOnceTabAnIbanTabAndDownFillTheNewAccount) {
     const auto lines =
-        run_script(first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        run_script(first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
                    step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
                    step({"drawn"}) + step({"type_here", "Livret"}) + step({"key", "Tab"}) +
                    step({"type_here", "FR76 3000 6000 0112 3456 7890 189"}) + step({"key", "Tab"}) +
@@ -414,14 +414,14 @@ TEST_P(AccountsRefusalTest, NamesTheFieldInTheChosenLanguageAndFormat) {
     const std::string at = std::string{"refusal-"} + chosen.code + "-1280x720";
     const auto lines = run_script(
         step({"resize", "1280", "720"}) + step({"own_texts", "Ann", "Courant", "Poupança"}) +
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + step({"wait", "accounts", "1"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + step({"wait", "accounts", "1"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Poupança"}) +
         step({"choose", "editor_panel/currency_choice", chosen.other_currency}) +
         step({"type", "editor_panel/currency_code_field", "EU"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "accounts_status_text", "Saisissez un code devise de trois lettres."}) +
-        step({"wait", "accounts_state", "false"}) + step({"report_item", "editor_panel/currency_refusal", "text"}) +
+        step({"wait", "accounts_busy", "false"}) + step({"report_item", "editor_panel/currency_refusal", "text"}) +
         step({"fit", "account refusal"}) + step({"shot", shot(at + "-editor")}) +
         step({"click", "editor_panel/cancel_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
@@ -473,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong) {
     const std::string long_name = "Compte joint de la famille Lefèvre-Dubois-Martinez à Saint-Rémy";
     std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         // A double click on "Nouveau compte" opens one editor, which saves one account.
         step({"double_click", "new_account_button", "account_editor_mode"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", long_name}) +
@@ -490,7 +490,7 @@ TEST_F(AccountsScreenTest, ActionsRowSidePanelsAndDeleteCardStandWhereTheyBelong
         step({"type", "editor_panel/name_field", "Livret"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
-        step({"wait", "accounts_state", "false"}) +
+        step({"wait", "accounts_busy", "false"}) +
         // A double click on "Rapprocher" opens the panel once; Escape on the delete card
         // answers like "Annuler".
         step({"double_click", "reconcile_button", "reconciliation_dialog_mode"}) +
@@ -667,7 +667,7 @@ TEST_P(StatementRefusalTest, EachRefusalOfTheStatementStandsUnderItsFieldOnceThe
         step({"language", screen.language}) + step({"type", date_line, today}) +
         step({"no_refusal", "date mended", panel}) + compute + step({"wait", AccountsView::balanced_property, "true"}) +
         step({"click", "reconciliation_panel/confirm_button"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
-        step({"wait", "accounts_state", "false"}) + open + step({"type", date_line, today}) +
+        step({"wait", "accounts_busy", "false"}) + open + step({"type", date_line, today}) +
         step({"type", balance_field, "0"}) + compute + step({"wait", AccountsView::balanced_property, "true"}) +
         step({"click", "reconciliation_panel/confirm_button"}) +
         step({"refusal", "date already reconciled", panel, date_field}) +

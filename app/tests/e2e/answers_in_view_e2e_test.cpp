@@ -30,6 +30,8 @@ using walk::today_typed;
 
 // The bank export the import reads: more rows than the preview shows at once.
 const std::string kCsv = "releve.csv";
+// Another month's export, chosen after the first was analysed.
+const std::string kNextCsv = "releve_avril.csv";
 // The backup chosen for a restore.
 const std::string kBackup = "avant";
 // The rule whose payment of today a confirmed statement covers.
@@ -46,32 +48,32 @@ std::string household_steps() {
            step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
            step({"wait_item", "backups_section/create_backup_button"}) +
            step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-           step({"wait", "backup_state", "false"}) +
+           step({"wait", "backup_busy", "false"}) +
            step({"type", "backup_chooser/file_name_field/file_name_input", kBackup}) +
-           step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
+           step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_busy", "false"}) +
            step({"wait_not", "backup_success_text", ""}) + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_state", "false"}) + step({"click", "reconcile_button"}) +
+           step({"wait", "accounts_busy", "false"}) + step({"click", "reconcile_button"}) +
            step({"wait", "reconciliation_dialog_mode", "true"}) +
            step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
            step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
            step({"click", "reconciliation_panel/compute_button"}) +
            step({"wait", AccountsView::balanced_property, "true"}) +
            step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
-           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
            step({"type", "rule_editor/editor_label", kRule}) + step({"type", "rule_editor/editor_amount", "100"}) +
            step({"type", "rule_editor/editor_start/line_edit", today_typed()}) +
            step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-           step({"wait", "recurring_state", "false"}) + step({"click", "nav_net_worth"}) +
-           step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+           step({"wait", "recurring_busy", "false"}) + step({"click", "nav_net_worth"}) +
+           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
            step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_asset"}) +
            step({"wait", "net_worth_editor_mode", "1"}) + step({"type", "net_worth_editor/asset_name_field", kFund}) +
            step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
            step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
            step({"type", "net_worth_editor/asset_value_field", "1000"}) +
            step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
-           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"});
 }
 
 using walk::Screen;
@@ -96,7 +98,7 @@ std::vector<Press> presses() {
     const std::string backups_tab = step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) +
                                     step({"click", "settings_tab_4"}) +
                                     step({"wait_item", "backups_section/choose_backup_button"});
-    const std::string fund = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    const std::string fund = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
                              step({"click", "net_worth_page/management_tab"}) +
                              step({"wait", "net_worth_tab_index", "1"}) +
                              step({"click", "net_worth_management/*@cells[0]=" + kFund + "/edit_action"}) +
@@ -106,8 +108,8 @@ std::vector<Press> presses() {
         // the confirmed statement refuses its posting under the row.
         {.name = "posting under a confirmed statement",
          .screens = {"es_1280x720"},
-         .open = step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-                 step({"wait", "forecast_state", "false"}) + step({"show_top", "forecast_panel/forecast_heading"}),
+         .open = step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
+                 step({"wait", "forecast_busy", "false"}) + step({"show_top", "forecast_panel/forecast_heading"}),
          .read = "forecast_panel/forecast_heading",
          .press = step({"click", "payments_list/*@cells[1]=" + kRule + "/post_action"}),
          .answered = step({"wait_item", "payments_card/payment_refusal"}),
@@ -127,25 +129,41 @@ std::vector<Press> presses() {
          .answered = step({"wait", "import_busy", "false"}) + step({"wait_item", "preview_table"}),
          .answer = {"preview_table"},
          // Settings opens again on its first tab's top.
-         .leave = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"})},
+         .leave = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"})},
+        // Another file chosen with the chooser's button, the account kept, its analysis pressed
+        // with the mouse: the keyboard the chooser gave back to its button stays there, and the
+        // preview still comes into view.
+        {.name = "import analysis of another file",
+         .screens = {"de_1280x720_scale_1_5", "en_1280x720_scale_1_5"},
+         .open = import_tab + step({"show_top", "choose_button"}) + step({"click", "choose_button"}) +
+                 step({"wait", "csv_chooser_open", "true"}) +
+                 step({"wait_item", "csv_chooser/listing/*@name=" + kNextCsv}) +
+                 step({"click", "csv_chooser/listing/*@name=" + kNextCsv}) +
+                 step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+                 step({"wait", "import_file_name", kNextCsv}) + step({"show_top", "mapping_form/analyze_button"}),
+         .read = "mapping_form/analyze_button",
+         .press = step({"click", "mapping_form/analyze_button"}),
+         .answered = step({"wait", "import_busy", "false"}) + step({"wait_item", "preview_table"}),
+         .answer = {"preview_table"},
+         .leave = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"})},
         // The backup chosen: its summary and the button that restores it under the chooser's button.
         {.name = "backup chosen",
          .screens = {"de_1280x720_scale_1_5"},
          .open = backups_tab + step({"show_top", "backups_section/restore_card"}),
          .read = "backups_section/choose_backup_button",
          .press = step({"click", "backups_section/choose_backup_button"}) +
-                  step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
+                  step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
                   step({"click", "backup_chooser/listing/*@name=" + kBackup + ".qmbackup"}) +
                   step({"click", "backup_chooser/open_button/open_action"}) +
                   step({"wait", "backup_dialog_open", "false"}),
          .answered =
-             step({"wait", "backup_state", "false"}) + step({"wait_item", "backups_section/restore_chosen_button"}),
+             step({"wait", "backup_busy", "false"}) + step({"wait_item", "backups_section/restore_chosen_button"}),
          .answer = {"backups_section/chosen_backup_summary", "backups_section/restore_chosen_button"}},
         // A withdrawal from the fund larger than its value, refused under its amount; then the
         // page left and the language changed: the editor opens again with its refusal.
         {.name = "fund withdrawal refused after a visit",
          .screens = {"de_1280x720_scale_1_5", "es_1280x720"},
-         .open = step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+         .open = step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
                  step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
                  step({"choose", "editor_panel/transfer_kind_field", "#2"}) +
                  step({"wait_item", "editor_panel/asset_field"}) + step({"choose", "editor_panel/asset_field", kFund}) +
@@ -154,9 +172,9 @@ std::vector<Press> presses() {
                  step({"click", "editor_panel/save_transfer_button"}) +
                  step({"refusal", "fund withdrawal", "editor_panel", "editor_panel/transfer_amount_field"}),
          .read = "editor_panel/editor_title",
-         .press = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+         .press = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
                   step({"language", "fr"}) + step({"click", "nav_transactions"}) +
-                  step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel"}),
+                  step({"wait", "transactions_busy", "false"}) + step({"wait_item", "editor_panel"}),
          .answered = {},
          .answer = {"editor_panel/transfer_amount_field", "editor_panel/amount_refusal"},
          .leave = step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"})},
@@ -183,6 +201,9 @@ protected:
         std::ofstream csv(exports_ / kCsv, std::ios::binary);
         csv << "Date;Libellé;Montant\n";
         for (int day = 10; day <= 29; ++day) csv << day << "/03/2024;ACHAT " << day << ";-" << day << ",50\n";
+        std::ofstream next(exports_ / kNextCsv, std::ios::binary);
+        next << "Date;Libellé;Montant\n";
+        for (int day = 10; day <= 29; ++day) next << day << "/04/2024;ACHAT " << day << ";-" << day << ",50\n";
     }
     fs::path exports_;
 };

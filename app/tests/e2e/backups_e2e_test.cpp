@@ -86,27 +86,26 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
         step({"wait_item", "backups_section/create_backup_button"}) + step({"shot", shot("backups-section-light")}) +
         step({"geometry", "backups_section/automatic_backup_card"}) +
         step({"geometry", "backups_section/state_badge"}) + step({"click", "backups_section/create_backup_button"}) +
-        step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
+        step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
         step({"type", "backup_chooser/file_name_field/file_name_input", "avant-achat"}) +
         step({"shot", shot("backup-chooser-create-light")}) + step({"geometry", "backup_chooser/card"}) +
-        step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
+        step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_busy", "false"}) +
         step({"report", "backup_status_text"}) +
         step({"wait", "backup_success_text", "Sauvegarde créée avec succès."}) +
         step({"report", "backup_summary_text"}) + step({"wait_item", "backups_section/created_backup_summary"}) +
         // A transaction after the backup.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/amount_field", "12,50"}) + step({"type", "editor_panel/label_field", kLabel}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "1"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions", "1"}) + step({"wait", "transactions_busy", "false"}) +
         // The backup chosen, checked and restored.
         step({"click", "nav_settings"}) + step({"wait_item", "backups_section/choose_backup_button"}) +
         step({"click", "backups_section/choose_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-        step({"wait", "backup_state", "false"}) +
-        step({"click", "backup_chooser/listing/*@name=avant-achat.qmbackup"}) +
+        step({"wait", "backup_busy", "false"}) + step({"click", "backup_chooser/listing/*@name=avant-achat.qmbackup"}) +
         step({"shot", shot("backup-chooser-restore-light")}) +
         step({"click", "backup_chooser/open_button/open_action"}) + step({"wait", "backup_dialog_open", "false"}) +
-        step({"wait", "backup_state", "false"}) + step({"report", "backup_selected_summary"}) +
+        step({"wait", "backup_busy", "false"}) + step({"report", "backup_selected_summary"}) +
         step({"report", "backup_status_text"}) + step({"click", "backups_section/restore_chosen_button"}) +
         step({"wait_item", "backups_section/restore_confirm_dialog/card"}) +
         step({"shot", shot("backup-restore-confirm-light")}) +
@@ -193,14 +192,14 @@ TEST_F(BackupsTest, ARestoresOutcomeStandsUnderTheRestoreCardInViewAtDisplayScal
         step({"resize", "853", "480"}) + first_user_steps() + step({"wait_not", "auto_backup_detail_text", ""}) +
         step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
         step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-        step({"wait", "backup_state", "false"}) +
+        step({"wait", "backup_busy", "false"}) +
         step({"type", "backup_chooser/file_name_field/file_name_input", "avant"}) +
         step({"click", "backup_chooser/confirm_button/confirm_action"}) +
         step({"wait", "backup_success_text", "Sauvegarde créée avec succès."}) +
         step({"click", "backups_section/choose_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-        step({"wait", "backup_state", "false"}) + step({"click", "backup_chooser/listing/*@name=avant.qmbackup"}) +
+        step({"wait", "backup_busy", "false"}) + step({"click", "backup_chooser/listing/*@name=avant.qmbackup"}) +
         step({"click", "backup_chooser/open_button/open_action"}) + step({"wait", "backup_dialog_open", "false"}) +
-        step({"wait", "backup_state", "false"}) + step({"click", "backups_section/restore_chosen_button"}) +
+        step({"wait", "backup_busy", "false"}) + step({"click", "backups_section/restore_chosen_button"}) +
         step({"wait_item", "backups_section/restore_confirm_dialog/card"}) +
         step({"click", "backups_section/restore_confirm_dialog/confirm_button"}) +
         step({"report", "restore_in_progress"});
@@ -250,7 +249,7 @@ TEST_F(BackupsTest, TheBackupChooserIsDrawnInTheDarkTheme) {
     use_theme(dark_theme_index);
     const std::string script = step({"wait_not", "auto_backup_detail_text", ""}) +
                                step({"invoke", "open_backup_create"}) + step({"wait", "backup_dialog_open", "true"}) +
-                               step({"wait", "backup_state", "false"}) + step({"report", "backup_file_name"}) +
+                               step({"wait", "backup_busy", "false"}) + step({"report", "backup_file_name"}) +
                                step({"geometry", "backup_chooser/card"}) +
                                step({"shot", shot("backup-chooser-create-dark")}) + step({"key", "Escape"}) +
                                step({"wait", "backup_dialog_open", "false"}) + step({"quit"});

@@ -51,30 +51,30 @@ QPoint centre(const QRect& rect) { return QPoint(rect.x() + rect.width() / 2, re
 std::string made_through_the_screens(domain::CalendarDate today) {
     char typed_day[16];
     std::snprintf(typed_day, sizeof typed_day, "%02u/%02u/%04d", today.day(), today.month(), today.year());
-    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", "Courant"}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "accounts", "1"}) +
-           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
            step({"type", "editor_panel/date_field/line_edit", typed_day}) +
            step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Marché"}) +
            step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
            step({"click", "scroller/*@text=Épicerie"}) + step({"gone", "scroller"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // The same, then the groceries' group budgeted at 50,00 on the Budgets page.
 std::string one_line_budgeted() {
     return made_through_the_screens(platform::local_today()) + step({"click", "nav_budgets"}) +
-           step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"}) +
+           step({"wait", "budgets_busy", "false"}) + step({"wait_item", "budgets_page/empty_state"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
            step({"choose", "line_editor/category_choice", "Alimentation"}) +
            step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
            step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-           step({"wait", "budgets_state", "false"});
+           step({"wait", "budgets_busy", "false"});
 }
 
 TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
@@ -83,14 +83,14 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
     const std::string script =
         made_through_the_screens(today) +
         // The month has no line yet.
-        step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
         step({"wait_item", "budgets_page/empty_state"}) + step({"shot", shot("empty")}) +
         // A line of 50,00 for the groceries' group: 91 % spent, to watch.
         step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Alimentation"}) +
         step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"wait", BudgetsView::to_watch_count_property, "1"}) +
+        step({"wait", "budgets_busy", "false"}) + step({"wait", BudgetsView::to_watch_count_property, "1"}) +
         step({"report", BudgetsView::spent_text_property}) + step({"wait_item", "budgets_page/status_legend"}) +
         step({"wait_item", row + "/progress_fill"}) + step({"shot", shot("to-watch")}) +
         // Read once the screenshot has drawn the laid-out page.
@@ -99,7 +99,7 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
         step({"click", row + "/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         step({"wait", "budget_line_amount_text", "50,00"}) + step({"type", "line_editor/amount_field", "40"}) +
         step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
-        step({"wait", BudgetsView::exceeded_count_property, "1"}) + step({"wait", "budgets_state", "false"}) +
+        step({"wait", BudgetsView::exceeded_count_property, "1"}) + step({"wait", "budgets_busy", "false"}) +
         step({"report", BudgetsView::remaining_text_property}) + step({"geometry", "remaining_card"}) +
         step({"shot", shot("exceeded")}) +
         // Copied to the next month, then deleted from this one.
@@ -107,7 +107,7 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
         step({"report", BudgetsView::copy_notice_property}) + step({"report", "budget_next_month_label"}) +
         step({"click", row + "/delete_action"}) + step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "0"}) +
-        step({"wait", "budgets_state", "false"}) + step({"wait_item", "budgets_page/empty_state"});
+        step({"wait", "budgets_busy", "false"}) + step({"wait_item", "budgets_page/empty_state"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, BudgetsView::spent_text_property), "45,50 €");
@@ -137,7 +137,7 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
         return step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
                step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
                step({"choose", "general_section/language_row/box", name}) + step({"wait", "language_index", index}) +
-               step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"});
+               step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"});
     };
     const std::string refused = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
     const std::string script =
@@ -146,8 +146,8 @@ TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) 
         in_language("English", "1") + step({"report", BudgetsView::copy_notice_property}) +
         step({"report", "budget_next_month_label"}) + in_language("Français", "0") +
         // Shown anew, the month's copy is asked for again: the next month has its lines.
-        step({"click", "next_month_button"}) + step({"wait", "budgets_state", "false"}) +
-        step({"click", "previous_month_button"}) + step({"wait", "budgets_state", "false"}) +
+        step({"click", "next_month_button"}) + step({"wait", "budgets_busy", "false"}) +
+        step({"click", "previous_month_button"}) + step({"wait", "budgets_busy", "false"}) +
         step({"click", "copy_button"}) + step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
         in_language("English", "1") + step({"report_item", "budgets_page/action_refusal", "text"}) +
         step({"shot", shot("refusal-in-english")}) + in_language("Français", "0") +
@@ -235,7 +235,7 @@ TEST_F(BudgetsScreenTest, ARefusedAmountsExampleFollowsTheRegionalFormat) {
                step({"choose", "general_section/regional_format_row/box", "United States"}) +
                step({"wait", "regional_format_choice", "1"}) + step({"quit"}));
     const auto lines = run_script(
-        step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
         step({"wait_item", "budgets_page/empty_state"}) + step({"click", "budgets_page/empty_state/action"}) +
         step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Alimentation"}) +
@@ -243,7 +243,7 @@ TEST_F(BudgetsScreenTest, ARefusedAmountsExampleFollowsTheRegionalFormat) {
         step({"wait", "budgets_status_text", refused}) + step({"report_item", "line_editor/dialog_message", "text"}) +
         step({"shot", shot("us-refused-amount")}) + step({"type", "line_editor/amount_field", "500.00"}) +
         step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
-        step({"wait", "budget_lines", "1"}) + step({"wait", "budgets_state", "false"}) +
+        step({"wait", "budget_lines", "1"}) + step({"wait", "budgets_busy", "false"}) +
         step({"report", BudgetsView::planned_text_property}));
 
     EXPECT_EQ(reported(lines, "line_editor/dialog_message.text"), refused);
@@ -265,21 +265,21 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
     std::string geometries;
     for (const auto& card : cards) geometries += step({"geometry", card});
     const std::string script =
-        made_through_the_screens(today) + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        made_through_the_screens(today) + step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
         step({"wait_item", "budgets_page/empty_state"}) +
         // Groceries' group at 50,00 (91 % spent, to watch), then Transport at 100,00 (nothing spent).
         step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Alimentation"}) +
         step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"wait_item", "add_category_button", "enabled", "true"}) +
+        step({"wait", "budgets_busy", "false"}) + step({"wait_item", "add_category_button", "enabled", "true"}) +
         // "+ Catégorie" has just come with the first line: drawn first, so the click finds it in its place.
         step({"shot", shot("small-one-line-set")}) + step({"click", "add_category_button"}) +
         step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Transport"}) +
         step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "2"}) +
-        step({"wait", "budgets_state", "false"}) + step({"wait_item", second + "/progress_fill"}) +
+        step({"wait", "budgets_busy", "false"}) + step({"wait_item", second + "/progress_fill"}) +
         step({"report", BudgetsView::planned_text_property}) + step({"report", BudgetsView::spent_text_property}) +
         step({"report", BudgetsView::remaining_text_property}) + step({"report", "budget_used_percent_text"}) +
         // The pointer rests on a card, away from the rows' hover.
@@ -288,13 +288,13 @@ TEST_F(BudgetsScreenTest, TwoLinesSetCopiedAndOneDeletedInASmallWindow) {
         geometries +
         // Copied to the next month, then the groceries' line deleted from this one.
         step({"click", "copy_button"}) + step({"wait_not", BudgetsView::copy_notice_property, ""}) +
-        step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_state", "false"}) +
+        step({"wait", "budget_month_copying", "false"}) + step({"wait", "budgets_busy", "false"}) +
         // The copy's notice moves the table down: drawn first, so the click finds the row where it is.
         step({"wait_item", "success_message", "visible", "true"}) + step({"shot", shot("small-copied")}) +
         step({"click", "budget_table/*@cells[0]=Alimentation/delete_action"}) +
         step({"wait_item", "delete_confirmation/confirm_button"}) +
         step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"report", BudgetsView::planned_text_property}) +
+        step({"wait", "budgets_busy", "false"}) + step({"report", BudgetsView::planned_text_property}) +
         step({"report_item", first, "cells[0]"}) + step({"click", "used_card"}) +
         step({"shot", shot("small-one-line")});
     const auto lines = run_script(script);

@@ -41,13 +41,13 @@ struct ListCase {
 };
 
 std::string loan_form() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
            step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
            step({"wait", "liability_form_kind_index", "0"});
 }
 std::string transaction_editor() {
-    return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
 }
 std::string rule_editor() {
@@ -55,11 +55,11 @@ std::string rule_editor() {
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"});
 }
 std::string budget_line_panel() {
-    return step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+    return step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"});
 }
 std::string account_editor() {
-    return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"});
 }
 

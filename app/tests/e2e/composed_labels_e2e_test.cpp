@@ -37,18 +37,18 @@ std::string household_steps() {
     const auto field_text = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const QDate today = QDate::currentDate();
     const QDate first_payment(today.year(), today.month(), 1);
-    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
            step({"wait", "accounts", "2"}) +
            // A monthly transfer to the savings account.
-           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
            step({"choose", "rule_editor/editor_kind", "Virement"}) +
            step({"type", "rule_editor/editor_label", "Épargne"}) + step({"type", "rule_editor/editor_amount", "100"}) +
            step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
            step({"wait", "recurring_rules", "1"}) +
            // A mortgage in the detailed loan form, which makes its linked payment.
-           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
            new_mortgage_steps({.name = "Maison",
                                .principal = "120000",
@@ -126,22 +126,22 @@ TEST_P(ComposedLabelsTest, AreShownInTheNewLanguage) {
         script += step({"resize", std::to_string(width), std::to_string(height)}) + step({"click", "nav_settings"}) +
                   step({"click", "settings_tab_3"}) +
                   step({"wait_item", "preview_table/category_cell", "text", language.uncategorised}) + seen("import") +
-                  step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-                  step({"wait", "forecast_state", "false"}) + step({"wait_item", transfer}) +
+                  step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
+                  step({"wait", "forecast_busy", "false"}) + step({"wait_item", transfer}) +
                   step({"wait_item", mortgage}) + seen("scheduled") + step({"hover", "forecast_table"}) +
                   step({"shot", shots + "/" + size + "-forecast.png"}) + step({"click", "calendar_tab"}) +
-                  step({"wait", "calendar_state", "false"}) + seen("calendar") + step({"click", "list_tab"}) +
-                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + seen("dashboard") +
+                  step({"wait", "calendar_busy", "false"}) + seen("calendar") + step({"click", "list_tab"}) +
+                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) + seen("dashboard") +
                   step({"hover", "upcoming_card"}) + step({"shot", shots + "/" + size + "-dashboard-upcoming.png"}) +
                   // The loan's first installment is past due: the overview's loans card says so
                   // as the management table does.
-                  step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+                  step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
                   step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
                   step({"wait_item", std::string("list_card_loans/*@text=Maison · ") + loan_state}) +
                   step({"show_top", "list_card_loans"}) + seen("net-worth");
     }
     // The loan's payment reads in the rule's editor as in the rules table.
-    script += step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+    script += step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
               step({"click", mortgage + "/edit_action"}) + step({"wait", "rule_editor_mode", "true"}) +
               step({"report_item", "rule_editor/editor_label", "text"});
     const auto lines = run_script(script, {"USERPROFILE=" + exports_.string()});

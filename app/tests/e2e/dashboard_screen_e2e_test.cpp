@@ -62,7 +62,7 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         // The first user.
         first_user_steps() +
         // Two accounts: one with an opening balance, one in Swiss francs.
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Courant"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
@@ -73,14 +73,14 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"choose", "editor_panel/currency_choice", "CHF"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
-        step({"wait", "accounts_state", "false"}) +
+        step({"wait", "accounts_busy", "false"}) +
         // A purchase today.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/date_field/line_edit", today}) +
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // A payment planned for yesterday and never posted.
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/date_field/line_edit", yesterday}) +
@@ -88,9 +88,9 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"type", "editor_panel/label_field", "Assurance habitation"}) +
         step({"choose", "editor_panel/status_field", "Prévue"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // The dashboard.
-        step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+        step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
         step({"wait_item", "dashboard_page/recent_row_0"}) + step({"report", DashboardView::expenses_property}) +
         step({"report", DashboardView::distribution_currency_property}) +
         step({"report", AccountsView::dashboard_account_count_property}) + step({"report", "dashboard_recent"}) +
@@ -211,7 +211,7 @@ std::string account_with_opening(const std::string& name, const std::string& cur
     return steps + step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"type", "editor_panel/opening_field", opening}) + step({"click", "editor_panel/save_button"}) +
            step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", std::to_string(count)}) +
-           step({"wait", "accounts_state", "false"});
+           step({"wait", "accounts_busy", "false"});
 }
 
 std::string transaction_on(const std::string& account, const std::string& type, const std::string& amount,
@@ -221,7 +221,7 @@ std::string transaction_on(const std::string& account, const std::string& type, 
            step({"type", "editor_panel/date_field/line_edit", day}) +
            step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // A reported number, or -1 when the property was not reported.
@@ -236,20 +236,20 @@ double number_or_none(const std::string& text) {
 TEST_P(DashboardThreeCurrenciesTest, EveryKeyFigureIsWholeAndARowKeepsOneSize) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     std::string script = first_user_steps() + step({"click", "nav_accounts"}) +
-                         step({"wait", "accounts_state", "false"}) + account_with_opening("Courant", "", "3772,00", 1) +
+                         step({"wait", "accounts_busy", "false"}) + account_with_opening("Courant", "", "3772,00", 1) +
                          account_with_opening("Livret suisse", "CHF", "3682,80", 2) +
                          account_with_opening("Checking", "USD", "1839,75", 3) + step({"click", "nav_transactions"}) +
-                         step({"wait", "transactions_state", "false"});
+                         step({"wait", "transactions_busy", "false"});
     for (const char* account : {"Courant", "Livret suisse", "Checking"}) {
         script += transaction_on(account, "Revenu", "4000,00", "Salaire", today) +
                   transaction_on(account, "Dépense", "317,20", "Courses", today);
     }
-    script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+    script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
               step({"wait_item", "dashboard_page/recent_row_0"});
     const char* const languages[] = {"fr", "de", "en", "es", "pt"};
     for (const char* language : languages) {
         // A change of language reads the page again: its figures are judged once they are in.
-        script += step({"language", language}) + step({"wait", "dashboard_state", "false"});
+        script += step({"language", language}) + step({"wait", "dashboard_busy", "false"});
         for (int i = 0; i < 5; ++i) {
             const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
             script += step({"geometry", card}) + step({"report_item", card, "value_size"});
@@ -334,14 +334,14 @@ class DashboardLargeBesideSmallTest : public DashboardThreeCurrenciesTest {};
 
 TEST_P(DashboardLargeBesideSmallTest, ALegendAndTheSideBarDrawTheirAmountsAtOneSize) {
     std::string script = first_user_steps() + step({"click", "nav_accounts"}) +
-                         step({"wait", "accounts_state", "false"}) +
+                         step({"wait", "accounts_busy", "false"}) +
                          account_with_opening("Courant", "CHF", "3772,00", 1) +
                          account_with_opening("Réserve suisse", "CHF", "1234567794,62", 2) +
                          account_with_opening("Livret suisse", "CHF", "5000,00", 3) + step({"click", "nav_dashboard"}) +
-                         step({"wait", "dashboard_state", "false"});
+                         step({"wait", "dashboard_busy", "false"});
     for (const char* language : {"fr", "de"}) {
         // A change of language reads the page again: its figures are judged once they are in.
-        script += step({"language", language}) + step({"wait", "dashboard_state", "false"});
+        script += step({"language", language}) + step({"wait", "dashboard_busy", "false"});
         for (int i = 0; i < 5; ++i) {
             const std::string card = "dashboard_page/key_figure_" + std::to_string(i);
             script += step({"report_item", card, "title_size"}) + step({"report_item", card, "caption_size"});

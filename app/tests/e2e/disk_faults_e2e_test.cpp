@@ -42,7 +42,7 @@ protected:
 };
 
 std::string first_user_and_account() {
-    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", "Courant"}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
@@ -53,23 +53,23 @@ std::string first_user_and_account() {
 TEST_F(DiskFaultsScreenTest, ATransactionRefusedByTheDiskStaysTypedAndIsSavedOnceTheDiskIsSound) {
     const std::string save = step({"click", "editor_panel/save_correction_button"});
     const std::string script =
-        first_user_and_account() + step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        first_user_and_account() + step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/amount_field", "42,50"}) +
         step({"type", "editor_panel/label_field", "Boulangerie"}) +
         // The disk fills up.
         step({"disk", "full"}) + save + step({"wait", "transactions_status_text", kDiskFull}) +
-        step({"wait", "transactions_state", "false"}) + step({"shot", shot("full")}) +
+        step({"wait", "transactions_busy", "false"}) + step({"shot", shot("full")}) +
         step({"geometry", "editor_panel/status_notice"}) + step({"geometry", "editor_panel"}) +
         step({"report_item", "editor_panel/status_notice", "text"}) +
         step({"report_item", "editor_panel/status_notice", "truncated"}) + step({"report", "editor_mode"}) +
         step({"report_item", "editor_panel/label_field", "text"}) +
         // The disk breaks.
         step({"disk", "broken"}) + save + step({"wait", "transactions_status_text", kDiskError}) +
-        step({"wait", "transactions_state", "false"}) + step({"report_item", "editor_panel/status_notice", "text"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"report_item", "editor_panel/status_notice", "text"}) +
         // Mended: the same save goes through.
         step({"disk", "sound"}) + save + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"wait", "transactions_busy", "false"}) + step({"rows"});
     const auto lines = run_with_test_disk(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/status_notice.text"), kDiskFull);
@@ -96,12 +96,12 @@ TEST_F(DiskFaultsScreenTest, AnAccountRefusedByAFullDiskSaysSoInTheWindowsLangua
         first_user_and_account() + step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
         step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
         step({"choose", "general_section/language_row/box", "English"}) + step({"wait", "language_index", "1"}) +
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Livret"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"disk", "full"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "accounts_status_text", kDiskFull}) +
-        step({"wait", "accounts_state", "false"}) + step({"report_item", "editor_panel/editor_status", "text"}) +
+        step({"wait", "accounts_busy", "false"}) + step({"report_item", "editor_panel/editor_status", "text"}) +
         step({"report", "account_editor_mode"}) + step({"disk", "sound"}) +
         step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
         step({"wait", "accounts", "2"});

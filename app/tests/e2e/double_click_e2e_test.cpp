@@ -96,7 +96,7 @@ std::string count_of(const fs::path& file, const std::string& query) {
 
 std::string open_list() {
     return step({"click", "nav_transactions"}) + step({"wait", "transactions", std::to_string(purchases + 1)}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 std::vector<DoubleClickCase> double_click_cases() {
@@ -107,7 +107,7 @@ std::vector<DoubleClickCase> double_click_cases() {
              step({"type", "editor_panel/label_field", "Boulangerie"}) +
              step({"double_click", "editor_panel/save_correction_button", "editor_mode"}) +
              step({"wait", "transactions", std::to_string(purchases + 2)}) +
-             step({"wait", "transactions_state", "false"}) + step({"report", "editor_mode"}),
+             step({"wait", "transactions_busy", "false"}) + step({"report", "editor_mode"}),
          [](const Shown& shown, const fs::path& file) {
              EXPECT_EQ(shown("editor_mode"), "0") << "no editor opened under the pointer";
              EXPECT_EQ(count_of(file, "SELECT count(*) FROM transactions WHERE label = 'Boulangerie'"), "1");
@@ -117,7 +117,7 @@ std::vector<DoubleClickCase> double_click_cases() {
              step({"wait", "editor_transaction_kind", "0"}) +
              step({"type", "editor_panel/label_field", "Achat corrigé"}) +
              step({"double_click", "editor_panel/save_correction_button", "editor_mode"}) +
-             step({"wait", "transactions_state", "false"}) + step({"report", "editor_mode"}),
+             step({"wait", "transactions_busy", "false"}) + step({"report", "editor_mode"}),
          [](const Shown& shown, const fs::path& file) {
              EXPECT_EQ(shown("editor_mode"), "0") << "no editor opened under the pointer";
              EXPECT_EQ(count_of(file, "SELECT count(*) FROM transactions WHERE label = 'Achat corrigé'"), "1");
@@ -127,7 +127,7 @@ std::vector<DoubleClickCase> double_click_cases() {
              step({"click", "editor_panel/cancel_transaction_button"}) +
              step({"wait_item", "cancellation_dialog_loader/card"}) +
              step({"double_click", "cancellation_dialog_loader/confirm_button", "cancellation_dialog_open"}) +
-             step({"wait", "transactions_state", "false"}) + step({"report", "editor_mode"}) +
+             step({"wait", "transactions_busy", "false"}) + step({"report", "editor_mode"}) +
              step({"report", "cancellation_dialog_open"}),
          [](const Shown& shown, const fs::path& file) {
              EXPECT_EQ(shown("editor_mode"), "0") << "no editor opened under the pointer";
@@ -190,11 +190,11 @@ TEST_F(DoubleReturnTest, TheSecondReturnDoesNothing) {
     const fs::path documents = root() / "home" / "Documents";
     fs::create_directories(documents);
     const std::string script = open_list() + step({"language", "pt"}) + step({"click", "export_button"}) +
-                               step({"wait", "export_dialog_open", "true"}) + step({"wait", "export_state", "false"}) +
+                               step({"wait", "export_dialog_open", "true"}) + step({"wait", "export_busy", "false"}) +
                                step({"type", "export_chooser/file_name_field/file_name_input", "janeiro"}) +
                                step({"double_return", "export_dialog_open", "60"}) +
-                               step({"report", "export_dialog_open"}) + step({"wait", "export_state", "false"}) +
-                               step({"key", "Escape"}) + step({"wait", "export_state", "false"}) +
+                               step({"report", "export_dialog_open"}) + step({"wait", "export_busy", "false"}) +
+                               step({"key", "Escape"}) + step({"wait", "export_busy", "false"}) +
                                step({"report", "export_dialog_open"}) + step({"report", "export_message"});
     const auto lines = run_script(script, {"HOME=" + (root() / "home").string()});
     EXPECT_EQ(reported(lines, "export_dialog_open"), "false") << "the dialog did not open again";
@@ -214,16 +214,16 @@ TEST_F(DoubleReturnTest, TheSecondReturnOpensNoOtherEditor) {
     const std::string loyer = "rules_list/*@cells[0]=Loyer/edit_action";
     const std::string script =
         step({"language", "pt"}) + step({"resize", "1280", "720"}) + step({"click", "nav_scheduled_payments"}) +
-        step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"}) +
-        step({"tab_to", loyer}) + step({"key", "Return"}) + step({"wait", "rule_editor_mode", "true"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"wait", "forecast_busy", "false"}) + step({"tab_to", loyer}) +
+        step({"key", "Return"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"wait_item", "rule_editor/editor_delete"}) +
         step({"type", "rule_editor/editor_label", "Loyer Rue des Tilleuls"}) + step({"click", "new_rule_button"}) +
         step({"wait_item", "unsaved_question_loader/confirm_button"}) +
         step({"click", "unsaved_question_loader/confirm_button"}) +
         step({"gone", "unsaved_question_loader/confirm_button"}) + step({"gone", "rule_editor/editor_delete"}) +
         step({"type", "rule_editor/editor_label", "Internet"}) + step({"type", "rule_editor/editor_amount", "30"}) +
-        step({"double_return", "rule_editor/editor_save:visible", "60"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait", "forecast_state", "false"}) + step({"drawn"}) + step({"report", "rule_editor_mode"}) +
+        step({"double_return", "rule_editor/editor_save:visible", "60"}) + step({"wait", "recurring_busy", "false"}) +
+        step({"wait", "forecast_busy", "false"}) + step({"drawn"}) + step({"report", "rule_editor_mode"}) +
         step({"focus", "after"});
     const auto lines = run_script(script);
     EXPECT_EQ(reported(lines, "rule_editor_mode"), "false") << "no editor opened by the second Return";

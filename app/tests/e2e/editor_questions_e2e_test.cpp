@@ -61,7 +61,7 @@ TEST_F(NetWorthQuestionTest, TheAssetAndLoanEditorsAskBeforeAClickElsewhereDrops
     const std::string new_asset = step({"click", "net_worth_page/add_asset"});
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) +
         new_mortgage_steps({.name = "Maison",
                             .principal = "200000",
@@ -78,10 +78,10 @@ TEST_F(NetWorthQuestionTest, TheAssetAndLoanEditorsAskBeforeAClickElsewhereDrops
         step({"click", "net_worth_editor/asset_owner_0"}) +
         step({"double_click", "net_worth_editor/editor_action", "net_worth_editor_mode"}) +
         step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
-        step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_busy", "false"}) +
         // The stored mortgage opened and left as it is: the new asset opens at once.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
         step({"geometry", "net_worth_editor/editor_action"}) + step({"geometry", "net_worth_editor/archive_item"}) +
         step({"geometry", "net_worth_editor/delete_item"}) + new_asset + step({"wait", "net_worth_editor_mode", "1"}) +
         // A name typed in the asset form, then "Nouveau passif".
@@ -100,17 +100,17 @@ TEST_F(NetWorthQuestionTest, TheAssetAndLoanEditorsAskBeforeAClickElsewhereDrops
         step({"wait", "net_worth_editor_mode", "1"}) +
         // The stored mortgage's rate retyped, then the asset's row.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
-        step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
+        step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "mortgage_form_busy", "false"}) +
         unsaved_question_steps("net_worth_management/asset_row_0", pictures("mortgage"),
                                step({"wait", "net_worth_editor_mode", "4"}) +
                                    step({"wait_item", stored_form + "rate_row/field", "text", "3,2"})) +
-        step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "net_worth_busy", "false"}) +
         // The asset's "Ajouter une valorisation" pressed twice.
         step({"wait_item", "net_worth_editor/valuation_list", "count", "1"}) +
         step({"type", "net_worth_editor/valuation_value_field", "32000"}) +
         step({"double_click", "net_worth_editor/editor_action", "asset_valuation_amount"}) +
-        step({"wait", "asset_valuation_amount", ""}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "asset_valuation_amount", ""}) + step({"wait", "net_worth_busy", "false"}) +
         step({"wait_item", "net_worth_editor/valuation_list", "count", "2"});
     const auto lines = run_script(script);
 
@@ -135,7 +135,7 @@ TEST_F(NetWorthQuestionTest, AtScaleOneAndAHalfAClickOnTheShadeAsksToo) {
     use_screen(1280, 720);
     const std::string script =
         step({"resize", "853", "480"}) + first_user_steps() + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_asset"}) +
         step({"wait", "net_worth_editor_mode", "1"}) + step({"type", "net_worth_editor/asset_name_field", "Chalet"}) +
         step({"wait_item", "net_worth_page/editor_shade"}) +
@@ -165,18 +165,18 @@ TEST_F(BudgetLineQuestionTest, TheLineEditorAsksBeforeAnotherLineDropsTheTypedAm
     const std::string first = "budget_table/*@cells[0]=Alimentation";
     const std::string second = "budget_table/*@cells[0]*=Auto";
     const std::string script =
-        first_user_steps() + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+        first_user_steps() + step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
         step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Alimentation"}) +
         step({"type", "line_editor/amount_field", "50"}) +
         step({"double_click", "line_editor/save_button", "budget_line_dialog_open"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-        step({"wait", "budgets_state", "false"}) + step({"click", "add_category_button"}) +
+        step({"wait", "budgets_busy", "false"}) + step({"click", "add_category_button"}) +
         step({"wait", "budget_line_dialog_open", "true"}) +
         step({"choose", "line_editor/category_choice", "Auto/moto"}) +
         step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
         step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "2"}) +
-        step({"wait", "budgets_state", "false"}) +
+        step({"wait", "budgets_busy", "false"}) +
         // The first line opened and its amount retyped; then the second line's edit button.
         step({"click", first + "/edit_action"}) + step({"wait", "budget_line_amount_text", "50,00"}) +
         step({"type", "line_editor/amount_field", "75"}) +
@@ -223,7 +223,7 @@ TEST_F(TransactionsSplitQuestionTest, AChangedSplitLineAsksBeforeANewTransaction
     const std::string split = "editor_panel/split_row_";
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "new_transaction_button"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "new_transaction_button"}) +
         step({"wait", "editor_mode", "1"}) + step({"type", "editor_panel/amount_field", "60,00"}) +
         step({"type", "editor_panel/label_field", "Marché"}) + step({"click", "editor_panel/add_split_button"}) +
         step({"wait_item", split + "0"}) + step({"click", "editor_panel/add_split_button"}) +
@@ -231,7 +231,7 @@ TEST_F(TransactionsSplitQuestionTest, AChangedSplitLineAsksBeforeANewTransaction
         step({"type", split + "0/split_amount", "45,00"}) + pick_category(split + "1/split_category", "Restaurant") +
         step({"type", split + "1/split_amount", "15,00"}) + step({"click", "editor_panel/save_correction_button"}) +
         step({"wait", "editor_mode", "0"}) + step({"wait", "transactions", "1"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // Opened again, a split line's category changed: the total is the same.
         step({"click", "*@cells[1]=Marché"}) + step({"wait", "editor_mode", "1"}) +
         step({"wait_item", split + "1/split_amount"}) + pick_category(split + "0/split_category", "Carburant") +
@@ -250,11 +250,11 @@ TEST_F(TransactionsSplitQuestionTest, AChangedSplitLineAsksBeforeANewTransaction
 TEST_F(TransactionsDeleteQuestionTest, TheDeleteQuestionNamesTheStoredDateAndLabelNotTheTypedOnes) {
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "new_transaction_button"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "new_transaction_button"}) +
         step({"wait", "editor_mode", "1"}) + step({"type", "editor_panel/date_field/line_edit", "05/03/2026"}) +
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Marché"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "1"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions", "1"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "*@cells[1]=Marché"}) + step({"wait", "editor_mode", "1"}) +
         step({"wait_item", "editor_panel/delete_button"}) +
         step({"type", "editor_panel/date_field/line_edit", "06/03/2026"}) +
@@ -294,7 +294,7 @@ TEST_F(AccountsOwnerQuestionTest, AnUntickedOwnerAsksBeforeANewAccountDropsIt) {
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"double_click", "editor_panel/save_button", "account_editor_mode"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
-        step({"wait", "accounts_state", "false"});
+        step({"wait", "accounts_busy", "false"});
     run_script(script);
     EXPECT_EQ(stored("SELECT count(*) FROM account_owners"), std::vector<std::string>{"2"});
     EXPECT_EQ(stored("SELECT name FROM accounts ORDER BY name"), (std::vector<std::string>{"Courant", "Livret"}));
@@ -336,7 +336,7 @@ TEST_F(UsersQuestionTest, TheDiscardedNameTakesItsRefusalWithIt) {
         first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
         step({"wait_item", "users_section/users_list"}) + add + step({"wait", "add_person_form_open", "true"}) +
         step({"type", "add_user_form/name_field", std::string(101, 'x')}) +
-        step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_state", "false"}) +
+        step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_busy", "false"}) +
         step({"wait", "persons_status_text", "Saisissez un nom d'utilisateur de 1 à 100 caractères."}) + add +
         step({"wait_item", question + "confirm_button"}) + step({"click", question + "confirm_button"}) +
         step({"gone", question + "confirm_button"}) + step({"wait", "add_person_form_open", "true"}) +
@@ -350,12 +350,12 @@ TEST_F(UsersQuestionTest, TheDiscardedNameTakesItsRefusalWithIt) {
 TEST_F(ScheduledFooterTest, TheRuleEditorsFooterPutsItsDeleteLastAndADoubleClickStoresOneRule) {
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_scheduled_payments"}) +
-        step({"wait", "recurring_state", "false"}) + step({"click", "new_rule_button"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"click", "new_rule_button"}) +
         step({"wait", "rule_editor_mode", "true"}) + step({"type", "rule_editor/editor_label", "Loyer"}) +
         step({"type", "rule_editor/editor_amount", "800"}) +
         step({"double_click", "rule_editor/editor_save", "rule_editor_mode"}) +
         step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", "1"}) +
-        step({"wait", "recurring_state", "false"}) + step({"click", "rules_list/*@cells[0]=Loyer/edit_action"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"click", "rules_list/*@cells[0]=Loyer/edit_action"}) +
         step({"wait", "rule_editor_label", "Loyer"}) + step({"geometry", "rule_editor/editor_cancel"}) +
         step({"geometry", "rule_editor/editor_save"}) + step({"geometry", "rule_editor/editor_delete"}) +
         step({"language", "en"}) + step({"geometry", "rule_editor/editor_save"}) +

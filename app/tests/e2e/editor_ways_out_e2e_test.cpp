@@ -73,14 +73,14 @@ std::string new_transaction(const std::string& label, const std::string& amount,
     return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
            step({"type", "editor_panel/amount_field", amount}) + step({"type", "editor_panel/label_field", label}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions", count}) + step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions", count}) + step({"wait", "transactions_busy", "false"});
 }
 
 std::string new_rule(const std::string& label, const std::string& amount, const std::string& count) {
     return step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
            step({"type", "rule_editor/editor_label", label}) + step({"type", "rule_editor/editor_amount", amount}) +
            step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-           step({"wait", "recurring_rules", count}) + step({"wait", "recurring_state", "false"});
+           step({"wait", "recurring_rules", count}) + step({"wait", "recurring_busy", "false"});
 }
 
 std::string new_asset(const std::string& name, const std::string& count) {
@@ -90,16 +90,16 @@ std::string new_asset(const std::string& name, const std::string& count) {
            step({"type", "net_worth_editor/asset_value_field", "30000"}) +
            step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", count}) +
-           step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_busy", "false"});
 }
 
 // A second account "Livret" beside "Courant", saved on the Accounts page.
 std::string second_account_steps() {
-    return step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+    return step({"wait", "accounts_busy", "false"}) + step({"click", "new_account_button"}) +
            step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Livret"}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-           step({"wait", "accounts", "2"}) + step({"wait", "accounts_state", "false"});
+           step({"wait", "accounts", "2"}) + step({"wait", "accounts_busy", "false"});
 }
 
 // A transfer between the two accounts; its row is named after them.
@@ -111,7 +111,7 @@ std::string new_transfer(const std::string& source, const std::string& destinati
            step({"type", "editor_panel/transfer_amount_field", amount}) +
            step({"type", "editor_panel/transfer_label_field", label}) +
            step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // A debt as a user records it: its kind, name, initial amount and owner.
@@ -124,14 +124,14 @@ std::string new_debt(const std::string& name, const std::string& count) {
            step({"click", "net_worth_editor/liability_owner_0"}) +
            step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
            step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"wait", "net_worth_liabilities", count}) + step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_liabilities", count}) + step({"wait", "net_worth_busy", "false"});
 }
 
 std::string day_text(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); }
 
 // The first user on the management tab of the net-worth page.
 std::string net_worth_management() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
 }
 
@@ -154,9 +154,9 @@ const std::vector<Editor>& editors() {
     static const std::vector<Editor> all{
         {.name = "transaction",
          .page = "nav_transactions",
-         .page_ready = step({"wait", "transactions_state", "false"}),
+         .page_ready = step({"wait", "transactions_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
-                   step({"wait", "transactions_state", "false"}) + new_transaction("Pharmacy", "12,00", "1") +
+                   step({"wait", "transactions_busy", "false"}) + new_transaction("Pharmacy", "12,00", "1") +
                    new_transaction("Boulangerie", "3,20", "2"),
          .first_row = "*@cells[1]=Pharmacy",
          .other_row = "*@cells[1]=Boulangerie",
@@ -170,7 +170,7 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM transactions WHERE label = 'Pharmacy X'"},
         {.name = "account",
          .page = "nav_accounts",
-         .page_ready = step({"wait", "accounts_state", "false"}),
+         .page_ready = step({"wait", "accounts_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + second_account_steps(),
          .first_row = "accounts_table/*@cells[0]=Livret",
          .other_row = "accounts_table/*@cells[0]=Courant",
@@ -184,9 +184,9 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM accounts WHERE name = 'Livret X'"},
         {.name = "rule",
          .page = "nav_scheduled_payments",
-         .page_ready = step({"wait", "recurring_state", "false"}),
+         .page_ready = step({"wait", "recurring_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + step({"click", "nav_scheduled_payments"}) +
-                   step({"wait", "recurring_state", "false"}) + new_rule("Loyer", "800", "1") +
+                   step({"wait", "recurring_busy", "false"}) + new_rule("Loyer", "800", "1") +
                    new_rule("Internet", "30", "2"),
          .first_row = "rules_list/*@cells[0]=Loyer/edit_action",
          .other_row = "rules_list/*@cells[0]=Internet/edit_action",
@@ -200,19 +200,19 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM recurring_rules WHERE label = 'Loyer X'"},
         {.name = "budget_line",
          .page = "nav_budgets",
-         .page_ready = step({"wait", "budgets_state", "false"}),
-         .stored = first_user_steps() + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+         .page_ready = step({"wait", "budgets_busy", "false"}),
+         .stored = first_user_steps() + step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
                    step({"click", "budgets_page/empty_state/action"}) +
                    step({"wait", "budget_line_dialog_open", "true"}) +
                    step({"choose", "line_editor/category_choice", "Alimentation"}) +
                    step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) +
                    step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "1"}) +
-                   step({"wait", "budgets_state", "false"}) + step({"click", "add_category_button"}) +
+                   step({"wait", "budgets_busy", "false"}) + step({"click", "add_category_button"}) +
                    step({"wait", "budget_line_dialog_open", "true"}) +
                    step({"choose", "line_editor/category_choice", "Auto/moto"}) +
                    step({"type", "line_editor/amount_field", "100"}) + step({"click", "line_editor/save_button"}) +
                    step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budget_lines", "2"}) +
-                   step({"wait", "budgets_state", "false"}),
+                   step({"wait", "budgets_busy", "false"}),
          .first_row = "budget_table/*@cells[0]=Alimentation/edit_action",
          .other_row = "budget_table/*@cells[0]*=Auto/edit_action",
          .new_item = "add_category_button",
@@ -265,9 +265,9 @@ const std::vector<Editor>& editors() {
          .other_tab = "settings_tab_1"},
         {.name = "transfer",
          .page = "nav_transactions",
-         .page_ready = step({"wait", "transactions_state", "false"}),
+         .page_ready = step({"wait", "transactions_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + second_account_steps() +
-                   step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+                   step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
                    new_transfer("Courant", "Livret", "Epargne", "100,00") +
                    new_transfer("Livret", "Courant", "Vacances", "50,00"),
          .first_row = "*@cells[1]=Courant → Livret",
@@ -282,8 +282,8 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM transactions WHERE label = 'Epargne X'"},
         {.name = "reconciliation",
          .page = "nav_accounts",
-         .page_ready = step({"wait", "accounts_state", "false"}),
-         .stored = first_user_steps() + first_account_steps() + step({"wait", "accounts_state", "false"}),
+         .page_ready = step({"wait", "accounts_busy", "false"}),
+         .stored = first_user_steps() + first_account_steps() + step({"wait", "accounts_busy", "false"}),
          .first_row = "reconcile_button",
          .other_row = "accounts_table/*@cells[0]=Courant",
          .new_item = "new_account_button",
@@ -321,8 +321,8 @@ const std::vector<Editor>& editors() {
                        "question and leaves the form as it is"}}},
         {.name = "valuation",
          .page = "nav_net_worth",
-         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
-         .stored = first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+         .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .stored = first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
                    step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
                    new_asset("Voilier", "1") + new_asset("Chalet", "2"),
          .first_row = "net_worth_management/*@cells[0]=Voilier/edit_action",
@@ -341,7 +341,7 @@ const std::vector<Editor>& editors() {
         // valuation): the asset is the new asset's form, and its other row a stored asset.
         {.name = "asset",
          .page = "nav_net_worth",
-         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + net_worth_management() + new_asset("Voilier", "1"),
          .first_row = "net_worth_page/add_asset",
          .other_row = "net_worth_management/*@cells[0]=Voilier/edit_action",
@@ -358,7 +358,7 @@ const std::vector<Editor>& editors() {
         // A stored loan's terms: its rate retyped.
         {.name = "loan",
          .page = "nav_net_worth",
-         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + first_account_steps() + net_worth_management() +
                    [] {
                        const QDate start = QDate::currentDate().addMonths(1);
@@ -388,7 +388,7 @@ const std::vector<Editor>& editors() {
         // The new debt's form, a car loan chosen and its name typed.
         {.name = "debt",
          .page = "nav_net_worth",
-         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1"),
          .first_row = "net_worth_page/add_liability",
          .other_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
@@ -406,7 +406,7 @@ const std::vector<Editor>& editors() {
                        step({"wait", "liability_form_kind_index", "1"})},
         {.name = "outstanding_amount",
          .page = "nav_net_worth",
-         .page_ready = step({"wait", "net_worth_state", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
+         .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1") + new_debt("Moto", "2"),
          .first_row = "net_worth_management/*@cells[0]=Voiture/edit_action",
          .other_row = "net_worth_management/*@cells[0]=Moto/edit_action",
@@ -508,7 +508,7 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     const bool visit =
         way == WayOut::other_row_after_visit || way == WayOut::new_item_after_visit || way == WayOut::shade_after_visit;
     if (visit) {
-        script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+        script += step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
                   step({"click", editor.page}) + editor.page_ready + kept;
     }
     switch (way) {
@@ -546,7 +546,7 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         // page too, where the editor is not shown; then left without saving.
         script += ask + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
                   kept + ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
-                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + ask +
+                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) + ask +
                   step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
                   step({"report", "current_page"}) + ask + step({"click", question + "confirm_button"});
         const auto [code, lines] = run_to_exit(script);

@@ -84,7 +84,7 @@ inline std::string first_user_steps(const std::string& name = "Ann") {
 // A first account "Courant" of the household's one person (ticked already), saved on the
 // Accounts page.
 inline std::string first_account_steps() {
-    return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", "Courant"}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
@@ -147,12 +147,12 @@ inline std::string mortgage_form_steps(const NewMortgage& loan) {
 
 inline std::string new_mortgage_steps(const NewMortgage& loan) {
     return mortgage_form_steps(loan) + step({"wait", "loan_projection_valid", "true"}) +
-           step({"wait", "mortgage_form_state", "false"}) + loan.previewed +
+           step({"wait", "mortgage_form_busy", "false"}) + loan.previewed +
            step({"scroll", "net_worth_editor/editor_body", "1100"}) +
            step({"click", "net_worth_editor/liability_owner_0"}) +
            step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) + loan.before_save +
            step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"wait", "net_worth_liabilities", loan.liabilities}) + step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_liabilities", loan.liabilities}) + step({"wait", "net_worth_busy", "false"});
 }
 
 // A click beside an editor holding what the user typed: it asks, and `asked` runs over the
@@ -331,13 +331,27 @@ inline std::string refusal_step(const Refusal& refusal, const std::string& label
     return step(std::span<const std::string>(fields));
 }
 
+// The step that judges `refusal`'s refusals heard at their fields, labelled `label`: each
+// field's description holds its refusal, and the keyboard stands in the first of them.
+inline std::string heard_step(const Refusal& refusal, const std::string& label) {
+    std::vector<std::string> fields = {"heard", label, refusal.form, refusal.field};
+    for (const Refusal::Standing& standing : refusal.standing) fields.push_back(standing.field);
+    return step(std::span<const std::string>(fields));
+}
+
+// The press comes from another field of the form than the one it refuses.
 inline std::string row_steps(const Refusal& refusal, const char* other) {
     std::string steps = refusal.open;
     if (refusal.quiet_at_first) steps += step({"no_refusal", refusal.name + " before any input", refusal.form});
-    steps += refusal.wrong + refusal.press + refusal_step(refusal, refusal.name);
-    if (!refusal.kept.empty()) steps += refusal.kept + refusal_step(refusal, refusal.name + " kept");
+    steps += refusal.wrong + step({"away", refusal.form, refusal.field}) + refusal.press +
+             refusal_step(refusal, refusal.name) + heard_step(refusal, refusal.name);
+    if (!refusal.kept.empty()) {
+        steps +=
+            refusal.kept + refusal_step(refusal, refusal.name + " kept") + heard_step(refusal, refusal.name + " kept");
+    }
     if (other != nullptr) {
-        steps += step({"language", other}) + refusal_step(refusal, refusal.name + " after a change of language");
+        const std::string label = refusal.name + " after a change of language";
+        steps += step({"language", other}) + refusal_step(refusal, label) + heard_step(refusal, label);
     }
     return steps;
 }

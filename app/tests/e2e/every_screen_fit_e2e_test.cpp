@@ -60,7 +60,7 @@ std::string empty_lists_checked(const std::string& language, const std::vector<C
     for (const auto& size : sizes) {
         const std::string what = size.at + " empty dashboard";
         steps += step({"resize", std::to_string(size.width), std::to_string(size.height)}) +
-                 step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+                 step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
                  step({"wait_item", "budgets_card/list_card_empty_state"}) + step({"scroll_to_ends"}) +
                  step({"fit", what}) + (contrast ? step({"contrast", what}) : std::string());
     }
@@ -80,25 +80,25 @@ std::string every_table_scrolled(const std::string& at, bool first, bool contras
         return step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
                step({"choose", "line_editor/category_choice", entry}) +
                step({"type", "line_editor/amount_field", amount}) + step({"click", "line_editor/save_button"}) +
-               step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_state", "false"});
+               step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_busy", "false"});
     };
     const std::string next_month =
         first ? step({"click", "copy_button"}) + step({"wait", "budget_month_copying", "false"}) +
-                    step({"wait", "budgets_state", "false"}) + step({"click", "next_month_button"}) +
-                    step({"wait", "budgets_state", "false"}) + step({"wait", "budget_lines", "1"}) +
+                    step({"wait", "budgets_busy", "false"}) + step({"click", "next_month_button"}) +
+                    step({"wait", "budgets_busy", "false"}) + step({"wait", "budget_lines", "1"}) +
                     budget_line("#1", "100") + step({"wait", "budget_lines", "2"}) + budget_line("#2", "50") +
                     step({"wait", "budget_lines", "3"})
-              : step({"click", "next_month_button"}) + step({"wait", "budgets_state", "false"}) +
+              : step({"click", "next_month_button"}) + step({"wait", "budgets_busy", "false"}) +
                     step({"wait", "budget_lines", "3"});
-    return step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) + fit("dashboard scrolled") +
-           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-           fit("transactions scrolled") + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-           fit("accounts scrolled") + step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+    return step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) + fit("dashboard scrolled") +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
+           fit("transactions scrolled") + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
+           fit("accounts scrolled") + step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
            next_month + fit("budgets scrolled") + step({"click", "current_month_button"}) +
-           step({"wait", "budgets_state", "false"}) + step({"wait", "budget_lines", "1"}) +
-           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
-           step({"wait", "forecast_state", "false"}) + fit("scheduled payments scrolled") +
-           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"wait", "budgets_busy", "false"}) + step({"wait", "budget_lines", "1"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
+           step({"wait", "forecast_busy", "false"}) + fit("scheduled payments scrolled") +
+           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
            fit("net worth management scrolled") + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
            step({"wait_item", "list_loader/card"}) + fit("settings categories scrolled");

@@ -86,7 +86,7 @@ inline std::string income_steps(const std::string& category, const std::string& 
            step({"type", "editor_panel/label_field", "Revenu " + category}) +
            pick_category("editor_panel/category_field", category) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // A mortgage in the detailed loan form, paid from the first account from the first of this
@@ -125,7 +125,7 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"wait", "category_editor_open", "false"}) + step({"wait", "categories_busy", "false"}) +
            // Three accounts, one in another currency with a large negative opening, one in the
            // first one's currency to transfer to.
-           step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+           step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
            step({"type", "editor_panel/name_field", kAccount}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
@@ -142,9 +142,9 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"type", "editor_panel/opening_field", "1000,00"}) + step({"click", "editor_panel/save_button"}) +
            step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "3"}) +
-           step({"wait", "accounts_state", "false"}) +
+           step({"wait", "accounts_busy", "false"}) +
            // A large expense in the long category.
-           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
            step({"choose", "editor_panel/account_field", kAccount}) +
            step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
@@ -153,7 +153,7 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
            step({"click", "scroller/*@text=" + kCategory}) + step({"gone", "scroller"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"}) +
+           step({"wait", "transactions_busy", "false"}) +
            // A large expense split between the long category and another.
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
            step({"choose", "editor_panel/account_field", kAccount}) +
@@ -167,7 +167,7 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            pick_category("editor_panel/split_row_1/split_category", "Chaussures") +
            step({"type", "editor_panel/split_row_1/split_amount", "890,12"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"}) +
+           step({"wait", "transactions_busy", "false"}) +
            // Two incomes, one in the long income category.
            income_steps(kIncome, "98765432,10") + income_steps("Pensions", "1234567,89") +
            // An expense and a transfer to the reserve on the day of a statement, confirmed as the
@@ -178,7 +178,7 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"type", "editor_panel/amount_field", "45,60"}) + step({"type", "editor_panel/label_field", kLocked}) +
            pick_category("editor_panel/category_field", "Chaussures") +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"}) + step({"click", "new_transfer_button"}) +
+           step({"wait", "transactions_busy", "false"}) + step({"click", "new_transfer_button"}) +
            step({"wait", "editor_mode", "2"}) + step({"wait_item", "editor_panel/transfer_kind_field"}) +
            step({"choose", "editor_panel/source_field", kAccount}) +
            step({"choose", "editor_panel/destination_field", kReserve}) +
@@ -186,8 +186,8 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"type", "editor_panel/transfer_amount_field", "123456,78"}) +
            step({"type", "editor_panel/transfer_label_field", kMove}) +
            step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"}) + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_state", "false"}) + step({"click", "reconcile_button"}) +
+           step({"wait", "transactions_busy", "false"}) + step({"click", "nav_accounts"}) +
+           step({"wait", "accounts_busy", "false"}) + step({"click", "reconcile_button"}) +
            step({"wait_item", "reconciliation_panel/panel_cancel"}) +
            step({"choose", "reconciliation_panel/account_choice", kAccount}) +
            step({"type", "reconciliation_panel/statement_date/line_edit", typed(reconciled_day())}) +
@@ -195,23 +195,23 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"click", "reconciliation_panel/compute_button"}) +
            step({"wait", controllers::accounts_controller::AccountsView::balanced_property, "true"}) +
            step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"gone", "reconciliation_panel/panel_cancel"}) + step({"wait", "accounts_state", "false"}) +
+           step({"gone", "reconciliation_panel/panel_cancel"}) + step({"wait", "accounts_busy", "false"}) +
            before_plans +
            // A budget line on the long group.
-           step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+           step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
            step({"choose", "line_editor/category_choice", kGroup}) +
            step({"type", "line_editor/amount_field", "123456789"}) + step({"click", "line_editor/save_button"}) +
-           step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_state", "false"}) +
+           step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_busy", "false"}) +
            // A large monthly payment.
-           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
            step({"type", "rule_editor/editor_label", kRule}) +
            step({"type", "rule_editor/editor_amount", "1234567890,12"}) + step({"click", "rule_editor/editor_save"}) +
            step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", "1"}) +
-           step({"wait", "recurring_state", "false"}) +
+           step({"wait", "recurring_busy", "false"}) +
            // An asset and a loan.
-           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
            step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
            step({"type", "net_worth_editor/asset_name_field", kAsset}) +
@@ -226,7 +226,7 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"type", "net_worth_editor/initial_amount_row/field", "987654321"}) +
            step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
-           step({"wait", "net_worth_state", "false"}) + mortgage_steps();
+           step({"wait", "net_worth_busy", "false"}) + mortgage_steps();
 }
 
 // The names typed by the household's steps, and `more` typed by a test's own: French on
@@ -326,9 +326,9 @@ inline std::string all_accounts(const std::string& language) {
 // then the backup goes on to its end.
 inline std::string backup_running(const Check& check) {
     return step({"backup", "held"}) + step({"click", "backups_section/create_backup_button"}) +
-           step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_state", "false"}) +
-           step({"key", "Return"}) + step({"wait", "backup_state", "true"}) + check("backup running") +
-           step({"backup", "released"}) + step({"wait", "backup_state", "false"}) +
+           step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
+           step({"key", "Return"}) + step({"wait", "backup_busy", "true"}) + check("backup running") +
+           step({"backup", "released"}) + step({"wait", "backup_busy", "false"}) +
            step({"wait", "backup_dialog_open", "false"});
 }
 
@@ -390,42 +390,42 @@ inline std::string every_state(const std::string& language, const Check& check, 
     const std::string moved = "*@line_cells[1]=" + kAccount + " → " + kReserve;
     return
         // Dashboard.
-        switched("nav_dashboard", step({"wait", "dashboard_state", "false"})) + check("dashboard") +
+        switched("nav_dashboard", step({"wait", "dashboard_busy", "false"})) + check("dashboard") +
         // Transactions: the list, a new transaction, a new transfer, the stored expense, the split
         // one, and the expense and the transfer of the confirmed statement's day.
-        switched("nav_transactions", step({"wait", "transactions_state", "false"})) + check("transactions") +
+        switched("nav_transactions", step({"wait", "transactions_busy", "false"})) + check("transactions") +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
         close_state(editor("transaction editor", "new_transaction_button")) + step({"click", "new_transfer_button"}) +
         step({"wait", "editor_mode", "2"}) + check("transfer editor") +
         close_state(editor("transfer editor", "new_transfer_button")) + step({"click", "*@line_cells[1]=" + kLabel}) +
-        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_busy", "false"}) +
         check("stored transaction") + close_state(editor("stored transaction", "*@line_cells[1]=" + kLabel)) +
         step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
-        step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + close_state(editor("split transaction", "*@line_cells[1]=" + kSplit)) +
         // The expense and the transfer a confirmed statement protects, at the table's end
         // below the entries of later days. Closed by Close alone: the keyboard walks' table of
         // ways out has no household with a protected entry to press the others in.
         step({"scroll_to_ends"}) + step({"click", "*@line_cells[1]=" + kLocked}) + step({"wait", "editor_mode", "1"}) +
-        step({"wait", "transactions_state", "false"}) + step({"wait_item", "editor_panel/reconciled_notice"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"wait_item", "editor_panel/reconciled_notice"}) +
         check("protected transaction") + pressed(editor("protected transaction", "*@line_cells[1]=" + kLocked)) +
-        step({"click", moved}) + step({"wait", "editor_mode", "2"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", moved}) + step({"wait", "editor_mode", "2"}) + step({"wait", "transactions_busy", "false"}) +
         step({"wait_item", "editor_panel/reconciled_notice"}) + check("protected transfer") +
         pressed(editor("protected transfer", moved)) + step({"scroll", "rows", "0"}) +
         // Accounts: the list, an account's history, the editor, the reconciliation before and after its
         // difference.
-        switched("nav_accounts", step({"wait", "accounts_state", "false"})) + check("accounts") +
+        switched("nav_accounts", step({"wait", "accounts_busy", "false"})) + check("accounts") +
         // An account's balance history, opened in French and left open through the switch: its
         // lines follow without another visit.
         step({"language", "fr"}) + step({"click", "accounts_table/*@cells[0]=" + kAccount + "/history_action"}) +
-        step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}) +
+        step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_busy", "false"}) +
         step({"wait_item", "history_view/figures"}) + step({"language", language}) + check("account history") +
         close_state({"account history", "accounts_table/*@cells[0]=" + kAccount + "/history_action",
                      step({"click", "history_view/history_close"}), step({"wait", "account_history_open", "false"})}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         check("account editor") + close_state(account_editor("account editor", "new_account_button")) +
         step({"click", "accounts_table/*@cells[0]=" + kAccount + "/edit_action"}) +
-        step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}) +
+        step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_busy", "false"}) +
         check("stored account") +
         close_state(account_editor("stored account", "accounts_table/*@cells[0]=" + kAccount + "/edit_action")) +
         step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
@@ -436,7 +436,7 @@ inline std::string every_state(const std::string& language, const Check& check, 
                      step({"click", "reconciliation_panel/panel_cancel"}),
                      step({"gone", "reconciliation_panel/panel_cancel"})}) +
         // Budgets: the month and the line dialog.
-        switched("nav_budgets", step({"wait", "budgets_state", "false"})) + check("budgets") +
+        switched("nav_budgets", step({"wait", "budgets_busy", "false"})) + check("budgets") +
         step({"click", "add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
         check("budget line") + close_state(budget_line("budget line", "add_category_button")) +
         step({"click", "budget_table/budget_row_0/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
@@ -444,7 +444,7 @@ inline std::string every_state(const std::string& language, const Check& check, 
         close_state(budget_line("stored budget line", "budget_table/budget_row_0/edit_action")) +
         // Scheduled payments: the list, the rule editor, the calendar.
         switched("nav_scheduled_payments",
-                 step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"})) +
+                 step({"wait", "recurring_busy", "false"}) + step({"wait", "forecast_busy", "false"})) +
         check("scheduled payments") + step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         check("rule editor") + close_state(rule_editor("rule editor", "new_rule_button")) +
         step({"click", "rules_list/*@cells[0]=" + kRule + "/edit_action"}) +
@@ -453,7 +453,7 @@ inline std::string every_state(const std::string& language, const Check& check, 
         close_state(rule_editor("stored rule editor", "rules_list/*@cells[0]=" + kRule + "/edit_action")) +
         step({"click", due_mortgage}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + check("post dialog") +
+        step({"wait", "post_dialog_busy", "false"}) + check("post dialog") +
         close_state(
             {.what = "post dialog",
              .opener = due_mortgage,
@@ -462,17 +462,17 @@ inline std::string every_state(const std::string& language, const Check& check, 
                  step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}),
              .safe_answer = "post_dialog/cancel_button",
              // Still due once the list is quiet: nothing was posted.
-             .kept = step({"wait", "recurring_state", "false"}) + step({"wait_item", due_mortgage})}) +
-        step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) + check("calendar") +
+             .kept = step({"wait", "recurring_busy", "false"}) + step({"wait_item", due_mortgage})}) +
+        step({"click", "calendar_tab"}) + step({"wait", "calendar_busy", "false"}) + check("calendar") +
         step({"click", "list_tab"}) +
         // Net worth: the overview, the management tab, an asset's value history, the asset and loan forms.
-        switched("nav_net_worth", step({"wait", "net_worth_state", "false"})) +
+        switched("nav_net_worth", step({"wait", "net_worth_busy", "false"})) +
         step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
         check("net worth") + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) + check("net worth management") +
         // An asset's value history, over the page.
         step({"click", "net_worth_management/asset_row_0/history_action"}) +
-        step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_state", "false"}) +
+        step({"wait", "asset_history_open", "true"}) + step({"wait", "asset_history_busy", "false"}) +
         step({"wait_item", "net_worth_page/asset_history/history_summary"}) + check("asset history") +
         close_state({"asset history", "net_worth_management/asset_row_0/history_action", step({"key", "Escape"}),
                      step({"wait", "asset_history_open", "false"})}) +
@@ -483,14 +483,14 @@ inline std::string every_state(const std::string& language, const Check& check, 
         step({"wait", "liability_form_kind_index", "1"}) + check("loan form") +
         close_state(net_worth_editor("loan form", "net_worth_page/add_liability")) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
-        step({"wait", "net_worth_state", "false"}) + check("asset valuations") +
+        step({"wait", "net_worth_busy", "false"}) + check("asset valuations") +
         close_state(net_worth_editor("asset valuations", "net_worth_management/asset_row_0")) +
         step({"click", "net_worth_management/*@cells[0]=" + kLoan}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) + check("stored loan") +
         close_state(net_worth_editor("stored loan", "net_worth_management/*@cells[0]=" + kLoan)) +
         step({"click", "net_worth_management/*@cells[0]=" + kMortgage}) + step({"wait", "net_worth_editor_mode", "4"}) +
         step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"wait", "loan_projection_valid", "true"}) +
         check("stored mortgage") + step({"click", "net_worth_editor/mortgage_loan_parameters/schedule_button"}) +
         step({"wait", "amortization_schedule_open", "true"}) +
         step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) + check("amortization schedule") +
@@ -502,7 +502,7 @@ inline std::string every_state(const std::string& language, const Check& check, 
         // the cards under them.
         switched(
             "nav_analysis",
-            step({"wait", "statistics_analysis_state", "false"}) +
+            step({"wait", "statistics_analysis_busy", "false"}) +
                 step({"wait", controllers::statistics_controller::StatisticsView::income_breakdown_rows_property, "2"}),
             step({"wait_item", "statistics_page/cash_controls/account/chooser/choice_text", "text",
                   all_accounts(language)})) +

@@ -36,11 +36,11 @@ std::string expense_steps(int number) {
            step({"type", "editor_panel/label_field", label_of(number)}) +
            pick_category("editor_panel/category_field", "Chaussures") +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 std::string expenses_steps() {
-    std::string steps = step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"});
+    std::string steps = step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"});
     for (int number = 1; number <= kTransactions; ++number) steps += expense_steps(number);
     return steps;
 }
@@ -57,8 +57,7 @@ Check tabbed(const std::string& at) {
             const std::string last = at + " transaction from the table's end";
             return steps + step({"tab_walk", label}) + step({"scroll_to_ends"}) +
                    step({"click", "*@line_cells[1]=" + label_of(kTransactions)}) + step({"wait", "editor_mode", "1"}) +
-                   step({"wait", "transactions_state", "false"}) +
-                   step({"in_view", last, "editor_panel/editor_title"}) +
+                   step({"wait", "transactions_busy", "false"}) + step({"in_view", last, "editor_panel/editor_title"}) +
                    step({"in_view", last, "editor_panel/account_field"}) +
                    step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) +
                    step({"scroll", "rows", "0"});

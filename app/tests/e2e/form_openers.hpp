@@ -10,11 +10,11 @@
 namespace quillmoor::app::e2e::forms {
 
 inline std::string new_transaction() {
-    return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
 }
 inline std::string new_transfer() {
-    return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"});
 }
 inline std::string transaction_closed() {
@@ -22,12 +22,12 @@ inline std::string transaction_closed() {
 }
 // The stored payment of the loan `loan`, which the transactions list shows under its name.
 inline std::string loan_payment(const std::string& loan) {
-    return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "*@line_cells[1]*=" + loan}) + step({"wait", "editor_transaction_kind", "2"}) +
-           step({"wait_item", "editor_panel/principal_field"}) + step({"wait", "transactions_state", "false"});
+           step({"wait_item", "editor_panel/principal_field"}) + step({"wait", "transactions_busy", "false"});
 }
 inline std::string new_account() {
-    return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"});
 }
 inline std::string account_closed() {
@@ -37,7 +37,7 @@ inline std::string reconciliation_closed() {
     return step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
 }
 inline std::string new_rule() {
-    return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+    return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"});
 }
 inline std::string rule_closed() {
@@ -45,7 +45,7 @@ inline std::string rule_closed() {
 }
 // The budgets page of a month with no line yet: its empty state's button opens the line editor.
 inline std::string new_budget_line() {
-    return step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+    return step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
            step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"});
 }
 inline std::string budget_line_closed() {
@@ -53,7 +53,7 @@ inline std::string budget_line_closed() {
 }
 // The net-worth page's management tab, where its items are listed and created.
 inline std::string net_worth_management() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
 }
 inline std::string new_asset() {

@@ -92,7 +92,7 @@ protected:
     // and a dollar account of hers on the Accounts page.
     static std::string first_user_and_accounts() {
         std::string script =
-            first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"});
+            first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"});
         int made = 0;
         for (const auto& [name, currency] : {std::pair{"Compte courant", ""}, std::pair{"Checking", "USD"}}) {
             script += step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
@@ -102,7 +102,7 @@ protected:
                       step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
                       step({"wait", "accounts", std::to_string(++made)});
         }
-        return script + step({"wait", "accounts_state", "false"});
+        return script + step({"wait", "accounts_busy", "false"});
     }
     static std::string choose_file(const std::string& name) {
         return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +

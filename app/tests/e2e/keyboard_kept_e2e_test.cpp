@@ -35,7 +35,7 @@ std::string fund_transfer(const std::string& amount) {
            step({"choose", editor + "asset_field", "Fonds"}) +
            step({"type", editor + "transfer_date_field/line_edit", walk::today_typed()}) +
            step({"type", editor + "transfer_amount_field", amount}) + step({"click", editor + "save_transfer_button"}) +
-           step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"});
+           step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_busy", "false"});
 }
 
 // One act and where it leaves the keyboard.
@@ -54,11 +54,11 @@ struct Kept {
 // their tables rather than over them.
 std::vector<Kept> cases(bool editors_beside) {
     const std::string editor = "editor_panel/";
-    const std::string transactions_ready = step({"wait", "transactions_state", "false"});
-    const std::string budgets_ready = step({"wait", "budgets_state", "false"});
-    const std::string net_worth_ready = step({"wait", "net_worth_state", "false"});
+    const std::string transactions_ready = step({"wait", "transactions_busy", "false"});
+    const std::string budgets_ready = step({"wait", "budgets_busy", "false"});
+    const std::string net_worth_ready = step({"wait", "net_worth_busy", "false"});
     const std::string recurring_ready =
-        step({"wait", "recurring_state", "false"}) + step({"wait", "forecast_state", "false"});
+        step({"wait", "recurring_busy", "false"}) + step({"wait", "forecast_busy", "false"});
     const std::string post_open = controllers::recurring_controller::RecurringView::post_dialog_open_property;
     std::vector<Kept> all = {
         // The transaction editor's split lines: each added line takes the keyboard in its
@@ -103,9 +103,9 @@ std::vector<Kept> cases(bool editors_beside) {
          .lands = "budgets_page/empty_state/action"},
         // The account's history opens on its first control, which Return answers.
         {.label = "the account history opened",
-         .before = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}),
+         .before = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}),
          .act = tab_and_return("accounts_table/*@cells[0]=Courant/history_action") +
-                step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}),
+                step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_busy", "false"}),
          .lands = "history_view",
          .then = step({"key", "Return"}) + step({"wait", "account_history_open", "false"})},
         // Net worth: an asset's valuation added while its editor stays open, then the list's
@@ -223,7 +223,7 @@ std::vector<Kept> cases(bool editors_beside) {
         {.label = "a user added after a page visit",
          .before = step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}),
          .act = tab_and_return("users_section/users_list/add_button") + step({"wait", "add_person_form_open", "true"}) +
-                step({"click", "nav_dashboard"}) + step({"wait", "dashboard_state", "false"}) +
+                step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
                 step({"click", "nav_settings"}) + step({"wait_item", "add_user_form/name_field"}) +
                 step({"type", "add_user_form/name_field", "Ilse"}) + step({"key", "Return"}) +
                 step({"wait", "add_person_form_open", "false"}) + step({"wait", "persons", "3"}),
@@ -233,16 +233,16 @@ std::vector<Kept> cases(bool editors_beside) {
         {.label = "a backup created from the keyboard",
          .before = step({"click", "settings_tab_4"}) + step({"wait_item", "backups_section/create_backup_button"}),
          .act = tab_and_return("backups_section/create_backup_button") + step({"wait", "backup_dialog_open", "true"}) +
-                step({"wait", "backup_state", "false"}) + step({"key", "Return"}) +
-                step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_state", "false"}),
+                step({"wait", "backup_busy", "false"}) + step({"key", "Return"}) +
+                step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_busy", "false"}),
          .lands = "backups_section/create_backup_button"},
         // That backup chosen to restore from the keyboard: the chooser gives the keyboard back to
         // "Choisir une sauvegarde", with the chosen backup's summary under it.
         {.label = "a backup chosen to restore",
          .act = tab_and_return("backups_section/choose_backup_button") + step({"wait", "backup_dialog_open", "true"}) +
-                step({"wait", "backup_state", "false"}) + step({"click", "backup_chooser/listing/*@name*=.qmbackup"}) +
+                step({"wait", "backup_busy", "false"}) + step({"click", "backup_chooser/listing/*@name*=.qmbackup"}) +
                 step({"key", "Return"}) + step({"wait", "backup_dialog_open", "false"}) +
-                step({"wait", "backup_state", "false"}) + step({"wait_item", "backups_section/restore_chosen_button"}),
+                step({"wait", "backup_busy", "false"}) + step({"wait_item", "backups_section/restore_chosen_button"}),
          .lands = "backups_section/choose_backup_button"},
         // A payment posted from its ✓ hands the keyboard to the next due payment's ✓, so that
         // overdue payments are posted one after the other.
@@ -254,7 +254,7 @@ std::vector<Kept> cases(bool editors_beside) {
              step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(-40))}) +
              step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) + recurring_ready,
          .act = tab_and_return("payments_list/payment_row_0/post_action") + step({"wait", post_open, "true"}) +
-                step({"wait", "post_dialog_state", "false"}) + tab_and_return("post_dialog/confirm_button") +
+                step({"wait", "post_dialog_busy", "false"}) + tab_and_return("post_dialog/confirm_button") +
                 step({"wait", post_open, "false"}) + recurring_ready,
          .lands = "payments_list/*@cells[1]=Loyer/post_action"},
     };
@@ -340,7 +340,7 @@ protected:
 
 TEST_P(FormOpenedBesideTest, TheFormAClickShowsTakesTheKeyboardFromTheSideBar) {
     std::string script = first_user_steps() + first_account_steps() + step({"language", GetParam()}) +
-                         step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+                         step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
                          step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"});
     for (const auto& [button, mode] :
          {std::pair("new_transfer_button", "2"), std::pair("new_transaction_button", "1")}) {

@@ -84,7 +84,7 @@ std::string expense(const std::string& label, int days_ago) {
            step({"type", "editor_panel/date_field/line_edit", day_typed(days_ago)}) +
            step({"type", "editor_panel/amount_field", "12,50"}) + step({"type", "editor_panel/label_field", label}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // An expense split between two categories.
@@ -100,7 +100,7 @@ std::string split_expense() {
            walk::pick_category("editor_panel/split_row_1/split_category", "Restaurant") +
            step({"type", "editor_panel/split_row_1/split_amount", "10,00"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 std::string account(const std::string& name, const std::string& count) {
@@ -108,7 +108,7 @@ std::string account(const std::string& name, const std::string& count) {
            step({"type", "editor_panel/name_field", name}) +
            step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
            step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-           step({"wait", "accounts", count}) + step({"wait", "accounts_state", "false"});
+           step({"wait", "accounts", count}) + step({"wait", "accounts_busy", "false"});
 }
 
 // The household, made in French: its first user typed at once where a new data file opens,
@@ -116,11 +116,11 @@ std::string account(const std::string& name, const std::string& count) {
 // categories.
 std::string household_steps() {
     return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +
-           step({"first_field", "first user"}) + step({"type_here", "Ann"}) + step({"wait", "persons_state", "false"}) +
+           step({"first_field", "first user"}) + step({"type_here", "Ann"}) + step({"wait", "persons_busy", "false"}) +
            step({"key", "Return"}) + step({"wait", "persons_required", "false"}) + step({"wait", "persons", "1"}) +
-           step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + account("Courant", "1") +
+           step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + account("Courant", "1") +
            account("Livret", "2") + account("Vieux", "3") + step({"click", "nav_transactions"}) +
-           step({"wait", "transactions_state", "false"}) + split_expense();
+           step({"wait", "transactions_busy", "false"}) + split_expense();
 }
 
 const std::string kTransactionRow = "*@line_cells[1]=";
@@ -151,18 +151,18 @@ std::string expense_word(const std::string& language) {
 
 // The surfaces in the order the walk opens them, the window in `language`.
 std::vector<Surface> surfaces(const std::string& language) {
-    const std::string transactions_ready = ready("transactions_state");
+    const std::string transactions_ready = ready("transactions_busy");
     const std::string editor_closed = step({"wait", "editor_mode", "0"}) + transactions_ready;
-    const std::string accounts_ready = ready("accounts_state");
+    const std::string accounts_ready = ready("accounts_busy");
     const std::string account_closed = step({"wait", "account_editor_mode", "false"}) + accounts_ready;
     const std::string account_opened = step({"wait", "account_editor_mode", "true"}) + accounts_ready;
-    const std::string budgets_ready = ready("budgets_state");
+    const std::string budgets_ready = ready("budgets_busy");
     const std::string line_opened = step({"wait", "budget_line_dialog_open", "true"});
     const std::string line_closed = step({"wait", "budget_line_dialog_open", "false"}) + budgets_ready;
-    const std::string recurring_ready = ready("recurring_state") + ready("forecast_state");
+    const std::string recurring_ready = ready("recurring_busy") + ready("forecast_busy");
     const std::string rule_opened = step({"wait", "rule_editor_mode", "true"});
     const std::string rule_closed = step({"wait", "rule_editor_mode", "false"}) + recurring_ready;
-    const std::string net_worth_ready = ready("net_worth_state") + step({"wait", "net_worth_tab_index", "1"});
+    const std::string net_worth_ready = ready("net_worth_busy") + step({"wait", "net_worth_tab_index", "1"});
     const std::string net_worth_closed = step({"wait", "net_worth_editor_mode", "0"}) + net_worth_ready;
     const std::string categories_ready = step({"wait_item", "list_loader/card"}) + ready("categories_busy");
     const std::string category_opened = step({"wait", "category_editor_open", "true"});
@@ -210,7 +210,7 @@ std::vector<Surface> surfaces(const std::string& language) {
          .page = "nav_accounts",
          .ready = accounts_ready,
          .opener = "accounts_table/*@cells[0]=Courant/history_action",
-         .opened = step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_loading", "false"}),
+         .opened = step({"wait", "account_history_open", "true"}) + step({"wait", "account_history_busy", "false"}),
          .ended = step({"wait", "account_history_open", "false"}),
          .ways = left({"history_close", "history_footer_close"})},
         // A statement of the savings account, whose balance is nil: the transactions are
@@ -348,7 +348,7 @@ std::vector<Surface> surfaces(const std::string& language) {
          .page = "nav_scheduled_payments",
          .ready = recurring_ready,
          .opener = "payments_list/*@line_cells[1]*=Internet/post_action",
-         .opened = step({"wait", post_open, "true"}) + step({"wait", "post_dialog_state", "false"}),
+         .opened = step({"wait", post_open, "true"}) + step({"wait", "post_dialog_busy", "false"}),
          .ended = step({"wait", post_open, "false"}) + recurring_ready,
          // Posted, the payment is no longer due and its ✓ goes: the page's "New" stands for it.
          .ways = {{"cancel_button", Way::cancelled},
@@ -394,7 +394,7 @@ std::vector<Surface> surfaces(const std::string& language) {
          .page = "nav_net_worth",
          .ready = net_worth_ready,
          .opener = "net_worth_management/*@cells[0]=Voilier/edit_action",
-         .opened = step({"wait", "net_worth_editor_mode", "2"}) + ready("net_worth_state"),
+         .opened = step({"wait", "net_worth_editor_mode", "2"}) + ready("net_worth_busy"),
          .ended = net_worth_closed,
          .ways = left({"close_editor"})},
         {.state = "stored loan",
@@ -423,7 +423,7 @@ std::vector<Surface> surfaces(const std::string& language) {
          .opener = "net_worth_management/*@cells[0]=Maison/edit_action",
          .opened = step({"wait", "net_worth_editor_mode", "4"}) +
                    step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
-                   step({"wait", "mortgage_form_state", "false"}) + step({"wait", "loan_projection_valid", "true"}),
+                   step({"wait", "mortgage_form_busy", "false"}) + step({"wait", "loan_projection_valid", "true"}),
          .ended = net_worth_closed,
          .ways = with(left({"close_editor"}), {{"editor_action", Way::saved}})},
         {.state = "amortization schedule",
@@ -439,14 +439,14 @@ std::vector<Surface> surfaces(const std::string& language) {
              tab_and_return("net_worth_management/*@cells[0]=Maison/edit_action") +
              step({"wait", "net_worth_editor_mode", "4"}) +
              step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
-             step({"wait", "mortgage_form_state", "false"}) + step({"wait", "loan_projection_valid", "true"}),
+             step({"wait", "mortgage_form_busy", "false"}) + step({"wait", "loan_projection_valid", "true"}),
          .under = step({"key", "Escape"}) + net_worth_closed},
         {.state = "asset history",
          .at = "net_worth_page/asset_history",
          .page = "nav_net_worth",
          .ready = net_worth_ready,
          .opener = "net_worth_management/asset_row_0/history_action",
-         .opened = step({"wait", "asset_history_open", "true"}) + ready("asset_history_state") +
+         .opened = step({"wait", "asset_history_open", "true"}) + ready("asset_history_busy") +
                    step({"wait_item", "net_worth_page/asset_history/history_summary"}),
          .ended = step({"wait", "asset_history_open", "false"}),
          .ways = left({"history_close_icon", "history_close"})},

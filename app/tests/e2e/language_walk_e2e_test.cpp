@@ -41,13 +41,13 @@ std::string fund_transfer(const std::string& kind, const std::string& amount) {
            step({"type", "editor_panel/transfer_date_field/line_edit", today_typed()}) +
            step({"type", "editor_panel/transfer_amount_field", amount}) +
            step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // After the walk's household, in French: the fund, a movement into it and one out of it, the
 // first one reversed, the ledger exported, a backup made and a bank export imported.
 std::string labelled_by_the_program() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
            step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
            step({"type", "net_worth_editor/asset_name_field", kFund}) +
@@ -56,32 +56,32 @@ std::string labelled_by_the_program() {
            step({"type", "net_worth_editor/asset_value_field", "1000"}) +
            step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "2"}) +
-           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            fund_transfer("#1", "100,00") + fund_transfer("#2", "40,00") +
            // The movement into the fund, the older of the two, reversed.
-           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+           step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
            step({"click", "net_worth_management/*@cells[0]=" + kFund}) + step({"wait", "net_worth_editor_mode", "2"}) +
            step({"wait", "financial_asset_movements", "2"}) + step({"click", "net_worth_editor/reverse_movement_1"}) +
            step({"wait_not", "reverse_movement_id", ""}) +
            step({"click", "net_worth_page/reverse_confirmation/confirm_button"}) +
            step({"wait", "reverse_movement_id", ""}) + step({"wait", "financial_asset_movements", "3"}) +
-           step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_editor/close_editor"}) +
+           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_editor/close_editor"}) +
            step({"wait", "net_worth_editor_mode", "0"}) +
            // The export, whose result line stays on the transactions page.
-           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "export_button"}) + step({"wait", "export_dialog_open", "true"}) +
-           step({"wait", "export_state", "false"}) +
+           step({"wait", "export_busy", "false"}) +
            step({"type", "export_chooser/file_name_field/file_name_input", kExported}) +
            step({"click", "export_chooser/confirm_button/confirm_action"}) +
-           step({"wait", "export_dialog_open", "false"}) + step({"wait", "export_state", "false"}) +
+           step({"wait", "export_dialog_open", "false"}) + step({"wait", "export_busy", "false"}) +
            // A backup and an import, whose lines stay on their tabs.
            step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) + step({"click", "settings_tab_4"}) +
            step({"wait_item", "backups_section/create_backup_button"}) +
            step({"click", "backups_section/create_backup_button"}) + step({"wait", "backup_dialog_open", "true"}) +
-           step({"wait", "backup_state", "false"}) +
+           step({"wait", "backup_busy", "false"}) +
            step({"type", "backup_chooser/file_name_field/file_name_input", kBackup}) +
-           step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_state", "false"}) +
+           step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_busy", "false"}) +
            step({"wait_item", "backups_section/created_backup_summary"}) + step({"click", "settings_tab_3"}) +
            step({"wait", "import_accounts", "3"}) + step({"click", "choose_button"}) +
            step({"wait", "csv_chooser_open", "true"}) +

@@ -38,19 +38,19 @@ QColor light_colour(ThemeRow ThemeTable::*role) { return QColor::fromRgb(pick(th
 
 // The management tab of the net-worth page, shown from the side bar.
 std::string management_steps() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
 }
 
 // The oldest payment labelled `label` the scheduled payments list shows, posted as listed.
 std::string post_first_listed(const std::string& label) {
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
-    return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+    return step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"wait_item", post}) + step({"click", post}) +
            step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
+           step({"wait", "post_dialog_busy", "false"}) + step({"click", "post_dialog/confirm_button"}) +
            step({"wait", RecurringView::post_dialog_open_property, "false"}) +
-           step({"wait", "recurring_state", "false"});
+           step({"wait", "recurring_busy", "false"});
 }
 
 class NetWorthScreenTest : public EndToEndTest {
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
     const std::string script =
-        first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"wait_item", "net_worth_page/overview_empty"}) + step({"shot", shot("overview-empty")}) +
         // A house with its first valuation.
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
@@ -77,7 +77,7 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
         step({"click", "net_worth_editor/asset_owner_0"}) + step({"shot", shot("editor-new")}) +
         step({"geometry", "net_worth_editor"}) + step({"click", "net_worth_editor/editor_action"}) +
         step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"shot", shot("management")}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"shot", shot("management")}) +
         // A second valuation from its row.
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "asset_valuations", "1"}) +
@@ -87,7 +87,7 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
         step({"shot", shot("editor-valuations")}) +
         // Archived: the editor closes and the row says so.
         step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_busy", "false"}) +
         step({"report_item", "net_worth_management/asset_row_0", "cells[0]"}) +
         // Deleted through the confirmation.
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
@@ -118,17 +118,17 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
                step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
                step({"type", "net_worth_editor/asset_value_field", value}) +
                step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
-               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
+               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"});
     };
     const std::string script =
         first_user_steps() + first_account_steps() +
         // A fund awaiting its first deposit (valued at zero) and a house.
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         new_asset("Fonds", "Actif financier", "0") + step({"wait", "net_worth_assets", "1"}) +
         new_asset("Maison", "Immobilier", "250000") + step({"wait", "net_worth_assets", "2"}) +
         // 100,00 moved into the fund from the Transactions screen.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
         step({"choose", "editor_panel/transfer_kind_field", "Vers un actif financier"}) +
         step({"choose", "editor_panel/asset_field", "Fonds"}) +
@@ -137,14 +137,14 @@ TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures
         step({"type", "editor_panel/transfer_label_field", "Versement fonds"}) +
         step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
         // The fund's movement, reversed after its confirmation.
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         step({"click", "net_worth_management/asset_row_0"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"wait", "financial_asset_movements", "1"}) + step({"shot", shot("fund")}) +
         step({"click", "net_worth_editor/reverse_movement_0"}) +
         step({"wait_item", "net_worth_page/reverse_confirmation"}) + step({"shot", shot("reverse")}) +
         step({"click", "net_worth_page/reverse_confirmation/confirm_button"}) +
-        step({"wait", "financial_asset_movements", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "financial_asset_movements", "2"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"report", "financial_asset_tracked_value_text"}) + step({"click", "net_worth_editor/close_editor"}) +
         step({"wait", "net_worth_editor_mode", "0"}) + step({"click", "net_worth_page/overview_tab"}) +
         step({"wait", "net_worth_tab_index", "0"}) + step({"wait_item", "net_worth_page/chart_card_EUR"}) +
@@ -201,12 +201,12 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
                step({"type", "net_worth_editor/asset_valuation_date_field", text(valued)}) +
                step({"type", "net_worth_editor/asset_value_field", value}) +
                step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
-               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
+               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"});
     };
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) + new_asset("Maison", "Immobilier", "300000") +
         step({"wait", "net_worth_assets", "1"}) + new_asset("Tableau", "Bien précieux", "5000") +
         step({"wait", "net_worth_assets", "2"}) +
@@ -220,12 +220,12 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
                             .payment_day = "5"}) +
         // Revised: the rate alone changes, from the next installment.
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
         step({"wait_item", stored_form + "rate_row/field"}) + step({"report", "loan_form_duration_text"}) +
         step({"type", stored_form + "rate_row/field", "3,2"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"report", "loan_projection_date_text"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"report", "net_worth_status_text"}) +
         // The car loan: its initial amount and start typed, nothing valued.
         step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
         step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
@@ -238,11 +238,11 @@ TEST_F(NetWorthScreenTest, AHouseholdAddsUpInItsFiguresAndItsTrend) {
         step({"click", "net_worth_editor/liability_owner_0"}) +
         step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "2"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_liabilities", "2"}) + step({"wait", "net_worth_busy", "false"}) +
         // The painting, archived today.
         step({"click", "net_worth_management/asset_row_1"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/overview_tab"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/overview_tab"}) +
         step({"wait", "net_worth_tab_index", "0"}) + step({"wait_item", "net_worth_page/chart_card_EUR"}) +
         step({"net_worth_figures"}) + step({"shot", shot("household")});
     const auto lines = run_script(script);
@@ -305,7 +305,7 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
                step({"type", "net_worth_editor/asset_value_field", value}) +
                step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
                step({"wait", "net_worth_editor_mode", "0"}) +
-               step({"wait", "net_worth_assets", std::to_string(count)}) + step({"wait", "net_worth_state", "false"});
+               step({"wait", "net_worth_assets", std::to_string(count)}) + step({"wait", "net_worth_busy", "false"});
     };
     const std::vector<std::string> codes = {"EUR", "CHF", "USD"};
     std::string reports;
@@ -318,13 +318,13 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
     }
     const std::string script =
         first_user_steps() + first_account_steps() + account("Zurich", "CHF", 2) + account("Genève", "CHF", 3) +
-        account("Boston", "USD", 4) + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        account("Boston", "USD", 4) + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         asset("Maison", "EUR", "300000", 1) + asset("Montre", "CHF", "8000", 2) + asset("Tableau", "EUR", "5000", 3) +
         // The painting archived: out of the figures, out of the counts.
         step({"click", "net_worth_management/asset_row_2"}) + step({"wait", "net_worth_editor_mode", "2"}) +
         step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_busy", "false"}) +
         // A car loan in euros, typed with its initial amount.
         step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
         step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
@@ -333,7 +333,7 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
         step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
         step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
         step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/overview_tab"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/overview_tab"}) +
         step({"wait", "net_worth_tab_index", "0"}) + step({"wait_item", "net_worth_page/chart_card_USD"}) +
         step({"net_worth_figures"}) + reports + step({"shot", shot("three-currencies")});
     const auto lines = run_script(script);
@@ -388,7 +388,7 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
     const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
     const std::string script =
         first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
         step({"wait", "net_worth_tab_index", "1"}) +
         // 100 000,00 over 120 months at 3 %, paid on the 5th from next month.
         new_mortgage_steps({.name = "Résidence",
@@ -399,14 +399,14 @@ TEST_F(NetWorthScreenTest, ALoanNotYetStartedShowsItsFirstInstallmentAsTheNextOn
                             .first_installment = text(first_payment),
                             .payment_day = "5"}) +
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
         step({"wait_item", stored_form + "next_installment_line"}) + step({"report", "detailed_loan_date_text_a"}) +
         step({"report", "detailed_loan_date_text_b"}) + step({"report", "loan_form_duration_text"}) +
         step({"wait", "loan_projection_valid", "true"}) + step({"shot", shot("loan-not-started")}) +
         step({"type", stored_form + "rate_row/field", "2,5"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_date_text"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"report", "loan_projection_date_text"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+        step({"wait", "net_worth_busy", "false"}) + step({"report", "net_worth_status_text"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), text(first_payment));
@@ -446,18 +446,18 @@ TEST_F(NetWorthScreenTest, ALoanRepaidAheadOfItsPlanEndsWhereItsScheduleEnds) {
         post_first_listed(label) +
         // Its principal corrected from 715,61 to 5 715,61.
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "*@cells[1]=" + label}) +
         step({"wait", "editor_transaction_kind", "2"}) + step({"wait_item", "editor_panel/principal_field"}) +
         step({"type", "editor_panel/principal_field", "5715,61"}) +
         step({"type", "editor_panel/interest_field", "250,00"}) +
         step({"type", "editor_panel/insurance_field", "0,00"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // The table, then the loan's schedule.
         management_steps() + step({"report_item", "net_worth_management/liability_row_0", "cells[4]"}) +
         step({"shot", shot("liabilities-repaid-ahead")}) + step({"click", "net_worth_management/liability_row_0"}) +
         step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "schedule_button"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"wait_item", stored_form + "schedule_button"}) +
         step({"click", stored_form + "schedule_button"}) + step({"wait", "amortization_schedule_open", "true"}) +
         step({"wait_item", "net_worth_page/amortization_schedule/schedule_list"}) +
         step({"report_item", "net_worth_page/amortization_schedule/schedule_list", "count"}) +
@@ -500,17 +500,17 @@ TEST_F(NetWorthScreenTest, TheLoanEditorsCountedLineFollowsALiveChangeOfLanguage
                             .payment_day = "1"}) +
         post_first_listed(label) +
         // The loan's editor, open.
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
-        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
         step({"wait_item", counted_line}) + step({"report_item", counted_line, "text"}) + step({"scroll_to_ends"}) +
         step({"shot", shot("counted-fr")}) +
         // German, chosen in the settings as a person does; back on the editor still open.
         step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/language_row/box"}) +
         step({"choose", "general_section/language_row/box", "Deutsch"}) + step({"wait", "language_index", "4"}) +
-        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
-        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "mortgage_form_state", "false"}) +
+        step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "mortgage_form_busy", "false"}) +
         step({"wait_item", counted_line}) + step({"report_item", counted_line, "text"}) + step({"scroll_to_ends"}) +
         step({"shot", shot("counted-de")});
     const auto lines = run_script(script);

@@ -76,13 +76,13 @@ std::string new_account_steps(const std::string& name, const std::string& count)
 std::string household_steps() {
     return first_user_steps() + first_account_steps() + new_account_steps("Livret", "2") +
            new_account_steps(kLoanAccount, "3") + step({"click", "nav_transactions"}) +
-           step({"wait", "transactions_state", "false"}) + step({"click", "new_transaction_button"}) +
+           step({"wait", "transactions_busy", "false"}) + step({"click", "new_transaction_button"}) +
            step({"wait", "editor_mode", "1"}) + step({"choose", "editor_panel/account_field", "Courant"}) +
            step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
            step({"type", "editor_panel/amount_field", "12,50"}) + step({"type", "editor_panel/label_field", "Pain"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"}) + step({"click", "nav_net_worth"}) +
-           step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+           step({"wait", "transactions_busy", "false"}) + step({"click", "nav_net_worth"}) +
+           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
            step({"wait", "net_worth_tab_index", "1"}) +
            new_mortgage_steps({.name = kLoan,
                                .principal = "100000",
@@ -97,14 +97,14 @@ std::string household_steps() {
            step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
            step({"type", "net_worth_editor/asset_value_field", "30000"}) +
            step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
-           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"}) +
-           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"}) +
+           step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
            step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-           step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
+           step({"wait", "post_dialog_busy", "false"}) + step({"click", "post_dialog/confirm_button"}) +
            step({"wait", RecurringView::post_dialog_open_property, "false"}) +
-           step({"wait", "recurring_state", "false"}) + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_state", "false"}) + step({"click", "reconcile_button"}) +
+           step({"wait", "recurring_busy", "false"}) + step({"click", "nav_accounts"}) +
+           step({"wait", "accounts_busy", "false"}) + step({"click", "reconcile_button"}) +
            step({"wait", "reconciliation_dialog_mode", "true"}) +
            step({"choose", "reconciliation_panel/account_choice", "Livret"}) +
            step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
@@ -112,20 +112,20 @@ std::string household_steps() {
            step({"click", "reconciliation_panel/compute_button"}) +
            step({"wait", AccountsView::balanced_property, "true"}) +
            step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_state", "false"}) +
+           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"}) +
            forms::new_asset() + step({"type", "net_worth_editor/asset_name_field", kFund}) +
            step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
            step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
            step({"type", "net_worth_editor/asset_value_field", "1000"}) +
            step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
-           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"}) +
-           step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"}) +
+           step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
            step({"choose", "editor_panel/account_field", "Livret"}) +
            step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}) +
            step({"type", "editor_panel/amount_field", "3,00"}) + step({"type", "editor_panel/label_field", kSaving}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // The program's lists of refused fields: the controllers make their enumerations and QML
@@ -233,7 +233,7 @@ std::vector<Refusal> refusals() {
             step({"click", "budgets_page/add_category_button"}) + step({"wait", "budget_line_dialog_open", "true"}) +
             step({"choose", "line_editor/category_choice", "#1"}) + step({"type", "line_editor/amount_field", "50"}) +
             step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
-            step({"wait", "budget_lines", std::to_string(budgeted + 1)}) + step({"wait", "budgets_state", "false"});
+            step({"wait", "budget_lines", std::to_string(budgeted + 1)}) + step({"wait", "budgets_busy", "false"});
     }
     const std::string new_rule = forms::new_rule();
     const std::string rule_closed = forms::rule_closed();
@@ -248,11 +248,11 @@ std::vector<Refusal> refusals() {
                                                 step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                                 step({"choose", "reconciliation_panel/account_choice", "Courant"});
     const std::string first_account_reconciliation =
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account;
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + reconcile_first_account;
     const std::string reconciliation_closed = forms::reconciliation_closed();
     // The statement panel opened on the second account, and a statement computed and confirmed.
     const std::string second_account_reconciliation =
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
         step({"choose", "reconciliation_panel/account_choice", "Livret"});
     const std::string statement_confirmed = step({"click", "reconciliation_panel/compute_button"}) +
@@ -274,19 +274,19 @@ std::vector<Refusal> refusals() {
                                       step({"wait_item", "backups_section/create_backup_button"}) +
                                       step({"click", "backups_section/create_backup_button"}) +
                                       step({"wait", "backup_dialog_open", "true"}) +
-                                      step({"wait", "backup_state", "false"});
+                                      step({"wait", "backup_busy", "false"});
     const std::string backup_closed = step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"});
     const std::string export_dialog = step({"click", "nav_transactions"}) +
-                                      step({"wait", "transactions_state", "false"}) + step({"click", "export_button"}) +
+                                      step({"wait", "transactions_busy", "false"}) + step({"click", "export_button"}) +
                                       step({"wait", "export_dialog_open", "true"}) +
-                                      step({"wait", "export_state", "false"});
+                                      step({"wait", "export_busy", "false"});
     const std::string export_closed = step({"key", "Escape"}) + step({"wait", "export_dialog_open", "false"});
     // Another Settings tab shown, then the form's own again.
     const auto tab_visit = [](const std::string& other, const std::string& own, const std::string& field) {
         return step({"click", other}) + step({"gone", field}) + step({"click", own}) + step({"wait_item", field});
     };
     const std::string users_tab_visit = tab_visit("settings_tab_0", "settings_tab_1", "add_user_form/name_field") +
-                                        step({"wait", "persons_state", "false"});
+                                        step({"wait", "persons_busy", "false"});
     const std::string categories_tab_visit = tab_visit("settings_tab_3", "settings_tab_2", "editor_loader/name_field");
     const std::string general_tab_visit = tab_visit("settings_tab_1", "settings_tab_0", "password_panel/save_button");
     const std::string new_liability = forms::net_worth_management() + step({"click", "net_worth_page/add_liability"}) +
@@ -348,19 +348,19 @@ std::vector<Refusal> refusals() {
     // A visit to the Accounts page: Settings opens again on its import tab. (At display scale
     // 1.5 the tab bar shows its last tabs while the import form is scrolled down.)
     const auto import_tab_visit = [](const std::string& field) {
-        return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + step({"gone", field}) +
+        return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + step({"gone", field}) +
                step({"click", "nav_settings"}) + step({"wait_item", field});
     };
     // An account of the household picked on the import form, then deleted on the Accounts page:
     // back on the form, no account is chosen.
     const std::string import_account_deleted =
         new_account + step({"type", "editor_panel/name_field", "Joint"}) + step({"click", "editor_panel/save_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) + import_tab +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_busy", "false"}) + import_tab +
         step({"choose", "account_choice/box", "Joint (EUR)"}) + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + step({"click", "accounts_table/*@cells[0]=Joint/edit_action"}) +
+        step({"wait", "accounts_busy", "false"}) + step({"click", "accounts_table/*@cells[0]=Joint/edit_action"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"click", "editor_panel/delete_account_button"}) +
         step({"wait_item", "delete_dialog/confirm_button"}) + step({"click", "delete_dialog/confirm_button"}) +
-        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_state", "false"}) + import_tab +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_busy", "false"}) + import_tab +
         step({"wait", "import_account_index", "-1"}) + chosen_csv(kGoodCsv);
     const std::string debit_and_credit =
         step({"choose", "amount_type_choice/box", "#1"}) + step({"wait_item", "debit_column_choice/box"}) +
@@ -417,8 +417,7 @@ std::vector<Refusal> refusals() {
                   step({"type", "editor_panel/amount_field", "12,50"}) +
                   step({"type", "editor_panel/label_field", "Frais"}) +
                   step({"type", "editor_panel/date_field/line_edit", today_typed()}),
-         .press =
-             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}),
+         .press = step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_busy", "false"}),
          .form = "editor_panel",
          .field = "editor_panel/date_field",
          .mend = step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}),
@@ -436,8 +435,7 @@ std::vector<Refusal> refusals() {
          .listed = {"transaction", "principal"},
          .open = loan_payment,
          .wrong = step({"type", "editor_panel/principal_field", "900000"}),
-         .press =
-             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}),
+         .press = step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_busy", "false"}),
          .form = "editor_panel",
          .field = "editor_panel/principal_field",
          .mend = step({"type", "editor_panel/principal_field", "700"}),
@@ -480,9 +478,9 @@ std::vector<Refusal> refusals() {
          .retold = false},
         {.name = "account delete",
          .listed = {"account", "deletion"},
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
                  step({"click", "accounts_table/*@cells[0]=Courant/edit_action"}) +
-                 step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_state", "false"}),
+                 step({"wait", "account_editor_mode", "true"}) + step({"wait", "accounts_busy", "false"}),
          .wrong = {},
          .press = step({"click", "editor_panel/delete_account_button"}) +
                   step({"wait_item", "delete_dialog/confirm_button"}) +
@@ -514,12 +512,12 @@ std::vector<Refusal> refusals() {
         // row, beside the button that asked.
         {.name = "user delete",
          .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
-                 step({"wait_item", "users_section/users_list"}) + step({"wait", "persons_state", "false"}),
+                 step({"wait_item", "users_section/users_list"}) + step({"wait", "persons_busy", "false"}),
          .wrong = {},
          .press = step({"click", "users_section/users_list/*@person_name=Ann/delete_button"}) +
                   step({"wait_item", "delete_user_dialog/confirm_button"}) +
                   step({"click", "delete_user_dialog/confirm_button"}) +
-                  step({"gone", "delete_user_dialog/confirm_button"}) + step({"wait", "persons_state", "false"}),
+                  step({"gone", "delete_user_dialog/confirm_button"}) + step({"wait", "persons_busy", "false"}),
          .form = "users_section/users_list",
          .field = "users_section/users_list/*@person_name=Ann/delete_button",
          .mend = {},
@@ -539,10 +537,10 @@ std::vector<Refusal> refusals() {
          .listed = {"user name", "length"},
          .open = new_user,
          .wrong = {},
-         .press = step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_state", "false"}) +
+         .press = step({"click", "add_user_form/confirm_button"}) + step({"wait", "persons_busy", "false"}) +
                   step({"click", "settings_tab_0"}) + step({"gone", "add_user_form/name_field"}) +
                   step({"click", "settings_tab_1"}) + step({"wait_item", "add_user_form/name_field"}) +
-                  step({"wait", "persons_state", "false"}),
+                  step({"wait", "persons_busy", "false"}),
          .form = "add_user_form",
          .field = "add_user_form/name_field",
          .mend = step({"type", "add_user_form/name_field", "Bea"}),
@@ -813,6 +811,29 @@ std::vector<Refusal> refusals() {
          .field = "net_worth_editor/valuation_date_field",
          .mend = step({"type", "net_worth_editor/valuation_date_field/line_edit", "02/01/2024"}),
          .leave = net_worth_editor_closed},
+        // A car loan's outstanding amount recorded for 01/01/2024: a second one of that day is
+        // refused under its date as the asset's is, by the valuations' one table.
+        {.name = "debt valuation on a day that has one",
+         .listed = {"net worth", "valuation_date"},
+         .open = new_liability + step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+                 step({"wait", "liability_form_kind_index", "1"}) +
+                 step({"type", "net_worth_editor/liability_name_row/field", "Camion"}) +
+                 step({"click", "net_worth_editor/liability_owner_0"}) +
+                 step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_busy", "false"}) +
+                 step({"click", "net_worth_management/*@cells[0]=Camion/edit_action"}) +
+                 step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_busy", "false"}) +
+                 step({"type", "net_worth_editor/outstanding_date_row/field/line_edit", "01/01/2024"}) +
+                 step({"type", "net_worth_editor/outstanding_amount_row/field", "5000"}) +
+                 step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_busy", "false"}) +
+                 step({"wait", "outstanding_principal_amount", ""}),
+         // The panel shows today's date again once a valuation is recorded.
+         .wrong = step({"type", "net_worth_editor/outstanding_date_row/field/line_edit", "01/01/2024"}) +
+                  step({"type", "net_worth_editor/outstanding_amount_row/field", "4000"}),
+         .press = step({"click", "net_worth_editor/editor_action"}),
+         .form = "net_worth_editor",
+         .field = "net_worth_editor/outstanding_date_row/field",
+         .mend = step({"type", "net_worth_editor/outstanding_date_row/field/line_edit", "02/01/2024"}),
+         .leave = net_worth_editor_closed},
         {.name = "asset valuation value",
          .listed = {"net worth", "initial_value"},
          .open = stored_asset,
@@ -890,12 +911,11 @@ std::vector<Refusal> refusals() {
         // confirmed statement covers.
         {.name = "stored transaction moved into a confirmed period",
          .listed = {"transaction", "date"},
-         .open = step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+         .open = step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
                  step({"click", "*@line_cells[1]*=" + kSaving}) + step({"wait", "editor_mode", "1"}) +
-                 step({"wait", "transactions_state", "false"}),
+                 step({"wait", "transactions_busy", "false"}),
          .wrong = step({"type", "editor_panel/date_field/line_edit", today_typed()}),
-         .press =
-             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}),
+         .press = step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_busy", "false"}),
          .form = "editor_panel",
          .field = "editor_panel/date_field",
          .mend = step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}),
@@ -934,7 +954,7 @@ std::vector<Refusal> refusals() {
                  step({"choose", "editor_panel/currency_choice", "#7"}) +
                  step({"type", "editor_panel/currency_code_field", "USD"}) +
                  step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
-                 step({"wait", "accounts_state", "false"}) + new_rule,
+                 step({"wait", "accounts_busy", "false"}) + new_rule,
          .wrong = step({"choose", "rule_editor/editor_kind", "#1"}) +
                   step({"choose", "rule_editor/editor_account", kDollars + " (USD)"}) +
                   step({"type", "rule_editor/editor_label", "Epargne"}) +
@@ -1101,7 +1121,7 @@ std::vector<Refusal> refusals() {
          .listed = {"net worth", "rate"},
          .open = forms::net_worth_management() +
                  step({"click", "net_worth_management/*@cells[0]=" + kLoan + "/edit_action"}) +
-                 step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"}) +
+                 step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_busy", "false"}) +
                  step({"wait_item", "net_worth_editor/mortgage_loan_parameters/rate_row/field"}),
          .wrong = step({"type", "net_worth_editor/mortgage_loan_parameters/rate_row/field", "abc"}),
          .press = step({"click", "net_worth_editor/editor_action"}),
@@ -1403,18 +1423,18 @@ std::vector<Refusal> refusals() {
         {.name = "budget copied twice",
          .listed = {"budget line", "copy"},
          .open =
-             step({"click", "nav_budgets"}) + step({"wait", "budgets_state", "false"}) +
+             step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
              step({"click", "budgets_page/empty_state/action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
              step({"choose", "line_editor/category_choice", "#1"}) + step({"type", "line_editor/amount_field", "50"}) +
              step({"click", "line_editor/save_button"}) + step({"wait", "budget_line_dialog_open", "false"}) +
-             step({"wait", "budgets_state", "false"}) + step({"click", "budgets_page/copy_button"}) +
+             step({"wait", "budgets_busy", "false"}) + step({"click", "budgets_page/copy_button"}) +
              step({"wait_item", "budgets_page/success_message", "visible", "true"}),
          .wrong = {},
          .press = step({"click", "budgets_page/copy_button"}),
          .form = "budgets_page/month_row",
          .field = "budgets_page/copy_button",
-         .mend = step({"click", "budgets_page/next_month_button"}) + step({"wait", "budgets_state", "false"}),
-         .leave = step({"click", "budgets_page/previous_month_button"}) + step({"wait", "budgets_state", "false"})},
+         .mend = step({"click", "budgets_page/next_month_button"}) + step({"wait", "budgets_busy", "false"}),
+         .leave = step({"click", "budgets_page/previous_month_button"}) + step({"wait", "budgets_busy", "false"})},
         // Every expense group of the month budgeted (the one above and the others, each the first
         // one offered), "+ Catégorie" is refused beside it, and a line deleted mends it.
         {.name = "budget with every group budgeted",
@@ -1428,12 +1448,12 @@ std::vector<Refusal> refusals() {
                  step({"wait_item", "delete_confirmation/confirm_button"}) +
                  step({"click", "delete_confirmation/confirm_button"}) +
                  step({"wait", "budget_lines", std::to_string(expense_groups - 1)}) +
-                 step({"wait", "budgets_state", "false"}),
+                 step({"wait", "budgets_busy", "false"}),
          .leave = {}},
         // Last: the first account reconciled up to today, whose payments due today can no
         // longer be posted.
         {.name = "scheduled payment posting",
-         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) + reconcile_first_account +
+         .open = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + reconcile_first_account +
                  step({"type", "reconciliation_panel/statement_balance", "-12,50"}) +
                  step({"click", "reconciliation_panel/compute_button"}) +
                  step({"click", "reconciliation_panel/confirm_button"}) +
@@ -1442,7 +1462,7 @@ std::vector<Refusal> refusals() {
                  step({"type", "rule_editor/editor_amount", "100"}) +
                  step({"type", "rule_editor/editor_start/line_edit", today_typed()}) +
                  step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-                 step({"wait", "recurring_state", "false"}),
+                 step({"wait", "recurring_busy", "false"}),
          .wrong = {},
          // Its preview is refused: no question is asked.
          .press = step({"click", "payments_list/*@cells[1]=Loyer/post_action"}),

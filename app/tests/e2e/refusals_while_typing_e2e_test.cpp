@@ -189,8 +189,7 @@ std::string case_steps(const TypedWhileRefused& row, int created, const std::str
            step({"focus", label + "-tab-mended", row.after_mended}) + step({"click", kEditor + "liability_owner_0"}) +
            step({"wait_item", kEditor + "liability_owner_0", "checked", "true"}) +
            step({"click", kEditor + "editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"wait", "net_worth_liabilities", std::to_string(created)}) +
-           step({"wait", "net_worth_state", "false"});
+           step({"wait", "net_worth_liabilities", std::to_string(created)}) + step({"wait", "net_worth_busy", "false"});
 }
 
 using walk::Screen;

@@ -86,18 +86,18 @@ std::string linked_planned_transaction(const std::string& amount, const std::str
            step({"wait_item", "editor_panel/occurrence_picker", "visible", "true"}) +
            step({"choose", "editor_panel/occurrence_choice", "#0"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-           step({"wait", "transactions_state", "false"});
+           step({"wait", "transactions_busy", "false"});
 }
 
 // The net-worth page's management tab, where loans are typed and opened.
 std::string management_tab() {
-    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_state", "false"}) +
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
 }
 
 // A new file's first user with the account "Courant", on the management tab.
 std::string first_user_with_account_on_management() {
-    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
            new_account("Courant") + step({"wait", "accounts", "1"}) + management_tab();
 }
 
@@ -111,13 +111,13 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     const std::string rent_row = "rules_list/*@cells[0]=Loyer";
     const std::string saving_row = "rules_list/*@cells[0]=Virement · Épargne";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
         step({"wait", "accounts", "2"}) +
         // A monthly rent starting today, so today's payment is due: a date typed for next
         // month, then today picked in the calendar one month back; its category picked
         // under its group.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"type", "rule_editor/editor_label", "Loyer"}) + step({"type", "rule_editor/editor_amount", "800,00"}) +
         step({"click", "rule_editor/editor_category/field_button"}) + step({"wait_item", "scroller"}) +
@@ -142,7 +142,7 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"report_item", "rule_editor/editor_category", "full_label"}) +
         step({"report_item", "rule_editor/editor_start/line_edit", "text"}) +
         step({"type", "rule_editor/editor_amount", "850,00"}) + step({"click", "rule_editor/editor_save"}) +
-        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_busy", "false"}) +
         // Switched off and on again from its badge.
         step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cells[4]", "Inactive"}) +
         step({"click", saving_row + "/status_badge_touch"}) + step({"wait_item", saving_row, "cells[4]", "Active"}) +
@@ -158,44 +158,44 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
         step({"click", "payments_list/*@cells[1]=Loyer/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"click", "post_dialog/confirm_button"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_busy", "false"}) +
         step({"click", "payments_list/*@cells[1]=Virement · Épargne/post_action"}) +
         step({"wait", RecurringView::post_dialog_open_property, "true"}) +
         step({"report", RecurringView::post_account_property}) + step({"report", "post_dialog_direction"}) +
         step({"click", "post_dialog/confirm_button"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
-        step({"wait", "forecast_state", "false"}) + step({"report", RecurringView::forecast_current_property}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_busy", "false"}) +
+        step({"wait", "forecast_busy", "false"}) + step({"report", RecurringView::forecast_current_property}) +
         // The calendar, this month and the one before.
-        step({"click", "calendar_tab"}) + step({"wait", "calendar_state", "false"}) +
+        step({"click", "calendar_tab"}) + step({"wait", "calendar_busy", "false"}) +
         step({"report", "calendar_month_title"}) + step({"shot", shot("calendar")}) +
         step({"geometry", "calendar_tab_content"}) + step({"click", "previous_month"}) +
-        step({"wait", "calendar_state", "false"}) + step({"report", "calendar_day_summary_text"}) +
+        step({"wait", "calendar_busy", "false"}) + step({"report", "calendar_day_summary_text"}) +
         // Next month's rent paid ahead from the Transactions editor: a planned transaction
         // linked to that occurrence, then posted. The list shows the occurrence as paid,
         // on the transaction's day, with no post action.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         linked_planned_transaction("850,00", "Loyer d’avance", next_rent) +
         // Still planned, it stands for the occurrence: listed with it, and offered for
         // posting no more.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"click", "list_tab"}) + step({"wait_item", "payments_list/*@cells[4]=Planifiée"}) +
         step({"report_item", "payments_list/*@cells[4]=Planifiée", "cells[0]"}) +
         step({"report_item", "payments_list/*@cells[4]=Planifiée", "show_post"}) + step({"click", "nav_transactions"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cells[1]=Loyer d’avance"}) +
-        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "rows/*@cells[1]=Loyer d’avance"}) +
+        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_busy", "false"}) +
         step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "nav_scheduled_payments"}) +
-        step({"wait", "recurring_state", "false"}) + step({"click", "list_tab"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"click", "list_tab"}) +
         step({"wait_item", "payments_list/*@cells[4]=Payée"}) +
         step({"report_item", "payments_list/*@cells[4]=Payée", "cells[0]"}) +
         step({"report_item", "payments_list/*@cells[4]=Payée", "show_post"}) +
         // A rule made from a transaction of the Transactions editor.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/amount_field", "45,90"}) + step({"type", "editor_panel/label_field", "Internet"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "rows/*@cells[1]=Internet"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "rows/*@cells[1]=Internet"}) +
         step({"wait", "editor_mode", "1"}) +
         step({"wait_item", "editor_panel/make_recurring_button", "enabled", "true"}) +
         step({"click", "editor_panel/make_recurring_button"}) + step({"wait", "rule_editor_mode", "true"}) +
@@ -271,15 +271,15 @@ TEST_F(ScheduledPaymentsScreenTest, ATransfersAccountsAreWholeOnTwoLinesBesideIt
     const std::string rule_cell = "rules_list/*@cells[1]=" + accounts + "/cell_1/text";
     const std::string payment_cell = "payments_list/*@cells[2]=" + accounts + "/cell_2/text";
     std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         new_account("Girokonto Familie") + step({"wait", "accounts", "1"}) +
         new_account("Tagesgeld Familie Sparkonto") + step({"wait", "accounts", "2"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"choose", "rule_editor/editor_kind", "Virement"}) + step({"type", "rule_editor/editor_label", "Sparen"}) +
         step({"type", "rule_editor/editor_amount", "100"}) + step({"click", "rule_editor/editor_save"}) +
         step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", "1"}) +
-        step({"wait", "recurring_state", "false"}) + step({"language", "de"}) + step({"resize", "1700", "1000"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"language", "de"}) + step({"resize", "1700", "1000"}) +
         step({"wait_item", rule_cell}) + step({"wait_item", payment_cell}) + step({"shot", shot("transfer-accounts")});
     for (const std::string& cell : {rule_cell, payment_cell}) {
         for (const char* property : {"text", "truncated", "lineCount"}) script += step({"report_item", cell, property});
@@ -311,26 +311,26 @@ TEST_F(ScheduledPaymentsScreenTest, ADeletedRuleLeavesEveryAccountsForecastCompu
     };
     // The forecast computed again, and what it shows.
     const auto forecast_read = [] {
-        return step({"wait", "forecast_state", "false"}) + step({"report", "forecast_total_a"}) +
+        return step({"wait", "forecast_busy", "false"}) + step({"report", "forecast_total_a"}) +
                step({"report", "forecast_total_d"}) + step({"report", "forecast_notice_text"});
     };
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         new_account("Basel") + step({"wait", "accounts", "1"}) + new_account("Joint") +
         step({"wait", "accounts", "2"}) + step({"click", "nav_scheduled_payments"}) +
-        step({"wait", "recurring_state", "false"}) + new_rule("#0", "Krankenkasse", "412,35", first_due, 1) +
+        step({"wait", "recurring_busy", "false"}) + new_rule("#0", "Krankenkasse", "412,35", first_due, 1) +
         new_rule("#1", "Loyer", "1200,00", field_text(today.addDays(5)), 2) +
         // Its first occurrence planned from the Transactions editor, linked to it, then
         // posted two days ago.
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         linked_planned_transaction("412,35", "Krankenkasse Januar", first_due) +
         step({"click", "rows/*@cells[1]=Krankenkasse Januar"}) + step({"wait", "editor_mode", "1"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         step({"type", "editor_panel/date_field/line_edit", field_text(today.addDays(-2))}) +
         step({"choose", "editor_panel/status_field", "Comptabilisée"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "nav_scheduled_payments"}) +
-        step({"wait", "recurring_state", "false"}) + step({"click", "list_tab"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"click", "list_tab"}) +
         // Over 60 days: the rule's next occurrence falls inside.
         step({"choose", "forecast_horizon", "#1"}) + forecast_read() +
         // The rule deleted after the question.
@@ -338,7 +338,7 @@ TEST_F(ScheduledPaymentsScreenTest, ADeletedRuleLeavesEveryAccountsForecastCompu
         step({"wait", "rule_editor_label", "Krankenkasse"}) + step({"click", "rule_editor/editor_delete"}) +
         step({"wait_item", "delete_confirm/card"}) + step({"click", "delete_confirm/confirm_button"}) +
         step({"wait", "recurring_rules", "1"}) + step({"wait", "rule_editor_mode", "false"}) +
-        step({"wait", "recurring_state", "false"}) + step({"click", "forecast_refresh"}) + forecast_read() +
+        step({"wait", "recurring_busy", "false"}) + step({"click", "forecast_refresh"}) + forecast_read() +
         step({"choose", "forecast_account", "#1"}) + forecast_read() +
         // The next rule editor shows no refusal.
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
@@ -410,11 +410,11 @@ TEST_P(CalendarDayLinesTest, ADaysSumsStandWhereTheyFitAndOnlyTheOthersAreCounte
     const std::string cell =
         "day_" + std::to_string(QDate(today.year(), today.month(), 1).dayOfWeek() - 1 + today.day() - 1);
     std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         account("Courant", "", 1) + account("Compte suisse", "CHF", 2) + step({"click", "nav_scheduled_payments"}) +
-        step({"wait", "recurring_state", "false"}) + expense_rule("Compte suisse (CHF)", "Assurance", "412,35", 1) +
+        step({"wait", "recurring_busy", "false"}) + expense_rule("Compte suisse (CHF)", "Assurance", "412,35", 1) +
         expense_rule("Courant (EUR)", "Travaux", "1850,00", 2) + step({"click", "calendar_tab"}) +
-        step({"wait", "calendar_state", "false"});
+        step({"wait", "calendar_busy", "false"});
     for (const char* language : {"fr", "de"}) {
         script += step({"language", language}) + step({"wait_item", cell + "/flags", "text", GetParam().flags}) +
                   step({"report_item", cell + "/marker_lines", "count"}) +
@@ -461,7 +461,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
     const std::string label = application::mortgage_service::scheduled_payment_label("Maison");
     const std::string post = "payments_list/*@cells[1]=" + label + "/post_action";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) +
         // The mortgage in the detailed loan form, owned by Ann, paid from the account.
         management_tab() +
@@ -476,18 +476,18 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanPaymentIsPostedWithItsSplit) {
                             .insurance_value = "25,00"}) +
         step({"report", "net_worth_status_text"}) +
         // This month's payment, posted from the scheduled payments list after its preview.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_kind_text"}) +
-        step({"report", "post_dialog_has_split"}) + step({"report", RecurringView::post_principal_property}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
+        step({"report", "post_dialog_kind_text"}) + step({"report", "post_dialog_has_split"}) +
+        step({"report", RecurringView::post_principal_property}) +
         step({"report", RecurringView::post_interest_property}) +
         step({"report", RecurringView::post_insurance_property}) +
         step({"report", RecurringView::post_outstanding_before_property}) +
         step({"report", RecurringView::post_outstanding_after_property}) + step({"report", "post_dialog_amount"}) +
         step({"shot", shot("loan-dialog")}) + step({"geometry", "post_dialog/card"}) +
         step({"click", "post_dialog/confirm_button"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_busy", "false"}) +
         step({"report", "recurring_status_text"});
     const auto lines = run_script(script);
 
@@ -551,7 +551,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
         step({"click", "unsaved_question_loader/confirm_button"}) + step({"wait", "rule_editor_label", "Épargne"}) +
         step({"report", "recurring_status_text"});
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + new_account("Livret") +
         step({"wait", "accounts", "2"}) +
         // The loan, paid from Courant, with its monthly payment.
@@ -564,7 +564,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
                             .first_installment = field_text(first_payment),
                             .payment_day = "1"}) +
         // A recurring transfer to the savings account.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait", "recurring_rules", "1"}) + step({"click", "new_rule_button"}) +
         step({"wait", "rule_editor_mode", "true"}) + step({"choose", "rule_editor/editor_kind", "Virement"}) +
         step({"type", "rule_editor/editor_label", "Épargne"}) + step({"type", "rule_editor/editor_amount", "100"}) +
@@ -573,7 +573,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
         // The loan's rule refuses a change; the transfer opened next shows no line.
         step({"click", loan_row + "/edit_action"}) + step({"wait", "rule_editor_label", label}) +
         step({"type", "rule_editor/editor_amount", "1,00"}) + step({"click", "rule_editor/editor_save"}) +
-        step({"wait", "recurring_state", "false"}) +
+        step({"wait", "recurring_busy", "false"}) +
         step({"wait", "recurring_status_text",
               "Cette échéance appartient à un crédit : modifiez-la depuis le crédit."}) +
         step({"report", "recurring_status_text"}) + open_saving_dropping +
@@ -585,7 +585,7 @@ TEST_F(ScheduledPaymentsScreenTest, ALoansRuleIsDeactivatedAsItsQuestionSaysAndI
         step({"report_item", "delete_confirm/message", "text"}) +
         step({"report_item", "delete_confirm/confirm_button", "text"}) + step({"shot", shot("loan-rule-question")}) +
         step({"geometry", "delete_confirm/card"}) + step({"click", "delete_confirm/confirm_button"}) +
-        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait_item", loan_row, "cells[4]", "Inactive"}) + step({"report", "recurring_status_text"}) +
         open_saving + step({"shot", shot("transfer-after-notice")});
     const auto lines = run_script(script);
@@ -650,18 +650,18 @@ TEST_P(LoanRuleLinesTest, TheRefusalAndTheNoticeOfALoansRuleStandWhole) {
                             .rate = "3,6",
                             .first_installment = field_text(first_payment),
                             .payment_day = "1"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait", "recurring_rules", "1"}) + step({"language", GetParam().language}) +
         // A change of the loan's rule, refused.
         edit + step({"type", "rule_editor/editor_amount", "1200,00"}) + step({"click", "rule_editor/editor_save"}) +
-        step({"wait", "recurring_state", "false"}) + step({"wait_not", "recurring_status_text", ""}) +
+        step({"wait", "recurring_busy", "false"}) + step({"wait_not", "recurring_status_text", ""}) +
         step({"shot", shot("refused")}) + step({"geometry", "rule_editor/editor_amount"}) +
         step({"geometry", "rule_editor/editor_scroll"}) + step({"geometry", "rule_editor/editor_status"}) +
         step({"key", "Escape"}) + step({"wait", "rule_editor_mode", "false"}) +
         // The rule deactivated after its question, and the page's notice of it.
         edit + step({"click", "rule_editor/editor_delete"}) + step({"wait_item", "delete_confirm/card"}) +
         step({"shot", shot("question")}) + step({"click", "delete_confirm/confirm_button"}) +
-        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait_not", "recurring_status_text", ""}) + step({"shot", shot("notice")});
     const auto lines = run_script(script, scale_environment(GetParam().scale));
     EXPECT_EQ(stored("SELECT active FROM recurring_rules"), std::vector<std::string>{"0"});
@@ -698,10 +698,10 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
     const std::string open_loan =
         management_tab() + step({"click", "net_worth_management/liability_row_0"}) +
         step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "rate_row/field"});
-    const std::string save_loan =
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"report", "net_worth_status_text"});
+        step({"wait", "mortgage_form_busy", "false"}) + step({"wait_item", stored_form + "rate_row/field"});
+    const std::string save_loan = step({"click", "net_worth_editor/editor_action"}) +
+                                  step({"wait", "net_worth_editor_mode", "0"}) +
+                                  step({"wait", "net_worth_busy", "false"}) + step({"report", "net_worth_status_text"});
     const std::string script =
         first_user_with_account_on_management() +
         new_mortgage_steps({.name = "Residence",
@@ -712,28 +712,28 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanRevisedAfterARepaymentStartsFromWhatIsO
                             .first_installment = field_text(first_payment),
                             .payment_day = "1"}) +
         // This month's payment, posted.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
+        step({"click", "post_dialog/confirm_button"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_busy", "false"}) +
         // 2,5 % from next month.
         open_loan + step({"type", stored_form + "rate_row/field", "2,5"}) +
-        step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_state", "false"}) + save_loan +
+        step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_busy", "false"}) + save_loan +
         // The payment's principal corrected to 10 715,61.
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "1"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "*@cells[1]=" + label}) +
         step({"wait", "editor_transaction_kind", "2"}) + step({"wait_item", "editor_panel/principal_field"}) +
         step({"type", "editor_panel/principal_field", "10715,61"}) +
         step({"type", "editor_panel/interest_field", "250,00"}) +
         step({"type", "editor_panel/insurance_field", "0,00"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // The loan again: what its editor starts a change from, then that change stored.
         open_loan + step({"wait", "loan_projection_valid", "true"}) + step({"report", "loan_projection_amount_a"}) +
         step({"report", "loan_projection_amount_b"}) + step({"shot", shot("loan-after-repayment")}) +
         step({"type", stored_form + "duration_row/field", "118"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"report", "loan_projection_amount_b"}) + save_loan;
+        step({"wait", "mortgage_form_busy", "false"}) + step({"report", "loan_projection_amount_b"}) + save_loan;
     const auto lines = run_script(script);
 
     EXPECT_EQ(stored("SELECT occurrence_date || ' ' || principal_minor || ' ' || interest_minor FROM "
@@ -792,19 +792,19 @@ TEST_F(ScheduledPaymentsScreenTest, ALoanWithOnlyALaterInstallmentPostedIsRevise
                             .first_installment = field_text(first_payment),
                             .payment_day = "1"}) +
         // The oldest payment shown, alone, posted.
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait_item", post}) + step({"click", post}) +
-        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
-        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_state", "false"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
+        step({"click", "post_dialog/confirm_button"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_busy", "false"}) +
         // The loan's editor previews a change of rate, and saves it.
         management_tab() + step({"click", "net_worth_management/liability_row_0"}) +
         step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", LoanEditorView::terms_loaded_property, "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"wait_item", stored_form + "rate_row/field"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"wait_item", stored_form + "rate_row/field"}) +
         step({"type", stored_form + "rate_row/field", "3"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_state", "false"}) + step({"report", LoanEditorView::terms_invalid_property}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"report", LoanEditorView::terms_invalid_property}) +
         step({"report", "loan_projection_amount_a"}) + step({"click", "net_worth_editor/editor_action"}) +
-        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"report", "net_worth_status_text"});
     const auto lines = run_script(script);
 
@@ -849,10 +849,10 @@ TEST_F(ScheduledPaymentsScreenTest, ASkippedInstallmentCountedAsPaidIsPostedAsIt
         const std::string action = "payments_list/payment_row_" + std::to_string(row) + "/post_action";
         return step({"wait_item", action}) + step({"click", action}) +
                step({"wait", RecurringView::post_dialog_open_property, "true"}) +
-               step({"wait", "post_dialog_state", "false"}) + step({"report", "post_dialog_due_date_value"}) +
+               step({"wait", "post_dialog_busy", "false"}) + step({"report", "post_dialog_due_date_value"}) +
                step({"click", "post_dialog/confirm_button"}) +
                step({"wait", RecurringView::post_dialog_open_property, "false"}) +
-               step({"wait", "recurring_state", "false"});
+               step({"wait", "recurring_busy", "false"});
     };
     const std::string script =
         first_user_with_account_on_management() +
@@ -863,13 +863,13 @@ TEST_F(ScheduledPaymentsScreenTest, ASkippedInstallmentCountedAsPaidIsPostedAsIt
                             .rate = "3,75",
                             .first_installment = field_text(first_payment),
                             .payment_day = "20"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) + post(1) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) + post(1) +
         step({"wait_item", counted_row("Comptée comme payée")}) + step({"shot", shot("counted-fr")}) +
         // In German, chosen in the settings as a person does.
         step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) + step({"click", "settings_tab_0"}) +
         step({"wait_item", "general_section/language_row/box"}) +
         step({"choose", "general_section/language_row/box", "Deutsch"}) + step({"wait", "language_index", "4"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"wait_item", counted_row("Als bezahlt gezählt")}) + step({"shot", shot("counted-de")}) + post(0) +
         step({"gone", counted_row("Als bezahlt gezählt")}) + step({"report", "recurring_status_text"});
     const auto lines = run_script(script);
@@ -913,20 +913,20 @@ TEST_F(ScheduledPaymentsScreenTest, ARefusedPostingOfTheLastRowInViewShowsBeside
     const domain::CalendarDate today = platform::local_today();
     const std::string action = "payments_list/payment_row_2/post_action";
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "reconcile_button"}) +
         step({"wait", "reconciliation_dialog_mode", "true"}) +
         step({"type", "reconciliation_panel/statement_date/line_edit", walk::typed(today)}) +
         step({"type", "reconciliation_panel/statement_balance", "0"}) +
         step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
         step({"click", "reconciliation_panel/confirm_button"}) + step({"wait", "reconciliation_dialog_mode", "false"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
         step({"type", "rule_editor/editor_label", "Loyer"}) + step({"type", "rule_editor/editor_amount", "100"}) +
         step({"choose", "rule_editor/editor_frequency", "Hebdomadaire"}) +
         step({"type", "rule_editor/editor_start/line_edit", walk::typed(*today.add_days(-40))}) +
         step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-        step({"wait", "recurring_state", "false"}) + step({"resize", "1280", "560"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"resize", "1280", "560"}) +
         // The page scrolled down until the row is whole at its foot.
         step({"hover", "payments_list/payment_row_2"}) + step({"report_item", "list_tab_content", "contentY"}) +
         step({"click", action}) + step({"report_item", "list_tab_content", "contentY"}) +

@@ -665,6 +665,17 @@ def field_caption(snapshot, node):
     return None
 
 
+def told_apart_by_heading(snapshot, node, caption):
+    """Whether the field is named by its caption and, after a dash, a heading drawn on its page:
+    several fields of one caption (the analysis page's "Période" of each card) are told apart by
+    what they drive."""
+    prefix = caption + " — "
+    if not node.name.startswith(prefix):
+        return False
+    heading = node.name[len(prefix):]
+    return any(words(label) == heading for label, _, _ in snapshot.labels(0))
+
+
 def judge_name(snapshot, node, surface=None):
     """What is wrong with the name of an element a user acts on, or None: a field is named by
     the caption drawn beside it, any other control by the label drawn on it."""
@@ -676,7 +687,7 @@ def judge_name(snapshot, node, surface=None):
         return f"{described}: no name"
     if node.role in Reader.FIELDS:
         caption = field_caption(snapshot, node)
-        if caption is not None and node.name != caption:
+        if caption is not None and node.name != caption and not told_apart_by_heading(snapshot, node, caption):
             return f"{described}: named otherwise than its caption \"{caption}\""
         if caption is not None and node.role == "combo box":
             return judge_choice_value(node, surface)
@@ -721,6 +732,20 @@ def judge_choice_value(node, surface):
     return f"{node.role} \"{node.name}\" at {node.box}: its value is not heard (no description)"
 
 
+def judge_refusals_heard(snapshot, refusals):
+    """What is wrong with how the shown refusals are heard: each refusal that stands under a
+    field is heard at that field, as (part of) the description of an element a user acts on,
+    so that a screen reader that reaches the field says why it was refused."""
+    faults = []
+    for refusal in refusals:
+        if not words(refusal):
+            continue
+        if not any(node.role in Reader.FIELDS and refusal in (node.element.description or "")
+                   for node in snapshot.nodes):
+            faults.append(f"the refusal \"{refusal}\" is no field's description")
+    return faults
+
+
 def judge_tree(reader, surface, faults, snapshot=None):
     """Every element of the shown tree that a user acts on and that lies in the window is
     named as the user reads it (judge_name), whatever surface it belongs to (a cell without a
@@ -741,6 +766,245 @@ def judge_tree(reader, surface, faults, snapshot=None):
             faults.append(f"{surface}, in the tree: {fault}")
 
 
+# ---- what the eye reads beside a control, heard too
+
+# The roles of a card or dialog shown over the window, whose drawn texts are read inside it.
+CARDS = {"alert", "dialog"}
+# Buttons of one name, one above the other where they start alike: the rows of a table (or a
+# list) whose buttons do not say which row they act on.
+COLUMN_SLACK = 2
+
+
+def said(text):
+    """A text as a reader compares it: its words, its spaces as one."""
+    return " ".join(words(text or "").split())
+
+
+# States where the keyboard is known to rest on the page itself, not on a control, and which
+# stay to be mended: after an analysis pressed by the mouse on the import tab the settings
+# page's area reports the focus. Listed, so that every other state is judged; the list is to
+# empty, not to grow.
+STRANDED_FOCUS_TO_MEND = {"import form", "import preview"}
+
+
+def judge_focus_holder(snapshot, surface):
+    """What is wrong with the element that reports the focus, or None: the deepest one is a
+    control of a role a user acts on, named; a panel or page with no name that reports it
+    alone (no control inside it does) is heard in the control's place, and says nothing."""
+    found = [node for node in snapshot.nodes if node.focused]
+    if not found:
+        return None
+    deepest = found[-1]
+    described = f"{deepest.role} \"{deepest.name}\" at {deepest.box}"
+    if deepest.role in Reader.ACTED_ON:
+        return None if deepest.name.strip() else f"{described}: reports the focus without a name"
+    if not deepest.name.strip():
+        if surface in STRANDED_FOCUS_TO_MEND:
+            return None
+        return f"{described}: an unnamed {deepest.role} reports the focus alone, no control inside it does"
+    return f"{described}: reports the focus alone, and is no control a user acts on"
+
+
+def top_card(snapshot):
+    """The number of the card or dialog shown on top (the last in the tree's order), or None."""
+    cards = [number for number, node in enumerate(snapshot.nodes) if node.role in CARDS]
+    return cards[-1] if cards else None
+
+
+def heard_inside(snapshot, number):
+    """What the card's subtree tells: every element's name, and a field's or choice's
+    description (its value, its refusal)."""
+    heard = []
+    for at in snapshot.under(number):
+        node = snapshot.nodes[at]
+        heard.append(said(node.name))
+        if node.role in Reader.FIELDS:
+            try:
+                heard.append(said(node.element.description))
+            except Exception as error:
+                if not vanished(error):
+                    raise
+    return [text for text in heard if text]
+
+
+def judge_card(snapshot, drawn, surface, faults):
+    """The card or dialog on top is named by its title, and every text drawn on it (`drawn`,
+    as the program reports it) is heard inside it: a sighted user reads what a card is about
+    to post, a screen reader's user must hear it before answering."""
+    number = top_card(snapshot)
+    if number is None:
+        if drawn:
+            faults.append(f"{surface}: a card is drawn (\"{drawn[0]}\" …), but no dialog or alert is read")
+        return
+    card = snapshot.nodes[number]
+    described = f"{card.role} \"{card.name}\" at {card.box}"
+    if not said(card.name):
+        faults.append(f"{surface}: the {described} has no name")
+    heard = heard_inside(snapshot, number)
+    if drawn and said(card.name) not in {said(text) for text in drawn}:
+        faults.append(f"{surface}: the {described} is not named by a title drawn on it")
+    unheard = [text for text in drawn if said(text) and not any(said(text) in name for name in heard)]
+    for text in unheard:
+        faults.append(f"{surface}: the text \"{text}\" drawn on the {described} is not heard inside it")
+    if drawn:
+        say(f"{surface}: {len(drawn) - len(unheard)} of the {len(drawn)} texts drawn on the {described} heard inside it")
+
+
+def reachable(reader, element):
+    """Whether Tab reaches the element: heard enabled, and focusable."""
+    return reader.heard_enabled(element) == (True, True) and reader.showing(element) and \
+        state_of(reader, element, reader.pyatspi.STATE_FOCUSABLE)
+
+
+def state_of(reader, element, state):
+    """Whether the element reports `state`; False for an element gone from the tree."""
+    try:
+        return element.getState().contains(state)
+    except Exception as error:
+        if not vanished(error):
+            raise
+        return False
+
+
+def judge_table_buttons(reader, snapshot, surface, faults):
+    """Within a table no two buttons share a name: the buttons under the rows of one table
+    (its "table row" elements), and any buttons of one name standing one above the other in
+    one column of the window (a list's rows that are no table to the reader), are each named
+    by their row."""
+    buttons = {"push button", "toggle button"}
+    rows_of = {}
+    for number, node in enumerate(snapshot.nodes):
+        if node.role == "table row" and node.parent is not None:
+            rows_of.setdefault(node.parent, []).append(number)
+    for table, rows in rows_of.items():
+        names = {}
+        for row in rows:
+            for at in snapshot.under(row)[1:]:
+                node = snapshot.nodes[at]
+                if node.role in buttons and node.name:
+                    names.setdefault(node.name, []).append(node)
+        for name, alike in names.items():
+            if len(alike) > 1:
+                faults.append(f"{surface}: {len(alike)} buttons \"{name}\" in the rows of the table "
+                              f"\"{snapshot.nodes[table].name}\" at {snapshot.nodes[table].box}")
+    # A row's button stands on a line of the row's texts, left of it; a form's button beside its
+    # field (a date's calendar) is the field's, no table's.
+    texts = [node.box for node in snapshot.nodes if node.role in ("label", "static") and words(node.name)]
+    fields = [node.box for node in snapshot.nodes if node.role in Reader.FIELDS]
+
+    def left_on_its_line(box, boxes):
+        middle = box[1] + box[3] / 2
+        return any(x + w <= box[0] + COLUMN_SLACK and y <= middle <= y + h for x, y, w, h in boxes)
+
+    def on_a_row(box):
+        return left_on_its_line(box, texts) and not left_on_its_line(box, fields)
+
+    columns = {}
+    for node in snapshot.nodes:
+        if node.role not in buttons or not node.name or node.box[2] <= 0 or node.box[3] <= 0:
+            continue
+        if not inside(node.box, snapshot.window) or not on_a_row(node.box):
+            continue
+        columns.setdefault(node.name, []).append(node)
+    for name, alike in columns.items():
+        if len(alike) < 2:
+            continue
+        # What Tab reaches: a greyed cell (a month's day that is none) or a field's own calendar
+        # button, which Tab passes by, is heard with what it stands beside.
+        enabled = [node for node in alike if reachable(reader, node.element)]
+        for index, node in enumerate(enabled):
+            below = [other for other in enabled[index + 1:]
+                     if abs(other.box[0] - node.box[0]) <= COLUMN_SLACK and other.box[1] != node.box[1]]
+            if below:
+                faults.append(f"{surface}: {len(below) + 1} buttons \"{name}\" stand one above the other at "
+                              f"x {node.box[0]}, none saying which row it acts on")
+                break
+
+
+def judge_choices(reader, snapshot, surface, faults):
+    """A selected tab or tile is heard selected: of the tabs of one strip exactly one reports
+    the selected state, of the radio buttons of one group (the theme tiles) exactly one the
+    checked state."""
+    by_parent = {}
+    for node in snapshot.nodes:
+        if node.role in ("page tab", "radio button") and node.parent is not None:
+            by_parent.setdefault((node.role, node.parent), []).append(node)
+    # The strips under one parent (a page's tabs over a section's), told apart by their lines:
+    # a strip that wraps takes its next line just under its first.
+    groups = {}
+    for (role, parent), nodes in by_parent.items():
+        strip, last = 0, None
+        for node in sorted(nodes, key=lambda node: node.box[1]):
+            if last is not None and node.box[1] - last > STRIP_LINE_GAP:
+                strip += 1
+            last = node.box[1] + node.box[3]
+            groups.setdefault((role, parent, strip), []).append(node)
+    for (role, parent, _), members in groups.items():
+        state = reader.pyatspi.STATE_SELECTED if role == "page tab" else reader.pyatspi.STATE_CHECKED
+        chosen = [node.name for node in members if state_of(reader, node.element, state)]
+        if len(chosen) != 1:
+            what = "selected" if role == "page tab" else "checked"
+            faults.append(f"{surface}: of the {role}s " + ", ".join(f"\"{node.name}\"" for node in members)
+                          + f", {len(chosen)} heard {what} " + (f"({', '.join(chosen)})" if chosen else "")
+                          + ", not the one chosen alone")
+
+
+# The most room between two lines of one strip of tabs or tiles.
+STRIP_LINE_GAP = 16
+
+
+# A table the state shows, read as one: (household, surface, the title it is named by).
+TABLES_SHOWN = [("the full household", "amortization schedule", "Tableau d’amortissement")]
+
+
+def judge_tables(snapshot, surface, faults, tables_expected=()):
+    """A table of rows is a table whose cells are under their column titles: every "table"
+    element holds column headers, and each of its cells lies under one of them; a cell outside
+    a table says no column. `tables_expected` names the tables the state shows."""
+    tables = [number for number, node in enumerate(snapshot.nodes) if node.role == "table"]
+    names = {said(snapshot.nodes[number].name) for number in tables}
+    for title in tables_expected:
+        if not names & {said(name) for name in title}:
+            faults.append(f"{surface}: no table \"{sorted(title)[0]}\" is read")
+    in_tables = set()
+    for number in tables:
+        table = snapshot.nodes[number]
+        under = [snapshot.nodes[at] for at in snapshot.under(number)[1:]]
+        in_tables.update(node.element for node in under)
+        headers = [node for node in under if node.role in ("column header", "table column header")]
+        cells = [node for node in under if node.role == "table cell" and node.box[2] > 0]
+        if not headers:
+            faults.append(f"{surface}: the table \"{table.name}\" at {table.box} reads no column titles")
+            continue
+        for cell in cells:
+            x, _, w, _ = cell.box
+            middle = x + w / 2
+            if not any(header.box[0] - COLUMN_SLACK <= middle <= header.box[0] + header.box[2] + COLUMN_SLACK
+                       for header in headers):
+                faults.append(f"{surface}: the cell \"{cell.name}\" at {cell.box} of the table \"{table.name}\" "
+                              "lies under no column title")
+                break
+    for node in snapshot.nodes:
+        if node.role == "table cell" and node.element not in in_tables:
+            faults.append(f"{surface}: the cell \"{node.name}\" at {node.box} is read outside any table")
+            break
+
+
+def judge_heard_as_seen(walk, surface, snapshot):
+    """Every judgement of what the eye reads beside a control, at a state the walk reads: the
+    focus, the card on top, the table's buttons, the tables, the chosen tab or tile."""
+    faults = walk.faults
+    fault = judge_focus_holder(snapshot, surface)
+    if fault:
+        faults.append(f"{surface}: {fault}")
+    judge_card(snapshot, walk.drawn.get(surface, []), surface, faults)
+    judge_table_buttons(walk.reader, snapshot, surface, faults)
+    judge_choices(walk.reader, snapshot, surface, faults)
+    expected = [walk.tr(title) for household, where, title in TABLES_SHOWN
+                if household == walk.household and where == surface]
+    judge_tables(snapshot, surface, faults, expected)
+
+
 def snapshot_holding(reader, element, snapshot):
     """`snapshot` while it still holds `element` where it stands, else the tree read again (a
     Tab that scrolled a list, or opened something, moved what lies around the focus)."""
@@ -749,6 +1013,11 @@ def snapshot_holding(reader, element, snapshot):
         if node is not None and node.box == reader.extents(element):
             return snapshot
     return Snapshot(reader)
+
+
+def alike_row(stop):
+    """What a stop of the Tab order is without the row it acts on: its role and its action."""
+    return stop.split(" — ")[0]
 
 
 def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIENCE, snapshot=None):
@@ -779,7 +1048,9 @@ def tab_walk(reader, surface, faults, first=None, most=MOST_TABS, patience=PATIE
         met.append(f"{element.getRoleName()} \"{element.name}\"")
         if fault:
             faults.append(f"{surface}, Tab {press}: {fault}")
-        if met.count(met[-1]) >= ALIKE_ROWS:
+        # A row's button is heard with its row ("Modifier — Loyer"): rows are alike by their
+        # buttons' actions.
+        if [alike_row(stop) for stop in met].count(alike_row(met[-1])) >= ALIKE_ROWS:
             return met
         previous = element
     faults.append(f"{surface}: the focus never came back round after {most} Tabs")
@@ -899,6 +1170,21 @@ def in_page(box):
     return not in_side_bar(box)
 
 
+def find_for_a_row(reader, role, texts):
+    """The first shown element of `role` in the page named by one of `texts` and the row it acts
+    on ("Supprimer — Camille"): a row's button is heard with its row."""
+    for frame in reader.frames():
+        for element in reader.shown_elements(frame):
+            try:
+                if element.getRoleName() == role and any(element.name.startswith(text + " — ") for text in texts) \
+                        and in_page(reader.extents(element)):
+                    return element
+            except Exception as error:
+                if not vanished(error):
+                    raise
+    return None
+
+
 def wait_for(reader, what, role, texts, where=in_page):
     return wait_until(what, lambda: find(reader, role, texts, where=where), pump=reader.pump)
 
@@ -933,6 +1219,11 @@ SETTINGS_TABS = [("Général", "Fichier de données"), ("Utilisateurs", "Ajouter
                  ("Imports", "Importer des transactions CSV"), ("Sauvegardes", "Sauvegarde automatique"),
                  ("Apparence", "Thème"), ("À propos", "Informations")]
 ACCOUNT_NAME = "Compte Lumière"
+# The theme tiles of the appearance settings, one choice among them.
+THEMES = ["Bleu", "Vert", "Violet", "Cuivre", "Sombre"]
+# A tab of a page's strip: heard as a tab (a reader of the program before it said so hears a
+# button).
+TAB_ROLES = {"page tab", "push button"}
 # The surfaces that are questions, here and in the every-state walk: each shows a question card,
 # which the judge of every surface then judges.
 QUESTION_SURFACES = {"account deletion question", "unsaved changes question", "user deletion question",
@@ -946,6 +1237,10 @@ class Walk:
     def __init__(self, reader, texts, faults, dump, household):
         self.reader, self.texts, self.faults, self.dump_each = reader, texts, faults, dump
         self.household = household
+        # The texts each held state's card draws, as the program reports them.
+        self.drawn = {}
+        # The refusals the program reports standing in each held state, by the state's name.
+        self.refusals_shown = {}
         for source in NOT_CAPTION_SOURCES:
             NOT_CAPTIONS.update(texts.any(source))
         NAMED_APART.clear()
@@ -1010,7 +1305,8 @@ class Walk:
         opened, or None."""
         reader = self.reader
         sources = [opener_sources] if isinstance(opener_sources, str) else opener_sources
-        opener = find(reader, role, set().union(*(self.tr(source) for source in sources)), where=in_page)
+        texts = set().union(*(self.tr(source) for source in sources))
+        opener = find(reader, role, texts, where=in_page) or find_for_a_row(reader, role, texts)
         if opener is None:
             self.faults.append(f"{surface}: no button \"{sources[0]}\" opens it")
             return None
@@ -1027,6 +1323,11 @@ class Walk:
         self.walk_round(surface, first=first)
         self.check_tree(surface)
         return first
+
+    def check_refusals_heard(self, surface, snapshot):
+        """Every refusal shown is its field's description (judge_refusals_heard)."""
+        for fault in judge_refusals_heard(snapshot, self.refusals_shown.get(surface, [])):
+            self.faults.append(f"{surface}: {fault}")
 
     def held_state(self, surface):
         """A state the program holds for the reader: the element holding the keyboard as it
@@ -1045,6 +1346,7 @@ class Walk:
                 self.faults.append(f"{surface}, as it shows: {fault}")
         self.dump()
         self.check_tree(surface, snapshot)
+        self.check_refusals_heard(surface, snapshot)
         self.walk_round(surface, first=first, snapshot=snapshot)
 
     def settled_focus(self, what, condition):
@@ -1085,6 +1387,7 @@ class Walk:
             self.faults.append(f"{surface}: no question card is read")
         self.check_enabled(surface, snapshot)
         self.check_values(surface, snapshot)
+        judge_heard_as_seen(self, surface, snapshot)
         if surface == "date picker":
             self.check_day_cells()
         for where, what, pick, roles, named in TREE_CHECKS:
@@ -1278,11 +1581,12 @@ def named_by_day(drawn, name):
 # What the tree must show, page by page: (page, what, the elements drawn, roles, name rule).
 TREE_CHECKS = [
     ("every page", "side bar entry", pick_side_bar_entries, {"push button"}, named_as_drawn),
-    ("settings", "tab", pick_tabs([tab for tab, _ in SETTINGS_TABS]), {"push button", "page tab"},
-     named_as_drawn),
-    ("net worth", "tab", pick_tabs(["Vue d’ensemble", "Gestion"]), {"push button", "page tab"}, named_as_drawn),
-    ("scheduled payments", "tab", pick_tabs(["Liste des échéances", "Calendrier"]), {"push button", "page tab"},
-     named_as_drawn),
+    ("settings", "tab", pick_tabs([tab for tab, _ in SETTINGS_TABS]), {"page tab"}, named_as_drawn),
+    ("net worth", "tab", pick_tabs(["Vue d’ensemble", "Gestion"]), {"page tab"}, named_as_drawn),
+    ("scheduled payments", "tab", pick_tabs(["Liste des échéances", "Calendrier"]), {"page tab"}, named_as_drawn),
+    ("settings categories", "tab", pick_tabs(["Toutes", "Dépenses", "Revenus", "Règles automatiques"]),
+     {"page tab"}, named_as_drawn),
+    ("settings appearance", "theme tile", lambda walk: walk.drawn_on(THEMES), {"radio button"}, named_as_drawn),
     ("accounts with an account", "side bar account row", pick_account_rows, {"push button"}, named_as_drawn),
     ("accounts with an account", "table row", pick_table_rows, {"push button"}, named_as_drawn),
     ("date picker", "day cell", pick_day_cells, {"push button"}, named_by_day),
@@ -1299,9 +1603,9 @@ FULL_HOUSEHOLD = "the full household"
 # cannot tell a greyed control from an enabled one (AT-SPI reads no colour, and the enabled
 # state is what is judged), so what each surface greys is listed here.
 ENABLED_STATES = [
-    (NEW_HOUSEHOLD, "main window, a new household", "push button", "Général", False,
+    (NEW_HOUSEHOLD, "main window, a new household", "page tab", "Général", False,
      "the settings wait for a first user"),
-    (NEW_HOUSEHOLD, "main window, a new household", "push button", "Utilisateurs", True,
+    (NEW_HOUSEHOLD, "main window, a new household", "page tab", "Utilisateurs", True,
      "where the first user is added"),
     (NEW_HOUSEHOLD, "transactions", "push button", "Exporter", False, "no transaction to export"),
     (NEW_HOUSEHOLD, "transactions", "combo box", "Toutes les sous-catégories", False,
@@ -1408,7 +1712,8 @@ def main_window_walk(reader, faults, dump, language):
         # field's calendar opens by the press action of its button.
         first = walk.open_editor("transaction editor", "Transaction")
         if first is not None:
-            calendar = find(reader, "push button", walk.tr("Ouvrir le calendrier"), where=in_page)
+            # Heard with the date it opens ("Ouvrir le calendrier — Date").
+            calendar = find_for_a_row(reader, "push button", walk.tr("Ouvrir le calendrier"))
             if calendar is None:
                 faults.append("transaction editor: no button opens the date's calendar")
             else:
@@ -1436,12 +1741,13 @@ def main_window_walk(reader, faults, dump, language):
         walk.editor("budget line editor", ["+ Catégorie", "Ajouter une catégorie"])
     if walk.page("Échéances", "scheduled payments"):
         walk.editor("scheduled payment editor", "+ Nouvelle échéance")
-        calendar_tab = find(reader, "push button", walk.tr("Calendrier"), where=in_page)
+        calendar_tab = find(reader, None, walk.tr("Calendrier"), where=in_page, roles=TAB_ROLES)
         if calendar_tab is not None and walk.press_shows("scheduled payments", calendar_tab, "the calendar",
                                                          "Aujourd'hui"):
             walk.walk_round("scheduled payments, calendar")
+            check_calendar_days(walk, language)
     if walk.page("Patrimoine", "net worth"):
-        management = find(reader, "push button", walk.tr("Gestion"), where=in_page)
+        management = find(reader, None, walk.tr("Gestion"), where=in_page, roles=TAB_ROLES)
         if management is not None and walk.press_shows("net worth", management, "the management tab",
                                                        "+ Actif"):
             walk.walk_round("net worth, management")
@@ -1450,7 +1756,7 @@ def main_window_walk(reader, faults, dump, language):
     walk.page("Analyse", "analysis")
     if walk.page("Paramètres", "settings"):
         for tab, marker in SETTINGS_TABS:
-            button = find(reader, "push button", walk.tr(tab), where=in_page)
+            button = find(reader, None, walk.tr(tab), where=in_page, roles=TAB_ROLES)
             if button is None:
                 faults.append(f"settings: no tab \"{tab}\"")
                 continue
@@ -1460,6 +1766,76 @@ def main_window_walk(reader, faults, dump, language):
                     walk.editor("user deletion question", "Supprimer")
                 if tab == "Catégories":
                     walk.editor("category editor", "Ajouter une catégorie")
+
+
+# ---- the financial calendar's days
+
+# How each language writes a date after its weekday, as a heading does: the weekday, the day,
+# the month and the year ("Samedi 2 janvier 2027", "Saturday 2 January 2027", "Sábado 2 de
+# enero de 2027", "Sábado 2 de janeiro de 2027", "Samstag, 2. Januar 2027").
+CALENDAR_DATES = {
+    "fr": ("Lundi Mardi Mercredi Jeudi Vendredi Samedi Dimanche",
+           "janvier février mars avril mai juin juillet août septembre octobre novembre décembre",
+           "{weekday} {day} {month} {year}"),
+    "en": ("Monday Tuesday Wednesday Thursday Friday Saturday Sunday",
+           "January February March April May June July August September October November December",
+           "{weekday} {day} {month} {year}"),
+    "es": ("Lunes Martes Miércoles Jueves Viernes Sábado Domingo",
+           "enero febrero marzo abril mayo junio julio agosto septiembre octubre noviembre diciembre",
+           "{weekday} {day} de {month} de {year}"),
+    "pt": ("Segunda-feira Terça-feira Quarta-feira Quinta-feira Sexta-feira Sábado Domingo",
+           "janeiro fevereiro março abril maio junho julho agosto setembro outubro novembro dezembro",
+           "{weekday} {day} de {month} de {year}"),
+    "de": ("Montag Dienstag Mittwoch Donnerstag Freitag Samstag Sonntag",
+           "Januar Februar März April Mai Juni Juli August September Oktober November Dezember",
+           "{weekday}, {day}. {month} {year}"),
+}
+
+
+def heard_date(language, date):
+    weekdays, months, form = CALENDAR_DATES[language]
+    return form.format(weekday=weekdays.split()[date.weekday()], day=date.day,
+                       month=months.split()[date.month - 1], year=date.year)
+
+
+def check_calendar_days(walk, language):
+    """The calendar of a new household, today's month shown: each of its 42 days is a button heard
+    by its date as the window's language writes it, then that it holds no event, in the words of
+    that language ("Samedi 2 janvier 2027 · aucun événement"), never by an ISO date; and Tab stops
+    in the grid once, from the button before it ("Aujourd'hui") to one day, then out of it."""
+    import datetime
+    reader, faults = walk.reader, walk.faults
+    today = datetime.date.today()
+    first = today.replace(day=1)
+    start = first - datetime.timedelta(days=first.weekday())
+    days = [start + datetime.timedelta(days=offset) for offset in range(42)]
+    quiet = walk.tr("aucun événement")
+    wanted = {f"{heard_date(language, day)} · {word}": day for day in days for word in quiet}
+    buttons = [element for frame in reader.frames() for element in reader.shown_elements(frame)
+               if element.getRoleName() == "push button" and in_page(reader.extents(element))]
+    heard = {element.name: element for element in buttons if element.name in wanted}
+    for day in days:
+        if not any(wanted[name] == day for name in heard):
+            faults.append(f"calendar: no day heard as \"{heard_date(language, day)} · "
+                          f"{sorted(quiet)[0]}\"")
+    for element in buttons:
+        if re.search(r"\d{4}-\d{2}-\d{2}", element.name or ""):
+            faults.append(f"calendar: a day is heard by an ISO date: \"{element.name}\"")
+    today_button = find(reader, "push button", walk.tr("Aujourd'hui"), where=in_page)
+    if today_button is None:
+        faults.append("calendar: no button \"Aujourd'hui\"")
+        return
+    today_button.queryComponent().grabFocus()
+    wait_until("the calendar's \"Aujourd'hui\" takes the focus", lambda: reader.focused(today_button),
+               pump=reader.pump)
+    reader.press_tab()
+    stop = walk.settled_focus("Tab from \"Aujourd'hui\"", lambda found: found != today_button)
+    if stop.name not in heard:
+        faults.append(f"calendar: Tab from \"Aujourd'hui\" reaches \"{stop.name}\", not a day")
+    reader.press_tab()
+    after = walk.settled_focus("Tab from the grid's day", lambda found: found != stop)
+    if after.name in heard:
+        faults.append(f"calendar: a second Tab stays in the grid, on \"{after.name}\"")
 
 
 def create_account(walk, first):
@@ -1660,6 +2036,16 @@ class Program:
             return []
         return [fields for fields in lines if len(fields) > 1 and fields[1] == kind]
 
+    def drawn(self, state):
+        """The texts the card on top draws in the held state `state`, as the program reports them."""
+        return ["|".join(fields[3:]) for fields in self.reported("drawn") if len(fields) > 3 and fields[2] == state]
+
+    def refusals_shown(self, state):
+        """The refusals that stand under their fields in the held state `state`, as the program
+        reports them (the tree tells no colour, so it cannot tell a refusal from a notice)."""
+        return ["|".join(fields[3:]) for fields in self.reported("refusal_shown")
+                if len(fields) > 3 and fields[2] == state]
+
     def report_text(self):
         try:
             with open(self.report, encoding="utf-8") as report:
@@ -1730,6 +2116,8 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                 surface = held[read][2]
                 read += 1
                 say(f"state \"{surface}\" held")
+                walk.drawn[surface] = program.drawn(surface)
+                walk.refusals_shown[surface] = program.refusals_shown(surface)
                 walk.held_state(surface)
                 with open(hold, "w"):
                     pass

@@ -3,8 +3,12 @@
 // accessibility bus of its own. One case goes round the start-up window, the unlock window of a
 // protected data file and the main window of a new household by Tab and by the default actions
 // of its controls; the other reads every state of the every-state walk in a household made on
-// the program's own screens, the program holding each state while the walk goes round it. A
-// machine without the accessibility bus fails both.
+// the program's own screens, the program holding each state while the walk goes round it. At
+// every state it reads, the walk hears what the eye reads beside a control: the element
+// reporting the focus is a named control, never an unnamed panel alone; every text drawn on
+// the card or dialog on top (the program reports them as it holds the state) is heard inside
+// it; no two buttons of a table share a name; a table reads its column titles over its cells;
+// the chosen tab or tile is heard selected. A machine without the accessibility bus fails both.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -74,8 +78,8 @@ TEST_P(ScreenReaderWalkTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsI
 // The transactions narrowed to the long group, its subcategory filter enabled: a state of the
 // reader's own, held after the every-state walk's.
 std::string narrowed_to_a_category() {
-    return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
-           step({"choose", "category_filter", walk::kGroup}) + step({"wait", "transactions_state", "false"}) +
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
+           step({"choose", "category_filter", walk::kGroup}) + step({"wait", "transactions_busy", "false"}) +
            step({"wait_item", "subcategory_filter", "enabled", "true"}) + step({"hold", "transactions by a category"});
 }
 constexpr int kOwnStates = 1;

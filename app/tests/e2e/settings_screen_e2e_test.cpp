@@ -218,7 +218,7 @@ TEST_P(FirstUserRefusalTest, TheRefusalOfTheFirstNameStandsUnderItAndTheNameKeep
     const FirstUserScreen& screen = GetParam();
     const std::string form = "first_user_form";
     const std::string field = "first_user_form/name_field";
-    const std::string press = step({"click", "first_user_form/add_button"}) + step({"wait", "persons_state", "false"});
+    const std::string press = step({"click", "first_user_form/add_button"}) + step({"wait", "persons_busy", "false"});
     const std::string script =
         step({"wait", "persons_required", "true"}) + step({"wait_item", field}) + step({"language", screen.language}) +
         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) + press +
@@ -226,7 +226,7 @@ TEST_P(FirstUserRefusalTest, TheRefusalOfTheFirstNameStandsUnderItAndTheNameKeep
         step({"type_here", "Bea"}) + step({"wait", "new_person_name", "Bea"}) +
         step({"no_refusal", "a name typed", form}) + step({"type", field, ""}) + press +
         step({"refusal", "empty name again", form, field}) + step({"click", "settings_tab_1"}) +
-        step({"wait", "persons_state", "false"}) + step({"refusal", "after a click on the Users tab", form, field}) +
+        step({"wait", "persons_busy", "false"}) + step({"refusal", "after a click on the Users tab", form, field}) +
         step({"language", screen.other}) + step({"refusal", "after a change of language", form, field}) +
         step({"language", screen.language}) + step({"type", field, "Bea"}) + step({"no_refusal", "mended", form}) +
         step({"click", "first_user_form/add_button"}) + step({"wait", "persons_required", "false"}) +

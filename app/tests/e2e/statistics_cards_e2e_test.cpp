@@ -62,17 +62,17 @@ protected:
                step({"click", "editor_panel/category_field/field_button"}) + step({"wait_item", "scroller"}) +
                step({"click", "scroller/*@text=" + category}) + step({"gone", "scroller"}) +
                step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     // The first user, an account, and the four operations.
     static std::string record() {
-        return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        return first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
                step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
                step({"type", "editor_panel/name_field", "Courant"}) +
                step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
                step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
                step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
-               step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+               step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
                operation("Courses", "45,50", "Épicerie", false) + operation("Essence", "60,00", "Carburant", false) +
                operation("Dividende", "300,00", "Dividendes", true) + operation("Pension", "100,00", "Pensions", true);
     }

@@ -52,7 +52,7 @@ protected:
     static std::string new_user() { return first_user_steps(); }
     // An account without opening balance, made on the Accounts screen.
     static std::string new_account(const std::string& name) {
-        return step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
                step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
                step({"type", "editor_panel/name_field", name}) +
                step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
@@ -61,12 +61,12 @@ protected:
     }
     // A purchase dated today, as the editor proposes, on the Transactions screen.
     static std::string purchase(const std::string& amount) {
-        return step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
                step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
                step({"type", "editor_panel/amount_field", amount}) +
                step({"type", "editor_panel/label_field", "Courses"}) +
                step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     // The analysis page entered: until its history and cash results of this visit are in
     // (the cash level is set to a mark first, which only a new result replaces).
@@ -74,7 +74,7 @@ protected:
         return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
                step({"wait_item", "statistics_page/balance_card"}) +
                step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
-               step({"wait", "statistics_analysis_state", "false"}) +
+               step({"wait", "statistics_analysis_busy", "false"}) +
                step({"wait", StatisticsView::history_bars_property, "1"}) +
                step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
                step({"wait_not", "statistics_history_status_text", "Updating…"});
@@ -85,29 +85,29 @@ protected:
         return step({"set", StatisticsView::cash_zero_y_property, "-5"}) + step({"click", "nav_analysis"}) +
                step({"wait_item", "statistics_page/balance_card"}) +
                step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
-               step({"wait", "statistics_analysis_state", "false"});
+               step({"wait", "statistics_analysis_busy", "false"});
     }
 };
 
 TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
     const std::string today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     const std::string script =
-        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Courant"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"type", "editor_panel/date_field/line_edit", today}) +
         step({"type", "editor_panel/amount_field", "45,50"}) + step({"type", "editor_panel/label_field", "Courses"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // The analysis page: its loads end with the purchase in the expense breakdown.
         step({"click", "nav_analysis"}) + step({"wait_item", "statistics_page/balance_card"}) +
         step({"wait", StatisticsView::expense_breakdown_rows_property, "1"}) +
-        step({"wait", "statistics_analysis_state", "false"}) +
+        step({"wait", "statistics_analysis_busy", "false"}) +
         step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
         step({"report", StatisticsView::currencies_property}) + step({"report", "statistics_cash_closing_text"}) +
         step({"report", StatisticsView::income_breakdown_rows_property}) +
@@ -141,15 +141,15 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
     const std::string script =
         new_user() + new_account("Carte") + purchase("120,00") +
         // The accounts page's chart of the same twelve months.
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
+        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_busy", "false"}) +
         step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_analysis() +
         step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         // The cash card's choosers lie below the window's height.
         step({"scroll", "statistics_page/scroll_area", "400"}) +
         step({"choose", "statistics_page/account/chooser", "Carte"}) +
-        step({"wait", "statistics_analysis_account_index", "1"}) +
-        step({"wait", "statistics_analysis_state", "false"}) + step({"scroll", "statistics_page/scroll_area", "0"}) +
+        step({"wait", "statistics_analysis_account_index", "1"}) + step({"wait", "statistics_analysis_busy", "false"}) +
+        step({"scroll", "statistics_page/scroll_area", "0"}) +
         step({"choose", "statistics_page/history_period/chooser", "6 derniers mois"}) +
         step({"wait", "statistics_history_period_index", "1"}) +
         step({"wait", StatisticsView::history_bars_property, "1"}) +
@@ -216,36 +216,36 @@ TEST_F(StatisticsScreenTest, TheCashCardAndTheAccountsChartAgreeAndTheNoteNamesT
              {"fr", "1280", "720"}, {"fr", "1920", "1080"}, {"es", "1280", "720"}, {"es", "1920", "1080"}}) {
         const std::string name = language + "-" + width;
         looks += step({"language", language}) + step({"resize", width, height}) + step({"click", "nav_accounts"}) +
-                 step({"wait", "accounts_state", "false"}) + step({"wait", "balance_chart_loading", "false"}) +
+                 step({"wait", "accounts_busy", "false"}) + step({"wait", "balance_chart_busy", "false"}) +
                  step({"shot", shot("accounts-chart-" + name)}) + enter_cash() +
                  step({"scroll", "statistics_page/scroll_area", "550"}) + step({"wait_item", note}) +
                  step({"fit", "cash " + name}) + step({"shot", shot("cash-" + name)});
     }
     const std::string script =
-        new_user() + step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+        new_user() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
         step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
         step({"type", "editor_panel/name_field", "Compte courant commun"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
         step({"type", "editor_panel/opening_field", "2 345 678,90"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"}) +
-        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_loading", "false"}) +
+        step({"wait", "balance_chart_series_c", "1"}) + step({"wait", "balance_chart_busy", "false"}) +
         step({"report", "balance_chart_series_c"}) + step({"report", "balance_chart_flag"}) + enter_cash() +
         step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         step({"report", "statistics_cash_opened_text"}) + step({"own_texts", "Ann", "Compte courant commun"}) + looks +
         step({"language", "fr"}) + step({"resize", "1280", "720"}) + step({"click", "nav_accounts"}) +
-        step({"wait", "accounts_state", "false"}) + step({"click", "new_account_button"}) +
+        step({"wait", "accounts_busy", "false"}) + step({"click", "new_account_button"}) +
         step({"wait", "account_editor_mode", "true"}) + step({"type", "editor_panel/name_field", "Carte"}) +
         step({"wait_item", "editor_panel/owner_0", "checked", "true"}) + step({"click", "editor_panel/save_button"}) +
         step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "2"}) +
-        step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"choose", "editor_panel/account_field", "Carte"}) + step({"type", "editor_panel/amount_field", "45,50"}) +
         step({"type", "editor_panel/label_field", "Courses"}) + step({"click", "editor_panel/save_correction_button"}) +
-        step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"}) + enter_analysis() +
+        step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_busy", "false"}) + enter_analysis() +
         step({"report", "statistics_analysis_series_c"}) + step({"report", "statistics_cash_flag"}) +
         step({"report", "statistics_cash_opened_text"}) + step({"report", "statistics_cash_opening_text"}) +
-        step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
-        step({"wait", "balance_chart_loading", "false"}) + step({"report", "balance_chart_series_c"}) +
+        step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
+        step({"wait", "balance_chart_busy", "false"}) + step({"report", "balance_chart_series_c"}) +
         step({"report", "balance_chart_flag"}) + step({"report", "balance_chart_text_a"});
     const auto lines = run_script(script);
 

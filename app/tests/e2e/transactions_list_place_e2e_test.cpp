@@ -74,11 +74,11 @@ protected:
                step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
                step({"click", "import_button"}) + step({"wait", "import_history", "1"}) +
                step({"click", "nav_transactions"}) + step({"wait", "transactions", "200"}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     static std::string loaded_more() {
         return step({"click", "load_more_button"}) + step({"wait", "transactions", std::to_string(kRows)}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     // Tab pressed until the keyboard goes from the "✎" of row `from` (0: from where it is)
     // to that of row `to`, a few rows at a time, the list following it: a view makes only the
@@ -102,7 +102,7 @@ protected:
     static std::string saved(int n, bool by_keys) {
         return step({"type", "editor_panel/label_field", purchase(n) + " b"}) +
                (by_keys ? step({"key", "Return"}) : step({"click", "editor_panel/save_correction_button"})) +
-               step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_state", "false"}) +
+               step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_busy", "false"}) +
                step({"wait_item", kRow + purchase(n) + " b"});
     }
     // The row `n` deleted by the keyboard: Return on its "✎", then on the editor's delete
@@ -112,7 +112,7 @@ protected:
                step({"wait_item", "delete_dialog_loader/confirm_button"}) +
                step({"tab_to", "delete_dialog_loader/confirm_button"}) + step({"key", "Return"}) +
                step({"wait", "editor_mode", "0"}) + step({"wait", "transactions", std::to_string(left)}) +
-               step({"wait", "transactions_state", "false"}) + step({"gone", kRow + purchase(n)});
+               step({"wait", "transactions_busy", "false"}) + step({"gone", kRow + purchase(n)});
     }
 
     std::vector<ReportLine> run(const std::string& script) {

@@ -178,25 +178,25 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
 
     const std::string script =
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "200"}) +
-        step({"wait", "transactions_state", "false"}) + step({"report", "transactions_total_count"}) + step({"rows"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"report", "transactions_total_count"}) + step({"rows"}) +
         step({"shot", shot("page-light")}) + step({"geometry", "transactions_page"}) +
         step({"geometry", "table_loader/table_header"}) + step({"geometry", "transaction_row_5"}) +
         step({"geometry", "sidebar"}) +
         // Down the list, then the next page: the rows shown stay where they were.
         step({"scroll", "table_loader/rows", "3000"}) + step({"report_item", "table_loader/rows", "contentY"}) +
         step({"click", "load_more_button"}) + step({"wait", "transactions", "209"}) +
-        step({"wait", "transactions_state", "false"}) + step({"report_item", "table_loader/rows", "contentY"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"report_item", "table_loader/rows", "contentY"}) +
         step({"report", "transactions_total_count"}) + step({"gone", "load_more_button"}) + step({"rows"}) +
         // The second account of the same name.
         step({"choose", "account_filter", "#2"}) + step({"wait", "transactions", "2"}) +
-        step({"wait", "transactions_state", "false"}) + step({"rows"}) + step({"report", "account_filter_id"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"rows"}) + step({"report", "account_filter_id"}) +
         step({"report", "account_filter_name"}) + step({"choose", "account_filter", "Tous les comptes"}) +
-        step({"wait", "transactions", "200"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions", "200"}) + step({"wait", "transactions_busy", "false"}) +
         // The group, then one of its subcategories.
         step({"choose", "category_filter", "Jardin"}) + step({"wait", "transactions", "2"}) +
-        step({"wait", "transactions_state", "false"}) + step({"rows"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"rows"}) +
         step({"choose", "subcategory_filter", "Outils"}) + step({"wait", "transactions", "1"}) +
-        step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"wait", "transactions_busy", "false"}) + step({"rows"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "transactions_total_count", 0), "true");
@@ -252,16 +252,16 @@ TEST_F(TransactionsScreenTest, AChangeOfLanguageKeepsTheFilteredCategoryAndTheEd
         return step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
                step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
                step({"choose", "general_section/language_row/box", name}) + step({"wait", "language_index", index}) +
-               step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"});
+               step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"});
     };
     const std::string shown = step({"report_item", "category_filter", "displayText"}) +
                               step({"report_item", "subcategory_filter", "displayText"}) + step({"rows"});
     const std::string script =
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "3"}) +
-        step({"wait", "transactions_state", "false"}) + step({"choose", "category_filter", "Loisirs/culture/sport"}) +
-        step({"wait", "transactions", "2"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"choose", "category_filter", "Loisirs/culture/sport"}) +
+        step({"wait", "transactions", "2"}) + step({"wait", "transactions_busy", "false"}) +
         step({"choose", "subcategory_filter", "Cinéma/spectacle"}) + step({"wait", "transactions", "1"}) +
-        step({"wait", "transactions_state", "false"}) + shown + in_language("English", "1") + shown +
+        step({"wait", "transactions_busy", "false"}) + shown + in_language("English", "1") + shown +
         in_language("Français", "0") + shown +
         // A day that does not exist, refused in English; French, and back to the page.
         in_language("English", "1") + step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -371,7 +371,7 @@ protected:
     static constexpr const char* kLoanPayment = "a0000000-0000-4000-8000-000000000009";
     static std::string open_list() {
         return step({"click", "nav_transactions"}) + step({"wait", "transactions", "3"}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     static constexpr const char* kRent = "a0000000-0000-4000-8000-000000000001";
     static constexpr const char* kGroceries = "a0000000-0000-4000-8000-000000000002";
@@ -406,7 +406,7 @@ TEST_F(StoredTransactionsTest, TheEditorAndTheDeleteQuestionAreDrawnAndDeleteRem
         step({"report_item", "delete_dialog_loader/title", "text"}) + step({"shot", shot("delete-question-light")}) +
         step({"geometry", "delete_dialog_loader/card"}) + step({"geometry", "transactions_page"}) +
         step({"click", "delete_dialog_loader/confirm_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "2"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"wait", "transactions", "2"}) + step({"wait", "transactions_busy", "false"}) + step({"rows"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/editor_title.text", 0), "Nouvelle opération");
@@ -470,7 +470,7 @@ TEST_F(StoredTransactionsTest, TheCancellationQuestionInTheDarkThemeNamesThePaym
         step({"report_item", "cancellation_dialog_loader/message", "text"}) +
         step({"shot", shot("cancellation-question-dark")}) + step({"geometry", "cancellation_dialog_loader/card"}) +
         step({"click", "cancellation_dialog_loader/confirm_button"}) +
-        step({"wait", "cancellation_dialog_open", "false"}) + step({"wait", "transactions_state", "false"});
+        step({"wait", "cancellation_dialog_open", "false"}) + step({"wait", "transactions_busy", "false"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "cancellation_dialog_loader/title.text"), "Annuler cette opération récurrente ?");
@@ -519,7 +519,7 @@ TEST_F(TransactionsScreenTest, ADayPickedInTheCalendarIsWrittenInTheRegionalForm
         sql(std::string{"UPDATE international_preferences SET locale = '"} + c.locale + "', language = '" + c.language +
             "'");
         const std::string script =
-            step({"click", "nav_transactions"}) + step({"wait", "transactions_state", "false"}) +
+            step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
             step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
             step({"type", "editor_panel/date_field/line_edit", c.typed}) + step({"wait", "editor_date", c.typed}) +
             step({"click", "editor_panel/date_field/calendar_button"}) + step({"wait_item", "month_title"}) +
@@ -530,7 +530,7 @@ TEST_F(TransactionsScreenTest, ADayPickedInTheCalendarIsWrittenInTheRegionalForm
             step({"type", "editor_panel/amount_field", c.amount}) +
             step({"type", "editor_panel/label_field", std::string{"Marche "} + c.locale}) +
             step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-            step({"wait", "transactions_state", "false"});
+            step({"wait", "transactions_busy", "false"});
         const auto lines = run_script(script);
         EXPECT_EQ(stored(std::string{"SELECT t.transaction_date || ' ' || e.amount_minor FROM transactions t JOIN "
                                      "transaction_entries e ON e.transaction_id = t.id WHERE t.label = 'Marche "} +
@@ -569,7 +569,7 @@ protected:
     }
     static std::string open_list() {
         return step({"click", "nav_transactions"}) + step({"wait", "transactions", "4"}) +
-               step({"wait", "transactions_state", "false"});
+               step({"wait", "transactions_busy", "false"});
     }
     // Picks the entry of a category field's list.
     static std::string pick_category(const std::string& field, const std::string& label) {
@@ -596,7 +596,7 @@ TEST_F(EditorWritesTest, ASplitTransactionIsSavedOnceThoughSaveIsPressedTwice) {
         step({"wait", TransactionsView::split_complete_property, "true"}) +
         step({"report", TransactionsView::split_remaining_property}) + step({"shot", shot("editor-splits-light")}) +
         step({"click", "editor_panel/save_correction_button", "2"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "5"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"wait", "transactions", "5"}) + step({"wait", "transactions_busy", "false"}) + step({"rows"});
     const auto lines = run_script(script);
     EXPECT_EQ(stored("SELECT count(*) FROM transactions WHERE label = 'Jardinerie'"), std::vector<std::string>{"1"});
     EXPECT_EQ(stored("SELECT e.amount_minor FROM transactions t JOIN transaction_entries e ON e.transaction_id = t.id "
@@ -629,7 +629,7 @@ TEST_F(EditorWritesTest, ATransferAndAnAssetTransferAreRecordedAsTyped) {
         step({"type", "editor_panel/transfer_amount_field", "250,00"}) +
         step({"type", "editor_panel/transfer_label_field", "Epargne de juin"}) +
         step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "5"}) + step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions", "5"}) + step({"wait", "transactions_busy", "false"}) +
         // To the fund.
         step({"click", "new_transfer_button"}) + step({"wait", "editor_mode", "2"}) +
         step({"choose", "editor_panel/transfer_kind_field", "Vers un actif financier"}) +
@@ -638,7 +638,7 @@ TEST_F(EditorWritesTest, ATransferAndAnAssetTransferAreRecordedAsTyped) {
         step({"type", "editor_panel/transfer_amount_field", "100,00"}) +
         step({"type", "editor_panel/transfer_label_field", "Versement fonds"}) +
         step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "6"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"wait", "transactions", "6"}) + step({"wait", "transactions_busy", "false"}) + step({"rows"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/editor_title.text"), "Nouveau virement");
@@ -678,7 +678,7 @@ TEST_F(EditorWritesTest, DeleteAfterSwitchingFromATransactionToATransferRemovesT
         step({"wait_item", "delete_dialog_loader/card"}) +
         step({"report_item", "delete_dialog_loader/message", "text"}) +
         step({"click", "delete_dialog_loader/confirm_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions", "3"}) + step({"wait", "transactions_state", "false"}) + step({"rows"});
+        step({"wait", "transactions", "3"}) + step({"wait", "transactions_busy", "false"}) + step({"rows"});
     const auto lines = run_script(script);
     EXPECT_EQ(reported(lines, "editor_transaction_id"), "") << "opening the transfer forgets the transaction";
     EXPECT_EQ(reported(lines, "editor_panel/editor_title.text"), "Modifier le virement");
@@ -720,7 +720,7 @@ TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
         // More than the fund's 1 000,00 taken from it.
         step({"choose", "editor_panel/transfer_kind_field", "#2"}) +
         step({"type", "editor_panel/transfer_amount_field", "5000,00"}) +
-        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "editor_panel/save_transfer_button"}) + step({"wait", "transactions_busy", "false"}) +
         refused("withdrawal", "editor_panel/transfer_amount_field") +
         step({"type", "editor_panel/transfer_amount_field", "50,00"}) +
         step({"no_refusal", "withdrawal mended", "editor_panel"}) + step({"key", "Escape"}) +
@@ -729,7 +729,7 @@ TEST_P(EditorRefusalsTest, EachRefusalStandsUnderItsFieldAndGoesOnceMended) {
         step({"click", "*@cells[1]=Courses"}) + step({"wait", "editor_transaction_id", kGroceries}) +
         step({"wait", "editor_transaction_kind", "0"}) +
         step({"type", "editor_panel/date_field/line_edit", "31/05/2025"}) +
-        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_state", "false"}) +
+        step({"click", "editor_panel/save_correction_button"}) + step({"wait", "transactions_busy", "false"}) +
         refused("stored date", "editor_panel/date_field") +
         step({"type", "editor_panel/date_field/line_edit", "01/06/2025"}) +
         step({"no_refusal", "stored date mended", "editor_panel"});
@@ -765,7 +765,7 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
     const std::string label = post_mortgage_payment();
     const std::string script =
         step({"click", "nav_transactions"}) + step({"wait", "transactions", "4"}) +
-        step({"wait", "transactions_state", "false"}) + step({"click", "*@cells[1]=" + label}) +
+        step({"wait", "transactions_busy", "false"}) + step({"click", "*@cells[1]=" + label}) +
         step({"wait", "editor_transaction_id", kLoanPayment}) + step({"wait", "editor_transaction_kind", "2"}) +
         step({"wait_item", "editor_panel/principal_field"}) + step({"shot", shot("editor-mortgage-light")}) +
         step({"geometry", "editor_panel"}) + step({"geometry", "editor_panel/save_correction_button"}) +
@@ -776,7 +776,7 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
         step({"type", "editor_panel/interest_field", "250,00"}) +
         step({"type", "editor_panel/insurance_field", "20,00"}) + step({"report", "payment_correction_total_text"}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-        step({"wait", "transactions_state", "false"}) +
+        step({"wait", "transactions_busy", "false"}) +
         // Open again: the question shows the corrected figures, and confirming cancels.
         step({"click", "*@cells[1]=" + label}) + step({"wait", "editor_transaction_id", kLoanPayment}) +
         step({"wait", "editor_transaction_kind", "2"}) + step({"click", "editor_panel/cancel_transaction_button"}) +
@@ -785,7 +785,7 @@ TEST_F(StoredTransactionsTest, APostedMortgagePaymentIsCorrectedThenCancelled) {
         step({"report_item", "cancellation_dialog_loader/message", "text"}) +
         step({"shot", shot("cancellation-mortgage-light")}) + step({"geometry", "cancellation_dialog_loader/card"}) +
         step({"click", "cancellation_dialog_loader/confirm_button"}) +
-        step({"wait", "cancellation_dialog_open", "false"}) + step({"wait", "transactions_state", "false"});
+        step({"wait", "cancellation_dialog_open", "false"}) + step({"wait", "transactions_busy", "false"});
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "editor_panel/save_correction_button.text"), "Enregistrer la correction");

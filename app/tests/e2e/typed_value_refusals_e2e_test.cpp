@@ -73,6 +73,8 @@ Writing amount(AmountFault fault) {
     // A minus after the figures, as a bank statement writes it, and a currency typed with them.
     case AmountFault::trailing_minus: return {"12,50-", "12,50-", fault, {}};
     case AmountFault::currency_mark: return {"12,5 €", "12,5 €", fault, {}};
+    // A sign set apart from its figures.
+    case AmountFault::spaced_sign: return {"- 12,50", "- 12,50", fault, {}};
     }
     return {"", "", fault, {}};
 }
@@ -112,7 +114,7 @@ std::map<std::string_view, Form> forms() {
     const std::string transaction_closed = forms::transaction_closed();
     const std::string new_account = forms::new_account();
     const std::string account_closed = forms::account_closed();
-    const std::string reconciliation = step({"click", "nav_accounts"}) + step({"wait", "accounts_state", "false"}) +
+    const std::string reconciliation = step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
                                        step({"click", "reconcile_button"}) +
                                        step({"wait_item", "reconciliation_panel/panel_cancel"}) +
                                        // The loan's payment leaves the first account's balance below zero.
@@ -133,7 +135,7 @@ std::map<std::string_view, Form> forms() {
                                      step({"wait", "net_worth_editor_mode", "2"});
     const std::string stored_debt =
         management + step({"click", "net_worth_management/*@cells[0]=" + kDebt + "/edit_action"}) +
-        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"});
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_busy", "false"});
     const std::string editor_closed = forms::net_worth_editor_closed();
     const std::string loan_payment = forms::loan_payment(kLoan);
 
@@ -218,7 +220,7 @@ std::map<std::string_view, Form> forms() {
     };
     const std::string stored_loan =
         management + step({"click", "net_worth_management/*@cells[0]=" + kLoan + "/edit_action"}) +
-        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_state", "false"}) +
+        step({"wait", "net_worth_editor_mode", "4"}) + step({"wait", "net_worth_busy", "false"}) +
         step({"wait_item", "net_worth_editor/mortgage_loan_parameters/rate_row/field"});
     const std::string change_date = "net_worth_editor/mortgage_loan_parameters/change_effective_date_row/field";
     return {
@@ -347,8 +349,10 @@ std::map<std::string_view, std::vector<Writing>> writings() {
         {"transfer_amount", {amount(A::missing), amount(A::zero)}},
         {"transfer_date", {date(D::year_out_of_range)}},
         {"account_opening_balance",
-         {amount(A::other_grouping), amount(A::not_a_number), amount(A::trailing_minus), amount(A::currency_mark)}},
-        {"statement_balance", {amount(A::other_grouping), amount(A::trailing_minus), amount(A::currency_mark)}},
+         {amount(A::other_grouping), amount(A::not_a_number), amount(A::trailing_minus), amount(A::currency_mark),
+          amount(A::spaced_sign)}},
+        {"statement_balance",
+         {amount(A::other_grouping), amount(A::trailing_minus), amount(A::currency_mark), amount(A::spaced_sign)}},
         {"statement_date", {date(D::no_such_day)}},
         {"rule_amount", {amount(A::not_a_number), amount(A::zero)}},
         {"rule_start_date", {date(D::no_such_day)}},
@@ -506,24 +510,24 @@ std::string household_steps(const TypedScreen& screen) {
                             .rate = "3",
                             .first_installment = walk::typed(walk::first_of_this_month()),
                             .payment_day = "1"}) +
-        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_state", "false"}) +
+        step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
         step({"click", "payments_list/*@cells[1]*=" + kLoan + "/post_action"}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "true"}) +
-        step({"wait", "post_dialog_state", "false"}) + step({"click", "post_dialog/confirm_button"}) +
+        step({"wait", "post_dialog_busy", "false"}) + step({"click", "post_dialog/confirm_button"}) +
         step({"wait", controllers::recurring_controller::RecurringView::post_dialog_open_property, "false"}) +
-        step({"wait", "recurring_state", "false"}) + management + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "recurring_busy", "false"}) + management + step({"click", "net_worth_page/add_asset"}) +
         step({"wait", "net_worth_editor_mode", "1"}) + typed_into("net_worth_editor/asset_name_field", kAsset) +
         typed_into("net_worth_editor/asset_valuation_date_field", "2024-01-01") +
         typed_into("net_worth_editor/asset_value_field", "30000") + step({"click", "net_worth_editor/asset_owner_0"}) +
         step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_state", "false"}) + step({"click", "net_worth_page/add_liability"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/add_liability"}) +
         step({"wait", "net_worth_editor_mode", "3"}) +
         step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
         step({"wait", "liability_form_kind_index", "1"}) +
         typed_into("net_worth_editor/liability_name_row/field", kDebt) +
         typed_into("net_worth_editor/initial_amount_row/field", "1000") +
         step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
-        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_state", "false"});
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"});
     if (screen.region_entry != nullptr) {
         steps += step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
                  step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/regional_format_row/box"}) +

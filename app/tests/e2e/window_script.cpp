@@ -19,6 +19,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
@@ -32,10 +33,12 @@
 
 #include "contrast_fit.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "e2e/drawn_texts.hpp"
 #include "figure_formats.hpp"
 #include "format.hpp"
 #include "frame_fit.hpp"
 #include "french_texts.hpp"
+#include "keyboard_rule.hpp"
 #include "main_window.hpp"
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
@@ -51,11 +54,11 @@ namespace {
 
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
 constexpr auto step_patience = std::chrono::seconds(30);
-// How long texts of another language may stay after a change of language, while a page reads
-// again in the new one.
 // How long a step may leave the keyboard astray: a control made anew takes it back a few
 // frames after a reload.
 constexpr auto keyboard_patience = std::chrono::seconds(10);
+// How long texts of another language may stay after a change of language, while a page reads
+// again in the new one.
 constexpr auto foreign_patience = std::chrono::seconds(5);
 // How long a reader outside the program may take over a held state.
 constexpr auto hold_patience = std::chrono::minutes(10);
@@ -311,6 +314,10 @@ Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Tab")) return Qt::Key_Tab;
     if (name == QLatin1String("Down")) return Qt::Key_Down;
     if (name == QLatin1String("Up")) return Qt::Key_Up;
+    if (name == QLatin1String("Left")) return Qt::Key_Left;
+    if (name == QLatin1String("Right")) return Qt::Key_Right;
+    if (name == QLatin1String("Home")) return Qt::Key_Home;
+    if (name == QLatin1String("End")) return Qt::Key_End;
     return Qt::Key_unknown;
 }
 
@@ -684,6 +691,8 @@ private:
         if (verb == QLatin1String("standing_refusal"))
             return refusal(field.value(1), field.value(2), field.mid(3), false);
         if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
+        if (verb == QLatin1String("away")) return away(field.value(1), field.value(2));
+        if (verb == QLatin1String("heard")) return heard(field.value(1), field.value(2), field.mid(3));
 
         if (verb == QLatin1String("type")) {
             QQuickItem* const item = usable(field.value(1));
@@ -758,6 +767,21 @@ private:
                 phase_ = 1;
                 // The reader's walk of a state takes longer than any answer of the window.
                 deadline_ = std::chrono::steady_clock::now() + hold_patience;
+                // What the card on top draws, for the reader to find each text in what the card
+                // tells it.
+                for (QString text : e2e::texts_of_top_card(view)) {
+                    report_(QStringLiteral("drawn|%1|%2")
+                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+                }
+                // The refusals standing under their fields, for the reader to hear each at its
+                // field: the tree tells no colour.
+                for (QQuickItem* const refusal : refusals_in(*view.contentItem())) {
+                    const QQuickItem* const slot = refusal->parentItem();
+                    if (slot == nullptr || !slot->property("refuses").isValid()) continue;
+                    QString text = testing::shown_text(*refusal);
+                    report_(QStringLiteral("refusal_shown|%1|%2")
+                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+                }
                 report_(QStringLiteral("held|") + field.value(1));
             }
             if (!QFileInfo::exists(file)) return waiting(QStringLiteral("the reader has not let go"));
@@ -1064,7 +1088,7 @@ private:
 
     // Tab pressed again and again, each time as the user's next press, until the focus comes
     // back to an item it held (or after `most` presses): "unseen|<label>|<why>" for each
-    // focus outside the visible part of what holds it (text_fit.hpp), then
+    // focus outside the visible part of what holds it (keyboard_rule.hpp), then
     // "tabbed|<label>|<presses>". With QUILLMOOR_FIT_PICTURES set, the window's picture after
     // each press is written as "<label> tab <n>.png", as the "fit" step writes its own.
     Outcome tab_walk(const QString& label, int most) {
@@ -1403,6 +1427,143 @@ private:
         return Outcome::done;
     }
 
+    // The refusal of `shown` nearest `field`, the one that refuses it. A refusal is judged where
+    // its letters are drawn: a short line at the left of a wide slot is not beside a button at
+    // the slot's right.
+    static std::vector<QQuickItem*>::iterator nearest_refusal(const QQuickItem& field,
+                                                              std::vector<QQuickItem*>& shown) {
+        const QRectF at = testing::scene_box(field);
+        const auto distance = [&](const QQuickItem& item) {
+            const QRectF box = testing::drawn_glyphs(item);
+            const qreal below = box.top() - at.bottom();
+            const qreal above = at.top() - box.bottom();
+            const qreal across = std::max(box.left() - at.right(), at.left() - box.right());
+            return std::max({below, above, across, qreal(0)}) + (below < -1 ? 1000 : 0);
+        };
+        return std::ranges::min_element(
+            shown, [&](const QQuickItem* a, const QQuickItem* b) { return distance(*a) < distance(*b); });
+    }
+
+    // The item inside `field` that takes what is typed or chosen, the element a screen reader
+    // hears for it (a date's line, not its frame); none for an action or a caption.
+    static QQuickItem* typed_part(QQuickItem& field) {
+        if (field.metaObject()->indexOfSignal("clicked()") >= 0 && !field.inherits("QQuickAbstractButton")) {
+            return nullptr;
+        }
+        QQuickItem* found = nullptr;
+        // A button drawn as a choice (a category's) is heard as one.
+        const auto choice_button = [](QQuickItem& item) {
+            const QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(&item);
+            return item.inherits("QQuickAbstractButton") && element != nullptr &&
+                   element->role() == QAccessible::ComboBox;
+        };
+        const auto takes = [&](QQuickItem& item) {
+            return item.isVisible() && item.isEnabled() &&
+                   (testing::is_typed_field(item) || item.inherits("QQuickComboBox") || choice_button(item));
+        };
+        if (takes(field)) return &field;
+        testing::for_each_shown_item(&field, [&](QQuickItem& item) {
+            if (found == nullptr && takes(item)) found = &item;
+        });
+        return found;
+    }
+
+    // Puts the keyboard, as Tab gives it, in the field of the form at `form` nearest the item at
+    // `field` in Tab order outside it (the one before it, else the one after) that takes what is
+    // typed or chosen: the press that follows comes from another field than the one it refuses,
+    // with the form scrolled about where it was.
+    Outcome away(const QString& form_path, const QString& field_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, form_path);
+        QQuickItem* const field = find_item(view, field_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        if (field == nullptr) return waiting(QStringLiteral("no item ") + field_path);
+        QQuickItem* before = nullptr;
+        QQuickItem* after = nullptr;
+        bool passed = false;
+        QQuickItem* next = form;
+        for (int steps = 0; steps < 10000 && after == nullptr; ++steps) {
+            next = next->nextItemInFocusChain(true);
+            if (next == nullptr || next == form || !form->isAncestorOf(next)) break;
+            if (next == field || field->isAncestorOf(next)) {
+                passed = true;
+                if (before != nullptr) break;
+                continue;
+            }
+            if (!next->isVisible() || !next->isEnabled() ||
+                !(testing::is_typed_field(*next) || next->inherits("QQuickComboBox"))) {
+                continue;
+            }
+            if (passed) {
+                after = next;
+            } else {
+                before = next;
+            }
+        }
+        if (QQuickItem* const other = before != nullptr ? before : after; other != nullptr) {
+            other->forceActiveFocus(Qt::TabFocusReason);
+        }
+        return acted();
+    }
+
+    // The refusals a press of the form at `form` brought are heard at their fields, the items at
+    // `field_paths`: each field that is typed in or chosen tells its refusal as its accessible
+    // description, as assistive technology reads it, and the keyboard stands in the first of them
+    // in Tab order where the form is a dialog, panel or editor (one with its own keys), so that
+    // the refusal is announced there. "misplaced|<label>|<why>" for each fault once the step's
+    // patience nearly ends, then "heard|<label>".
+    Outcome heard(const QString& label, const QString& form_path, const QStringList& field_paths) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        std::vector<QQuickItem*> parts;
+        for (const QString& path : field_paths) {
+            QQuickItem* const field = find_item(view, path);
+            if (field == nullptr) return waiting(QStringLiteral("no item ") + path);
+            if (QQuickItem* const part = typed_part(*field); part != nullptr) parts.push_back(part);
+        }
+        lay_out(view);
+        std::vector<QQuickItem*> shown = refusals_in(*form);
+        QStringList faults;
+        for (QQuickItem* const part : parts) {
+            if (shown.empty()) break;
+            const QString refusal = testing::shown_text(**nearest_refusal(*part, shown)).trimmed();
+            QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(part);
+            const QString description = element != nullptr ? element->text(QAccessible::Description) : QString();
+            if (!description.contains(refusal)) {
+                faults << QStringLiteral("%1 is heard with the description \"%2\", not its refusal \"%3\"")
+                              .arg(testing::item_path(*part), description, refusal);
+            }
+        }
+        // Only a form with its own keys takes the keyboard to a refused field.
+        bool keyed = false;
+        for (const QQuickItem* at = form; at != nullptr && !keyed; at = at->parentItem()) {
+            for (const QQuickItem* child : at->childItems()) {
+                if (child->inherits("quillmoor::app::FormKeys") && child->isVisible()) keyed = true;
+            }
+        }
+        QQuickItem* first = nullptr;
+        for (QQuickItem* next = form; keyed && !parts.empty() && first == nullptr;) {
+            next = next->nextItemInFocusChain(true);
+            if (next == nullptr || next == form) break;
+            for (QQuickItem* const part : parts) {
+                if (next == part || part->isAncestorOf(next)) first = part;
+            }
+        }
+        if (first != nullptr && !has_focus_within(view, *first)) {
+            const QQuickItem* const focused = view.activeFocusItem();
+            faults << QStringLiteral("the keyboard is on %1, not in the first refused field %2")
+                          .arg(focused == nullptr ? QStringLiteral("nothing") : testing::item_path(*focused),
+                               testing::item_path(*first));
+        }
+        if (!faults.isEmpty() && std::chrono::steady_clock::now() < deadline_ - judging_margin) {
+            return waiting(faults.join(QStringLiteral("; ")));
+        }
+        for (const QString& fault : faults) report_(QStringLiteral("misplaced|%1|not heard: %2").arg(label, fault));
+        report_(QStringLiteral("heard|%1").arg(label));
+        return Outcome::done;
+    }
+
     // Judges the refusal of `unjudged` nearest `field` as the one that refuses it, and takes it
     // from there; the first field's is reported, with a picture of the window.
     void judge_refusal_under(const QString& label, QQuickItem& field_item, const QString& field_path,
@@ -1412,17 +1573,7 @@ private:
         const QRectF at = testing::scene_box(*field);
         const bool action = field->metaObject()->indexOfSignal("clicked()") >= 0;
         constexpr qreal kGap = 24;
-        // A refusal is judged where its letters are drawn: a short line at the left of a wide
-        // slot is not beside a button at the slot's right.
-        const auto distance = [&](const QQuickItem& item) {
-            const QRectF box = testing::drawn_glyphs(item);
-            const qreal below = box.top() - at.bottom();
-            const qreal above = at.top() - box.bottom();
-            const qreal across = std::max(box.left() - at.right(), at.left() - box.right());
-            return std::max({below, above, across, qreal(0)}) + (below < -1 ? 1000 : 0);
-        };
-        const auto nearest = std::ranges::min_element(
-            unjudged, [&](const QQuickItem* a, const QQuickItem* b) { return distance(*a) < distance(*b); });
+        const auto nearest = nearest_refusal(*field, unjudged);
         QQuickItem* const judged = *nearest;
         unjudged.erase(nearest);
         const QString text = testing::shown_text(*judged);

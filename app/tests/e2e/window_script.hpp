@@ -19,7 +19,7 @@
 //                                answers quickly; the step fails when it never changes
 //   type <path> <text>           click the field, select all, type the text
 //   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
-//   key <name>                   Escape, Return, Tab, Down
+//   key <name>                   Escape, Return, Tab, Up, Down, Left, Right, Home, End
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
 //   scroll_to_ends               scroll every shown list and page down to its end, until each
@@ -77,7 +77,7 @@
 //                                most <most> presses, 200 by default), each press once the
 //                                window stands still after the last: "unseen|<label>|<why>"
 //                                for each focus outside the visible part of its list, table,
-//                                panel or window (text_fit.hpp), "unringed|<label>|<why>" for each
+//                                panel or window (keyboard_rule.hpp), "unringed|<label>|<why>" for each
 //                                focus that draws no focus ring, then "tabbed|<label>|<presses>";
 //                                with QUILLMOOR_FIT_PICTURES, a picture after each press
 //   first_field <label>          once the keyboard is in a field, a letter typed going into it

@@ -55,7 +55,7 @@ protected:
         mw_.set_accounts(std::vector<AccountData>{account(1, QStringLiteral("Compte courant")),
                                                   account(2, QStringLiteral("Livret A"))});
         mw_.set_account_choices(std::vector<QString>{QStringLiteral("Compte courant"), QStringLiteral("Livret A")});
-        mw_.set_accounts_state(false);
+        mw_.set_accounts_busy(false);
         mw_.set_current_page(Page::accounts);
         ASSERT_NO_FATAL_FAILURE(show_at(GetParam().width, GetParam().height));
     }

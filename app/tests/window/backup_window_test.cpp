@@ -28,7 +28,7 @@ TEST(BackupWindow, TheRestoreOverlayCoversTheChooserAndSpeaksTheInterfacesLangua
         ASSERT_TRUE((*view)->show().has_value());
         mw.set_backup_chooser_mode(false);
         mw.set_backup_dialog_open(true);
-        mw.set_backup_state(true);
+        mw.set_backup_busy(true);
         mw.set_restore_in_progress(true);
         mw.set_backup_progress_text(QStringLiteral("Restauration en cours… Préparation de la sauvegarde de secours."));
         const std::vector<std::tuple<QString, QString>> cases{

@@ -64,7 +64,11 @@ Window {
             objectName: "locked_entry"; width: 200; text: "Comptes"; locked: true
             onClicked: window.pressed(objectName)
         }
-        ThemeTile { objectName: "tile"; label: "Sombre"; theme_index: 4; onChosen: window.pressed(objectName) }
+        TabButton { objectName: "other_tab"; text: "Liste"; onClicked: window.pressed(objectName) }
+        ThemeTile {
+            objectName: "tile"; label: "Sombre"; theme_index: 4; selected: true; onChosen: window.pressed(objectName)
+        }
+        ThemeTile { objectName: "other_tile"; label: "Bleu"; theme_index: 0; onChosen: window.pressed(objectName) }
         DateField { objectName: "date"; width: 340; height: 38; text: "15/06/2025" }
         FormTextField { objectName: "label_field"; width: 200; placeholderText: "Libellé"; text: "Loyer" }
         FormTextField { objectName: "disabled_field"; width: 200; placeholderText: "Montant"; text: "12,50"; enabled: false }
@@ -152,12 +156,28 @@ protected:
     std::unique_ptr<testing::WarningGuard> guard_;
 };
 
+// What a tab or a theme tile tells of its choice: a tab of a strip is selectable, the chosen
+// one selected; a tile is one choice among the themes, checkable, the chosen one checked.
+enum class Choice { none, tab, chosen_tab, tile, chosen_tile };
+
 struct Case {
     const char* control;
     const char* name;
     const char* description;
     bool disabled;
+    Choice choice = Choice::none;
 };
+
+QAccessible::Role role_of(Choice choice) {
+    switch (choice) {
+    case Choice::tab:
+    case Choice::chosen_tab: return QAccessible::PageTab;
+    case Choice::tile:
+    case Choice::chosen_tile: return QAccessible::RadioButton;
+    case Choice::none: break;
+    }
+    return QAccessible::Button;
+}
 
 TEST_F(KeyActivatorAccessibleTest, EachControlIsHeardWithItsRoleNameAndEnabledState) {
     const std::vector<Case> cases{
@@ -167,10 +187,12 @@ TEST_F(KeyActivatorAccessibleTest, EachControlIsHeardWithItsRoleNameAndEnabledSt
         {"inside_disabled", "Confirmer", "", true},
         {"edit_in_disabled_row", "Modifier Loyer", "", true},
         {"disabled_icon", "Fermer", "", true},
-        {"tab", "Calendrier", "", false},
+        {"tab", "Calendrier", "", false, Choice::chosen_tab},
+        {"other_tab", "Liste", "", false, Choice::tab},
         // A locked entry draws disabled but still answers, to say why: it is enabled.
         {"locked_entry", "Comptes", "Ajoutez d’abord un utilisateur.", false},
-        {"tile", "Sombre", "", false},
+        {"tile", "Sombre", "", false, Choice::chosen_tile},
+        {"other_tile", "Bleu", "", false, Choice::tile},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
@@ -181,7 +203,7 @@ TEST_F(KeyActivatorAccessibleTest, EachControlIsHeardWithItsRoleNameAndEnabledSt
         ASSERT_TRUE(keys->property("key_activator").toBool());
         QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(keys);
         ASSERT_NE(element, nullptr);
-        EXPECT_EQ(element->role(), QAccessible::Button);
+        EXPECT_EQ(element->role(), role_of(c.choice));
         EXPECT_EQ(element->text(QAccessible::Name), QString::fromUtf8(c.name));
         EXPECT_EQ(element->text(QAccessible::Description), QString::fromUtf8(c.description));
         const QAccessible::State state = element->state();
@@ -189,7 +211,12 @@ TEST_F(KeyActivatorAccessibleTest, EachControlIsHeardWithItsRoleNameAndEnabledSt
         EXPECT_EQ(state.focusable, !c.disabled);
         EXPECT_FALSE(state.focused);
         EXPECT_FALSE(state.invisible);
-        EXPECT_FALSE(state.checkable) << "no control declares it";
+        const bool tab = c.choice == Choice::tab || c.choice == Choice::chosen_tab;
+        const bool tile = c.choice == Choice::tile || c.choice == Choice::chosen_tile;
+        EXPECT_EQ(state.selectable, tab);
+        EXPECT_EQ(state.selected, c.choice == Choice::chosen_tab);
+        EXPECT_EQ(state.checkable, tile);
+        EXPECT_EQ(state.checked, c.choice == Choice::chosen_tile);
         // It lies over its control, and stands in the tree for it: its parent is not the
         // control's root, which is left out.
         EXPECT_EQ(element->rect(), QRect(window_->mapToGlobal(testing::scene_rect(*shown).topLeft()),

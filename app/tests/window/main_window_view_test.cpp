@@ -257,9 +257,9 @@ TEST_F(SettingsPageHostTest, ShownValuesFollowTheWindowAndMessagesTheLanguage) {
     settle();
     EXPECT_EQ(page()->property("categories_status_text").toString(),
               QStringLiteral("Unable to add the default categories."));
-    mw_.set_persons_state(false);
+    mw_.set_persons_busy(false);
     mw_.set_backup_success_text(QStringLiteral("Restore complete. Recovery backup: /x"));
-    EXPECT_FALSE(page()->property("persons_state").toBool());
+    EXPECT_FALSE(page()->property("persons_busy").toBool());
     EXPECT_EQ(page()->property("backup_success_text").toString(),
               QStringLiteral("Restore complete. Recovery backup: /x"))
         << "a text outside the table comes through unchanged";
@@ -912,11 +912,11 @@ TEST_F(MainWindowViewTest, BackupChooserFollowsItsModeAndIgnoresCancelWhileBusy)
     activate(listing_row(*dialog, 1));
     QAccessible::setActive(false);
 
-    mw_.set_backup_state(true);
+    mw_.set_backup_busy(true);
     settle();
     EXPECT_TRUE(dialog->property("busy").toBool());
     press_escape(view_->window());
-    mw_.set_backup_state(false);
+    mw_.set_backup_busy(false);
     settle();
     press_escape(view_->window());
     EXPECT_EQ(calls, (std::vector<std::string>{"create ancienne.qmbackup", "browse 0 /home",

@@ -100,7 +100,7 @@ const std::pair<const char*, const char*> one_way_bindings[] = {
     {"subcategory_filter_entries", "transaction_filter_b"},
     {"transfer_asset_choices", "split_choices"},
     {"transactions_has_more", "transactions_total_count"},
-    {"transactions_state", "transactions_state"},
+    {"transactions_busy", "transactions_busy"},
     {"mortgage_payment_category_labels", "mortgage_payment_category_labels"},
     {"mortgage_payment_categories", "mortgage_payment_categories"},
     {"mortgage_payment_loan_name", "payment_correction_loan_text"},
@@ -155,7 +155,7 @@ protected:
         mw_.set_editor_category_items(std::vector<ChoiceData>{{QStringLiteral("Alimentation"), 1, false}});
         screen().set_transfer_destinations(std::vector<QString>{QStringLiteral("Livret")});
         mw_.set_transactions(expenses(0, 3));
-        mw_.set_transactions_state(false);
+        mw_.set_transactions_busy(false);
         mw_.set_editor_date(QStringLiteral("05/03/2025"));
         mw_.set_current_page(Page::transactions);
         ASSERT_NO_FATAL_FAILURE(show_at(1280, 800));

@@ -21,12 +21,21 @@ std::string_view as_text(std::span<const std::uint8_t> bytes) noexcept {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-constexpr std::array<std::string_view, 3> date_aliases{"date", "dateoperation", "datecomptable"};
-constexpr std::array<std::string_view, 3> label_aliases{"libelle", "description", "operation"};
-constexpr std::array<std::string_view, 3> amount_aliases{"montant", "amount", "montantsigne"};
+// Each role's names, a bank's and those of the program's own export in each of its languages
+// (Date, Label, Category, Amount; Fecha, Concepto, Categoría, Importe; …), so that a file the
+// program wrote is read back with every column it wrote proposed. Each is written as
+// normalize_header leaves it: French accents folded, the other letters kept ("categoría").
+// A Portuguese "Data" is left out: beside one other known name it says too little to make a
+// bank's line a header, and the export's date stands first, where the guess puts it anyway.
+constexpr std::array<std::string_view, 5> date_aliases{"date", "dateoperation", "datecomptable", "fecha", "datum"};
+constexpr std::array<std::string_view, 7> label_aliases{"libelle",  "description", "operation",  "label",
+                                                        "concepto", "descricão",   "bezeichnung"};
+constexpr std::array<std::string_view, 6> amount_aliases{"montant", "amount",   "montantsigne",
+                                                         "importe", "montante", "betrag"};
 constexpr std::array<std::string_view, 1> debit_aliases{"debit"};
 constexpr std::array<std::string_view, 1> credit_aliases{"credit"};
-constexpr std::array<std::string_view, 1> category_aliases{"categorie"};
+constexpr std::array<std::string_view, 5> category_aliases{"categorie", "category", "categoría", "categoria",
+                                                           "kategorie"};
 constexpr std::array<std::string_view, 2> reference_aliases{"reference", "identifiant"};
 // Every name the guess knows, whatever role it names: a first line with two of them is a header.
 constexpr auto known_names = [] {
@@ -183,14 +192,21 @@ void place_by_values(CsvColumnGuess& guess, std::span<const CsvRow> rows, std::s
     };
     const auto is_varied_words = [&](std::size_t c) { return is_words(c) && !values[c].types; };
 
-    // The date goes where the most lines hold one, so that a line whose date does not read
-    // (a day that does not exist) is refused for its date, not for a column of words.
+    // The date goes on the first column whose cells are dates on most lines, else where the
+    // most lines hold one: a line whose date does not read (a day that does not exist, a cell
+    // left empty) is refused for its date, and never moves the other lines onto a column of
+    // words, nor onto the value date beside their booking date.
     if (!named.date) {
+        const auto lines = static_cast<std::size_t>(std::ranges::count_if(rows, std::not_fn(is_blank)));
         std::size_t most = 0;
         for (std::size_t c = 0; c < columns; ++c) most = std::max(most, values[c].date_cells);
-        if (most > 0 && (guess.date_column >= columns || values[guess.date_column].date_cells < most)) {
+        const auto holds_the_dates = [&](std::size_t c) {
+            return c < columns && values[c].date_cells > 0 &&
+                   (values[c].date_cells == most || values[c].date_cells * 2 > lines);
+        };
+        if (most > 0 && !holds_the_dates(guess.date_column)) {
             for (std::size_t c = 0; c < columns; ++c) {
-                if (values[c].date_cells != most) continue;
+                if (!holds_the_dates(c)) continue;
                 guess.date_column = c;
                 break;
             }

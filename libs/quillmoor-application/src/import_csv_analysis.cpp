@@ -196,11 +196,17 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
                                  [](char c) { return c >= '0' && c <= '9'; }) &&
             std::ranges::none_of(record.fields, [](const std::string& text) { return reads_as_date(text); })) {
             outcome.message = row_notes::header_line;
+            outcome.also.clear();
         }
         if (outcome.kind == CsvRowOutcome::Kind::Invalid) {
             row.label = raw_label(record, mapping.label_column);
             show_held_cells(row, record, mapping, detected, currency);
-            row.error = "Ligne " + std::to_string(record.line) + " : " + std::string{outcome.message};
+            std::string error = "Ligne " + std::to_string(record.line) + " : " + std::string{outcome.message};
+            for (const std::string_view note : outcome.also) {
+                error += row_notes::separator;
+                error += note;
+            }
+            row.error = std::move(error);
             analysis.rows.push_back(std::move(row));
             continue;
         }

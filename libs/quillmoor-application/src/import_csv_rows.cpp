@@ -343,15 +343,16 @@ std::optional<CalendarDate> row_date(std::string_view text, const CsvImportMappi
     return parse_date(text, format);
 }
 
-CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields, const CsvImportMapping& mapping,
-                           domain::Currency currency, const CategoryCellIndex& categories,
-                           DetectedDateFormat& detected) {
-    const std::string_view date_text = cell(fields, mapping.date_column);
-    if (date_text.empty()) return CsvRowOutcome::invalid(missing_date);
+namespace {
+
+// The row's date, or the note of why it does not read.
+std::expected<CalendarDate, std::string_view> row_date_read(std::string_view date_text, const CsvImportMapping& mapping,
+                                                            DetectedDateFormat& detected) {
+    if (date_text.empty()) return std::unexpected(missing_date);
     CsvDateFormat format = mapping.date_format;
     if (format == CsvDateFormat::Auto) {
         const auto shape = date_shape(date_text);
-        if (!shape) return CsvRowOutcome::invalid(is_dotted_date(date_text) ? dotted_date : invalid_date);
+        if (!shape) return std::unexpected(is_dotted_date(date_text) ? dotted_date : invalid_date);
         // The first recognisable shape fixes the file's format, even if that date
         // then turns out not to exist.
         if (!detected.format) {
@@ -359,53 +360,78 @@ CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields
             evidence.add(date_text, *shape);
             detected = evidence.reading(*shape, mapping.ambiguous_order);
         } else if (shape_of(*detected.format) != *shape) {
-            return CsvRowOutcome::invalid(inconsistent_dates);
+            return std::unexpected(inconsistent_dates);
         }
-        if (detected.conflicting_order) return CsvRowOutcome::invalid(inconsistent_dates);
+        if (detected.conflicting_order) return std::unexpected(inconsistent_dates);
         format = *detected.format;
     }
     const auto date = parse_date(date_text, format);
-    if (!date) return CsvRowOutcome::invalid(is_dotted_date(date_text) ? dotted_date : invalid_date);
+    if (!date) return std::unexpected(is_dotted_date(date_text) ? dotted_date : invalid_date);
+    return *date;
+}
 
-    const std::string_view label = cell(fields, mapping.label_column);
-    if (label.empty()) return CsvRowOutcome::invalid(missing_label);
-    if (domain::count_code_points(label) > domain::max_label_chars) return CsvRowOutcome::invalid(label_too_long);
-
-    std::optional<Money> amount;
+// The row's signed amount, none for a row that moves no money, or the note of why it does not read.
+std::expected<std::optional<Money>, std::string_view> row_amount_read(std::span<const std::string> fields,
+                                                                      const CsvImportMapping& mapping,
+                                                                      domain::Currency currency) {
     if (mapping.amount_column) {
         const std::string_view text = cell(fields, mapping.amount_column);
         auto parsed = parse_csv_amount(text, currency);
-        if (!parsed) return CsvRowOutcome::invalid(amount_refusal(text));
-        amount = *parsed;
-    } else {
-        if (!mapping.debit_column || !mapping.credit_column) return CsvRowOutcome::invalid(incomplete_mapping);
-        // A zero cell counts as an empty one; a cell that does not read gives why.
-        const auto read = [&](std::size_t column) -> std::expected<std::optional<Money>, std::string_view> {
-            const std::string_view text = cell(fields, column);
-            if (text.empty()) return std::nullopt;
-            auto parsed = parse_csv_amount(text, currency);
-            if (!parsed) return std::unexpected(amount_refusal(text));
-            if (parsed->amount_minor == 0) return std::nullopt;
-            return *parsed;
-        };
-        const auto debit = read(*mapping.debit_column);
-        if (!debit) return CsvRowOutcome::invalid(debit.error());
-        const auto credit = read(*mapping.credit_column);
-        if (!credit) return CsvRowOutcome::invalid(credit.error());
-        if (!*debit && !*credit) return CsvRowOutcome::no_movement();
-        if (*debit && *credit) return CsvRowOutcome::invalid(debit_and_credit);
-
-        // The written sign does not count: a debit leaves the account, a credit enters it.
-        auto magnitude = absolute(*debit ? **debit : **credit);
-        if (!magnitude) return CsvRowOutcome::invalid(invalid_amount);
-        if (*debit) {
-            auto negated = Money::checked_neg(*magnitude);
-            if (!negated) return CsvRowOutcome::invalid(invalid_amount);
-            amount = *negated;
-        } else {
-            amount = *magnitude;
-        }
+        if (!parsed) return std::unexpected(amount_refusal(text));
+        return *parsed;
     }
+    if (!mapping.debit_column || !mapping.credit_column) return std::unexpected(incomplete_mapping);
+    // A zero cell counts as an empty one; a cell that does not read gives why.
+    const auto read = [&](std::size_t column) -> std::expected<std::optional<Money>, std::string_view> {
+        const std::string_view text = cell(fields, column);
+        if (text.empty()) return std::nullopt;
+        auto parsed = parse_csv_amount(text, currency);
+        if (!parsed) return std::unexpected(amount_refusal(text));
+        if (parsed->amount_minor == 0) return std::nullopt;
+        return *parsed;
+    };
+    const auto debit = read(*mapping.debit_column);
+    if (!debit) return std::unexpected(debit.error());
+    const auto credit = read(*mapping.credit_column);
+    if (!credit) return std::unexpected(credit.error());
+    if (!*debit && !*credit) return std::optional<Money>{};
+    if (*debit && *credit) return std::unexpected(debit_and_credit);
+
+    // The written sign does not count: a debit leaves the account, a credit enters it.
+    auto magnitude = absolute(*debit ? **debit : **credit);
+    if (!magnitude) return std::unexpected(invalid_amount);
+    if (!*debit) return std::optional<Money>{*magnitude};
+    auto negated = Money::checked_neg(*magnitude);
+    if (!negated) return std::unexpected(invalid_amount);
+    return std::optional<Money>{*negated};
+}
+
+}  // namespace
+
+CsvRowOutcome validate_row(std::size_t line, std::span<const std::string> fields, const CsvImportMapping& mapping,
+                           domain::Currency currency, const CategoryCellIndex& categories,
+                           DetectedDateFormat& detected) {
+    // Each cell is judged on its own, so that a row refused for several reasons names each.
+    std::vector<std::string_view> notes;
+    const auto date = row_date_read(cell(fields, mapping.date_column), mapping, detected);
+    if (!date) notes.push_back(date.error());
+
+    const std::string_view label = cell(fields, mapping.label_column);
+    if (label.empty()) {
+        notes.push_back(missing_label);
+    } else if (domain::count_code_points(label) > domain::max_label_chars) {
+        notes.push_back(label_too_long);
+    }
+
+    const auto read = row_amount_read(fields, mapping, currency);
+    if (!read) notes.push_back(read.error());
+    if (!notes.empty()) {
+        const std::string_view first = notes.front();
+        notes.erase(notes.begin());
+        return CsvRowOutcome::invalid(first, std::move(notes));
+    }
+    if (!*read) return CsvRowOutcome::no_movement();
+    std::optional<Money> amount = std::move(*read);
 
     CategoryCellResolution category = resolve_category_cell(fields, mapping.category_column, *amount, categories, line);
     return CsvRowOutcome::valid(ValidatedCsvRow{std::string{label}, std::move(*amount), std::move(category.category),

@@ -554,7 +554,8 @@ TEST_F(ImportCsvTest, ARefusedDateNamesItsCauseWhereItIsKnown) {
          "Ligne 1 : date au format 30.12.2026 (les dates à points ne sont pas lues)"},
         {"a day that does not exist is no header", "31/31/2026;Pain;-1,00\n29/12/2026;Café;-1,00\n",
          "Ligne 1 : date invalide"},
-        {"one line alone is no header", "Date;Libellé;Montant\n", "Ligne 1 : date invalide"},
+        // Its amount does not read either: both are named.
+        {"one line alone is no header", "Date;Libellé;Montant\n", "Ligne 1 : date invalide ; montant invalide"},
     };
     for (const auto& c : cases) {
         ImportRequest wanted = request("main", c.bytes);
@@ -571,6 +572,7 @@ TEST_F(ImportCsvTest, ARefusedDateNamesItsCauseWhereItIsKnown) {
 // skipped as what it is, and the header box then reads the line under it.
 TEST_F(ImportCsvTest, ProposedExportsRefuseEachLineForWhatItHolds) {
     const std::string dotted = "date au format 30.12.2026 (les dates à points ne sont pas lues)";
+    const std::string apostrophes{row_notes::grouped_by_apostrophes};
     const std::string swiss =
         "sep=;\nBuchungsdatum;Valuta;Buchungstext;Betrag;Saldo\n"
         "22.12.2026;22.12.2026;Hypothek;-1'250.00;1'250'000.00\n"
@@ -608,12 +610,14 @@ TEST_F(ImportCsvTest, ProposedExportsRefuseEachLineForWhatItHolds) {
           {2,
            "Ligne 2 : date invalide : la première ligne semble être un en-tête, cochez « En-tête » pour la lire "
            "comme tel"},
-          {3, "Ligne 3 : " + dotted},
-          {4, "Ligne 4 : " + dotted}}},
+          {3, "Ligne 3 : " + dotted + " ; " + apostrophes},
+          {4, "Ligne 4 : " + dotted + " ; " + apostrophes}}},
         {"the same, its header ticked as advised",
          swiss,
          true,
-         {{1, std::nullopt, true}, {3, "Ligne 3 : " + dotted}, {4, "Ligne 4 : " + dotted}}},
+         {{1, std::nullopt, true},
+          {3, "Ligne 3 : " + dotted + " ; " + apostrophes},
+          {4, "Ligne 4 : " + dotted + " ; " + apostrophes}}},
         {"thousands grouped by apostrophes",
          "Date;Libellé;Montant\n2026-12-22;Hypothèque;-1'250'000.00\n2026-12-23;Salaire;5400.00\n",
          false,

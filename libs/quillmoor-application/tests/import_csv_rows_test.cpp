@@ -125,6 +125,8 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
         std::vector<std::string> fields;
         const CsvImportMapping& mapping;
         std::string_view message;
+        // The notes of the row's other cells, named after the first.
+        std::vector<std::string_view> also{};
     };
     const CsvImportMapping automatic = signed_mapping();
     const CsvImportMapping dashed = signed_mapping(CsvDateFormat::DayMonthYearDash);
@@ -133,8 +135,24 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
     CsvImportMapping incomplete = debit_credit_mapping();
     incomplete.credit_column.reset();
     const Case cases[] = {
-        {"date and label missing", {" ", ""}, automatic, "date manquante"},
-        {"date column beyond the record", {}, automatic, "date manquante"},
+        {"date and label missing", {" ", ""}, automatic, "date manquante", {"libellé manquant", "montant invalide"}},
+        {"date column beyond the record", {}, automatic, "date manquante", {"libellé manquant", "montant invalide"}},
+        // A row refused for two reasons names both, each as it would be named alone.
+        {"a Swiss line, dotted date and apostrophe thousands",
+         {"30.12.2026", "x", "-1'250.00"},
+         automatic,
+         row_notes::dotted_date,
+         {row_notes::grouped_by_apostrophes}},
+        {"a date that does not exist and an amount in US format",
+         {"32/12/2026", "x", "-1,250.00"},
+         automatic,
+         "date invalide",
+         {row_notes::grouped_by_commas}},
+        {"no label and debit and credit",
+         {"05/03/2024", " ", "", "12,00", "3,00"},
+         split,
+         "libellé manquant",
+         {"Débit et crédit sont tous les deux renseignés."}},
         {"short auto date", {"5/3/2024", "x", "1"}, automatic, "date invalide"},
         {"auto date of no known shape", {"2024.03.05", "x", "1"}, automatic, "date invalide"},
         {"auto date with points",
@@ -147,7 +165,8 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
          "date au format 30.12.2026 (les dates à points ne sont pas lues)"},
         {"points around no date", {"30.12.20261", "x", "1"}, automatic, "date invalide"},
         {"explicit format refuses another shape", {"2024-03-05", "x", "1"}, dashed, "date invalide"},
-        {"label missing", {"2024-03-05", " "}, iso, "libellé manquant"},
+        {"label missing", {"2024-03-05", " ", "1"}, iso, "libellé manquant"},
+        {"label and amount missing", {"2024-03-05", " "}, iso, "libellé manquant", {"montant invalide"}},
         {"label over 200 characters",
          {"2024-03-05", std::string(201, 'x'), "1"},
          iso,
@@ -171,7 +190,10 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
     };
     for (const auto& c : cases) {
         detected = {};
-        EXPECT_EQ(check(c.fields, c.mapping), CsvRowOutcome::invalid(c.message)) << c.name;
+        const CsvRowOutcome outcome = check(c.fields, c.mapping);
+        EXPECT_EQ(outcome.message, c.message) << c.name;
+        EXPECT_EQ(outcome.also, c.also) << c.name;
+        EXPECT_EQ(outcome, CsvRowOutcome::invalid(c.message, c.also)) << c.name;
     }
 }
 

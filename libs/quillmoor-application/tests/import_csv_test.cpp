@@ -500,7 +500,7 @@ TEST(GuessColumns, KnowsTheNamesTheGuideLists) {
         const bool space = c == ' ' || c == '\n';
         if (!space || (!guide.empty() && guide.back() != ' ')) guide += space ? ' ' : c;
     }
-    const std::size_t list = guide.find("the fourteen names the guess knows");
+    const std::size_t list = guide.find("the names the guess knows");
     ASSERT_NE(list, std::string::npos);
     const std::string said = guide.substr(list, guide.find(" - ", list) - list);
 
@@ -513,10 +513,34 @@ TEST(GuessColumns, KnowsTheNamesTheGuideLists) {
     const Role category = &CsvColumnGuess::category_column;
     const Role reference = &CsvColumnGuess::reference_column;
     const std::vector<std::pair<std::string, Role>> known{
-        {"Date", date},           {"Date opération", date},   {"Date comptable", date}, {"Libellé", label},
-        {"Description", label},   {"Opération", label},       {"Montant", amount},      {"Montant signé", amount},
-        {"Amount", amount},       {"Débit", debit},           {"Crédit", credit},       {"Catégorie", category},
-        {"Référence", reference}, {"Identifiant", reference},
+        {"Date", date},
+        {"Date opération", date},
+        {"Date comptable", date},
+        {"Libellé", label},
+        {"Description", label},
+        {"Opération", label},
+        {"Montant", amount},
+        {"Montant signé", amount},
+        {"Amount", amount},
+        {"Débit", debit},
+        {"Crédit", credit},
+        {"Catégorie", category},
+        {"Référence", reference},
+        {"Identifiant", reference},
+        // The program's own export header, in its other languages.
+        {"Fecha", date},
+        {"Datum", date},
+        {"Label", label},
+        {"Concepto", label},
+        {"Descrição", label},
+        {"Bezeichnung", label},
+        {"Importe", amount},
+        {"Montante", amount},
+        {"Betrag", amount},
+        {"Category", category},
+        {"Categoría", category},
+        {"Categoria", category},
+        {"Kategorie", category},
     };
     for (const auto& [name, role] : known) {
         EXPECT_NE(said.find(name), std::string::npos) << name;

@@ -160,7 +160,9 @@ TEST_F(MortgagePaymentServiceTest, ANewSplitMovesTheDebitAndTheDebt) {
     EXPECT_EQ(error_of(mps::correct_payment(*database, same())), ApplicationError{Kind::MortgagePaymentConflict});
 }
 
-TEST_F(MortgagePaymentServiceTest, CategoriesOfManyTransactionsGoFiveHundredToAStatement) {
+// A list's page of many rows goes in one read: of its transactions only the payment is named, with
+// no category until one is stored.
+TEST_F(MortgagePaymentServiceTest, CategoriesOfManyTransactionsNameOnlyTheirPayments) {
     EXPECT_EQ(mps::payment_categories(*database, {}).value(),
               (std::unordered_map<domain::EntityId, std::optional<domain::EntityId>>{}));
     std::vector<domain::EntityId> ids;

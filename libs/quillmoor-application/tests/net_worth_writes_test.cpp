@@ -164,8 +164,9 @@ TEST_F(NetWorthWritesTest, LiabilitiesAreValuedArchivedAndDeleted) {
     namespace ls = liability_service;
     // A repaid debt is worth recording.
     EXPECT_EQ(error_of(ls::add_valuation(*database, id("car"), date("2024-01-01"), eur(0))), std::nullopt);
+    // One outstanding amount a day: a second one is refused as such, the first kept.
     EXPECT_EQ(error_of(ls::add_valuation(*database, id("car"), date("2024-01-01"), eur(5))),
-              ApplicationError{Kind::Repository});
+              ApplicationError{Kind::LiabilityValuationDateTaken});
     EXPECT_EQ(error_of(ls::add_valuation(*database, id("car"), date("2024-01-02"), eur(-5))),
               ApplicationError{DomainError{DomainError::Kind::NegativeLiabilityValuation}});
     EXPECT_EQ(error_of(ls::add_valuation(*database, id("far"), date("2024-01-02"), eur(5))),

@@ -12,26 +12,10 @@ namespace fs = std::filesystem;
 
 std::string_view debug_name(BackupErrorKind kind) noexcept {
     switch (kind) {
-    case BackupErrorKind::OperationInProgress: return "OperationInProgress";
-    case BackupErrorKind::DataFileInUse: return "DataFileInUse";
-    case BackupErrorKind::DataFileLockFailed: return "DataFileLockFailed";
-    case BackupErrorKind::FileInaccessible: return "FileInaccessible";
-    case BackupErrorKind::DestinationExists: return "DestinationExists";
-    case BackupErrorKind::BackupDamaged: return "BackupDamaged";
-    case BackupErrorKind::NotABackup: return "NotABackup";
-    case BackupErrorKind::BackupFromNewerVersion: return "BackupFromNewerVersion";
-    case BackupErrorKind::IncompatibleMigrations: return "IncompatibleMigrations";
-    case BackupErrorKind::InvalidReferences: return "InvalidReferences";
-    case BackupErrorKind::FileChangedSinceInspection: return "FileChangedSinceInspection";
-    case BackupErrorKind::SameAsOpenDatabase: return "SameAsOpenDatabase";
-    case BackupErrorKind::WalJournalPresent: return "WalJournalPresent";
-    case BackupErrorKind::BackupCreationFailed: return "BackupCreationFailed";
-    case BackupErrorKind::RestorePreparationFailed: return "RestorePreparationFailed";
-    case BackupErrorKind::RecoveryRequired: return "RecoveryRequired";
-    case BackupErrorKind::DataFileReadOnly: return "DataFileReadOnly";
-    case BackupErrorKind::RollbackJournalPresent: return "RollbackJournalPresent";
-    case BackupErrorKind::DataFileDamaged: return "DataFileDamaged";
-    case BackupErrorKind::Stopped: return "Stopped";
+#define QUILLMOOR_X(name) \
+    case BackupErrorKind::name: return #name;
+        QUILLMOOR_BACKUP_ERRORS(QUILLMOOR_X)
+#undef QUILLMOOR_X
     }
     return "Unknown";
 }

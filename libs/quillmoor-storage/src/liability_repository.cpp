@@ -318,7 +318,14 @@ Result<void> insert_valuation(Executor executor, const domain::LiabilityValuatio
     constexpr std::string_view sql =
         "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) "
         "VALUES (?1, ?2, ?3, ?4, ?5)";
+    // One outstanding amount a day: the editor sends the user to another date.
+    constexpr std::string_view taken_sql =
+        "SELECT EXISTS (SELECT 1 FROM liability_valuations WHERE liability_id = ?1 AND valuation_date = ?2)";
     return executor.run([&](Connection& connection) -> Result<void> {
+        auto taken = query_exists(connection, taken_sql, valuation.liability_id().to_string(),
+                                  stored_date_text(valuation.valuation_date()));
+        if (!taken) return fail(std::move(taken.error()));
+        if (*taken) return fail(ApplicationError::Kind::LiabilityValuationDateTaken);
         auto inserted = execute(connection, sql, valuation.id().to_string(), valuation.liability_id().to_string(),
                                 stored_date_text(valuation.valuation_date()), valuation.outstanding().amount_minor,
                                 valuation.outstanding().currency.code());

@@ -23,8 +23,8 @@ public:
 
     // The accounts are being loaded (true until the first result) or a write of the page
     // runs: the editor's and the panel's actions wait.
-    [[nodiscard]] bool busy() const { return window_.get_accounts_state(); }
-    void set_busy(bool busy) const { window_.set_accounts_state(busy); }
+    [[nodiscard]] bool busy() const { return window_.get_accounts_busy(); }
+    void set_busy(bool busy) const { window_.set_accounts_busy(busy); }
     // A confirmed reconciliation no longer matches the entries of its account.
     [[nodiscard]] bool reconciliation_mismatch() const { return window_.get_accounts_flag(); }
     void set_reconciliation_mismatch(bool mismatch) const { window_.set_accounts_flag(mismatch); }

@@ -73,14 +73,14 @@ void AccountsController::load_balance_chart() const {
     const std::uint64_t number = ++state_->chart_requests;
     auto request = balance_chart_request(chart_choices(*window), view(*window).chart_currency_index(),
                                          window->get_main_currency(), window->get_balance_chart_period_index());
-    window->set_balance_chart_loading(true);
+    window->set_balance_chart_busy(true);
     context_.runner->spawn([context = context_, database = database_, state = state_, request = std::move(request),
                             number, today = today_()] {
         auto chart = application::balance_chart::load(database, request.main_currency, request.currency,
                                                       request.period_index, today);
         context.post([chart = std::move(chart), state, number](MainWindow& target) {
             if (state->chart_requests != number) return;
-            target.set_balance_chart_loading(false);
+            target.set_balance_chart_busy(false);
             if (!chart) {
                 empty_chart(target);
                 target.set_balance_chart_message(text_of(chart_unavailable_text));

@@ -41,7 +41,7 @@ int share(domain::int128 spent, domain::int128 planned, domain::int128 scale, in
 }
 
 BudgetLineData row_of(QString name, QString key, QString id, const domain::Money& planned, const domain::Money& spent,
-                      const domain::Money& remaining, bool overspent, std::uint8_t locale) {
+                      const domain::Money& remaining, bool overspent, DataLanguage language, std::uint8_t locale) {
     const PercentFigures figures = percent_figures(spent.amount_minor, planned.amount_minor);
     BudgetLineData row;
     row.name = std::move(name);
@@ -50,7 +50,7 @@ BudgetLineData row_of(QString name, QString key, QString id, const domain::Money
     row.planned = text_of(format::format_money(planned.amount_minor, planned.currency.code(), locale));
     row.spent = text_of(format::format_money(spent.amount_minor, spent.currency.code(), locale));
     row.remaining = text_of(format::format_money(remaining.amount_minor, remaining.currency.code(), locale));
-    row.percent_text = text_of(percent_text(figures.tenths, locale));
+    row.percent_text = text_of(percent_text(figures.tenths, language));
     row.percent = figures.percent;
     row.progress = figures.progress;
     row.overspent = overspent;
@@ -64,10 +64,10 @@ PercentFigures percent_figures(domain::int128 spent, domain::int128 planned) {
     return PercentFigures{percent, std::min(percent, 100), share(spent, planned, 1000, 9999)};
 }
 
-std::string percent_text(int tenths, std::uint8_t locale) {
+std::string percent_text(int tenths, DataLanguage language) {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) {
-        text += format::decimal_mark(locale);
+        text += language == DataLanguage::English ? '.' : ',';
         text += static_cast<char>('0' + tenths % 10);
     }
     return text + " %";
@@ -128,14 +128,14 @@ std::vector<BudgetLineData> month_rows(const application::BudgetMonthView& view,
                                      std::string{pick_language(legacy_suffix, language)};
             rows.push_back(row_of(text_of(name), text_of(line.category_id.to_string()), text_of(line.id.to_string()),
                                   progress->planned(), progress->spent(), progress->remaining(), progress->overspent(),
-                                  locale));
+                                  language, locale));
         }
     }
     for (const auto& group : view.group_progress) {
         const std::string name =
             application::category_display::group_display_name_by_key(group.group_key, view.categories, language);
         rows.push_back(row_of(text_of(name), text_of(group.group_key), text_of(group.group_line_id.to_string()),
-                              group.planned, group.spent, group.remaining, group.overspent, locale));
+                              group.planned, group.spent, group.remaining, group.overspent, language, locale));
     }
     order_rows(rows);
     return rows;

@@ -30,9 +30,10 @@ struct PercentFigures {
 };
 [[nodiscard]] PercentFigures percent_figures(domain::int128 spent, domain::int128 planned);
 
-// "85,5 %", "100 %", "85.5 %" in en-US: the decimal mark is the regional format's,
-// whatever the UI language.
-[[nodiscard]] std::string percent_text(int tenths, std::uint8_t locale);
+// "85,5 %", "100 %", "85.5 %" in English: a share is a word of the page's language, so its
+// decimal mark is the language's (a point in English, a comma in the others), whatever the
+// regional format writes the amounts beside it with.
+[[nodiscard]] std::string percent_text(int tenths, DataLanguage language);
 
 // A row's one status, in the order the table and the legend rank them.
 enum class LineStatus : std::uint8_t { exceeded, limit_reached, to_watch, within_limits };

@@ -40,6 +40,13 @@ inline constexpr LanguageTable trailing_minus_texts{
     .es = "El signo menos va delante de las cifras: escriba, por ejemplo, {example}.",
     .pt = "O sinal de menos vai antes dos algarismos: escreva, por exemplo, {example}.",
     .de = "Das Minuszeichen steht vor den Ziffern: Schreiben Sie zum Beispiel {example}."};
+// A sign set apart from its figures by a space: it stands against them.
+inline constexpr LanguageTable spaced_sign_texts{
+    .fr = "Le signe se place contre les chiffres, sans espace : écrivez par exemple {example}.",
+    .en = "The sign goes right before the digits, with no space: write, for example, {example}.",
+    .es = "El signo va junto a las cifras, sin espacio: escriba, por ejemplo, {example}.",
+    .pt = "O sinal fica junto aos algarismos, sem espaço: escreva, por exemplo, {example}.",
+    .de = "Das Vorzeichen steht ohne Leerzeichen vor den Ziffern: Schreiben Sie zum Beispiel {example}."};
 // A currency typed with the figures.
 inline constexpr LanguageTable currency_mark_texts{
     .fr = "Saisissez le montant sans sa devise, par exemple {example}.",

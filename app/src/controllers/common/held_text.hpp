@@ -65,6 +65,13 @@ struct FieldRefusal {
     std::string_view cause{};
 };
 
+// The refusal of `field` that the fixed sentence `text` words (a French constant, which the
+// window's message table translates), withdrawn once the field reads.
+template <typename Field>
+[[nodiscard]] FieldRefusal<Field> sentence_refusal(Field field, std::string_view text) {
+    return {.field = field, .wording = [text](DataLanguage) { return std::string{text}; }};
+}
+
 // The refusal of the service's `error` worded by `words`, under the field `fields` gives its
 // kind: only the next press judges it again.
 template <typename Field>

@@ -236,6 +236,7 @@ const LanguageTable& amount_sentence(AmountField field, AmountFault fault) {
     case AmountFault::missing: return missing_amount_texts;
     case AmountFault::trailing_minus: return trailing_minus_texts;
     case AmountFault::currency_mark: return currency_mark_texts;
+    case AmountFault::spaced_sign: return spaced_sign_texts;
     }
     return unreadable_amount_texts;
 }
@@ -337,8 +338,13 @@ std::string amount_fault_refusal(AmountField field, format::AmountFault fault, D
     // A budget's own sentence shows a month's amount; every other example is the same figure.
     const bool budget_own = field == AmountField::budget_line_amount && own_sentence(field, fault) != nullptr;
     const std::int64_t example_cents = budget_own ? 50000 : 123456;
-    // The minus's place is shown with a negative amount.
-    const std::string_view minus = fault == AmountFault::trailing_minus ? "-" : "";
+    // The minus's place is shown with a negative amount, a sign's with a sign the field reads:
+    // a minus where a negative amount reads, else a plus where a sign reads at all.
+    const bool sign_read = rule_of(field).typed_sign == format::TypedSign::read;
+    const bool negative_read = sign_read && rule_of(field).sign == format::AmountSign::any;
+    std::string_view minus;
+    if (fault == AmountFault::trailing_minus || (fault == AmountFault::spaced_sign && negative_read)) minus = "-";
+    if (fault == AmountFault::spaced_sign && sign_read && !negative_read) minus = "+";
     return with_example(sentence, std::string{minus} + amount_example(example_cents, currency_code));
 }
 

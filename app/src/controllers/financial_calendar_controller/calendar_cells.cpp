@@ -297,6 +297,22 @@ EventRow event_row(const CalendarEvent& event, const std::unordered_map<domain::
     return row;
 }
 
+std::vector<std::string> heard_events(CalendarDate day, std::span<const CalendarEvent> events,
+                                      const std::unordered_map<domain::EntityId, std::string>& account_names,
+                                      DataLanguage language) {
+    std::vector<std::string> heard;
+    for (const auto& event : events) {
+        if (event.date != day) continue;
+        const EventRow row = event_row(event, account_names, language);
+        std::string text = row.title;
+        if (!row.amount_text.empty()) text += (text.empty() ? "" : " ") + row.amount_text;
+        const bool flagged = row.cancelled || event.status == CalendarEventStatus::SourceToVerify;
+        if (flagged) text += " (" + row.status_label + ")";
+        heard.push_back(std::move(text));
+    }
+    return heard;
+}
+
 std::string month_title(CalendarDate month, DataLanguage language) {
     return calendar::month_view(month.year(), static_cast<std::int32_t>(month.month()), language).title;
 }

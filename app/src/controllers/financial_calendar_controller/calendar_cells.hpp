@@ -90,6 +90,13 @@ struct EventRow {
                                  const std::unordered_map<domain::EntityId, std::string>& account_names,
                                  DataLanguage language);
 
+// What a screen reader hears of each event on `day`, in the order the day's card lists them:
+// its title and amount, and its state where the cell flags it ("Loyer −950,00 €",
+// "Loyer −950,00 € (Annulé)").
+[[nodiscard]] std::vector<std::string> heard_events(
+    domain::CalendarDate day, std::span<const domain::CalendarEvent> events,
+    const std::unordered_map<domain::EntityId, std::string>& account_names, DataLanguage language);
+
 // "Mars 2026"; "Mardi 10 Mars 2026".
 [[nodiscard]] std::string month_title(domain::CalendarDate month, DataLanguage language);
 [[nodiscard]] std::string long_date(domain::CalendarDate date, DataLanguage language);

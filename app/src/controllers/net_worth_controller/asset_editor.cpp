@@ -143,15 +143,7 @@ void AssetEditor::add_asset_valuation(const QString& asset_id, const QString& da
         self.context_.post([self, error, session, day = read.date](MainWindow& window) {
             self.state_->valuing_asset = false;
             self.show_busy(window);
-            if (error && error->kind() == ApplicationError::Kind::AssetValuationDateTaken) {
-                self.refuse(window, valuation_date_taken(day));
-                self.state_->taken_valuation_date = day;
-                return;
-            }
-            if (error) {
-                self.refuse(window, *error, asset_valuation_error_text, asset_valuation_error_fields);
-                return;
-            }
+            if (error) return self.refuse_valuation(window, *error, asset_valuation, day);
             self.state_->asset_valued_in_session = session;
             window.set_asset_valuation_amount(QString());
             self.after_own_write(window, refresh::Change::net_worth);

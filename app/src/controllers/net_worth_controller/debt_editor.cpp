@@ -16,6 +16,7 @@
 #include "controllers/net_worth_controller/loan_saves.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "controllers/net_worth_controller/valuation_refusals.hpp"
 #include "controllers/refresh.hpp"
 #include "quillmoor/application/liability_service.hpp"
 
@@ -102,22 +103,20 @@ void DebtEditor::add_liability_valuation(const QString& liability_id, const QStr
     const std::uint64_t session = state.editor_session;
     context_.runner->spawn([self = *this, read = *read, session] {
         auto added = application::liability_service::add_valuation(self.database_, read.item, read.date, read.amount);
-        self.context_.post([self, failure = failure_of(added), id = read.item, session](MainWindow& window) {
-            PageState& state = *self.state_;
-            state.valuing_liability = false;
-            self.show_busy(window);
-            if (failure) {
-                self.refuse(window, save_failure_text(*failure, add_valuation_failed_text));
-                return;
-            }
-            state.liability_valued_in_session = session;
-            self.after_own_write(window, refresh::Change::net_worth);
-            // The editor shows the new valuation only while it still shows this liability.
-            if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
-                window.set_outstanding_principal_amount(QString());
-                self.part<LoanEditor>().load_mortgage(id_text(id));
-            }
-        });
+        self.context_.post(
+            [self, failure = failure_of(added), id = read.item, day = read.date, session](MainWindow& window) {
+                PageState& state = *self.state_;
+                state.valuing_liability = false;
+                self.show_busy(window);
+                if (failure) return self.refuse_valuation(window, *failure, liability_valuation, day);
+                state.liability_valued_in_session = session;
+                self.after_own_write(window, refresh::Change::net_worth);
+                // The editor shows the new valuation only while it still shows this liability.
+                if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
+                    window.set_outstanding_principal_amount(QString());
+                    self.part<LoanEditor>().load_mortgage(id_text(id));
+                }
+            });
     });
 }
 

@@ -154,17 +154,14 @@ bool EditorForms::form_refusal_mended(MainWindow& window, const common::HeldText
                                               .acquisition_cost = window.get_asset_form_acquisition_cost(),
                                               .valuation_date = window.get_asset_form_valuation_date(),
                                               .initial_value = window.get_asset_form_current_value()});
-    } else if (mode == EditorMode::asset && field == EditorField::valuation_date && state_->taken_valuation_date) {
-        // A day that already has a valuation: refused until the date typed is another.
-        mended = format::parse_user_date_opt(window.get_asset_valuation_date().trimmed().toStdString()) !=
-                 state_->taken_valuation_date;
     } else if (mode == EditorMode::asset) {
-        // A stored asset's valuation: its date, then its value in the asset's currency.
+        // A stored asset's valuation: its date, then its value in the asset's currency; a day
+        // that already has a valuation until the date typed is another.
         mended =
             valuation_refusal_mended(field,
                                      valuation_texts(view(window).editor_asset_id(), window.get_asset_valuation_date(),
                                                      window.get_asset_valuation_amount()),
-                                     asset_valuation);
+                                     asset_valuation, state_->taken_valuation_date);
     } else if (mode == EditorMode::new_liability &&
                liability_kind_of_index(window.get_liability_form_kind_index()) != domain::LiabilityKind::Mortgage) {
         const LoanEditorView loan{window};
@@ -182,7 +179,7 @@ bool EditorForms::form_refusal_mended(MainWindow& window, const common::HeldText
             field,
             valuation_texts(view(window).editor_liability_id(), window.get_outstanding_principal_date(),
                             window.get_outstanding_principal_amount(), false),
-            liability_valuation);
+            liability_valuation, state_->taken_valuation_date);
     }
     return mended;
 }

@@ -49,19 +49,6 @@ FieldRefusal reference_order_refusal(EditorField typed_last, bool running, domai
             .mending = common::Mending::recheck};
 }
 
-FieldRefusal valuation_date_taken(domain::CalendarDate taken) {
-    return {.field = EditorField::valuation_date, .wording = [taken](DataLanguage language) {
-                std::string text{pick_language(valuation_date_taken_texts, language)};
-                constexpr std::string_view placeholder = "{date}";
-                text.replace(text.find(placeholder), placeholder.size(), format::unbroken(format::format_date(taken)));
-                return text;
-            }};
-}
-
-namespace {
-
-// The amount typed in the form's `field`, read by the rule of `typed`, or its refusal under
-// that field, worded with an example in the currency.
 std::expected<domain::Money, FieldRefusal> amount_read(EditorField field, common::AmountField typed,
                                                        const QString& text, const domain::Currency& currency) {
     auto read = common::read_amount_field(typed, text.trimmed().toStdString(), currency);
@@ -72,7 +59,6 @@ std::expected<domain::Money, FieldRefusal> amount_read(EditorField field, common
         }});
 }
 
-// The date typed in the form's `field`, or its refusal under that field.
 std::expected<domain::CalendarDate, FieldRefusal> date_read(EditorField field, common::DateField typed,
                                                             const QString& text) {
     auto read = common::read_date_field(typed, text.trimmed().toStdString());
@@ -82,6 +68,8 @@ std::expected<domain::CalendarDate, FieldRefusal> date_read(EditorField field, c
                          return common::date_fault_refusal(typed, fault, language);
                      }});
 }
+
+namespace {
 
 // What the new asset and debt forms lead with: their currency, then an optional date and an
 // optional amount in it, each refused under its own field; a zero amount is refused where
@@ -155,28 +143,6 @@ std::expected<DebtFormValues, FieldRefusal> read_debt_form(const DebtFormTexts& 
     if (!lead) return std::unexpected(std::move(lead.error()));
     return DebtFormValues{.currency = lead->currency, .start = lead->date, .amount = lead->amount};
 }
-
-std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form, const ValuationKind& kind) {
-    const auto id = id_of(form.item_id);
-    if (!id) return std::unexpected(fixed_refusal(EditorField::valuation_date, kind.input_text));
-    const auto day = date_read(EditorField::valuation_date, kind.typed_date, form.date);
-    if (!day) return std::unexpected(day.error());
-    if (form.currency == nullptr) return std::unexpected(fixed_refusal(EditorField::none, kind.not_found_text));
-    auto amount = amount_read(kind.amount_field, kind.typed_amount, form.amount, *form.currency);
-    if (!amount) return std::unexpected(std::move(amount.error()));
-    return ValuationValues{.item = *id, .date = *day, .amount = std::move(*amount)};
-}
-
-namespace {
-
-// A refusal of one of `fields` no longer holds once the form reads or stops at another field.
-template <typename Read>
-bool mended(EditorField field, std::span<const EditorField> fields, const Read& read) {
-    if (std::ranges::find(fields, field) == fields.end()) return false;
-    return read.has_value() || read.error().field != field;
-}
-
-}  // namespace
 
 bool asset_name_reads(const QString& name) {
     return domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidAssetName,
@@ -286,18 +252,13 @@ std::optional<FieldRefusal> service_check_refusal(const application::Application
 bool asset_refusal_mended(EditorField field, const AssetFormTexts& form) {
     using enum EditorField;
     static constexpr std::array fields{currency, acquisition_date, acquisition_cost, valuation_date, initial_value};
-    return mended(field, fields, read_asset_form(form));
+    return mended_by_reading(field, fields, read_asset_form(form));
 }
 
 bool debt_refusal_mended(EditorField field, const DebtFormTexts& form) {
     using enum EditorField;
     static constexpr std::array fields{currency, start_date, principal};
-    return mended(field, fields, read_debt_form(form));
-}
-
-bool valuation_refusal_mended(EditorField field, const ValuationTexts& form, const ValuationKind& kind) {
-    const std::array fields{EditorField::valuation_date, kind.amount_field};
-    return mended(field, fields, read_valuation(form, kind));
+    return mended_by_reading(field, fields, read_debt_form(form));
 }
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

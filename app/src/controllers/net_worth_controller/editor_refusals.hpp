@@ -2,6 +2,7 @@
 
 #include <QtCore/QString>
 
+#include <algorithm>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -48,52 +49,6 @@ using FieldRefusal = common::FieldRefusal<EditorField>;
 // leaves the keyboard where the user types.
 inline constexpr EditorField loan_fields_checked_at_each_edit[] = {
     EditorField::start_date, EditorField::first_installment, EditorField::payment_day, EditorField::outstanding};
-
-// The loan forms' table of the services' refusals: the field each kind stands under (none:
-// above the footer, for what no field of the form causes).
-inline constexpr common::ErrorField<EditorField> loan_error_fields[] = {
-    {application::ApplicationError::Kind::MortgageInitialReferenceDateOutOfOrder, EditorField::start_date},
-    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::account},
-    {application::ApplicationError::Kind::LiabilityOwnerNotInHousehold, EditorField::owners},
-    {application::ApplicationError::Kind::MortgageValuationDateOutOfOrder, EditorField::valuation_date},
-    {application::ApplicationError::Kind::LinkedAssetNotInHousehold, EditorField::linked_asset},
-    {domain::DomainError::Kind::MortgageCurrencyMismatch, EditorField::account},
-    {domain::DomainError::Kind::LiabilityWithoutOwners, EditorField::owners},
-    {domain::DomainError::Kind::InvalidLiabilityName, EditorField::name},
-    {application::ApplicationError::Kind::DetailedMortgageConflict, EditorField::none},
-    {application::ApplicationError::Kind::MortgageChanged, EditorField::none},
-    {application::ApplicationError::Kind::MortgageArchived, EditorField::none},
-    {application::ApplicationError::Kind::DiskFull, EditorField::none},
-    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
-    {application::ApplicationError::Kind::Repository, EditorField::none},
-};
-// A stored asset's valuation: a day that has one already stands under the date.
-inline constexpr common::ErrorField<EditorField> asset_valuation_error_fields[] = {
-    {application::ApplicationError::Kind::AssetValuationDateTaken, EditorField::valuation_date},
-    {domain::DomainError::Kind::NegativeFinancialAssetValue, EditorField::initial_value},
-    {application::ApplicationError::Kind::AssetNotFound, EditorField::none},
-    {application::ApplicationError::Kind::DiskFull, EditorField::none},
-    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
-    {application::ApplicationError::Kind::Repository, EditorField::none},
-};
-// A financial asset's movement reversed from its row: no field of the editor causes these,
-// each stands above the footer, by the detail's list.
-inline constexpr common::ErrorField<EditorField> reversal_error_fields[] = {
-    {domain::DomainError::Kind::InvalidCurrency, EditorField::none},
-    {domain::DomainError::Kind::CurrencyMismatch, EditorField::none},
-    {domain::DomainError::Kind::NegativeFinancialAssetValue, EditorField::none},
-    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::none},
-    {application::ApplicationError::Kind::AssetNotFound, EditorField::none},
-    {application::ApplicationError::Kind::FinancialAssetMovementAlreadyCorrected, EditorField::none},
-    {application::ApplicationError::Kind::FinancialAssetMovementReconciled, EditorField::none},
-    {application::ApplicationError::Kind::FinancialAssetCorrectionAmbiguous, EditorField::none},
-    {application::ApplicationError::Kind::FinancialAssetMovementNotFound, EditorField::none},
-    {application::ApplicationError::Kind::FinancialAssetOperationConflict, EditorField::none},
-    {application::ApplicationError::Kind::FinancialAssetValueUnknown, EditorField::none},
-    {application::ApplicationError::Kind::DiskFull, EditorField::none},
-    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
-    {application::ApplicationError::Kind::Repository, EditorField::none},
-};
 
 // The amounts the forms refuse, each naming its field and what it takes.
 using common::acquisition_cost_texts;
@@ -216,45 +171,6 @@ struct DebtFormValues {
 };
 [[nodiscard]] std::expected<DebtFormValues, FieldRefusal> read_debt_form(const DebtFormTexts& form);
 
-// A valuation of a stored asset, or a debt's outstanding principal on a date: the item's id,
-// the date and the amount typed, and the item's currency (none where the page does not list
-// it). What the two differ in: their refusals and the field the amount stands in.
-struct ValuationTexts {
-    QString item_id;
-    QString date;
-    QString amount;
-    const domain::Currency* currency = nullptr;
-};
-struct ValuationKind {
-    // An item or a date that is none, and an item the page does not list.
-    std::string_view input_text;
-    std::string_view not_found_text;
-    // The date's and the amount's rules of reading (an asset observed worth nothing is no
-    // observation: a debt may well be paid off).
-    common::DateField typed_date;
-    common::AmountField typed_amount;
-    EditorField amount_field;
-};
-inline constexpr ValuationKind asset_valuation{.input_text = asset_valuation_input_text,
-                                               .not_found_text = asset_not_found_text,
-                                               .typed_date = common::DateField::asset_new_valuation_date,
-                                               .typed_amount = common::AmountField::asset_valuation_value,
-                                               .amount_field = EditorField::initial_value};
-inline constexpr ValuationKind liability_valuation{.input_text = liability_valuation_input_text,
-                                                   .not_found_text = liability_not_found_text,
-                                                   .typed_date = common::DateField::debt_valuation_date,
-                                                   .typed_amount = common::AmountField::debt_valuation_amount,
-                                                   .amount_field = EditorField::outstanding};
-struct ValuationValues {
-    domain::EntityId item;
-    domain::CalendarDate date;
-    domain::Money amount;
-};
-// The id and the date, then the item's currency, then the amount (more than zero where the
-// kind refuses zero, else zero or more), in that order; the refusal of the first that does not read.
-[[nodiscard]] std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts& form,
-                                                                          const ValuationKind& kind);
-
 // A loan's start (a running loan's reference date) on or after its first installment: refused
 // under whichever of the two dates the user typed last (`typed_last`, the start or the first
 // installment), naming the other one's date and saying which way to move it. The form checks it
@@ -286,20 +202,25 @@ inline constexpr LanguageTable first_installment_before_reference_texts{
 [[nodiscard]] FieldRefusal reference_order_refusal(EditorField typed_last, bool running, domain::CalendarDate reference,
                                                    domain::CalendarDate first_installment);
 
-// A stored asset that is not financial takes one valuation a day: a second one on `taken`
-// is refused under its date, naming the valuation of that day and asking for another date.
-inline constexpr LanguageTable valuation_date_taken_texts{
-    .fr = "Cet actif a déjà une valorisation au {date} : choisissez une autre date.",
-    .en = "This asset already has a valuation on {date}: choose another date.",
-    .es = "Este activo ya tiene una valoración el {date}: elija otra fecha.",
-    .pt = "Este ativo já tem uma avaliação em {date}: escolha outra data.",
-    .de = "Dieses Vermögen hat am {date} bereits eine Bewertung: Wählen Sie ein anderes Datum."};
-[[nodiscard]] FieldRefusal valuation_date_taken(domain::CalendarDate taken);
+// The amount typed in a form's `field`, read by the rule of `typed`, or its refusal under that
+// field, worded with an example in the currency; the same for a date.
+[[nodiscard]] std::expected<domain::Money, FieldRefusal> amount_read(EditorField field, common::AmountField typed,
+                                                                     const QString& text,
+                                                                     const domain::Currency& currency);
+[[nodiscard]] std::expected<domain::CalendarDate, FieldRefusal> date_read(EditorField field, common::DateField typed,
+                                                                          const QString& text);
+
+// A refusal of one of a form's `fields` no longer holds once the form reads (`read`) or stops
+// at another field.
+template <typename Read>
+[[nodiscard]] bool mended_by_reading(EditorField field, std::span<const EditorField> fields, const Read& read) {
+    if (std::ranges::find(fields, field) == fields.end()) return false;
+    return read.has_value() || read.error().field != field;
+}
 
 // Whether the refusal of `field` of one of these forms no longer holds: the form now reads,
 // or stops at another field. False for a field the form does not read.
 [[nodiscard]] bool asset_refusal_mended(EditorField field, const AssetFormTexts& form);
 [[nodiscard]] bool debt_refusal_mended(EditorField field, const DebtFormTexts& form);
-[[nodiscard]] bool valuation_refusal_mended(EditorField field, const ValuationTexts& form, const ValuationKind& kind);
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -9,6 +9,7 @@
 #include "main_window.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 #include "quillmoor/domain/money.hpp"
+#include "text_of.hpp"
 
 // Small helpers the net-worth page's parts share.
 namespace quillmoor::app::controllers::net_worth_controller {

@@ -17,6 +17,7 @@
 #include "controllers/net_worth_controller/loan_plan_dates.hpp"
 #include "controllers/net_worth_controller/loan_plan_texts.hpp"
 #include "controllers/net_worth_controller/loan_projection.hpp"
+#include "controllers/net_worth_controller/loan_saves.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "format.hpp"
@@ -300,6 +301,12 @@ void LoanEditor::show_loan_lines(MainWindow& window) const {
     loan.set_counted_installments(counted_installments_text(lines.counted, language));
     loan.set_next_installment(revised ? next_installment_text(lines.next_installment, *lines.today, language)
                                       : QString());
+    // A change of terms among the installments still expected: each payment with the dates
+    // it applies between, as the table debits them.
+    if (lines.payment_runs.size() >= 2) {
+        loan.set_summary_monthly_payment(payment_runs_text(lines.payment_runs, false, language));
+        loan.set_summary_installment_total(payment_runs_text(lines.payment_runs, true, language));
+    }
 }
 
 bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const {

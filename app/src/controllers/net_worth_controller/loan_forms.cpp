@@ -415,12 +415,23 @@ bool loan_field_mended(const LoanFormFields& form, EditorField refused) {
 }
 
 std::optional<std::string_view> payment_day_problem(const domain::AmortizationTerms& terms, bool change_of_terms) {
-    if (terms.payment_day < 1 || terms.payment_day > 31) return payment_day_range_text;
-    const auto first = domain::amortization::installment_date(terms.first_payment_date, terms.payment_day, 0);
-    if (first && *first != terms.first_payment_date) {
+    return payment_day_problem(terms.first_payment_date, terms.payment_day, change_of_terms);
+}
+
+std::optional<std::string_view> payment_day_problem(CalendarDate first_installment, std::uint32_t payment_day,
+                                                    bool change_of_terms) {
+    if (payment_day < 1 || payment_day > 31) return payment_day_range_text;
+    const auto first =
+        domain::amortization::installment_date(first_installment, static_cast<std::uint8_t>(payment_day), 0);
+    if (first && *first != first_installment) {
         return change_of_terms ? payment_day_change_mismatch_text : payment_day_mismatch_text;
     }
     return std::nullopt;
+}
+
+Result<CalendarDate> read_loan_first_installment(const LoanFormFields& form) {
+    return form.change_of_terms() ? date_of(common::DateField::loan_change_date, form.change_date)
+                                  : date_of(common::DateField::loan_first_installment, form.first_payment_date);
 }
 
 Result<CalendarDate> read_loan_reference_date(const LoanFormFields& form) {

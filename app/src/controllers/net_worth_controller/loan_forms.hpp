@@ -150,6 +150,11 @@ struct LoanFormFields {
 // its effective date. None when it is right.
 [[nodiscard]] std::optional<std::string_view> payment_day_problem(const domain::AmortizationTerms& terms,
                                                                   bool change_of_terms);
+// The same of a payment day and a first installment read on their own.
+[[nodiscard]] std::optional<std::string_view> payment_day_problem(domain::CalendarDate first_installment,
+                                                                  std::uint32_t payment_day, bool change_of_terms);
+// The first installment the form types: a new loan's, or a change's effective date.
+[[nodiscard]] application::Result<domain::CalendarDate> read_loan_first_installment(const LoanFormFields& form);
 // The date the loan's principal is known from: the start of a new loan, the reference
 // date of a running one.
 [[nodiscard]] application::Result<domain::CalendarDate> read_loan_reference_date(const LoanFormFields& form);

@@ -138,10 +138,26 @@ QString months_text(std::uint32_t months, DataLanguage language) {
     return text_of(pick_language(months == 1 ? one : many, language)).arg(months);
 }
 
+namespace {
+
+constexpr LanguageTable applies_from{.fr = "%1 à partir du %2",
+                                     .en = "%1 from %2",
+                                     .es = "%1 a partir del %2",
+                                     .pt = "%1 a partir de %2",
+                                     .de = "%1 ab %2"};
+constexpr LanguageTable applies_until{
+    .fr = "%1 jusqu’au %2", .en = "%1 until %2", .es = "%1 hasta el %2", .pt = "%1 até %2", .de = "%1 bis %2"};
+
+}  // namespace
+
 QString terms_summary_text(const MortgagePlanRevision& revision, DataLanguage language) {
-    return rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
-           months_text(revision.terms.duration_months, language) + QStringLiteral(" · ") +
-           revision_payment(revision, true);
+    // The terms a form replaces say from when they apply, as the payment they give differs
+    // from the one the installments before them debit.
+    return text_of(pick_language(applies_from, language))
+        .arg(rate_text(revision.terms.annual_rate_bps) + QStringLiteral(" % · ") +
+                 months_text(revision.terms.duration_months, language) + QStringLiteral(" · ") +
+                 revision_payment(revision, true),
+             date_text(revision.effective_from));
 }
 
 QString terms_history_text(std::span<const MortgagePlanRevision> revisions, CalendarDate today, DataLanguage language) {
@@ -262,6 +278,44 @@ std::optional<ProjectionTexts> stored_plan_table(std::span<const application::mo
         table.push_back(LoanTableRow{row, row.number + first_changed - 1, LoanTableRow::State::Expected});
     }
     return loan_table_texts(table, change.monthly_payment);
+}
+
+std::vector<PaymentRun> payment_runs(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+                                     std::span<const application::mortgage_service::LoanTableRow> table) {
+    using State = application::mortgage_service::LoanTableRow::State;
+    std::vector<PaymentRun> runs;
+    // Whether the run's installment is still that of its first row, which may carry a first
+    // period's own interest: its second row, a regular one, gives it.
+    bool first_row_only = false;
+    for (const auto& entry : table) {
+        if (entry.state != State::Expected) continue;
+        const auto found = std::ranges::find(installments, entry.installment_number,
+                                             &storage::mortgage_schedule::ScheduleInstallment::installment_number);
+        if (found == installments.end()) continue;
+        const Money level{entry.row.payment.currency, found->level_payment_minor};
+        if (runs.empty() || runs.back().level != level) {
+            runs.push_back(PaymentRun{level, entry.row.payment, entry.row.date, entry.row.date});
+            first_row_only = true;
+            continue;
+        }
+        if (first_row_only && !found->last_of_revision) runs.back().installment = entry.row.payment;
+        first_row_only = false;
+        runs.back().until = entry.row.date;
+    }
+    return runs;
+}
+
+QString payment_runs_text(std::span<const PaymentRun> runs, bool whole_installment, DataLanguage language) {
+    const auto shown = [&](const PaymentRun& run) { return money(whole_installment ? run.installment : run.level); };
+    if (runs.empty()) return {};
+    if (runs.size() == 1) return shown(runs.front());
+    QStringList parts;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const bool last = i + 1 == runs.size();
+        parts << text_of(pick_language(last ? applies_from : applies_until, language))
+                     .arg(shown(runs[i]), date_text(last ? runs[i].from : runs[i].until));
+    }
+    return parts.join(QStringLiteral(" · "));
 }
 
 std::optional<Money> payment_in_force(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,

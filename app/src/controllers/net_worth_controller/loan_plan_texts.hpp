@@ -38,8 +38,8 @@ namespace quillmoor::app::controllers::net_worth_controller {
                                           DataLanguage language);
 // A duration as the language writes it: "240 mois", "240 months", "1 Monat".
 [[nodiscard]] QString months_text(std::uint32_t months, DataLanguage language);
-// "3,30 % · 240 mois · 1 234,56 €" of one revision (a payment of 0 when its terms give no
-// schedule).
+// "3,30 % · 240 mois · 1 234,56 € · à partir du 05/07/2024" of one revision, with the
+// installment it takes effect from (a payment of 0 when its terms give no schedule).
 [[nodiscard]] QString terms_summary_text(const storage::detailed_mortgage::MortgagePlanRevision& revision,
                                          DataLanguage language);
 // One line per revision, "●" marking the last one in force on `today`.
@@ -50,8 +50,24 @@ namespace quillmoor::app::controllers::net_worth_controller {
 // counted as paid as planned though never posted, or still expected.
 enum class AmortizationRowState : int { none = 0, posted = 1, counted = 2, expected = 3 };
 
+// A run of the installments still expected that debit one level payment: that payment, the
+// whole installment of a regular one of the run (its insurance with it), and the dates of its
+// first and last installments.
+struct PaymentRun {
+    domain::Money level;
+    domain::Money installment;
+    domain::CalendarDate from;
+    domain::CalendarDate until;
+
+    friend bool operator==(const PaymentRun&, const PaymentRun&) = default;
+};
+
 // What a projection shows: the nine summary texts and the schedule's rows.
 struct ProjectionTexts {
+    // Of a stored loan, the runs of its expected installments by level payment: two or more
+    // when a change of terms takes effect among them, whose summary then says from when each
+    // payment applies.
+    std::vector<PaymentRun> payment_runs{};
     // Of a stored loan's table, the runs of installments it counts as paid as planned;
     // none for a new loan.
     std::optional<std::vector<application::mortgage_service::CountedRange>> counted{};
@@ -84,6 +100,16 @@ struct ProjectionTexts {
 [[nodiscard]] std::optional<ProjectionTexts> stored_plan_table(
     std::span<const application::mortgage_service::LoanTableRow> stored, std::uint32_t first_changed,
     const domain::AmortizationSchedule& change, domain::CalendarDate today);
+// The runs of the expected rows of a stored loan's table, by the level payment of the
+// revision each installment belongs to, in date order.
+[[nodiscard]] std::vector<PaymentRun> payment_runs(
+    std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
+    std::span<const application::mortgage_service::LoanTableRow> table);
+// "1 159,92 € jusqu’au 05/06/2024 · 1 120,85 € à partir du 05/07/2024": each run's level
+// payment (or whole installment) with the dates it applies between; the one payment alone
+// when there is one run.
+[[nodiscard]] QString payment_runs_text(std::span<const PaymentRun> runs, bool whole_installment,
+                                        DataLanguage language);
 // The level payment of a stored plan as it stands: that of the installment the table
 // expects next, else of the plan's last installment.
 [[nodiscard]] std::optional<domain::Money> payment_in_force(

@@ -14,6 +14,7 @@
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/loan_plan_dates.hpp"
 #include "controllers/net_worth_controller/loan_plan_texts.hpp"
+#include "controllers/net_worth_controller/loan_rechecks.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 
@@ -68,61 +69,46 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
     part<LoanEditor>().withdraw_mended_loan_refusal(*window);
     const LoanFormFields form = loan_form_fields(*window);
     auto terms = read_detailed_loan_form(form);
-    if (!terms) {
-        refuse_projection(*window, ProjectionRows::cleared);
-        // A form still being filled in is not wrong: while it is typed, the notice waits until
-        // the field the reading stops at holds something. Asked for the schedule, it says why
-        // none opens.
-        if (!open_schedule && loan_field_left_blank(form, unreadable_loan_field(form))) loan.set_terms_invalid(false);
-        return;
-    }
     const bool change = form.change_of_terms();
-    // A fault of one field the form can name goes on the status line, in place of the
-    // notice that only says the terms do not hold.
-    const auto refused_check = [&](FieldRefusal refusal) {
-        window->set_loan_projection_valid(false);
-        loan.set_terms_invalid(false);
-        window->set_amortization_rows(std::vector<AmortizationData>{});
-        refuse(*window, std::move(refusal));
-        finish_schedule(*window, false);
-    };
-    const auto named_fault = [&](std::string_view text, EditorField field) {
-        refused_check(rechecked_refusal(field, text));
-    };
     const auto id = id_of(view(*window).editor_liability_id());
     const auto account = account_at(state.loan_accounts, loan.account_index());
     // Until a term changes, a stored loan shows the plan in force.
-    const bool in_force = change && plan_untouched(*terms, account);
-    const auto change_problem = change && !in_force && state.loaded_limits
-                                    ? change_date_problem(*state.loaded_limits, terms->first_payment_date)
-                                    : std::nullopt;
-    if (change_problem) return named_fault(*change_problem, EditorField::first_installment);
-    if (!change) {
-        const auto reference = read_loan_reference_date(form);
-        if (!reference) return refuse_projection(*window, ProjectionRows::cleared);
-        if (!(*reference < terms->first_payment_date)) {
-            return refused_check(reference_order_refusal(state.loan_date_typed_last, form.under_way(), *reference,
-                                                         terms->first_payment_date));
-        }
-        // Terms the save would refuse show no figures: the refusal says why, under its field.
-        if (auto refusal = failed_check(LimitCheck::outstanding_above_known_principal, running_loan_facts(form))) {
-            refuse_projection(*window, ProjectionRows::cleared);
-            return refuse(*window, std::move(*refusal));
-        }
-    }
-    if (const auto problem = payment_day_problem(*terms, change))
-        return named_fault(*problem, EditorField::payment_day);
-    // Every check of the form above passed, so a refusal of one of them on the status line is
-    // mended and goes; a refusal of the debit account goes once an account is chosen. A
-    // refusal only the save judges (any other line) stays until the next press of the
-    // button: a refusal goes once its cause is mended, not before.
+    const bool in_force = change && terms && plan_untouched(*terms, account);
+    // Each check made at each edit is judged from its own fields, whatever else the form
+    // holds: its refusal goes as soon as they agree, and stays while they disagree. A form
+    // still being filled in is not wrong: the refusals come once its terms read, every check
+    // that fails then under its own field, the first of the table said on the line.
+    std::vector<FieldRefusal> failed = failed_rechecks(
+        {.form = form, .limits = state.loaded_limits, .in_force = in_force, .typed_last = state.loan_date_typed_last});
     std::vector<EditorField> mended;
     for (const common::HeldText* const held : held_refusals(*window)) {
         const auto field = static_cast<EditorField>(held->field);
-        if (held->mending == common::Mending::recheck || (account && field == EditorField::account))
+        const bool still_refused =
+            std::ranges::any_of(failed, [&](const FieldRefusal& refusal) { return refusal.field == field; });
+        // A refusal of the debit account goes once an account is chosen. A refusal only the
+        // save judges (any other line) stays until the next press of the button: a refusal
+        // goes once its cause is mended, not before.
+        if ((held->mending == common::Mending::recheck && !still_refused) || (account && field == EditorField::account))
             mended.push_back(field);
     }
     for (const EditorField field : mended) withdraw_refusal(*window, field);
+    if (!terms) {
+        refuse_projection(*window, ProjectionRows::cleared);
+        // While it is typed, the notice waits until the field the reading stops at holds
+        // something. Asked for the schedule, it says why none opens.
+        if (!open_schedule && loan_field_left_blank(form, unreadable_loan_field(form))) loan.set_terms_invalid(false);
+        return;
+    }
+    const bool refused = !failed.empty();
+    for (auto refusal = failed.rbegin(); refusal != failed.rend(); ++refusal) refuse(*window, std::move(*refusal));
+    if (refused) {
+        // Terms the save would refuse show no figures: the refusal says why, under its field.
+        window->set_loan_projection_valid(false);
+        loan.set_terms_invalid(false);
+        window->set_amortization_rows(std::vector<AmortizationData>{});
+        return finish_schedule(*window, false);
+    }
+    if (!change && !read_loan_reference_date(form)) return refuse_projection(*window, ProjectionRows::cleared);
     if (change && (!id || (!in_force && !account))) {
         return refuse_projection(*window, ProjectionRows::kept_for_unanchored_change);
     }
@@ -149,6 +135,7 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
                 const auto payment = payment_in_force(stored->installments, *table);
                 auto shown = payment ? loan_table_texts(*table, *payment) : std::nullopt;
                 if (!shown) return overflow();
+                shown->payment_runs = payment_runs(stored->installments, *table);
                 return std::move(*shown);
             }
             // The plan's own outstanding principal at the change is the new terms' anchor.
@@ -180,8 +167,9 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
             loan.set_summary_total_paid(texts->total_paid);
             loan.set_summary_last_installment(texts->last_installment);
             window.set_loan_projection_summary_text(texts->line);
-            if (texts->counted) {
-                self.state_->loan_lines.counted = std::move(*texts->counted);
+            if (texts->counted) self.state_->loan_lines.counted = std::move(*texts->counted);
+            self.state_->loan_lines.payment_runs = std::move(texts->payment_runs);
+            if (texts->counted || self.state_->loan_lines.payment_runs.size() >= 2) {
                 self.part<LoanEditor>().show_loan_lines(window);
             }
             window.set_amortization_rows(std::move(texts->rows));

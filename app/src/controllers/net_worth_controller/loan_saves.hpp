@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "controllers/common/error_fields.hpp"
 #include "controllers/net_worth_controller/page_state.hpp"
 #include "main_window.hpp"
 #include "quillmoor/application/error.hpp"
@@ -13,6 +14,24 @@
 // and a mortgage created with the detailed form's terms, the ones its preview showed.
 namespace quillmoor::app::controllers::net_worth_controller {
 
+// The loan forms' table of the services' refusals: the field each kind stands under (none:
+// above the footer, for what no field of the form causes).
+inline constexpr common::ErrorField<EditorField> loan_error_fields[] = {
+    {application::ApplicationError::Kind::MortgageInitialReferenceDateOutOfOrder, EditorField::start_date},
+    {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::account},
+    {application::ApplicationError::Kind::LiabilityOwnerNotInHousehold, EditorField::owners},
+    {application::ApplicationError::Kind::MortgageValuationDateOutOfOrder, EditorField::valuation_date},
+    {application::ApplicationError::Kind::LinkedAssetNotInHousehold, EditorField::linked_asset},
+    {domain::DomainError::Kind::MortgageCurrencyMismatch, EditorField::account},
+    {domain::DomainError::Kind::LiabilityWithoutOwners, EditorField::owners},
+    {domain::DomainError::Kind::InvalidLiabilityName, EditorField::name},
+    {application::ApplicationError::Kind::DetailedMortgageConflict, EditorField::none},
+    {application::ApplicationError::Kind::MortgageChanged, EditorField::none},
+    {application::ApplicationError::Kind::MortgageArchived, EditorField::none},
+    {application::ApplicationError::Kind::DiskFull, EditorField::none},
+    {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::Repository, EditorField::none},
+};
 class LoanSaves : public PagePart {
 public:
     using PagePart::PagePart;

@@ -137,6 +137,16 @@ QString unreadable_asset_note(std::string_view name, DataLanguage language) {
     return text_of(pick(note, language)).arg(text_of(name));
 }
 
+QString coming_loan_note(std::string_view name, CalendarDate start, DataLanguage language) {
+    static constexpr LanguageTable note{
+        .fr = "« %1 » compte à partir du %2 : pas encore dans les passifs ni le net.",
+        .en = "“%1” counts from %2: not yet in the liabilities or the net worth.",
+        .es = "«%1» cuenta a partir del %2: aún no está en los pasivos ni en el neto.",
+        .pt = "«%1» conta a partir de %2: ainda não está nos passivos nem no líquido.",
+        .de = "„%1“ zählt ab dem %2: noch nicht in den Verbindlichkeiten und im Nettovermögen."};
+    return text_of(pick(note, language)).arg(text_of(name), date_text(start));
+}
+
 namespace {
 
 std::optional<CalendarDate> loan_end(const application::mortgage_service::MortgageSummary* mortgage,
@@ -178,6 +188,10 @@ std::string asset_valuation_error_text(const ApplicationError& error, DataLangua
     if (const auto shared = shared_save_failure_text(error)) return std::string{*shared};
     return std::string{domain_kind(error) == DomainKind::NegativeFinancialAssetValue ? overdrawn_text
                                                                                      : add_valuation_failed_text};
+}
+
+std::string debt_valuation_error_text(const ApplicationError& error, DataLanguage /*language*/) {
+    return std::string{save_failure_text(error, add_valuation_failed_text)};
 }
 
 domain::AssetKind asset_kind_of_index(int index) noexcept {
@@ -621,6 +635,15 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
             const auto asset = std::ranges::find_if(screen.assets, [&](const auto& a) { return a.id() == unreadable; });
             if (asset == screen.assets.end() || asset->currency() != total.currency) continue;
             notes << unreadable_asset_note(asset->name(), language);
+        }
+        // A loan that starts later is in no figure of today: its card says from when it counts.
+        for (const auto& coming : screen.coming_loan_values) {
+            const auto loan = std::ranges::find_if(screen.liabilities,
+                                                   [&](const auto& l) { return l.id() == coming.liability_id(); });
+            if (loan == screen.liabilities.end() || loan->archived() || loan->currency() != total.currency ||
+                !(screen.today < coming.valuation_date()))
+                continue;
+            notes << coming_loan_note(loan->name(), coming.valuation_date(), language);
         }
         if (!notes.isEmpty()) {
             notes << rows.cards.back().note;

@@ -59,6 +59,7 @@ inline constexpr std::string_view mortgage_changed_text = "Ce crédit a changé.
 [[nodiscard]] std::string load_error_text(const application::ApplicationError& error, DataLanguage language);
 // The message of a failed valuation of an asset.
 [[nodiscard]] std::string asset_valuation_error_text(const application::ApplicationError& error, DataLanguage language);
+[[nodiscard]] std::string debt_valuation_error_text(const application::ApplicationError& error, DataLanguage language);
 
 // The asset and liability forms' kind choices, as the window holds them (QML reads the same
 // lists as AssetKindChoices and LiabilityKindChoices).
@@ -155,6 +156,9 @@ struct ScreenRows {
 // The line of a currency's chart card naming an asset whose history no longer
 // replays, so the card's figures leave it out.
 [[nodiscard]] QString unreadable_asset_note(std::string_view name, DataLanguage language);
+// The line of a currency's chart card naming a loan that starts after today: its figures
+// count it from its start, so today's leave it out.
+[[nodiscard]] QString coming_loan_note(std::string_view name, domain::CalendarDate start, DataLanguage language);
 
 // The chart card of one currency: twelve trend bars on a 0-1000 grid, five ticks,
 // month labels, the composition ring and its footer.

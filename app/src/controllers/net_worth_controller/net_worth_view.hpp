@@ -48,14 +48,14 @@ public:
     void set_editor_asset_linked_by(const QString& name) const { window_.set_net_worth_delete_linked_liability(name); }
 
     // The page is being loaded.
-    [[nodiscard]] bool page_loading() const { return window_.get_net_worth_state(); }
-    void set_page_loading(bool loading) const { window_.set_net_worth_state(loading); }
+    [[nodiscard]] bool page_loading() const { return window_.get_net_worth_busy(); }
+    void set_page_loading(bool loading) const { window_.set_net_worth_busy(loading); }
     // The loan forms wait (a mortgage load, a liability write or valuation, or a schedule's
     // projection runs); the asset forms wait (an asset write runs).
-    [[nodiscard]] bool liability_busy() const { return window_.get_mortgage_form_state(); }
-    void set_liability_busy(bool busy) const { window_.set_mortgage_form_state(busy); }
-    [[nodiscard]] bool asset_busy() const { return window_.get_asset_form_state(); }
-    void set_asset_busy(bool busy) const { window_.set_asset_form_state(busy); }
+    [[nodiscard]] bool liability_busy() const { return window_.get_mortgage_form_busy(); }
+    void set_liability_busy(bool busy) const { window_.set_mortgage_form_busy(busy); }
+    [[nodiscard]] bool asset_busy() const { return window_.get_asset_form_busy(); }
+    void set_asset_busy(bool busy) const { window_.set_asset_form_busy(busy); }
 
     // The overview: each currency's headline figures and its chart card, the loans, top
     // assets and top liabilities cards, and the currency shown first.
@@ -83,8 +83,8 @@ public:
     // The value history dialog: loading, partial (it starts after the acquisition or misses
     // early values), the asset's currency, the change in percent, the chart's step path on
     // a 0-1000 grid and its value-axis labels.
-    [[nodiscard]] bool history_loading() const { return window_.get_asset_history_state(); }
-    void set_history_loading(bool loading) const { window_.set_asset_history_state(loading); }
+    [[nodiscard]] bool history_loading() const { return window_.get_asset_history_busy(); }
+    void set_history_loading(bool loading) const { window_.set_asset_history_busy(loading); }
     [[nodiscard]] bool history_partial() const { return window_.get_asset_history_flag(); }
     void set_history_partial(bool partial) const { window_.set_asset_history_flag(partial); }
     void set_history_currency(const QString& code) const { window_.set_asset_history_detail_text(code); }

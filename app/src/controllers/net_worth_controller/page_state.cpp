@@ -56,6 +56,12 @@ void PagePart::refuse(MainWindow& window, FieldRefusal refusal) const {
     window.set_net_worth_refused_field(static_cast<int>(field));
 }
 
+void PagePart::refuse_valuation(MainWindow& window, const application::ApplicationError& error,
+                                const ValuationKind& kind, domain::CalendarDate day) const {
+    refuse(window, valuation_refusal(error, kind, day));
+    if (error.kind() == kind.date_taken) state_->taken_valuation_date = day;
+}
+
 void PagePart::show_refusal(FieldRefusal refusal) const {
     if (MainWindow* const window = context_.window_here()) refuse(*window, std::move(refusal));
 }

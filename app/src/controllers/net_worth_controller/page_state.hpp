@@ -18,6 +18,8 @@
 #include "controllers/net_worth_controller/editor_refusals.hpp"
 #include "controllers/net_worth_controller/loan_forms.hpp"
 #include "controllers/net_worth_controller/loan_plan_dates.hpp"
+#include "controllers/net_worth_controller/loan_plan_texts.hpp"
+#include "controllers/net_worth_controller/valuation_refusals.hpp"
 #include "controllers/refresh.hpp"
 #include "language_table.hpp"
 #include "quillmoor/application/error.hpp"
@@ -121,6 +123,9 @@ struct PageState {
         std::vector<application::mortgage_service::CountedRange> counted;
         // The first installment still to be paid; an archived loan has none.
         std::optional<domain::CalendarDate> next_installment;
+        // The last projection's runs of expected installments by payment, worded again at a
+        // change of language.
+        std::vector<PaymentRun> payment_runs;
     };
     LoanLines loan_lines;
     // The projection of the detailed form: the newest request wins; the editor session a
@@ -165,6 +170,10 @@ protected:
     // A refusal of one field of a form, held as that field and its wording.
     void refuse(MainWindow& window, FieldRefusal refusal) const;
     void show_refusal(FieldRefusal refusal) const;
+    // The services' refusal of a valuation of `kind` on `day`, by the valuations' one table: a
+    // day that has one already stays refused until another day is typed.
+    void refuse_valuation(MainWindow& window, const application::ApplicationError& error, const ValuationKind& kind,
+                          domain::CalendarDate day) const;
     // Whether the editor holds a refusal under `field`, the one its line shows or one kept
     // beside it.
     [[nodiscard]] bool holds_refusal_of(const MainWindow& window, EditorField field) const;

@@ -67,7 +67,7 @@ void reset_forecast_panel(MainWindow& window) {
     view(window).set_forecast_totals(text_of(totals.current), text_of(totals.inflows), text_of(totals.outflows),
                                      text_of(totals.projected));
     window.set_forecast_entries(std::vector<ForecastEntryData>{});
-    window.set_forecast_state(false);
+    window.set_forecast_busy(false);
     window.set_forecast_notice_text(QString());
 }
 
@@ -105,7 +105,7 @@ void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const
         page_->forecast_for.reset();
         clear_forecast_panel(*window);
     }
-    window->set_forecast_state(true);
+    window->set_forecast_busy(true);
     context_.runner->spawn([self = *this, request, asked, account = account->id(), today, end = *end] {
         // From the oldest occurrence the payments list still offers: one due and not yet
         // posted is money still to go out (or come in), so it counts from today on.
@@ -123,7 +123,7 @@ void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const
             if (failed) {
                 state.forecast.reset();
                 state.forecast_failure = *failed;
-                window.set_forecast_state(false);
+                window.set_forecast_busy(false);
                 clear_forecast_panel(window);
                 self.apply_forecast(window);
                 return;
@@ -153,7 +153,7 @@ void ForecastPanel::apply_forecast(MainWindow& window) const {
                                          text_of(row.label), text_of(row.source)});
     }
     window.set_forecast_entries(std::move(rows));
-    window.set_forecast_state(false);
+    window.set_forecast_busy(false);
 }
 
 }  // namespace quillmoor::app::controllers::recurring_controller

@@ -117,8 +117,8 @@ void OccurrencePosting::refuse(MainWindow& window, const EntityId& rule_id, Cale
 
 void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date, bool changed) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_post_dialog_state()) return;
-    window->set_post_dialog_state(true);
+    if (window == nullptr || window->get_post_dialog_busy()) return;
+    window->set_post_dialog_busy(true);
     window->set_post_dialog_error(QString());
     window->set_recurring_status_text(QString());
     clear_posting_refusal(*window);
@@ -133,7 +133,7 @@ void OccurrencePosting::open_preview(const EntityId& rule_id, CalendarDate date,
 
 void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>& outcome, bool changed,
                                       const EntityId& rule_id, CalendarDate date) const {
-    window.set_post_dialog_state(false);
+    window.set_post_dialog_busy(false);
     if (!outcome) {
         view(window).set_post_dialog_open(false);
         page_->pending_preview.reset();
@@ -201,13 +201,13 @@ void OccurrencePosting::apply_preview(MainWindow& window, const Result<Preview>&
 
 void OccurrencePosting::post_occurrence(const QString& rule_id, const QString& date) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_post_dialog_state() || !view(*window).post_dialog_open()) return;
+    if (window == nullptr || window->get_post_dialog_busy() || !view(*window).post_dialog_open()) return;
     const auto id = domain::EntityId::parse(rule_id.toStdString());
     const auto day = CalendarDate::parse_iso(date.toStdString());
     if (!id || !day || !page_->pending_preview) return;
     const Preview shown = *page_->pending_preview;
     if (shown.occurrence.recurring_rule_id != *id || shown.occurrence.occurrence_date != *day) return;
-    window->set_post_dialog_state(true);
+    window->set_post_dialog_busy(true);
     window->set_post_dialog_error(QString());
     context_.runner->spawn([self = *this, shown, today = today_()] {
         auto posted = application::recurring_posting_service::confirm_posting(self.database_, {shown, today});
@@ -219,7 +219,7 @@ void OccurrencePosting::post_occurrence(const QString& rule_id, const QString& d
 
 void OccurrencePosting::apply_posting(MainWindow& window, const Result<void>& outcome, const EntityId& rule_id,
                                       CalendarDate date) const {
-    window.set_post_dialog_state(false);
+    window.set_post_dialog_busy(false);
     switch (posting_route(outcome)) {
     case PostingRoute::done:
         view(window).set_post_dialog_open(false);

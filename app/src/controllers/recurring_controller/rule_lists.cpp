@@ -22,7 +22,7 @@ void RuleLists::load_rules() const {
     const std::uint64_t load = ++page_->loads;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    window->set_recurring_state(true);
+    window->set_recurring_busy(true);
     // The open editor's refusals stay: the new lists say them again.
     if (!holds_check_refusal(*window) || !view(*window).editor_open()) window->set_recurring_status_text(QString());
     const CalendarDate today = today_();
@@ -33,7 +33,7 @@ void RuleLists::load_rules() const {
             if (self.page_->loads != load) return;
             if (!loaded) {
                 self.page_->prefill.reset();
-                window.set_recurring_state(false);
+                window.set_recurring_busy(false);
                 window.set_recurring_status_text(text_of(load_failed_text));
                 return;
             }
@@ -71,7 +71,7 @@ void RuleLists::apply_rules(MainWindow& window, application::recurring_service::
     window.set_recurring_labels(common::account_choice_labels(state.accounts));
     editor.rebuild_category_choices(window.get_rule_editor_direction());
     show_lists(window);
-    window.set_recurring_state(false);
+    window.set_recurring_busy(false);
     const bool noticed = state.pending_notice.has_value();
     // The open editor's check refusal is said again below, from the values it holds then.
     const bool checked = holds_check_refusal(window) && view(window).editor_open();

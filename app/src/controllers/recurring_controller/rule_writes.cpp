@@ -36,7 +36,7 @@ std::string save_error_text(const application::ApplicationError& error, DataLang
 bool RuleWrites::begin_write(MainWindow& window) const {
     if (page_->writing) return false;
     page_->writing = true;
-    window.set_recurring_state(true);
+    window.set_recurring_busy(true);
     // What the press is about passed the editor's checks: the service judges it anew.
     common::clear_held_line(window, recurring_status);
     return true;
@@ -166,7 +166,7 @@ void RuleWrites::save_rule(const QString& label, int account_index, int directio
                                        : service::update_rule(self.database_, input, today));
         self.context_.post([self, saved = std::move(saved), opening](MainWindow& window) {
             self.page_->writing = false;
-            window.set_recurring_state(false);
+            window.set_recurring_busy(false);
             if (!saved) {
                 // A refusal belongs to the opening it was pressed in, not to a rule opened since.
                 if (self.page_->editor_openings == opening) {
@@ -195,7 +195,7 @@ void RuleWrites::toggle_rule(const QString& rule_id, bool active) const {
         auto switched = application::recurring_service::set_rule_active(self.database_, id, active, today);
         self.context_.post([self, switched = std::move(switched)](MainWindow& window) {
             self.page_->writing = false;
-            window.set_recurring_state(false);
+            window.set_recurring_busy(false);
             if (!switched) {
                 window.set_recurring_status_text(text_of(save_failure_text(switched.error(), toggle_failed_text)));
                 return;
@@ -215,7 +215,7 @@ void RuleWrites::delete_rule(const QString& rule_id) const {
         auto removed = application::recurring_service::delete_rule(self.database_, id, today);
         self.context_.post([self, removed = std::move(removed), opening, id](MainWindow& window) {
             self.page_->writing = false;
-            window.set_recurring_state(false);
+            window.set_recurring_busy(false);
             const bool same_opening = self.page_->editor_openings == opening;
             if (!removed) {
                 if (same_opening) {

@@ -46,10 +46,24 @@ std::string std_text(const QString& text) { return text.toUtf8().toStdString(); 
 fs::path path_of(const QString& text) { return fs::path(std_text(text)); }
 QString error_text(storage::BackupErrorKind kind) { return text_of(backup_error_message(kind).fr); }
 
+constexpr common::StatusLine backup_status{&MainWindow::get_backup_status_text, &MainWindow::set_backup_status_text};
+
+// The field the line's refusal stands under follows the line: none once it shows no refusal.
+void name_refused_field(MainWindow& window) {
+    window.set_backup_refused_field(static_cast<int>(common::held_field<RefusedField>(window, backup_status)));
+}
+
 // The chooser's line, which names no field: a refused file name it replaces is no longer held.
 void show_status(MainWindow& window, const QString& text) {
-    window.set_backup_refused_field(static_cast<int>(RefusedField::none));
+    common::forget_held_text(window, backup_status);
     window.set_backup_status_text(text);
+    name_refused_field(window);
+}
+
+// The refusal of the typed file name, held with its field until a name that reads is typed.
+void refuse_name(MainWindow& window, std::string_view text) {
+    common::show_held_refusal(window, backup_status, common::sentence_refusal(RefusedField::file_name, text));
+    name_refused_field(window);
 }
 
 // A backup's summary (its date, size and contents), worded again at a change of language.
@@ -93,8 +107,9 @@ void BackupController::register_callbacks() const {
     window->on_create_backup([self](const QString& name) { self.create(name); });
     // A refused name, missing or not, goes once the name typed reads.
     QObject::connect(window, &MainWindow::backup_file_name_changed, window, [window] {
-        if (window->get_backup_refused_field() != static_cast<int>(RefusedField::file_name)) return;
-        if (checked_backup_name(std_text(window->get_backup_file_name()))) show_status(*window, QString());
+        const bool reads = checked_backup_name(std_text(window->get_backup_file_name())).has_value();
+        common::withdraw_mended_refusals(*window, backup_status, [reads](const common::HeldText&) { return reads; });
+        name_refused_field(*window);
     });
     window->on_close_backup_dialog([self] { self.close_dialog(); });
     window->on_restore_backup([self] { self.restore(); });
@@ -104,7 +119,7 @@ std::uint64_t BackupController::begin_operation() const { return ++shared_->oper
 
 void BackupController::open_file_chooser(bool create) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_backup_state()) return;
+    if (window == nullptr || window->get_backup_busy()) return;
     show_status(*window, QString());
     {
         const std::lock_guard lock{shared_->chooser.mutex};
@@ -130,7 +145,7 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
     if (window == nullptr || window->get_restore_in_progress() || !window->get_backup_dialog_open()) return;
     auto request = file_browser::begin_browse(shared_->chooser, action, std_text(path));
     if (!request) return;
-    window->set_backup_state(true);
+    window->set_backup_busy(true);
     window->set_backup_progress_text(text_of(loading_folder_text));
     // The open data file is no backup to restore: choosing it could only be refused.
     const bool restoring = !window->get_backup_chooser_mode();
@@ -139,7 +154,7 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
         if (result && restoring) file_browser::leave_out(result->listing, shared->service.database.path());
         context.post([shared, request, result = std::move(result)](MainWindow& window) {
             if (!file_browser::is_latest(shared->chooser, request) || !window.get_backup_dialog_open()) return;
-            window.set_backup_state(false);
+            window.set_backup_busy(false);
             if (!result) {
                 show_status(window, text_of(folder_unreadable_text));
                 return;
@@ -192,7 +207,7 @@ void BackupController::close_dialog() const {
     ++shared_->chooser.request_counter;
     if (window->get_restore_in_progress() || !window->get_backup_dialog_open()) return;
     window->set_backup_dialog_open(false);
-    window->set_backup_state(false);
+    window->set_backup_busy(false);
     // What the status says while the chooser is open is said in the chooser (a refused name,
     // a folder that cannot be listed): it goes with it rather than stay on the tab behind.
     show_status(*window, QString());
@@ -200,12 +215,12 @@ void BackupController::close_dialog() const {
 
 void BackupController::inspect_selected(const QString& path) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_backup_state()) return;
+    if (window == nullptr || window->get_backup_busy()) return;
     shared_->selected.reset();
     window->set_backup_selected_summary(QString());
     window->set_backup_selected_path(QString());
     window->set_restore_confirm_open(false);
-    window->set_backup_state(true);
+    window->set_backup_busy(true);
     window->set_backup_progress_text(text_of(checking_text));
     show_status(*window, QString());
     window->set_backup_dialog_open(false);
@@ -214,7 +229,7 @@ void BackupController::inspect_selected(const QString& path) const {
         auto inspected = application::backup_service::inspect_for_restore(shared->service, chosen);
         context.post([shared, number, inspected = std::move(inspected)](MainWindow& window) {
             if (shared->operation.load() != number) return;
-            window.set_backup_state(false);
+            window.set_backup_busy(false);
             if (!inspected) {
                 show_status(window, error_text(inspected.error()));
                 return;
@@ -229,16 +244,15 @@ void BackupController::inspect_selected(const QString& path) const {
 
 void BackupController::create(const QString& file_name) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_backup_state()) return;
+    if (window == nullptr || window->get_backup_busy()) return;
     if (!window->get_backup_chooser_mode() || !window->get_backup_dialog_open()) return;
     auto name = checked_backup_name(std_text(file_name));
     if (!name) {
-        window->set_backup_status_text(text_of(name.error()));
-        window->set_backup_refused_field(static_cast<int>(RefusedField::file_name));
+        refuse_name(*window, name.error());
         return;
     }
     fs::path destination = shared_->shown_folder / *name;
-    window->set_backup_state(true);
+    window->set_backup_busy(true);
     window->set_backup_progress_text(text_of(creating_text));
     window->set_backup_dialog_open(false);
     show_status(*window, QString());
@@ -248,7 +262,7 @@ void BackupController::create(const QString& file_name) const {
         auto created = application::backup_service::create_manual_backup(shared->service, destination);
         context.post([shared, number, created = std::move(created)](MainWindow& window) {
             if (shared->operation.load() != number) return;
-            window.set_backup_state(false);
+            window.set_backup_busy(false);
             if (!created) {
                 // The chooser opens again so that another name or folder can be chosen.
                 window.set_backup_dialog_open(true);
@@ -265,13 +279,13 @@ void BackupController::create(const QString& file_name) const {
 
 void BackupController::restore() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || shared_->restoring || window->get_backup_state() || !window->get_restore_confirm_open()) {
+    if (window == nullptr || shared_->restoring || window->get_backup_busy() || !window->get_restore_confirm_open()) {
         return;
     }
     std::optional<storage::BackupInspection> confirmed = shared_->selected;
     if (!confirmed) return;
     shared_->restoring = true;
-    window->set_backup_state(true);
+    window->set_backup_busy(true);
     window->set_restore_in_progress(true);
     window->set_restore_confirm_open(false);
     window->set_backup_progress_text(text_of(restoring_text));
@@ -285,7 +299,7 @@ void BackupController::restore() const {
             if (shared->operation.load() != number) return;
             if (!prepared) {
                 shared->restoring = false;
-                window.set_backup_state(false);
+                window.set_backup_busy(false);
                 window.set_restore_in_progress(false);
                 show_status(window, error_text(prepared.error()));
                 return;

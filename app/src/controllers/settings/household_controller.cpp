@@ -19,7 +19,7 @@ std::string error_text(const application::ApplicationError& error, DataLanguage 
     switch (error.kind()) {
     case Kind::Domain:
     case Kind::PersonNameTaken: {
-        const auto refusal = name_refusal_of(error, {});
+        const auto refusal = name_refusal_of(error);
         return std::string{refusal ? name_refusal_text(*refusal) : update_failed_text};
     }
     case Kind::LastPerson: return std::string{last_person_text};
@@ -41,38 +41,43 @@ bool retry_can_mend(const application::ApplicationError& error) {
     }
 }
 
-std::optional<NameRefusal> name_refusal_of(const application::ApplicationError& error, std::string_view typed) {
-    if (error.kind() == application::ApplicationError::Kind::PersonNameTaken) {
-        return NameRefusal{.cause = NameRefusal::Cause::taken, .refused = std::string{typed}};
-    }
+std::optional<UserNameRefusal> name_refusal_of(const application::ApplicationError& error) {
+    if (error.kind() == application::ApplicationError::Kind::PersonNameTaken) return UserNameRefusal::taken;
     if (error.domain_error() && error.domain_error()->kind() == domain::DomainError::Kind::InvalidPersonName) {
-        return NameRefusal{.cause = NameRefusal::Cause::length, .refused = std::string{typed}};
+        return UserNameRefusal::length;
     }
     return std::nullopt;
 }
 
-std::string_view name_refusal_text(const NameRefusal& refusal) {
-    return refusal.cause == NameRefusal::Cause::taken ? name_taken_text : name_length_text;
+std::string_view name_refusal_text(UserNameRefusal refusal) {
+    return refusal == UserNameRefusal::taken ? name_taken_text : name_length_text;
 }
 
-bool name_mended(const NameRefusal& refusal, std::string_view typed) {
-    if (refusal.cause == NameRefusal::Cause::taken) return !domain::names_read_alike(typed, refusal.refused);
+bool name_mended(const common::HeldText& held, std::string_view refused, std::string_view typed) {
+    if (held.cause == name_taken_text) return !domain::names_read_alike(typed, refused);
     return domain::checked_name(typed, domain::DomainError::Kind::InvalidPersonName, domain::max_name_chars)
         .has_value();
 }
 
 namespace {
 
-// The section's line with nothing to report: the held refusal of the name, if any.
-QString quiet_status(const std::optional<NameRefusal>& name_refusal) {
-    return name_refusal ? text_of(name_refusal_text(*name_refusal)) : QString();
+constexpr common::StatusLine persons_status{&MainWindow::get_persons_status_text, &MainWindow::set_persons_status_text};
+
+// The section's line with nothing to report: the held refusal of the name, if it still stands,
+// said again; otherwise nothing.
+void say_quiet_status(MainWindow& window) {
+    const common::HeldText* const held = common::held_text(window, persons_status);
+    if (held != nullptr && held->refusal) {
+        common::restate_held_text(window, persons_status);
+    } else {
+        common::clear_held_line(window, persons_status);
+    }
 }
 
-void show_persons(MainWindow& window, const std::vector<domain::Person>& persons,
-                  const std::optional<NameRefusal>& name_refusal) {
-    window.set_persons_state(false);
+void show_persons(MainWindow& window, const std::vector<domain::Person>& persons) {
+    window.set_persons_busy(false);
     window.set_persons_refused_id(QString());
-    window.set_persons_status_text(quiet_status(name_refusal));
+    say_quiet_status(window);
     window.set_persons_status_retry(false);
     std::vector<PersonData> rows;
     rows.reserve(persons.size());
@@ -88,37 +93,43 @@ void show_persons(MainWindow& window, const std::vector<domain::Person>& persons
 }
 
 void show_error(MainWindow& window, const application::ApplicationError& error) {
-    window.set_persons_state(false);
+    window.set_persons_busy(false);
     window.set_persons_refused_id(QString());
-    constexpr common::StatusLine persons_status{&MainWindow::get_persons_status_text,
-                                                &MainWindow::set_persons_status_text};
     common::show_held_text(window, persons_status,
                            [error](DataLanguage language) { return error_text(error, language); });
     window.set_persons_status_retry(retry_can_mend(error));
 }
 
-void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome,
-                          const std::optional<NameRefusal>& name_refusal) {
+void apply_persons_result(MainWindow& window, const PersonsOutcome& outcome) {
     if (outcome) {
-        show_persons(window, *outcome, name_refusal);
+        show_persons(window, *outcome);
     } else {
         show_error(window, outcome.error());
     }
 }
 
-void apply_added_person(MainWindow& window, const PersonsOutcome& outcome, std::optional<NameRefusal>& name_refusal,
+void apply_added_person(MainWindow& window, const PersonsOutcome& outcome, std::string& refused_name,
                         std::string_view typed) {
     if (!outcome) {
         // The form and the typed name stay, so the name can be corrected.
-        name_refusal = name_refusal_of(outcome.error(), typed);
-        show_error(window, outcome.error());
+        const auto refusal = name_refusal_of(outcome.error());
+        if (!refusal) return show_error(window, outcome.error());
+        refused_name = std::string{typed};
+        window.set_persons_busy(false);
+        window.set_persons_refused_id(QString());
+        const std::string_view text = name_refusal_text(*refusal);
+        auto held = common::sentence_refusal(PersonsRefusedField::name, text);
+        held.kind = common::kind_of(outcome.error());
+        held.cause = text;
+        common::show_held_refusal(window, persons_status, std::move(held));
+        window.set_persons_status_retry(false);
         return;
     }
-    name_refusal.reset();
+    common::clear_held_line(window, persons_status);
     const bool was_first = window.get_persons_required();
     window.set_add_person_form_open(false);
     window.set_new_person_name(QString());
-    show_persons(window, *outcome, name_refusal);
+    show_persons(window, *outcome);
     refresh::after_change(window, refresh::Change::persons);
     // The first person opens the rest of the program: it starts on the dashboard.
     if (was_first) refresh::show_page(window, MainWindow::Page::dashboard);
@@ -126,9 +137,8 @@ void apply_added_person(MainWindow& window, const PersonsOutcome& outcome, std::
 
 // A deletion refused for the user itself (still an owner, the last one) is said under that
 // user's row, beside the button that asked for it.
-void apply_deleted_person(MainWindow& window, const PersonsOutcome& outcome,
-                          const std::optional<NameRefusal>& name_refusal, const domain::EntityId& id) {
-    apply_persons_result(window, outcome, name_refusal);
+void apply_deleted_person(MainWindow& window, const PersonsOutcome& outcome, const domain::EntityId& id) {
+    apply_persons_result(window, outcome);
     if (outcome) {
         refresh::after_change(window, refresh::Change::persons);
         return;
@@ -152,19 +162,17 @@ void HouseholdController::register_callbacks() const {
     const HouseholdController self = *this;
     // The add form's refusal and typed name belong to it: closing the form takes them away,
     // so that it opens again empty.
-    QObject::connect(window, &MainWindow::add_person_form_open_changed, window, [window, sequence = sequence_] {
+    QObject::connect(window, &MainWindow::add_person_form_open_changed, window, [window] {
         if (window->get_add_person_form_open()) return;
-        sequence->name_refusal.reset();
-        window->set_persons_status_text(QString());
+        common::clear_held_line(*window, persons_status);
         window->set_new_person_name(QString());
     });
     // The name's refusal goes once the name typed is mended, not at the next press.
     QObject::connect(window, &MainWindow::new_person_name_changed, window, [window, sequence = sequence_] {
-        auto& refusal = sequence->name_refusal;
-        if (!refusal || !name_mended(*refusal, window->get_new_person_name().toStdString())) return;
-        const bool shown = window->get_persons_status_text() == text_of(name_refusal_text(*refusal));
-        refusal.reset();
-        if (shown) window->set_persons_status_text(QString());
+        const std::string typed = window->get_new_person_name().toStdString();
+        common::withdraw_mended_refusals(*window, persons_status, [&](const common::HeldText& held) {
+            return name_mended(held, sequence->refused_name, typed);
+        });
     });
     // A refusal of a user's deletion is said under that user's row while the line says it:
     // any other word of the line (a reload, another action) takes it away.
@@ -177,8 +185,8 @@ void HouseholdController::register_callbacks() const {
 
 void HouseholdController::begin() const {
     if (MainWindow* const window = context_.window_here()) {
-        window->set_persons_state(true);
-        window->set_persons_status_text(quiet_status(sequence_->name_refusal));
+        window->set_persons_busy(true);
+        say_quiet_status(*window);
     }
 }
 
@@ -199,7 +207,7 @@ void HouseholdController::load_persons() const {
         context.post([outcome = std::move(outcome), sequence, load, epoch](MainWindow& window) {
             // A newer load answers for itself; a write's own list answers for this one.
             if (sequence->latest_load != load || sequence->write_epoch != epoch || sequence->writing) return;
-            apply_persons_result(window, outcome, sequence->name_refusal);
+            apply_persons_result(window, outcome);
         });
     });
 }
@@ -222,7 +230,7 @@ void HouseholdController::add_person(const QString& display_name) const {
                 sequence->writing = false;
                 ++sequence->write_epoch;
                 sequence->name_emptied = outcome.has_value();
-                apply_added_person(window, outcome, sequence->name_refusal, name);
+                apply_added_person(window, outcome, sequence->refused_name, name);
             });
         });
 }
@@ -246,7 +254,7 @@ void HouseholdController::delete_person(const QString& person_id) const {
             sequence->writing = false;
             ++sequence->write_epoch;
             if (outcome) sequence->deleted = id;
-            apply_deleted_person(window, outcome, sequence->name_refusal, id);
+            apply_deleted_person(window, outcome, id);
         });
     });
 }

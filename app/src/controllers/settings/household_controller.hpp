@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/error_message.hpp"
 #include "editor_values.hpp"
@@ -39,23 +40,22 @@ inline constexpr std::string_view update_failed_text = "Impossible de mettre à 
 // name, the last user, one unknown or still an owner), which stays whatever the retry.
 [[nodiscard]] bool retry_can_mend(const application::ApplicationError& error);
 
-// A refusal of the typed name, which stands under the name's field: the name refused and
-// why. The section holds it, not the window's line, so that a reload of the list (a visit
-// to another tab and back) says it again; it goes once the name is mended or its form
-// closes.
-struct NameRefusal {
-    enum class Cause : int { QUILLMOOR_USER_NAME_REFUSALS(QUILLMOOR_ENUMERATOR) };
-    Cause cause = Cause::length;
-    std::string refused;
-};
+// What the users section refuses of a typed name, under the name's field: empty or too long,
+// or read alike another user's. The window's one holder of refusals holds it with that field
+// (`show_held_refusal`), so that a reload of the list (a visit to another tab and back) says it
+// again; it goes once the name is mended or its form closes.
+enum class UserNameRefusal : int { QUILLMOOR_USER_NAME_REFUSALS(QUILLMOOR_ENUMERATOR) };
 
-// The refusal of `typed` that `error` is, if it is one of the name.
-[[nodiscard]] std::optional<NameRefusal> name_refusal_of(const application::ApplicationError& error,
-                                                         std::string_view typed);
+// The field of the users section a refusal stands under: the name typed in the add-user or the
+// first-user form; `none` for what the line says of the list or of a deletion.
+enum class PersonsRefusedField : int { none = 0, name = 1 };
+
+// The refusal of the name that `error` is, if it is one.
+[[nodiscard]] std::optional<UserNameRefusal> name_refusal_of(const application::ApplicationError& error);
 // Its French source text, which the window words in its language.
-[[nodiscard]] std::string_view name_refusal_text(const NameRefusal& refusal);
-// Whether the name now typed no longer has the refused name's fault.
-[[nodiscard]] bool name_mended(const NameRefusal& refusal, std::string_view typed);
+[[nodiscard]] std::string_view name_refusal_text(UserNameRefusal refusal);
+// Whether `typed` no longer has the fault of the held refusal `held`, which refused `refused`.
+[[nodiscard]] bool name_mended(const common::HeldText& held, std::string_view refused, std::string_view typed);
 
 using PersonsOutcome = application::Result<std::vector<domain::Person>>;
 
@@ -87,8 +87,9 @@ private:
         // the first click's result; it then adds or deletes nothing and is not refused.
         bool name_emptied = false;
         std::optional<domain::EntityId> deleted;
-        // The refusal of the name last added, until it is mended or its form closes.
-        std::optional<household_controller::NameRefusal> name_refusal;
+        // The name the last addition was refused for, which its held refusal judges the
+        // name typed since against.
+        std::string refused_name;
     };
 
     // Marks the section busy, when the window is here.

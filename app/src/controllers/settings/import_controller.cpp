@@ -452,13 +452,12 @@ void ImportController::import_file() const {
         account_name = state_->target_names[static_cast<std::size_t>(found - state_->targets.begin())];
     }
     auto suggestions = state_->suggestions ? state_->suggestions : std::make_shared<const CategorySuggestionIndex>();
-    const ImportController self = *this;
-    context_.runner->spawn([self, context = context_, database = database_, state = state_, number,
+    context_.runner->spawn([context = context_, database = database_, state = state_, number,
                             options = std::move(*options), name = file.file_name, contents = file.contents,
                             account_name = std::move(account_name), suggestions = std::move(suggestions)] {
         const csv::ImportRequest request{options.account_id, name, *contents, options.mapping, *suggestions};
         auto batch = csv::commit_import(database, request);
-        context.post([self, state, number, contents, account_name, batch = std::move(batch)](MainWindow& window) {
+        context.post([state, number, contents, account_name, batch = std::move(batch)](MainWindow& window) {
             if (number == state->work_requests) window.set_import_busy(false);
             if (!batch) {
                 // The write that failed answers the preview's import button.
@@ -480,8 +479,8 @@ void ImportController::import_file() const {
                                                             : pick_language(texts::unnamed_account_word, shown_in);
                     return texts::import_result_message(count, shown_name, shown_in);
                 });
+            // The history and the target accounts reload with the rest of the window.
             refresh::after_change(window, refresh::Change::whole_file);
-            self.load_history();
         });
     });
 }

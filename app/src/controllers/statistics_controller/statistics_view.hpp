@@ -36,8 +36,8 @@ public:
     void set_currency_index(int index) const { window_.set_statistics_choice_a_index(index); }
 
     // The cash-balance card: busy while a refresh runs; its history is partial.
-    [[nodiscard]] bool cash_loading() const { return window_.get_statistics_analysis_state(); }
-    void set_cash_loading(bool loading) const { window_.set_statistics_analysis_state(loading); }
+    [[nodiscard]] bool cash_loading() const { return window_.get_statistics_analysis_busy(); }
+    void set_cash_loading(bool loading) const { window_.set_statistics_analysis_busy(loading); }
     [[nodiscard]] bool cash_partial() const { return window_.get_statistics_cash_flag(); }
     void set_cash_partial(bool partial) const { window_.set_statistics_cash_flag(partial); }
     void set_cash_opened(const QString& accounts) const { window_.set_statistics_cash_opened_text(accounts); }

@@ -86,16 +86,24 @@ std::string export_done_text(std::size_t count, std::string_view name, DataLangu
 
 namespace {
 
-// The chooser's line, which names no field: a refused name it replaces is no longer held.
-void show_status(MainWindow& window, const QString& text) {
-    window.set_export_refused_field(static_cast<int>(ExportRefusedField::none));
-    window.set_export_status_text(text);
+constexpr common::StatusLine export_status{&MainWindow::get_export_status_text, &MainWindow::set_export_status_text};
+
+// The field the line's refusal stands under follows the line: none once it shows no refusal.
+void name_refused_field(MainWindow& window) {
+    window.set_export_refused_field(static_cast<int>(common::held_field<ExportRefusedField>(window, export_status)));
 }
 
-// The refusal of the typed name, held until a name that reads is typed.
+// The chooser's line, which names no field: a refused name it replaces is no longer held.
+void show_status(MainWindow& window, const QString& text) {
+    common::forget_held_text(window, export_status);
+    window.set_export_status_text(text);
+    name_refused_field(window);
+}
+
+// The refusal of the typed name, held with its field until a name that reads is typed.
 void refuse_name(MainWindow& window, std::string_view text) {
-    window.set_export_status_text(text_of(text));
-    window.set_export_refused_field(static_cast<int>(ExportRefusedField::file_name));
+    common::show_held_refusal(window, export_status, common::sentence_refusal(ExportRefusedField::file_name, text));
+    name_refused_field(window);
 }
 
 // What the page's filters select, as the list reads them.
@@ -228,17 +236,17 @@ void ExportDialog::open_transactions_export() const {
 
 void ExportDialog::browse_export_folder(int code, const QString& path) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || !window->get_export_dialog_open() || window->get_export_state()) return;
+    if (window == nullptr || !window->get_export_dialog_open() || window->get_export_busy()) return;
     auto request = file_browser::begin_browse(page_->export_chooser, browse_action(code), path.toStdString());
     if (!request) return;
-    window->set_export_state(true);
+    window->set_export_busy(true);
     context_.runner->spawn_blocking([self = *this, request = std::move(*request)] {
         auto listed = file_browser::run_browse(request, file_browser::csv_mode, std::nullopt);
         self.context_.post([self, request, listed = std::move(listed)](MainWindow& target) {
             if (!file_browser::is_latest(self.page_->export_chooser, request) || !target.get_export_dialog_open()) {
                 return;
             }
-            target.set_export_state(false);
+            target.set_export_busy(false);
             if (!listed) {
                 show_status(target, text_of(folder_unreadable_text));
                 return;
@@ -255,22 +263,22 @@ void ExportDialog::browse_export_folder(int code, const QString& path) const {
 
 void ExportDialog::file_name_changed() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_export_refused_field() != static_cast<int>(ExportRefusedField::file_name)) {
-        return;
-    }
-    if (export_file_name(window->get_export_file_name().toStdString())) show_status(*window, QString());
+    if (window == nullptr) return;
+    const bool reads = export_file_name(window->get_export_file_name().toStdString()).has_value();
+    common::withdraw_mended_refusals(*window, export_status, [reads](const common::HeldText&) { return reads; });
+    name_refused_field(*window);
 }
 
 void ExportDialog::close_transactions_export() const {
     MainWindow* const window = context_.window_here();
     // A running export or listing keeps the dialog: its result still lands there.
-    if (window == nullptr || window->get_export_state()) return;
+    if (window == nullptr || window->get_export_busy()) return;
     window->set_export_dialog_open(false);
 }
 
 void ExportDialog::export_transactions(const QString& file_name) const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || window->get_export_state() || !window->get_export_dialog_open()) return;
+    if (window == nullptr || window->get_export_busy() || !window->get_export_dialog_open()) return;
     auto name = export_file_name(file_name.toStdString());
     if (!name) {
         refuse_name(*window, name.error());
@@ -286,7 +294,7 @@ void ExportDialog::export_transactions(const QString& file_name) const {
                         window->get_account_filter_id().toStdString(), std::nullopt};
     filter.category = chosen_category_filter(page_->shown_filters, view(*window).category_filter_index(),
                                              view(*window).subcategory_filter_index());
-    window->set_export_state(true);
+    window->set_export_busy(true);
     show_status(*window, QString());
 
     // A quit stops the export: the window goes before the program waits for its jobs.
@@ -297,7 +305,7 @@ void ExportDialog::export_transactions(const QString& file_name) const {
                                      filter = std::move(filter), language, stop = stop.get_token()] {
         const ExportOutcome outcome = write_export(self.database_, filter, language, folder, name, stop);
         self.context_.post([name, outcome](MainWindow& target) {
-            target.set_export_state(false);
+            target.set_export_busy(false);
             if (outcome.failure) {
                 // A name already taken is the typed name's fault: another one mends it.
                 if (*outcome.failure == export_exists_text) {

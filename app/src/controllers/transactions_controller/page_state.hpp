@@ -194,9 +194,7 @@ public:
 protected:
     // The page's busy state: a write or a list load runs. Each sets and clears its own flag,
     // so the end of one never gives the footer back while the other still runs.
-    void publish_busy(MainWindow& window) const {
-        window.set_transactions_state(page_->writing || page_->list_loading);
-    }
+    void publish_busy(MainWindow& window) const { window.set_transactions_busy(page_->writing || page_->list_loading); }
 
     // Shows the editor's refusal in the window's language and holds it under its field, so
     // that a reload of the list or a change of language words it again rather than dropping it.

@@ -89,10 +89,10 @@ void SplitLines::refresh_split_summary() const {
     view(*window).set_split_remaining(summary.remaining ? text_of(format_split_amount(*summary.remaining, currency))
                                                         : none);
     view(*window).set_split_complete(summary.complete);
-    view(*window).set_split_problem(
-        summary.message
-            ? text_of(split_refusal_words({*summary.message, summary.line_fault}, window->language(), currency.code()))
-            : QString());
+    view(*window).set_split_problem(summary.message
+                                        ? text_of(split_refusal_words({*summary.message, summary.amount_fault},
+                                                                      window->language(), currency.code()))
+                                        : QString());
     // A save refused for the lines: the refusal goes once the lines are what the save asks
     // for (or gone), and stays while they are not.
     if (lines.empty() || summary.complete) withdraw_refusal(*window, {split_mismatch_text, split_overflow_text});

@@ -22,9 +22,10 @@ std::expected<std::int64_t, std::string_view> parse_split_amount(std::string_vie
 }
 
 std::string split_refusal_words(const SplitRefusal& refusal, DataLanguage language, std::string_view currency_code) {
-    if (!refusal.line_fault) return std::string{refusal.text};
-    return common::amount_fault_refusal(common::AmountField::split_line_amount, *refusal.line_fault, language,
-                                        currency_code);
+    if (!refusal.amount_fault) return std::string{refusal.text};
+    const common::AmountField field = refusal.text == amount_invalid_text ? common::AmountField::transaction_amount
+                                                                          : common::AmountField::split_line_amount;
+    return common::amount_fault_refusal(field, *refusal.amount_fault, language, currency_code);
 }
 
 std::string format_split_amount(std::int64_t amount_minor, const domain::Currency& currency) {
@@ -34,11 +35,12 @@ std::string format_split_amount(std::int64_t amount_minor, const domain::Currenc
 SplitSummary compute_split_summary(std::string_view total_text, const std::vector<SplitLine>& lines,
                                    const domain::Currency& currency) {
     SplitSummary summary;
-    const auto total = parse_split_amount(total_text, currency);
+    const auto total = common::read_amount_field(common::AmountField::transaction_amount, total_text, currency);
     if (total) {
-        summary.total = *total;
-    } else {
-        summary.message = total.error();
+        summary.total = total->amount_minor;
+    } else if (total.error() != format::AmountFault::missing) {
+        summary.message = amount_invalid_text;
+        summary.amount_fault = total.error();
     }
     domain::Money allocated{currency, 0};
     for (const SplitLine& line : lines) {
@@ -49,7 +51,7 @@ SplitSummary compute_split_summary(std::string_view total_text, const std::vecto
             // Named as the line's own amount, so that it does not read as the total's refusal.
             if (!summary.message) {
                 summary.message = split_amount_invalid_text;
-                summary.line_fault = amount.error();
+                summary.amount_fault = amount.error();
             }
             continue;
         }

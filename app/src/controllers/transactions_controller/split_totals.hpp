@@ -46,15 +46,17 @@ struct SplitLine {
 };
 
 // A refusal of the split lines: one of the texts above (French, for the window to translate),
-// or for a line's amount that does not read (split_amount_invalid_text), what is wrong with it.
+// or for an amount that does not read, the total's (amount_invalid_text) or a line's
+// (split_amount_invalid_text), what is wrong with it.
 struct SplitRefusal {
     std::string_view text;
-    std::optional<format::AmountFault> line_fault;
+    std::optional<format::AmountFault> amount_fault;
 
     friend bool operator==(const SplitRefusal&, const SplitRefusal&) = default;
 };
-// The words of `refusal`: a line's amount refused for its fault in `language`, with an example in
-// `currency_code`; any other its French text.
+// The words of `refusal`: an amount refused for its fault in `language`, with an example in
+// `currency_code`, in the one refusal of its field of the lists (the transaction's amount for
+// the total); any other its French text.
 [[nodiscard]] std::string split_refusal_words(const SplitRefusal& refusal, DataLanguage language,
                                               std::string_view currency_code);
 
@@ -65,8 +67,9 @@ struct SplitSummary {
     std::optional<std::int64_t> remaining;  // total - allocated; negative when the lines exceed it
     std::int64_t allocated = 0;             // the parsed amounts of the non-blank lines
     std::optional<std::string_view> message;
-    // What is wrong with the first line whose amount does not read, when that is the message.
-    std::optional<format::AmountFault> line_fault;
+    // What is wrong with the total, or the first line whose amount does not read, when that is
+    // the message.
+    std::optional<format::AmountFault> amount_fault;
     bool complete = false;  // a total, no message, nothing left
 
     friend bool operator==(const SplitSummary&, const SplitSummary&) = default;
@@ -82,8 +85,9 @@ struct SplitSummary {
 
 // The summary of `lines` against `total_text`. Its message is the first problem: the
 // total's ("Montant invalide."), else the first failing line's ("Montant ventilé
-// invalide."), else an allocated sum beyond 64 bits. A blank line counts for nothing and
-// is no problem here.
+// invalide."), else an allocated sum beyond 64 bits. A blank total or line counts for
+// nothing and is no problem here: lines just added before anything is typed are not wrong,
+// and the save refuses a blank amount under its own field.
 [[nodiscard]] SplitSummary compute_split_summary(std::string_view total_text, const std::vector<SplitLine>& lines,
                                                  const domain::Currency& currency);
 

@@ -215,7 +215,7 @@ void TransactionList::load(Reach reach) const {
     std::uint64_t generation = 0;
     std::optional<storage::transaction_page::TransactionPageCursor> cursor;
     if (append) {
-        if (window == nullptr || window->get_transactions_state() || !window->get_transactions_total_count()) return;
+        if (window == nullptr || window->get_transactions_busy() || !window->get_transactions_total_count()) return;
         generation = page_->page_generation;
         cursor = page_->page_cursor;
     } else {
@@ -335,12 +335,13 @@ void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     const bool published = in_place ? replace_model_rows_by(*shown, data, "id")
                            : extend ? append_to_model(*shown, data)
                                     : false;
+    // Another filter, or the page's first load: the list starts at its top.
     if (!published) {
         if (extend) {
             data.clear();
             for (const auto& row : rows) data.push_back(to_transaction_data(row));
         }
-        window.set_transactions(std::move(data));
+        window.reset_transactions(std::move(data));
     }
     page_->loaded_under = filters_shown(window);
     page_->listed_under = page_->loaded_under;
@@ -408,6 +409,7 @@ void TransactionList::reword_list() const {
                                             window->language()};
     std::vector<TransactionData> data;
     for (const auto& row : build_rows(page_->listed, row_context)) data.push_back(to_transaction_data(row));
+    // The same rows in other words: each stays in its item, the list where it was.
     window->set_transactions(std::move(data));
 }
 

@@ -61,7 +61,7 @@ void refuse(MainWindow& window, std::string_view text, RefusedField field = Refu
 
 void TransactionSave::refuse_splits(MainWindow& window, const SplitRefusal& refusal,
                                     std::string_view currency_code) const {
-    if (!refusal.line_fault) return refuse(window, refusal.text, RefusedField::splits);
+    if (!refusal.amount_fault) return refuse(window, refusal.text, RefusedField::splits);
     // A line's amount is worded in the window's language, and again at a change of it.
     hold_refusal(
         window,
@@ -231,7 +231,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     } else {
         const SplitSummary summary = compute_split_summary(amount.toStdString(), lines, currency);
         if (!summary.complete) {
-            return refuse_splits(*window, {summary.message.value_or(split_mismatch_text), summary.line_fault},
+            return refuse_splits(*window, {summary.message.value_or(split_mismatch_text), summary.amount_fault},
                                  currency.code());
         }
         auto built = build_splits(currency, lines, category_ids, direction);

@@ -104,9 +104,9 @@ void CategoriesController::apply_categories(MainWindow& window,
     window.set_categories_expense_count(
         count([](const domain::Category& c) { return c.kind() == domain::CategoryKind::Expense; }));
     // Every row is a costly item of the list: after one category is added, renamed or
-    // deleted only the rows that changed are made again, not the hundred others.
-    RecordListModel* const shown = window.get_categories_rows();
-    if (shown == nullptr || !replace_model_rows(*shown, rows)) window.set_categories_rows(std::move(rows));
+    // deleted only the rows that changed are made again, not the hundred others, and the
+    // list stays where it was scrolled.
+    window.set_categories_rows(std::move(rows));
 
     if (!groups) {
         state_->category_group_keys.clear();

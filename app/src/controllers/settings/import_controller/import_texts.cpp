@@ -1,5 +1,6 @@
 #include "controllers/settings/import_controller/import_texts.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "backend_messages.hpp"
@@ -223,12 +224,21 @@ std::string import_failure_text(const application::ApplicationError& error, Data
 std::optional<std::string> known_row_text(std::string_view text, std::size_t line, DataLanguage language) {
     const std::string french = line_prefix(line, DataLanguage::French);
     if (!text.starts_with(french)) return std::nullopt;
-    const std::string_view note = text.substr(french.size());
-    for (const RowNote& known : known_notes) {
-        if (known.french == note)
-            return line_prefix(line, language) + std::string(pick_language(known.shown, language));
+    // A row refused for several reasons names each, in the order the import judged them.
+    static constexpr LanguageTable separator{.fr = " ; ", .en = "; ", .es = "; ", .pt = "; ", .de = "; "};
+    std::string_view notes = text.substr(french.size());
+    if (notes.empty()) return std::nullopt;
+    std::string shown = line_prefix(line, language);
+    for (bool first = true; !notes.empty(); first = false) {
+        const std::size_t end = notes.find(notes::separator);
+        const std::string_view note = notes.substr(0, end);
+        const auto known = std::ranges::find(known_notes, note, &RowNote::french);
+        if (known == known_notes.end()) return std::nullopt;
+        if (!first) shown += pick_language(separator, language);
+        shown += pick_language(known->shown, language);
+        notes = end == std::string_view::npos ? std::string_view{} : notes.substr(end + notes::separator.size());
     }
-    return std::nullopt;
+    return shown;
 }
 
 std::string row_error_text(std::string_view error, std::size_t line, DataLanguage language) {

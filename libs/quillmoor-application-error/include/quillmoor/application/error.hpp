@@ -83,6 +83,7 @@ namespace quillmoor::application {
     X(AssetCurrencyLocked, "asset currency cannot change after a valuation exists")                                 \
     X(AssetInUse, "asset is linked to a liability")                                                                 \
     X(AssetValuationDateTaken, "this asset already has a valuation on this date")                                   \
+    X(LiabilityValuationDateTaken, "this liability already has an outstanding amount on this date")                 \
     X(FinancialAssetMovementNotFound, "financial asset movement does not exist")                                    \
     X(FinancialAssetMovementAlreadyCorrected,                                                                       \
       "financial asset movement was already corrected or is itself a correction")                                   \

@@ -238,6 +238,8 @@ inline constexpr std::string_view separator_line =
 inline constexpr std::string_view possible_duplicate = "Possible doublon avec une échéance déjà comptabilisée.";
 inline constexpr std::string_view incomplete_mapping = "mapping de montant incomplet";
 inline constexpr std::string_view debit_and_credit = "Débit et crédit sont tous les deux renseignés.";
+// What parts the notes of a row refused for several reasons, one after the other.
+inline constexpr std::string_view separator = " ; ";
 // The warnings of a category cell that gives the row no category (a valid row's note).
 inline constexpr std::string_view unknown_category = "catégorie non reconnue";
 inline constexpr std::string_view ambiguous_category =
@@ -254,11 +256,14 @@ struct CsvRowOutcome {
     std::optional<ValidatedCsvRow> row;
     // The French note of an Invalid row, empty otherwise.
     std::string_view message;
+    // The notes of the row's other cells refused with it, in the order the checks run: a row
+    // refused for two reasons names both.
+    std::vector<std::string_view> also{};
 
-    [[nodiscard]] static CsvRowOutcome valid(ValidatedCsvRow row) { return {Kind::Valid, std::move(row), {}}; }
-    [[nodiscard]] static CsvRowOutcome no_movement() { return {Kind::NoMovement, std::nullopt, {}}; }
-    [[nodiscard]] static CsvRowOutcome invalid(std::string_view message) {
-        return {Kind::Invalid, std::nullopt, message};
+    [[nodiscard]] static CsvRowOutcome valid(ValidatedCsvRow row) { return {Kind::Valid, std::move(row), {}, {}}; }
+    [[nodiscard]] static CsvRowOutcome no_movement() { return {Kind::NoMovement, std::nullopt, {}, {}}; }
+    [[nodiscard]] static CsvRowOutcome invalid(std::string_view message, std::vector<std::string_view> also = {}) {
+        return {Kind::Invalid, std::nullopt, message, std::move(also)};
     }
 
     friend bool operator==(const CsvRowOutcome&, const CsvRowOutcome&) = default;

@@ -84,8 +84,9 @@ struct ClosingRule {
                                             const std::optional<ClosingRule>& closing_rule);
 
 // Stores one more valuation of a liability (on the caller's transaction when
-// handed one). A second valuation of one date, a negative amount or another
-// currency than the liability's is refused by the schema (Repository).
+// handed one). A second valuation of one date is refused as
+// LiabilityValuationDateTaken; a negative amount or another currency than the
+// liability's by the schema (Repository).
 [[nodiscard]] Result<void> insert_valuation(Executor executor, const domain::LiabilityValuation& valuation);
 
 // Row readers. A liability row holds the columns of `liabilities`; an unknown

@@ -1,0 +1,127 @@
+// The detailed loan form's checks made at each edit (its date pair, its payment day against
+// the first installment, a running loan's outstanding principal against the known principal),
+// each judged from the fields it names alone: another check's fault neither keeps a mended
+// refusal standing nor holds back one whose fields disagree, and a field that no longer reads
+// elsewhere keeps no refusal whose own fields agree.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "net_worth_loan_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using texts::EditorField;
+
+class LoanRechecksTest : public NetWorthMortgageTest {
+protected:
+    // The refusal standing under `field`: the one the line shows, or one kept beside it.
+    std::string under(EditorField field) {
+        if (window().get_net_worth_refused_field() == static_cast<int>(field)) return status();
+        const QStringList kept = window().get_net_worth_kept_refusals();
+        const auto at = static_cast<qsizetype>(field);
+        return at < kept.size() ? kept[at].toStdString() : std::string{};
+    }
+    void preview() {
+        window().preview_mortgage_plan();
+        settle();
+    }
+};
+
+const std::string kPaymentDay = "Le jour habituel de prélèvement doit être celui de la première échéance.";
+
+// Each case types a form, previews it, then edits it and previews again: what stands under each
+// field of the table's checks at the end, in the window's language.
+struct Case {
+    const char* name;
+    LoanFormFields form;
+    std::function<void()> edit;
+    // By the window's language (French, Portuguese, German): the refusal under each field,
+    // "" for none.
+    std::map<EditorField, std::vector<std::string>> standing;
+};
+
+TEST_F(LoanRechecksTest, ARefusalOfTwoFieldsIsJudgedFromThemAloneAtEachEdit) {
+    LoanFormFields early_first = new_loan();
+    early_first.first_payment_date = "2024-06-20";
+    early_first.payment_day = "5";
+    LoanFormFields running = running_loan("100000", "150000", "2024-07-15");
+    running.first_payment_date = "2024-07-05";
+    const std::vector<std::string> none{"", "", ""};
+    const std::vector<Case> cases{
+        {"a first installment mended while the payment day is still refused",
+         early_first,
+         [this] { loan().set_first_installment_date(QStringLiteral("2024-08-20")); },
+         {{EditorField::first_installment, none},
+          {EditorField::payment_day, {kPaymentDay, kPaymentDay, kPaymentDay}},
+          {EditorField::start_date, none}}},
+        {"a first installment before the start while the payment day is refused",
+         early_first,
+         [] {},
+         {{EditorField::first_installment,
+           {"La première échéance doit suivre la date de début du 01/07/2024 : choisissez une date postérieure.",
+            "A primeira prestação tem de ser posterior à data de início de 01/07/2024: escolha uma data posterior.",
+            "Die erste Rate muss nach dem Startdatum am 01/07/2024 liegen: Wählen Sie ein späteres Datum."}},
+          {EditorField::payment_day, {kPaymentDay, kPaymentDay, kPaymentDay}}}},
+        {"a running loan's next installment mended while its outstanding is refused",
+         running,
+         [this] { loan().set_first_installment_date(QStringLiteral("2024-08-05")); },
+         {{EditorField::first_installment, none},
+          {EditorField::outstanding,
+           {"Le capital restant dû dépasse le capital initial connu 100\u00a0000,00.",
+            "O capital em dívida ultrapassa o capital inicial conhecido 100\u00a0000,00.",
+            "Die Restschuld liegt über dem bekannten Ursprungskapital 100\u00a0000,00."}}}},
+        {"a running loan's outstanding mended while its next installment is refused",
+         running,
+         [this] { loan().set_outstanding(QStringLiteral("90000")); },
+         {{EditorField::outstanding, none},
+          {EditorField::first_installment,
+           {"La première échéance doit suivre la date de référence du 15/07/2024 : choisissez une date "
+            "postérieure.",
+            "A primeira prestação tem de ser posterior à data de referência de 15/07/2024: escolha uma data "
+            "posterior.",
+            "Die erste Rate muss nach dem Bezugsdatum am 15/07/2024 liegen: Wählen Sie ein späteres Datum."}}}},
+        // Its refusal raised while the form read, then the rate emptied: the dates still
+        // disagree, and it stays; put in order, it goes though the form does not read.
+        {"dates still out of order once another field no longer reads",
+         early_first,
+         [this] { window().set_loan_form_rate_text(QString()); },
+         {{EditorField::first_installment,
+           {"La première échéance doit suivre la date de début du 01/07/2024 : choisissez une date postérieure.",
+            "A primeira prestação tem de ser posterior à data de início de 01/07/2024: escolha uma data posterior.",
+            "Die erste Rate muss nach dem Startdatum am 01/07/2024 liegen: Wählen Sie ein späteres Datum."}}}},
+        {"dates put in order while another field does not read",
+         early_first,
+         [this] {
+             window().set_loan_form_rate_text(QString());
+             loan().set_first_installment_date(QStringLiteral("2024-08-05"));
+         },
+         {{EditorField::first_installment, none}, {EditorField::start_date, none}, {EditorField::payment_day, none}}},
+    };
+    load();
+    const std::vector<DataLanguage> languages{DataLanguage::French, DataLanguage::Portuguese, DataLanguage::German};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill_new_mortgage(c.form);
+        // The first installment typed last: its refusal stands under it.
+        loan().set_first_installment_date(QString::fromStdString(c.form.first_payment_date));
+        preview();
+        c.edit();
+        preview();
+        for (std::size_t at = 0; at < languages.size(); ++at) {
+            window().set_language_index(static_cast<int>(languages[at]));
+            for (const auto& [field, words] : c.standing) {
+                EXPECT_EQ(under(field), words[at]) << "field " << static_cast<int>(field) << ", language " << at;
+            }
+        }
+        window().set_language_index(static_cast<int>(DataLanguage::French));
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app

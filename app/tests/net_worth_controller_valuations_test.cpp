@@ -1,0 +1,110 @@
+// A valuation of a stored item, an asset's value or a debt's outstanding amount, refused by the
+// valuations' one table: a second one on a day that has one stands under the date in each panel,
+// naming that day, in the window's language; it stays while the date is that day and goes with
+// another. Every kind of valuation the program lists has its panel here.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "controllers/net_worth_controller/valuation_refusals.hpp"
+#include "net_worth_controller_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+// How the test types in one kind's panel: its date and amount fields and its press.
+struct Panel {
+    std::function<QString()> item;
+    void (MainWindow::*set_date)(const QString&);
+    void (MainWindow::*set_amount)(const QString&);
+    std::function<void(MainWindow&, const QString&)> press;
+    // The day's refusal in French, English, Spanish, Portuguese and German.
+    std::array<std::string, 5> words;
+};
+
+TEST_F(NetWorthControllerTest, ASecondValuationOfADayIsRefusedUnderItsDateInEveryPanel) {
+    const QString car = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+    std::map<const texts::ValuationKind*, Panel> panels{
+        {&texts::asset_valuation,
+         {[this] {
+              const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+              load();
+              const QString id = QString::fromStdString(house.id().to_string());
+              window().open_financial_asset(id);
+              settle();
+              return id;
+          },
+          &MainWindow::set_asset_valuation_date,
+          &MainWindow::set_asset_valuation_amount,
+          [](MainWindow& w, const QString& id) {
+              w.add_asset_valuation(id, w.get_asset_valuation_date(), w.get_asset_valuation_amount());
+          },
+          {"Cet actif a déjà une valorisation au 01/01/2024 : choisissez une autre date.",
+           "This asset already has a valuation on 01/01/2024: choose another date.",
+           "Este activo ya tiene una valoración el 01/01/2024: elija otra fecha.",
+           "Este ativo já tem uma avaliação em 01/01/2024: escolha outra data.",
+           "Dieses Vermögen hat am 01/01/2024 bereits eine Bewertung: Wählen Sie ein anderes Datum."}}},
+        {&texts::liability_valuation,
+         {[this, car] {
+              run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES ('" +
+                      car.toStdString() + "', '" + household_ + "', 'Prêt auto', 'car_loan', 'EUR', 0)");
+              run_sql("INSERT INTO liability_owners VALUES ('" + car.toStdString() + "', '" + ann_ + "', 0)");
+              run_sql(
+                  "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, "
+                  "currency) VALUES ('d0000000-0000-4000-8000-000000000001', '" +
+                  car.toStdString() + "', '2024-01-01', 1200000, 'EUR')");
+              load();
+              page().set_editor_liability_id(car);
+              window().set_net_worth_editor_mode(4);
+              return car;
+          },
+          &MainWindow::set_outstanding_principal_date,
+          &MainWindow::set_outstanding_principal_amount,
+          [](MainWindow& w, const QString& id) {
+              w.add_liability_valuation(id, w.get_outstanding_principal_date(), w.get_outstanding_principal_amount());
+          },
+          {"Cette dette a déjà un capital restant dû au 01/01/2024 : choisissez une autre date.",
+           "This debt already has an outstanding amount on 01/01/2024: choose another date.",
+           "Esta deuda ya tiene un capital pendiente el 01/01/2024: elija otra fecha.",
+           "Esta dívida já tem um capital em dívida em 01/01/2024: escolha outra data.",
+           "Diese Schuld hat am 01/01/2024 bereits eine Restschuld: Wählen Sie ein anderes Datum."}}},
+    };
+    for (const texts::ValuationKind* const kind : texts::valuation_kinds) {
+        SCOPED_TRACE(std::string{kind->input_text});
+        const auto found = panels.find(kind);
+        ASSERT_NE(found, panels.end()) << "a kind of valuation without its panel here";
+        const Panel& panel = found->second;
+        MainWindow& w = window();
+        const QString id = panel.item();
+        const std::string before = count(kind == &texts::asset_valuation ? "asset_valuations" : "liability_valuations");
+        (w.*panel.set_date)(QStringLiteral("01/01/2024"));
+        (w.*panel.set_amount)(QStringLiteral("250"));
+        panel.press(w, id);
+        settle();
+        for (std::size_t language = 0; language < panel.words.size(); ++language) {
+            w.set_language_index(static_cast<int>(language));
+            EXPECT_EQ(status(), panel.words[language]) << "language " << language;
+            EXPECT_EQ(w.get_net_worth_refused_field(), static_cast<int>(texts::EditorField::valuation_date));
+        }
+        w.set_language_index(0);
+        EXPECT_EQ(count(kind == &texts::asset_valuation ? "asset_valuations" : "liability_valuations"), before);
+        // The amount mended, the same day written otherwise: the day is still the one refused.
+        (w.*panel.set_amount)(QStringLiteral("260"));
+        (w.*panel.set_date)(QStringLiteral("2024-01-01"));
+        EXPECT_EQ(status(), panel.words[0]);
+        // Another day mends it, and the press goes through.
+        (w.*panel.set_date)(QStringLiteral("02/01/2024"));
+        EXPECT_EQ(status(), "");
+        panel.press(w, id);
+        settle();
+        EXPECT_EQ(status(), "");
+        EXPECT_NE(count(kind == &texts::asset_valuation ? "asset_valuations" : "liability_valuations"), before);
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app
