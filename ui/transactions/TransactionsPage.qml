@@ -387,7 +387,7 @@ Item {
                 // they push the button past its edge; a notice longer than that whole line
                 // shortens there.
                 readonly property real notices_width: (refreshing_notice.visible ? refreshing_notice.implicitWidth + 8 : 0)
-                                                      + (export_notice.visible ? export_notice.implicitWidth + 8 : 0)
+                                                      + (export_notice.visible ? Math.ceil(notice_metrics.advanceWidth) + 8 : 0)
                 readonly property bool two_lines: header_row.new_buttons_width + 8 + header_row.notices_width
                                                   + export_button.implicitWidth > header_row.width
                 readonly property bool icons_only: header_row.new_buttons_width > header_row.width
@@ -456,9 +456,9 @@ Item {
                         objectName: "export_notice"
                         visible: !screen.transactions_busy && screen.transactions_export_notice !== ""
                         Layout.fillHeight: true
-                        Layout.preferredWidth: implicitWidth
-                        Layout.maximumWidth: implicitWidth
-                        Layout.minimumWidth: Math.min(ellipsis.advanceWidth, implicitWidth)
+                        Layout.preferredWidth: Math.ceil(notice_metrics.advanceWidth)
+                        Layout.maximumWidth: Math.ceil(notice_metrics.advanceWidth)
+                        Layout.minimumWidth: Math.min(ellipsis.advanceWidth, notice_metrics.advanceWidth)
                         Layout.fillWidth: true
                         text: screen.transactions_export_notice
                         textFormat: Text.PlainText
@@ -472,6 +472,13 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
 
+                        // Its whole width on one line, measured apart from the text, whose width
+                        // the row gives.
+                        TextMetrics {
+                            id: notice_metrics
+                            font: export_notice.font
+                            text: export_notice.text
+                        }
                         TextMetrics {
                             id: ellipsis
                             font: export_notice.font
