@@ -4,6 +4,8 @@
 // window's table (the backend messages translate them), which controllers/common/backup_error_message
 // gives each kind of failure.
 
+#include <array>
+
 #include "message_translation.hpp"
 #include "shared_messages.hpp"
 
@@ -103,5 +105,28 @@ inline constexpr MessageTranslation data_file_damaged_message{
     .es = "El archivo de datos está dañado. Restaure una copia de seguridad.",
     .pt = "O ficheiro de dados está danificado. Restaure uma cópia de segurança.",
     .de = "Die Datendatei ist beschädigt. Stellen Sie eine Sicherung wieder her."};
+
+// What a failure of the start's own restore and checks is called (the words of every kind of
+// backup failure): a start refused for a kind the window did not know would read only
+// "Impossible d’ouvrir ce fichier.", and a journal left unfinished would name neither itself nor
+// where its files are kept.
+inline constexpr auto backup_failure_messages = std::to_array<MessageTranslation>({
+    operation_in_progress_message,
+    data_file_lock_failed_message,
+    file_inaccessible_message,
+    backup_damaged_message,
+    not_a_backup_message,
+    backup_from_newer_version_message,
+    incompatible_migrations_message,
+    invalid_references_message,
+    file_changed_since_inspection_message,
+    same_as_open_database_message,
+    wal_journal_present_message,
+    backup_creation_failed_message,
+    restore_preparation_failed_message,
+    recovery_required_message,
+    rollback_journal_present_message,
+    data_file_damaged_message,
+});
 
 }  // namespace quillmoor::app

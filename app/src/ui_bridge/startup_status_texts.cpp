@@ -94,29 +94,6 @@ constexpr std::array<MessageTranslation, 21> known_messages{{
     data_file_in_use_message,
 }};
 
-// What a failure of the start's own restore and checks is called (the words of every kind of
-// backup failure): a start refused for a kind the window did not know would read only
-// "Impossible d’ouvrir ce fichier.", and a journal left unfinished would name neither itself nor
-// where its files are kept.
-constexpr auto backup_failure_messages = std::to_array<MessageTranslation>({
-    operation_in_progress_message,
-    data_file_lock_failed_message,
-    file_inaccessible_message,
-    backup_damaged_message,
-    not_a_backup_message,
-    backup_from_newer_version_message,
-    incompatible_migrations_message,
-    invalid_references_message,
-    file_changed_since_inspection_message,
-    same_as_open_database_message,
-    wal_journal_present_message,
-    backup_creation_failed_message,
-    restore_preparation_failed_message,
-    recovery_required_message,
-    rollback_journal_present_message,
-    data_file_damaged_message,
-});
-
 // The lines of a start that waits for a long step of opening the data file.
 constexpr auto progress_messages = std::to_array<MessageTranslation>({
     {.fr = "Vérification du fichier de données…",
