@@ -4,14 +4,18 @@
 // its own page writes it (the service, then the refresh that page's write asks for) while
 // another page shows, then the choice's page is shown again as the side bar shows it, and
 // the choice offers the data as it is now. A choice that lists stored data and is left out
-// of the list, or a screen of the list that does not follow the change, fails here.
+// of the list, or a screen of the list that does not follow the change, fails here: every
+// list of the window whose rows are persons offered (its record type says so) must be one of
+// them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "controller_fixture.hpp"
@@ -28,6 +32,20 @@ namespace {
 namespace refresh = controllers::refresh;
 using refresh::ChoiceFeed;
 using refresh::Listed;
+
+// An entry's words: the text of a list of texts, the name of a person offered.
+std::string entry_text(const RecordListModel& model, int row) {
+    const QVariant value = model.get(row);
+    if (value.metaType() == QMetaType::fromType<OwnerChoiceData>())
+        return value.value<OwnerChoiceData>().name.toStdString();
+    return value.toString().toStdString();
+}
+
+std::vector<std::string> entry_texts(const RecordListModel* model) {
+    std::vector<std::string> out;
+    for (int row = 0; model != nullptr && row < model->count(); ++row) out.push_back(entry_text(*model, row));
+    return out;
+}
 
 // The user's languages, by the window's language index.
 constexpr std::array languages{"fr", "en", "es", "pt", "de"};
@@ -91,14 +109,14 @@ protected:
 
     // Whether an entry of the choice names `name`.
     [[nodiscard]] bool offers(const std::string& name) {
-        for (const std::string& entry : texts_of((window().*feed().rows)())) {
+        for (const std::string& entry : entry_texts((window().*feed().rows)())) {
             if (entry.find(name) != std::string::npos) return true;
         }
         return false;
     }
     [[nodiscard]] std::string entries() {
         std::string all;
-        for (const std::string& entry : texts_of((window().*feed().rows)())) all += "\n  " + entry;
+        for (const std::string& entry : entry_texts((window().*feed().rows)())) all += "\n  " + entry;
         return all;
     }
 
@@ -146,7 +164,43 @@ TEST_P(ChoicesFollowDataTest, TheChoiceOffersWhatItListsAsItIsNow) {
         written([&] { ASSERT_TRUE(application::category_service::delete_category(database(), *made)); });
         EXPECT_FALSE(offers("Potager")) << "deleted, still offered:" << entries();
         break;
-    case Listed::persons: FAIL() << "a choice of persons needs its walk here";
+    case Listed::persons:
+        // Persons are added and deleted in Settings › Users; they have no other name to change.
+        written([&] {
+            auto person = application::household_service::add_person(database(), "Tarn");
+            ASSERT_TRUE(person);
+            made = person->id();
+        });
+        ASSERT_TRUE(made);
+        EXPECT_TRUE(offers("Tarn")) << "created, not offered:" << entries();
+        written([&] { ASSERT_TRUE(application::household_service::delete_person(database(), *made)); });
+        EXPECT_FALSE(offers("Tarn")) << "deleted, still offered:" << entries();
+        EXPECT_TRUE(offers("Ann")) << "the other person went too:" << entries();
+        break;
+    }
+}
+
+// The window's lists whose rows are persons offered as a choice, from its own list of
+// properties: each is fed, so that the walk above reaches it.
+#define QUILLMOOR_NO_VALUE(type, name, initial)
+#define QUILLMOOR_PERSONS_LIST(type, name, initial) \
+    if constexpr (std::is_same_v<type, OwnerChoiceData>) lists.emplace_back(#name);
+std::vector<std::string> persons_choices() {
+    std::vector<std::string> lists;
+    QUILLMOOR_MW_PROPERTIES(QUILLMOOR_NO_VALUE, QUILLMOOR_PERSONS_LIST)
+    return lists;
+}
+#undef QUILLMOOR_PERSONS_LIST
+#undef QUILLMOOR_NO_VALUE
+
+TEST(ChoicesFedTest, EveryChoiceOfPersonsIsFedFromThePersons) {
+    const std::vector<std::string> lists = persons_choices();
+    ASSERT_FALSE(lists.empty());
+    for (const std::string& list : lists) {
+        const auto feeds = refresh::choice_feeds();
+        const auto fed = std::ranges::find_if(feeds, [&](const ChoiceFeed& feed) { return feed.list == list; });
+        ASSERT_NE(fed, feeds.end()) << list << " offers persons and follows no change of them";
+        EXPECT_EQ(fed->listed, Listed::persons) << list;
     }
 }
 

@@ -919,6 +919,21 @@ static QStringList tables_hiding_their_titles(QQuickWindow& window, const std::v
         const QQuickItem* hiding = view_hiding(*header);
         if (hiding == nullptr) continue;
         const QJSValue columns = header->property("columns").value<QJSValue>();
+        // The titles held over the lines are the header and the bands of titles stacked on it
+        // (the figures' titles under the texts' ones, over lines on two rows): a row under any of
+        // them is covered.
+        QRectF held = in_view(*header, scene_box(*header));
+        const QRectF header_box = scene_box(*header);
+        for (const QQuickItem* band : header->parentItem()->childItems()) {
+            if (band == header || !band->isVisible() || !band->property("titles").isValid()) continue;
+            const QRectF box = scene_box(*band);
+            if (std::abs(box.top() - header_box.bottom()) > 1.0 && std::abs(box.bottom() - header_box.top()) > 1.0) {
+                continue;
+            }
+            if (const QRectF shown = in_view(*band, box); !shown.isEmpty()) {
+                held = held.isEmpty() ? shown : held.united(shown);
+            }
+        }
         // Its rows: under the nearest ancestor that holds any.
         const QQuickItem* table = header->parentItem();
         for (int up = 0; table != nullptr && up < 6; ++up, table = table->parentItem()) {
@@ -929,10 +944,8 @@ static QStringList tables_hiding_their_titles(QQuickWindow& window, const std::v
                 if (!row.property("columns").value<QJSValue>().strictlyEquals(columns)) return;
                 ++rows;
                 // What of the row the titles, held over the lines, lie on is not shown.
-                const qreal under_titles = in_view(row, scene_box(row))
-                                               .intersected(window_box)
-                                               .intersected(in_view(*header, scene_box(*header)))
-                                               .height();
+                const qreal under_titles =
+                    in_view(row, scene_box(row)).intersected(window_box).intersected(held).height();
                 if (in_view_row == nullptr && shown_height(row) - under_titles >= std::min<qreal>(8, row.height())) {
                     in_view_row = &row;
                 }

@@ -341,6 +341,7 @@ Rectangle {
 
             CaptionText { id: owners_label; text: qsTr("Titulaires") }
             Repeater {
+                id: owner_boxes
                 model: root.page.account_owner_choices
                 // qmllint disable unqualified
                 delegate: OwnerCheckBox {
@@ -363,6 +364,8 @@ Rectangle {
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(AccountRefusedFields.owners)
+                alert: true
+                refuses: owner_boxes.count > 0 ? owner_boxes.itemAt(0) : null
             }
 
             Button {
@@ -383,6 +386,8 @@ Rectangle {
                 width: parent.width
                 pixel_size: 12
                 text: root.refusal_of(AccountRefusedFields.deletion)
+                alert: true
+                refuses: delete_button
             }
         }
     }

@@ -9,6 +9,9 @@ import "../widgets/list_models.js" as ListModels
 // event and the keyboard (Escape closes), and an 820 × 550 card with the account, its
 // states and notices, the first and last balances with the change, the step line of the
 // balances, drawn from positions in thousandths of the chart, and "Fermer" in its footer.
+// A screen reader hears a dialog named by its title and described by the account, every text
+// drawn on it inside it, the chart as the list of its balances, and the header's × apart from
+// the footer's "Fermer".
 FocusScope {
     id: root
 
@@ -41,6 +44,10 @@ FocusScope {
         color: Theme.history_card
         border.width: 1
         border.color: Theme.border
+        // A screen reader hears a dialog named by its title, told which account it is about.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: history_title.text
+        Accessible.description: history_scope.text
 
         Column {
             id: heading
@@ -49,35 +56,39 @@ FocusScope {
             width: card.width - 48 - close.width
             spacing: 2
             Text {
+                id: history_title
                 objectName: "history_title"
                 width: parent.width
                 text: qsTr("Évolution du solde du compte")
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 17
                 font.weight: 700
                 color: Theme.text
                 elide: Text.ElideRight
             }
             Text {
+                id: history_scope
                 objectName: "history_scope"
                 width: parent.width
                 text: [root.page.history_account_name, root.page.history_type_label, root.page.history_currency,
                        qsTr("Depuis le début")].filter((part) => part !== "").join(" · ")
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 13
                 color: Theme.text_muted
                 // A long account name takes a second line rather than hiding the type.
                 wrapMode: Text.Wrap
             }
         }
-        IconButton {
+        DialogCloseIcon {
             id: close
             objectName: "history_close"
-            way_out: WaysOut.cancelled
             x: card.width - 16 - width
             y: 14
-            icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
-            accessible_label: qsTr("Fermer")
+            dialog_title: history_title.text
             onClicked: root.page.history_open = false
         }
 
@@ -93,6 +104,8 @@ FocusScope {
                 width: parent.width
                 text: qsTr("Historique partiel")
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 12
                 font.weight: 600
                 color: Theme.warning
@@ -104,6 +117,8 @@ FocusScope {
                 width: parent.width
                 text: qsTr("La liste Comptes inclut des écritures comptabilisées après aujourd’hui.")
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 12
                 // Amber like the partial-history line: both say the history is not the whole story.
                 color: Theme.warning
@@ -129,6 +144,8 @@ FocusScope {
                     : root.page.history_failed ? qsTr("Impossible de charger l’historique du solde.")
                     : qsTr("Aucun historique disponible")
                 textFormat: Text.PlainText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.pixelSize: 14
                 color: root.page.history_failed && !root.page.history_loading ? Theme.error : Theme.text_muted
                 wrapMode: Text.Wrap
@@ -190,6 +207,8 @@ FocusScope {
                             width: figures.stacked ? value.x - 24 : figure.width - 24
                             text: figure.modelData.label
                             textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             font.pixelSize: 12
                             color: Theme.text_muted
                             elide: Text.ElideRight
@@ -203,6 +222,8 @@ FocusScope {
                                                    : figure.width - 24
                             text: figure.modelData.value
                             textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             font.pixelSize: 16
                             font.weight: 700
                             // An amount shrinks to fit, never cut.
@@ -217,6 +238,8 @@ FocusScope {
                             width: label.width
                             text: figure.modelData.note
                             textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             font.pixelSize: 11
                             color: Theme.text_muted
                             elide: Text.ElideRight
@@ -229,6 +252,9 @@ FocusScope {
             Item {
                 id: chart
                 objectName: "chart"
+                // The balances the line passes through, heard one by one.
+                Accessible.role: Accessible.List
+                Accessible.name: root.page.history_account_name
                 visible: figures.visible
                 y: figures.height + 16
                 width: parent.width
@@ -261,6 +287,8 @@ FocusScope {
                             horizontalAlignment: Text.AlignRight
                             text: tick.modelData
                             textFormat: Text.PlainText
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             font.pixelSize: 11
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 7
@@ -308,6 +336,8 @@ FocusScope {
                         height: 8
                         radius: 4
                         color: Theme.accent
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: marker.model.date + " · " + marker.model.balance
                         QQC.ToolTip.visible: hover.containsMouse
                         QQC.ToolTip.delay: 500
                         QQC.ToolTip.text: marker.model.date + " · " + marker.model.balance
@@ -327,6 +357,8 @@ FocusScope {
                     y: chart.plot_height + 6
                     text: root.page.history_first_date
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.pixelSize: 11
                     color: Theme.text_muted
                 }
@@ -337,6 +369,8 @@ FocusScope {
                     y: chart.plot_height + 6
                     text: root.page.history_middle_date
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.pixelSize: 11
                     color: Theme.text_muted
                 }
@@ -346,6 +380,8 @@ FocusScope {
                     y: chart.plot_height + 6
                     text: root.page.history_last_date
                     textFormat: Text.PlainText
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     font.pixelSize: 11
                     color: Theme.text_muted
                 }

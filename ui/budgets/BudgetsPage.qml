@@ -292,6 +292,7 @@ Item {
                     // A double click copies once; a press after the copy landed is refused,
                     // the month after being budgeted then.
                     presses_on_double_click: false
+                    refusal: action_refusal.visible && action_refusal.of_copy ? action_refusal.text : ""
                     onClicked: root.copy_to_next_month()
                 }
                 // The refusal of the copy or of "+ Catégorie" right beside the button pressed, in
@@ -320,6 +321,8 @@ Item {
                     horizontalAlignment: action_refusal.of_copy ? Text.AlignLeft : Text.AlignRight
                     visible: !root.no_budget_lines && text !== ""
                     text: root.action_refused ? root.status_text : ""
+                    // A refused action is no field's: read out as it comes, told by its button.
+                    Accessible.role: Accessible.AlertMessage
                 }
 
                 Row {
@@ -347,6 +350,7 @@ Item {
                         primary: true
                         enabled: !root.loading
                         text: qsTr("+ Catégorie")
+                        refusal: action_refusal.visible && !action_refusal.of_copy ? action_refusal.text : ""
                         onClicked: root.open_new_line()
                     }
                 }

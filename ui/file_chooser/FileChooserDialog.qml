@@ -7,8 +7,13 @@ import Quillmoor
 // listing of the current folder, a file-name field in save mode, a status line and the
 // buttons. It never touches the file system: the host lists folders, fills the three models
 // and `current_folder`, and answers the four signals.
+// A screen reader hears it as a dialog named by its title, holding its listing's keys as well as
+// its card, so nothing of the chooser lies outside it and nothing behind it is in the tree.
 Item {
     id: dialog
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: dialog.title
 
     property string title: ""
     property string extension_hint: ""
@@ -222,13 +227,11 @@ Item {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: dialog.title
                 }
-                IconButton {
+                DialogCloseIcon {
                     objectName: "close_button"
-                    way_out: WaysOut.cancelled
                     Layout.preferredWidth: 34
                     Layout.preferredHeight: 34
-                    icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
-                    accessible_label: qsTr("Fermer")
+                    dialog_title: dialog.title
                     onClicked: dialog.request_close()
                 }
             }

@@ -40,7 +40,8 @@ Rectangle {
     radius: 6
     color: row.is_current ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : "transparent"
     Accessible.role: Accessible.Button
-    Accessible.name: row.label
+    // Heard as drawn, in the window's language.
+    Accessible.name: row.shown_label(row.label)
     Accessible.onPressAction: row.activated(row.path)
 
     Text {

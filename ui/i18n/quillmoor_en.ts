@@ -648,6 +648,13 @@
     </message>
 </context>
 <context>
+    <name>DialogCloseIcon</name>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>DateField</name>
     <message>
         <source>Ouvrir le calendrier</source>

@@ -158,12 +158,17 @@ Window {
         }
         onQuit: root.leave()
     }
-    // While a question is up over its page, the side bar takes no click either: the answer
-    // comes first.
+    // While a question, a history, a schedule or a file chooser is up over its page, the side bar
+    // takes no click either: the surface is answered or closed first, as the keyboard and a
+    // screen reader already find.
+    ModalShadeWatch {
+        id: sidebar_behind
+        item: sidebar
+    }
     Rectangle {
         objectName: "sidebar_shade"
         anchors.fill: sidebar
-        visible: UnsavedEdits.asking || ShownQuestions.any
+        visible: UnsavedEdits.asking || sidebar_behind.shaded
         color: Theme.scrim
         MouseArea {
             anchors.fill: parent

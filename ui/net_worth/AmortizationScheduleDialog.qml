@@ -16,7 +16,9 @@ import "../widgets/table_measure.js" as TableMeasure
 // room the titles take two lines, then the state goes under its row's number and date.
 // Only the rows near the visible part of the list exist, so a 1,200-month schedule costs
 // what a short one does. A screen reader hears the card as a dialog named by its title, and the
-// schedule as a table: its column titles, then its rows, each cell under its column's title.
+// schedule as a table: its column titles, then its rows, each cell under its column's title;
+// the header's × is heard with the title, apart from the footer's "Fermer". While it is up the
+// form behind it is out of the reader's tree (its shade, `ModalSurfaces`).
 FocusScope {
     id: root
 
@@ -211,14 +213,10 @@ FocusScope {
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
-            IconButton {
+            DialogCloseIcon {
                 objectName: "schedule_close_icon"
-                way_out: WaysOut.cancelled
                 x: parent.width - 34
-                width: 34
-                height: 34
-                icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
-                accessible_label: qsTr("Fermer")
+                dialog_title: schedule_title.text
                 onClicked: root.close()
             }
         }

@@ -10,8 +10,9 @@ import "../widgets/list_models.js" as ListModels
 // "Historique partiel" badge, the content area (refreshing, load error, no history, or the
 // chart), the legend of a financial asset, the first and last values with the change, and
 // "Fermer". The backdrop takes every press, wheel and key; Escape closes.
-// A screen reader hears the card as a dialog named by its title, every text drawn on it inside
-// it, and the chart as the list of its values, each its date and its value.
+// A screen reader hears the card as a dialog named by its title and described by the asset,
+// every text drawn on it inside it, and the chart as the list of its values, each its date and
+// its value; the header's × is heard with the title, apart from the footer's "Fermer".
 FocusScope {
     id: root
 
@@ -110,6 +111,8 @@ FocusScope {
         border.color: Theme.border_subtle
         Accessible.role: Accessible.Dialog
         Accessible.name: title.text
+        // Which asset's history it is, told as the dialog is entered.
+        Accessible.description: root.asset_name
 
         Column {
             id: top
@@ -134,14 +137,10 @@ FocusScope {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: text
                 }
-                IconButton {
+                DialogCloseIcon {
                     objectName: "history_close_icon"
-                    way_out: WaysOut.cancelled
                     x: parent.width - 34
-                    width: 34
-                    height: 34
-                    icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
-                    accessible_label: qsTr("Fermer")
+                    dialog_title: title.text
                     onClicked: root.close_requested()
                 }
             }

@@ -195,6 +195,13 @@ Column {
             clip: true
             model: root.page.valuations
             boundsBehavior: Flickable.StopAtBounds
+            // Beyond six rows (three for a financial asset) the older valuations lie below: the bar
+            // says so and drags them into view, in the 18 px the 322 px rows leave it.
+            QQC.ScrollBar.vertical: QQC.ScrollBar {
+                objectName: "valuation_scroll_bar"
+                policy: valuation_list.contentHeight > valuation_list.height ? QQC.ScrollBar.AlwaysOn
+                                                                             : QQC.ScrollBar.AlwaysOff
+            }
             // qmllint disable unqualified
             delegate: Rectangle {
                 id: valuation

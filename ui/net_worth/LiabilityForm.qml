@@ -93,6 +93,7 @@ Column {
         color: Theme.text_muted
     }
     Repeater {
+        id: owner_boxes
         objectName: "liability_owners"
         model: root.page.liability_owner_choices
         // qmllint disable unqualified
@@ -116,5 +117,7 @@ Column {
         width: root.width
         pixel_size: 12
         text: root.editor.refusal_of(NetWorthRefusedFields.owners)
+        alert: true
+        refuses: owner_boxes.count > 0 ? owner_boxes.itemAt(0) : null
     }
 }

@@ -86,8 +86,9 @@ Rectangle {
             if (takes_keyboard) root.keyboard_to(slot.parent)
         } else {
             // A slot of a form's own column stands right under its field: that field comes
-            // into view too (the body may have been scrolled down past it).
-            const field = root.item_before(slot)
+            // into view too (the body may have been scrolled down past it). A refusal of no
+            // field of its own (the owners' list) names the control that mends it.
+            const field = slot.alert && slot.refuses ? slot.refuses : root.item_before(slot)
             if (field) {
                 ScrollIntoView.show(body.contentItem, field)
                 ScrollIntoView.show(body.contentItem, slot)

@@ -339,6 +339,8 @@ Item {
         clip: true
         contentWidth: scroll.width - 18
         contentHeight: screen.tab_index === NetWorthTabs.overview ? overview.height : management.height
+        // The view that scrolls the tab's content, by name: scripts that act as the user read its place.
+        Component.onCompleted: scroll.contentItem.objectName = "net_worth_body"
 
         NetWorthOverview {
             id: overview

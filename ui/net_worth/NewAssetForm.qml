@@ -176,6 +176,7 @@ Column {
     }
     Text { text: qsTr("Propriétaires"); textFormat: Text.PlainText; font.pixelSize: 12; color: Theme.text_muted }
     Repeater {
+        id: owner_boxes
         model: root.page.asset_owner_choices
         // qmllint disable unqualified
         delegate: OwnerCheckBox {
@@ -197,5 +198,7 @@ Column {
         width: root.width
         pixel_size: 12
         text: root.editor.refusal_of(NetWorthRefusedFields.owners)
+        alert: true
+        refuses: owner_boxes.count > 0 ? owner_boxes.itemAt(0) : null
     }
 }

@@ -137,6 +137,7 @@ Rectangle {
             first_row.status_badge_success: row.model.paid === true || row.model.counted === true
             first_row.status_badge_max_width: list.width
             first_row.show_post: row.model.due && row.model.paid !== true && root.actions_enabled
+            first_row.post_refusal: refusal_line.text
             // An occurrence is its rule's on its day: the list made anew after a posting finds
             // the rows beside the posted one by it, and the next ✓ takes the keyboard.
             first_row.row_key: row.model.rule_id + "|" + row.model.date_iso
@@ -162,7 +163,8 @@ Rectangle {
                 horizontalAlignment: Text.AlignRight
                 font.pixelSize: 13
                 color: Theme.error
-                Accessible.role: Accessible.StaticText
+                // No field's: read out as it comes, and told by the row's post button.
+                Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
         }

@@ -55,16 +55,22 @@ CategoryPanelFrame {
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }
-    Text {
-        objectName: "status_note"
-        visible: root.asked && root.categories_status_text !== ""
+    // Why the deletion was refused (the category still in use) is no field's: it stands just
+    // above the buttons, is read out as it comes, and the delete button, where the keyboard
+    // stays, tells it while it stands.
+    above_buttons: MessageSlot {
+        id: status_note
+        name: "status_note"
+        shown: root.asked
+        room_from_first_message: true
+        lines: 4
+        // Its last line right over the buttons, whatever room its words leave above.
+        vertical_alignment: Text.AlignBottom
         width: root.inner_width
+        pixel_size: 12
         text: root.categories_status_text
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        color: Theme.error
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        alert: true
+        refuses: delete_button
     }
     buttons: [
         Button {
@@ -77,6 +83,7 @@ CategoryPanelFrame {
             onClicked: root.cancelled()
         },
         Button {
+            id: delete_button
             objectName: "delete_button"
             way_out: WaysOut.deleted
             x: cancel_button.width + 8

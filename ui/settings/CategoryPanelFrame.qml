@@ -13,6 +13,10 @@ Item {
     default property alias content: column.data
     // The two buttons of the bottom row; each places itself with `button_share`.
     property alias buttons: button_row.data
+    // What answers the buttons (a deletion refused), just above them and out of the scrolling
+    // body, which gives up its room: it stands beside the button pressed, however the body
+    // scrolls.
+    property alias above_buttons: message_row.data
     readonly property real inner_width: 308
     // What each button gets beyond its own width, so that both and the gap fill the row.
     readonly property real button_share: button_row.children.length === 2
@@ -23,7 +27,9 @@ Item {
     // The least height of the card: 16 px of padding above and below, the buttons and the gap
     // over them, and room for the first rows, which scroll to the others. The section is never
     // made shorter than this.
-    readonly property real minimum_height: 16 + Math.min(column.implicitHeight, 120) + 12 + 12 + 34 + 16
+    readonly property real minimum_height: 16 + Math.min(column.implicitHeight, 120) + 12 + 12 + root.message_room
+                                           + 34 + 16
+    readonly property real message_room: message_row.height > 0 ? message_row.height + 12 : 0
 
     // The panel's keys: Escape answers as its "Annuler", and Return in one of its fields as
     // its other button where the panel sets `enter_enabled`.
@@ -63,7 +69,7 @@ Item {
         y: 16
         // The scroll bar stands in the card's right padding.
         width: root.inner_width + 14
-        height: Math.max(0, button_row.y - 24 - body.y)
+        height: Math.max(0, button_row.y - 24 - root.message_room - body.y)
         contentWidth: width
         contentHeight: column.implicitHeight
         clip: true
@@ -79,6 +85,15 @@ Item {
             width: root.inner_width
             spacing: 12
         }
+    }
+
+    Item {
+        id: message_row
+        objectName: "message_row"
+        x: 16
+        y: button_row.y - 12 - message_row.height
+        width: root.inner_width
+        height: message_row.childrenRect.height
     }
 
     Item {

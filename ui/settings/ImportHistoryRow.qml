@@ -12,12 +12,15 @@ Item {
     required property string file_name
     required property string account_name
     required property string row_count
+    // A row is told by its place: an import is never changed, only a new one comes at the top.
+    required property int index
     // The widest text of the file, account and count columns over every row, so that the
     // rows' cells line up (ImportColumns.history_widths).
     property var needs: null
 
     readonly property var widths: ImportColumns.history_widths(root.width, root.needs)
 
+    objectName: "history_row_" + root.index
     height: 36
 
     Text {

@@ -34,8 +34,9 @@ Column {
     function refusal_of(field) {
         return Refusals.under(field, root.import_refused_field, root.import_status_text, root.import_kept_refusals)
     }
-    // Whether "Analyser le fichier" holds the keyboard: its answer then hands it on.
-    readonly property bool analysis_has_keyboard: analyze_button.focused
+    // "Analyser le fichier": the control that mends a refusal of the analysis naming no field
+    // (the section's line under it); holding the keyboard as its answer comes, it hands it on.
+    readonly property Button analysis_button: analyze_button
     // A refusal appeared under one of the choices: the section brings it into view.
     signal refusal_shown(Item slot)
     // The place of the refusal of `field` under its choice, none for a field of no choice.

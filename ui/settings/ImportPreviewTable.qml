@@ -16,9 +16,12 @@ ImportCardFrame {
     // The refusal of the import pressed (a write that failed), beside its button.
     property string import_refusal: ""
     readonly property Item refusal_slot: notice
-    // The keyboard on "Importer N transactions", the next step once the preview reads.
-    function take_import_focus() {
-        if (import_button.enabled) import_button.take_focus()
+    // The keyboard on "Importer N transactions", the next step once the preview reads, and the
+    // control that mends a refused import; false while there is nothing to import.
+    function take_import_focus(): bool {
+        if (!import_button.enabled) return false
+        import_button.take_focus_as_pressed()
+        return true
     }
     // The import's refusal came: the section brings it into view.
     signal refusal_shown()

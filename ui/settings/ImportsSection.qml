@@ -114,16 +114,69 @@ Rectangle {
     // Once a file's rows are imported and the form is empty again, the next file is chosen.
     readonly property Item key_fallback: choose_button
 
+    // The place of the refusal of `field` (ImportRefusedFields).
+    function refusal_slot_of(field): Item {
+        return field === ImportRefusedFields.account ? account_field.refusal_slot
+             : field === ImportRefusedFields.file ? file_refusal
+             : field === ImportRefusedFields.none ? status_line
+             : field === ImportRefusedFields.import_action ? preview_table.refusal_slot
+             : mapping.refusal_slot_of(field)
+    }
+
     // Made anew while a refusal is held (the page or the tab shown again), the section brings
     // it into view once its column is arranged, as when it came.
     Component.onCompleted: {
-        const field = root.import_refused_field
-        const slot = field === ImportRefusedFields.account ? account_field.refusal_slot
-                   : field === ImportRefusedFields.file ? file_refusal
-                   : field === ImportRefusedFields.none ? status_line
-                   : field === ImportRefusedFields.import_action ? preview_table.refusal_slot
-                   : mapping.refusal_slot_of(field)
+        const slot = root.refusal_slot_of(root.import_refused_field)
         if (slot !== null && root.import_status_text !== "") root.shown_after_arranging = slot
+    }
+
+    // Where a press of the form leaves the keyboard. The section is no surface with keys of its
+    // own, so it does what a form's keys do: a refusal the press brings (at once, or once the
+    // work it started answers) takes the keyboard to the control that mends it, once placed,
+    // and that focus is its announcement with the refusal as the control's description: the
+    // refused choice, "Choisir un fichier" for a file that does not read, "Analyser le
+    // fichier" for a refusal of the analysis naming no field, the import's button for a
+    // write that failed. A refusal that comes without a press (a language switch, a reload)
+    // moves nothing.
+    RefusalKeyboard {
+        id: refusal_keyboard
+        busy: root.import_busy
+    }
+    function press(action) {
+        refusal_keyboard.press(action)
+        // Refused before any work started: no answer will end an analysis or an import.
+        if (!root.import_busy) {
+            root.analysis_awaited = false
+            root.import_awaited = false
+        }
+        refusal_placed.restart()
+    }
+    onImport_status_textChanged: {
+        refusal_keyboard.refusal_changed()
+        refusal_placed.restart()
+    }
+    // Once the turn that brought the refusal is over, its slot shown.
+    Timer {
+        id: refusal_placed
+        interval: 0
+        onTriggered: root.refusal_takes_keyboard()
+    }
+    function refusal_takes_keyboard() {
+        if (root.import_status_text === "" || !refusal_keyboard.take_keyboard()) return
+        const field = root.import_refused_field
+        if (field === ImportRefusedFields.import_action) {
+            preview_table.take_import_focus()
+            return
+        }
+        const slot = root.refusal_slot_of(field) as MessageSlot
+        if (slot !== null) root.keyboard_to(slot.refuses)
+    }
+    // The keyboard given as the press came: a program's button takes it on its key target, a
+    // choice ringed after a key and not after a click.
+    function keyboard_to(control: Item) {
+        if (control === null || !control.visible || !control.enabled) return
+        if (control instanceof Button) (control as Button).take_focus_as_pressed()
+        else control.forceActiveFocus(KeyActivators.handed_on_reason())
     }
 
     QQC.ScrollView {
@@ -248,9 +301,13 @@ Rectangle {
                             }
                         }
                         // No room until the first refusal of a file, then kept while one shows.
+                        // A file is no field: its refusal is an alert, told by the button
+                        // that chooses another.
                         MessageSlot {
                             id: file_refusal
                             name: "file_refusal"
+                            alert: true
+                            refuses: choose_button
                             width: file_field.width
                             room_from_first_message: true
                             pixel_size: 12
@@ -301,7 +358,7 @@ Rectangle {
                     onImport_date_format_indexChanged: root.import_date_format_index = mapping.import_date_format_index
                     Binding on import_has_header { value: root.import_has_header }
                     onImport_has_headerChanged: root.import_has_header = mapping.import_has_header
-                    onAnalyze_csv: root.analyze_csv()
+                    onAnalyze_csv: root.press(() => root.analyze_csv())
                     onOptions_changed: root.confirm_import_valid_rows()
                 }
 
@@ -314,10 +371,12 @@ Rectangle {
                     height: status_line.implicitHeight
 
                     // A refusal of the analysis names no field: it stands under the analysis's
-                    // button, at the form's right.
+                    // button, at the form's right, an alert that the button tells.
                     MessageSlot {
                         id: status_line
                         name: "status_line"
+                        alert: true
+                        refuses: mapping.visible ? mapping.analysis_button : null
                         width: parent.width
                         height: parent.height
                         horizontal_alignment: Text.AlignRight
@@ -332,7 +391,6 @@ Rectangle {
                         height: parent.height
                         text: root.import_file_message
                         color: Theme.success
-                        onTextChanged: root.show_message(result_line, root.import_status_text === "")
                     }
                 }
             }
@@ -351,7 +409,7 @@ Rectangle {
                 import_has_matched_occurrences: root.import_has_matched_occurrences
                 import_preview_state: root.import_preview_state
                 import_busy: root.import_busy
-                onImport_csv: root.import_csv()
+                onImport_csv: root.press(() => root.import_csv())
                 onConfirmation_wanted: root.confirm_open = true
             }
 
@@ -397,23 +455,41 @@ Rectangle {
     property int analyses_answered: 0
     onAnalyze_csv: root.analysis_awaited = true
     onImport_busyChanged: {
+        if (!root.import_busy && root.import_awaited) {
+            root.import_awaited = false
+            ++root.imports_answered
+        }
         if (!root.import_busy && root.analysis_awaited) {
             root.analysis_awaited = false
             ++root.analyses_answered
             // The preview brought into view scrolls the button that asked for it away: its
-            // keyboard goes on to the import the preview leads to.
-            if (mapping.analysis_has_keyboard) keyboard_to_import.restart()
+            // keyboard goes on to the import the preview leads to. A click leaves the keyboard
+            // where it was, and the page shows the preview from its top rather than the
+            // import's button at its foot.
+            if (mapping.analysis_button.focused) keyboard_to_import.restart()
         }
     }
     Timer {
         id: keyboard_to_import
         interval: 0
-        onTriggered: preview_table.take_import_focus()
+        onTriggered: if (root.import_status_text === "") preview_table.take_import_focus()
     }
     AnswerInView {
         target: preview_table
         shown: root.analyses_answered > 0
         answer: root.analyses_answered
+    }
+
+    // The result line answers the import pressed, each time, though it reads as the last one
+    // ("1 transaction importée dans Courant." after another file of one row); its text worded
+    // again in another language is no answer, and moves no page.
+    property bool import_awaited: false
+    property int imports_answered: 0
+    onImport_csv: root.import_awaited = true
+    AnswerInView {
+        target: result_line
+        shown: root.imports_answered > 0 && root.import_status_text === "" && root.import_file_message !== ""
+        answer: root.imports_answered
     }
 
     ImportConfirmDialog {
@@ -426,7 +502,7 @@ Rectangle {
         onCancelled: root.confirm_open = false
         onConfirmed: {
             root.confirm_open = false
-            root.import_csv()
+            root.press(() => root.import_csv())
         }
     }
 }

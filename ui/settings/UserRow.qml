@@ -58,5 +58,7 @@ Rectangle {
         // Under the button that asked, where the eye is.
         horizontal_alignment: Text.AlignRight
         text: root.refusal
+        alert: true
+        refuses: delete_button
     }
 }

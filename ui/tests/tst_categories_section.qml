@@ -194,7 +194,8 @@ Item {
             compare(panel.height, section.height)
             compare(cancel.mapToItem(panel, 0, 0).y + 34 + 16, panel.height)
             const body = findChild(panel, "body")
-            compare(body.mapToItem(panel, 0, body.height).y + 24, cancel.mapToItem(panel, 0, 0).y)
+            // A refusal of the buttons' press stands between the body and the buttons.
+            compare(body.mapToItem(panel, 0, body.height).y + 24 + panel.message_room, cancel.mapToItem(panel, 0, 0).y)
             const rows = Array.from(column.children).filter(row => row.visible)
             const last = rows[rows.length - 1]
             body.contentY = Math.max(0, body.contentHeight - body.height)

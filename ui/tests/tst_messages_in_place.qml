@@ -570,15 +570,23 @@ Item {
                   message: "backup_success_line", status: "backup_success_text" },
                 { tag: "import refused", component: imports_component, scroll: "scroller",
                   message: "status_line", status: "import_status_text", given: { import_file_name: "releve.csv" } },
+                // The import's result answers its press: the line shows when the import pressed
+                // comes back.
                 { tag: "import done", component: imports_component, scroll: "scroller",
-                  message: "result_line", status: "import_file_message", given: { import_file_name: "releve.csv" } },
+                  message: "result_line", status: "import_file_message", given: { import_file_name: "releve.csv" },
+                  pressed: "import_csv", busy: "import_busy" },
             ]
         }
 
         function test_a_message_below_the_fold_is_scrolled_into_view(data) {
             const section = make(data.component, Object.assign({ width: 852, height: 260 }, data.given || {}))
             waitForRendering(section)
+            if (data.pressed) {
+                section[data.pressed]()
+                section[data.busy] = true
+            }
             section[data.status] = scene.long_message
+            if (data.pressed) section[data.busy] = false
             waitForRendering(section)
             const scroll = findChild(section, data.scroll)
             const message = findChild(section, data.message)

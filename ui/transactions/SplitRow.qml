@@ -40,6 +40,8 @@ RowLayout {
 
     // The keyboard in the line's amount, where a line just added is typed first.
     function take_focus() { amount_field.forceActiveFocus(Qt.TabFocusReason) }
+    // The line's amount, where the split's refusal is mended from (the first line's).
+    readonly property Item amount_input: amount_field
 
     objectName: "split_row_" + root.index
     spacing: 6

@@ -436,6 +436,10 @@ Flickable {
             Layout.preferredWidth: 340
             pixel_size: 12
             text: root.refusal_of(TransactionRefusedFields.splits)
+            // The lines' sum, or a line refused as a whole, is no one field's: it is read out as
+            // it comes, and the first line's amount tells it and takes the keyboard.
+            alert: true
+            refuses: split_rows.count > 0 && split_rows.itemAt(0) ? (split_rows.itemAt(0) as SplitRow).amount_input : null
         }
     }
 }

@@ -23,6 +23,10 @@ Rectangle {
     // What assistive technology reads for the button; its visible text unless a host names
     // the action more fully.
     property string accessible_label: root.text
+    // Why its press was refused (a deletion of what is still in use), which the refusal's slot
+    // beside it hands it: assistive technology hears it as the button's description while it
+    // stands, and the form's keys leave the keyboard on it.
+    property string refusal: ""
     readonly property color label_color: root.primary ? Theme.button_primary_label : Theme.button_label
 
     // Exposed for tests and for screens that need to know the state.
@@ -34,7 +38,19 @@ Rectangle {
 
     // Gives the button the keyboard focus, ringed, as Tab does: a question opening on its
     // safe answer.
-    function take_focus() { focus_scope.forceActiveFocus(Qt.TabFocusReason) }
+    function take_focus() {
+        root.ring_waits_for_a_key = false
+        focus_scope.forceActiveFocus(Qt.TabFocusReason)
+    }
+    // Gives it the keyboard as the press being answered came: ringed after a key; after a click
+    // on another control (whose answer hands the keyboard on to this one) the ring is drawn
+    // from the next key on, as a toolkit control a click focused draws its visual focus.
+    function take_focus_as_pressed() {
+        const reason = KeyActivators.handed_on_reason()
+        root.ring_waits_for_a_key = reason !== Qt.TabFocusReason
+        focus_scope.forceActiveFocus(reason)
+    }
+    property bool ring_waits_for_a_key: false
 
     implicitHeight: 34
     implicitWidth: 2 * root.horizontal_padding + content.icon_cell + label.implicitWidth
@@ -53,6 +69,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.ignored: true
     Accessible.name: root.accessible_label
+    Accessible.description: root.refusal
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     // The content row: icon cell and label centred between the paddings, the label
@@ -131,12 +148,18 @@ Rectangle {
         objectName: "focus_scope"
         enabled: root.enabled
         onActivated: root.clicked()
+        onActiveFocusChanged: {
+            if (focus_scope.activeFocus && KeyActivators.handed_on_reason() === Qt.TabFocusReason)
+                root.ring_waits_for_a_key = false
+        }
+        onKey_pressed: root.ring_waits_for_a_key = false
     }
 
     Loader {
         id: focus_ring
         objectName: "focus_ring"
-        active: focus_scope.activeFocus
+        active: focus_scope.activeFocus && !root.ring_waits_for_a_key
+        visible: !root.ring_waits_for_a_key
         x: 1
         y: 1
         width: root.width - 2

@@ -8,6 +8,12 @@ import Quillmoor
 QQC.CheckBox {
     id: root
 
+    // Why the list the box leads was refused (none of it ticked), which the refusal's slot
+    // under the list hands its first box: heard as the box's description while it stands, and
+    // the form's keys bring the keyboard to it after a refused press.
+    property string refusal: ""
+    Accessible.description: root.refusal
+
     indicator: Rectangle {
         objectName: "check_frame"
         implicitWidth: 16

@@ -19,6 +19,9 @@ Rectangle {
     // In a table's row, what the row says of itself: the button is heard by its action and its
     // row ("Supprimer — Loyer"), so that a screen reader tells one row's button from the next.
     property string row_summary: ""
+    // Why its press was refused (a posting the period's statement forbids), heard as its
+    // description while it stands.
+    property string refusal: ""
     // False where the button only helps a field that the keyboard fills itself (a date
     // field's calendar): Tab then goes from that field straight to the next one.
     property bool tab_stop: true
@@ -37,6 +40,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.ignored: true
     Accessible.name: RowNames.named(root.accessible_label, root.row_summary)
+    Accessible.description: root.refusal
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     ColorizedImage {

@@ -23,11 +23,14 @@ Item {
     readonly property bool key_activator: true
 
     signal activated()
+    // Any key pressed while it holds the keyboard, before it answers or passes it on.
+    signal key_pressed()
 
     width: root.control ? root.control.width : 0
     height: root.control ? root.control.height : 0
     activeFocusOnTab: true
     Keys.onPressed: (event) => {
+        root.key_pressed()
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true
             root.activated()

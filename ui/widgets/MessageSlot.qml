@@ -30,6 +30,12 @@ Item {
     // which the slot hands what it shows: assistive technology hears it as the field's
     // description, and the form's keys take the keyboard to it after a refused press.
     property Item refuses: null
+    // A refusal that stands for no field of its own (a deletion refused, an owners' list left
+    // empty, a split whose lines do not add up) has no field whose focus would tell it: it is
+    // an alert, which a screen reader reads out as it shows, and `refuses` names the control
+    // that mends it (the delete button, the list's first box, the first line's amount), which
+    // tells it as its description while it stands and takes the keyboard after a refused press.
+    property bool alert: false
     Binding {
         target: root.refuses
         property: "refusal"
@@ -62,7 +68,7 @@ Item {
         wrapMode: Text.Wrap
         verticalAlignment: Text.AlignTop
         color: Theme.error
-        Accessible.role: Accessible.StaticText
+        Accessible.role: root.alert ? Accessible.AlertMessage : Accessible.StaticText
         Accessible.name: message.text
     }
 }

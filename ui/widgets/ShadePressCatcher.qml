@@ -7,6 +7,8 @@ import Quillmoor
 // a control (a card's text), answers nothing and leaves the keyboard and its ring where they
 // are: a stray click never moves the next Return onto another control. Only where the
 // keyboard has left the surface does a press bring it back (`keyboard_wanted`).
+// While it shows, its surface is the window's modal surface on top (`ModalSurfaces`): what stands
+// behind it is out of a screen reader's tree until it goes, and comes back whole then.
 MouseArea {
     id: root
 
@@ -28,4 +30,12 @@ MouseArea {
     acceptedButtons: Qt.AllButtons
     onPressed: if (!root.holds_keyboard()) root.keyboard_wanted()
     onWheel: (wheel) => wheel.accepted = true
+
+    // The shade is shown exactly while its surface is: it lies inside it, or beside it in the
+    // part that shows it.
+    onVisibleChanged: ModalSurfaces.set_shown(root.surface, root.visible, root)
+    Component.onCompleted: ModalSurfaces.set_shown(root.surface, root.visible, root)
+    onWidthChanged: ModalSurfaces.shade_moved()
+    onHeightChanged: ModalSurfaces.shade_moved()
+    Component.onDestruction: ModalSurfaces.set_shown(root.surface, false)
 }

@@ -45,6 +45,8 @@ Rectangle {
     property real edit_label_room: root.natural_edit_label_room
     property bool show_history: false
     property bool show_post: false
+    // Why the row's posting was refused, told by its post button while it stands.
+    property string post_refusal: ""
     // The tone of the row's state (StatusTones), none for a row without one.
     property int status_tone: StatusTones.none
     property real status_badge_max_width: 104
@@ -487,6 +489,7 @@ Rectangle {
             accessible_label: qsTr("Comptabiliser cette échéance")
             row_summary: root.accessible_summary
             tooltip: qsTr("Comptabiliser cette échéance")
+            refusal: root.post_refusal
             onClicked: root.post()
         }
     }

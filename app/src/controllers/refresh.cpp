@@ -36,6 +36,9 @@ constexpr std::array feeds{
     QUILLMOOR_CHOICE_FEED(statistics_analysis_accounts, accounts, statistics),
     QUILLMOOR_CHOICE_FEED(calendar_account_choices, accounts, financial_calendar),
     QUILLMOOR_CHOICE_FEED(import_accounts, accounts, import_targets),
+    QUILLMOOR_CHOICE_FEED(account_owner_choices, persons, accounts),
+    QUILLMOOR_CHOICE_FEED(asset_owner_choices, persons, net_worth),
+    QUILLMOOR_CHOICE_FEED(liability_owner_choices, persons, net_worth),
 };
 #undef QUILLMOOR_CHOICE_FEED
 

@@ -4,6 +4,7 @@
 #include <QtGui/qguiapplication.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::app {
@@ -37,8 +38,12 @@ qreal least_move(qreal at, qreal start, qreal end, qreal size, qreal least, qrea
     return std::clamp(wanted, least, std::max(least, most));
 }
 
+// Where a view stands from its content's start: a list whose titles or lines above the view
+// grow moves its origin and its position together (a save that puts every line of a table on
+// two rows), which is no scroll of the user's.
 QPointF view_position(const QQuickItem& view) {
-    return {view.property("contentX").toReal(), view.property("contentY").toReal()};
+    return {view.property("contentX").toReal() - view.property("originX").toReal(),
+            view.property("contentY").toReal() - view.property("originY").toReal()};
 }
 
 // Where the program itself last scrolled each view (to show an answer, a panel's start or the
@@ -283,6 +288,9 @@ void FocusInView::focus_moved() {
         return;
     }
     const bool gone = !focus_ || focus_->window() != window_ || !focus_->isVisible() || !focus_->isEnabled();
+    // Whether the focus comes from no control: from one that fell, or from a part that held it
+    // for a moment as the control in it went (a panel's loader as the panel closes).
+    const bool handed_on = fallen_ || !focus_ || !focus_->activeFocusOnTab();
     // A view that is no Tab stop holds the focus only as the scope of a row's control that went
     // or was disabled (a rule's badge while its switch is stored), however it came there: it
     // was given nowhere either, and showing it would scroll the page to the view's top.
@@ -295,9 +303,20 @@ void FocusInView::focus_moved() {
         around_focus_.emplace_back(up);
     }
     if (fell) return;
+    // A focus handed on so (a panel closing gives it back to its opener) comes while the page
+    // is still made anew around what went: a list beside the panel still has the room the panel
+    // left it, and the columns and grids of the page are placed anew only as the next frame is
+    // drawn (key figures that stood one to a row beside the panel back on one row). Scrolled
+    // for the places they had, the page would stay off once they have their new ones: such a
+    // focus is shown first where the next frame has placed everything, then as it is followed.
+    if (handed_on) {
+        follow_frames();
+        shown_at_frame_ = true;
+        return;
+    }
+    // A focus the user moves from a control is shown at once, and once more when the turn that
+    // moved it is done: a panel that opens with it, or a line just made, has its place then.
     show_focus();
-    // Once more when the turn that moved the focus is done: a panel that opens with it, or a
-    // line just made, has its place then.
     if (!pending_) {
         pending_ = true;
         QMetaObject::invokeMethod(this, &FocusInView::show_focus, Qt::QueuedConnection);
@@ -334,6 +353,7 @@ void FocusInView::follow_frames() {
     // at each, until it has stood still in view for a few of them.
     frames_left_ = kMostFrames;
     still_frames_ = 0;
+    shown_at_frame_ = false;
     last_place_ = {};
     if (QQuickItem* const focus = window_->activeFocusItem()) note_views(focus);
     disconnect(frame_);
@@ -345,6 +365,14 @@ void FocusInView::frame_came() {
     QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
     if (focus == nullptr || fallen_ || --frames_left_ <= 0) {
         disconnect(frame_);
+        return;
+    }
+    // The first frame after a focus handed on: a view the frame's placing moved (held within
+    // its content made shorter) was moved by no one, and the focus is shown in it now.
+    if (std::exchange(shown_at_frame_, false)) {
+        show_focus();
+        last_place_ = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
+        window_->update();
         return;
     }
     const bool moved_by_another = view_moved_by_another();

@@ -91,7 +91,9 @@ private:
 // into view in every scrolling view around it. While a mouse button is held nothing moves
 // under the pointer: the focus a press gave is shown once the button is released. A focus
 // that falls back up the tree because its control went (a button its press took away) moves
-// nothing: the user gave it nowhere, and the page stays where they were reading.
+// nothing: the user gave it nowhere, and the page stays where they were reading. A focus handed
+// on from no control (a panel closing gives it back to its opener) is shown once the next frame
+// has placed the page around it anew.
 class FocusInView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -138,6 +140,9 @@ private:
     std::vector<QPointer<QQuickItem>> around_focus_;
     // The focus now held fell there: shown nowhere.
     bool fallen_ = false;
+    // The focus was handed on from no control: shown first at the next frame, once it has
+    // placed what the turn changed.
+    bool shown_at_frame_ = false;
 };
 
 }  // namespace quillmoor::app

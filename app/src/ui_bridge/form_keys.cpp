@@ -836,6 +836,26 @@ void FormKeys::refusal_keyboard_later() {
     QMetaObject::invokeMethod(this, &FormKeys::give_refusal_keyboard, Qt::QueuedConnection);
 }
 
+namespace {
+
+// The shown slot under `surface` that says the refusal of `field` (its `refuses` is the field or
+// holds it), or null.
+QQuickItem* refusal_slot(QQuickItem* surface, const QQuickItem* field) {
+    for (QQuickItem* const child : surface->childItems()) {
+        if (!child->isVisible()) continue;
+        const QVariant refuses = child->property("refuses");
+        auto* const refused = refuses.isValid() ? refuses.value<QQuickItem*>() : nullptr;
+        if (refused != nullptr && (refused == field || refused->isAncestorOf(field)) &&
+            child->property("holding").toBool()) {
+            return child;
+        }
+        if (QQuickItem* const found = refusal_slot(child, field)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void FormKeys::give_refusal_keyboard() {
     refusal_keyboard_queued_ = false;
     if (!answering_ || !window_ || !isVisible() || parentItem() == nullptr) return;
@@ -866,6 +886,13 @@ void FormKeys::give_refusal_keyboard() {
     end_answer();
     QQuickItem* const focus = window_->activeFocusItem();
     if (focus != target && !target->isAncestorOf(focus)) target->forceActiveFocus(handed_on_reason());
+    // The field is shown with its refusal under it, which stood already when an earlier press
+    // raised it and so is not brought into view again by its coming: the field itself last,
+    // so that it shows where the two do not fit together.
+    if (QQuickItem* const slot = refusal_slot(surface, target)) {
+        scroll_into_view(slot);
+        scroll_into_view(target);
+    }
 }
 
 }  // namespace quillmoor::app

@@ -9,6 +9,7 @@
 
 #include "accessible_items.hpp"
 #include "focus_keeper.hpp"
+#include "modal_surfaces.hpp"
 
 namespace quillmoor::app {
 
@@ -103,6 +104,11 @@ public:
         state.disabled = !item()->isEnabled();
         state.focusable = !state.disabled && (item()->activeFocusOnTab() || declared("focusable").toBool());
         state.focused = item()->hasActiveFocus();
+        // Behind a card or dialog on top it is out of the reader's way, as it is out of Tab's.
+        if (modal_surfaces::behind(item())) {
+            state.invisible = true;
+            state.focusable = false;
+        }
         return state;
     }
 
@@ -140,7 +146,7 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (!item()->isEnabled()) {
+        if (!item()->isEnabled() || modal_surfaces::behind(item())) {
             return;
         }
         if (name == setFocusAction()) {
@@ -174,10 +180,30 @@ QAccessibleInterface* key_activator_factory(const QString&, QObject* object) {
     return accessible_items::announced(item) ? new KeyActivatorAccessible(item) : nullptr;
 }
 
+// Whether the keyboard is held under `item` by an element of the tree of its own. A panel, a
+// page or a view around the focused control (the focus scope holding it, the view it is
+// scrolled out of) then reports no focus: the control reports it itself, and a screen reader
+// hears the control, or nothing while it is out of view, never an unnamed panel in its place.
+bool focus_held_inside(const QQuickItem* item) {
+    const QQuickWindow* const window = item->window();
+    const QQuickItem* const focus = window != nullptr ? window->activeFocusItem() : nullptr;
+    if (focus == nullptr || focus == item || !item->isAncestorOf(focus)) {
+        return false;
+    }
+    for (const QQuickItem* at = focus; at != item; at = at->parentItem()) {
+        if (accessible_items::announced(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The toolkit's interface of any other item (a text field, a choice box, a check box, a
 // toolkit button), which tells its text, value and toggle, with the enabled state it leaves
 // out: a disabled control, or one under a disabled parent, reads disabled and not focusable,
 // and its actions do nothing. The toolkit already announces a change of the enabled state.
+// Behind a card or dialog on top it reads not shown and not focusable, and its actions do
+// nothing, as the key activators'; the card itself reads modal (`ModalSurfaces`).
 class ToolkitItemAccessible : public QAccessibleQuickItem {
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
@@ -188,11 +214,19 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
+        if (modal_surfaces::behind(item())) {
+            state.invisible = true;
+            state.focusable = false;
+        }
+        state.modal = modal_surfaces::heard_as_surface(item());
+        if (state.focused && focus_held_inside(item())) {
+            state.focused = false;
+        }
         return state;
     }
 
     void doAction(const QString& name) override {
-        if (item()->isEnabled()) {
+        if (item()->isEnabled() && !modal_surfaces::behind(item())) {
             QAccessibleQuickItem::doAction(name);
         }
     }

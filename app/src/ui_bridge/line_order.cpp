@@ -1,20 +1,53 @@
 #include "line_order.hpp"
 
+#include <QtGui/qevent.h>
+
 #include <algorithm>
 #include <vector>
 
 namespace quillmoor::app {
+
+namespace {
+
+QQuickItem* content_of(const QQuickItem* list) {
+    return list != nullptr ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
+// The list's own items among its content's children: its titles, its foot and its highlight.
+std::vector<const QQuickItem*> not_lines(const QQuickItem& list) {
+    std::vector<const QQuickItem*> others;
+    for (const char* const name : {"headerItem", "footerItem", "highlightItem"}) {
+        others.push_back(list.property(name).value<QQuickItem*>());
+    }
+    return others;
+}
+
+}  // namespace
 
 LineOrder::LineOrder(QObject* parent) : QObject(parent) {}
 
 void LineOrder::set_list(QQuickItem* list) {
     if (list == list_.data()) return;
     disconnect(made_);
+    disconnect(window_changed_);
     list_ = list;
-    auto* const content = list != nullptr ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    auto* const content = content_of(list);
     if (content != nullptr) made_ = connect(content, &QQuickItem::childrenChanged, this, &LineOrder::keep_later);
+    if (list != nullptr) window_changed_ = connect(list, &QQuickItem::windowChanged, this, &LineOrder::watch_window);
+    watch_window();
     emit list_changed();
     keep_later();
+}
+
+void LineOrder::watch_window() {
+    QQuickWindow* const window = list_ ? list_->window() : nullptr;
+    if (window == window_.data()) return;
+    disconnect(focus_watch_);
+    if (window_) window_->removeEventFilter(this);
+    window_ = window;
+    if (window == nullptr) return;
+    focus_watch_ = connect(window, &QQuickWindow::activeFocusItemChanged, this, &LineOrder::focus_moved);
+    window->installEventFilter(this);
 }
 
 void LineOrder::keep_later() {
@@ -25,13 +58,9 @@ void LineOrder::keep_later() {
 
 void LineOrder::keep() {
     coming_ = false;
-    if (!list_) return;
-    auto* const content = list_->property("contentItem").value<QQuickItem*>();
+    auto* const content = content_of(list_);
     if (content == nullptr) return;
-    std::vector<const QQuickItem*> others;
-    for (const char* const name : {"headerItem", "footerItem", "highlightItem"}) {
-        others.push_back(list_->property(name).value<QQuickItem*>());
-    }
+    const std::vector<const QQuickItem*> others = not_lines(*list_);
     std::vector<QQuickItem*> lines;
     for (QQuickItem* const child : content->childItems()) {
         if (std::ranges::find(others, child) == others.end()) lines.push_back(child);
@@ -40,6 +69,50 @@ void LineOrder::keep() {
     std::ranges::stable_sort(ordered, {}, [](const QQuickItem* line) { return line->y(); });
     if (ordered == lines) return;
     for (std::size_t i = 1; i < ordered.size(); ++i) ordered[i]->stackAfter(ordered[i - 1]);
+}
+
+QQuickItem* LineOrder::line_holding(QQuickItem* item) const {
+    const QQuickItem* const content = content_of(list_);
+    if (content == nullptr) return nullptr;
+    const std::vector<const QQuickItem*> others = not_lines(*list_);
+    for (QQuickItem* at = item; at != nullptr; at = at->parentItem()) {
+        if (at->parentItem() == content) return std::ranges::find(others, at) == others.end() ? at : nullptr;
+    }
+    return nullptr;
+}
+
+void LineOrder::focus_moved() {
+    if (making_current_ || !window_) return;
+    QQuickItem* const focus = window_->activeFocusItem();
+    QQuickItem* const line = line_holding(focus);
+    if (line == nullptr) return;
+    int index = -1;
+    QMetaObject::invokeMethod(list_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
+                              Q_ARG(qreal, line->y() + 1));
+    if (index < 0 || index == list_->property("currentIndex").toInt()) return;
+    // The list gives its current line the focus of its scope, which would take it from the
+    // control inside the line that holds it: the control keeps it.
+    making_current_ = true;
+    list_->setProperty("currentIndex", index);
+    if (window_->activeFocusItem() != focus && focus->isVisible()) focus->forceActiveFocus(Qt::OtherFocusReason);
+    making_current_ = false;
+}
+
+bool LineOrder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watched != window_.data() || !list_) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
+    QQuickItem* const line = line_holding(window_->activeFocusItem());
+    if (line == nullptr) return false;
+    const qreal top = list_->property("contentY").toReal();
+    if (line->y() + line->height() > top && line->y() < top + list_->height()) return false;
+    // The line and its neighbours made where the list now shows them, in the order of their
+    // rows, before Tab looks for the next control.
+    const int index = list_->property("currentIndex").toInt();
+    constexpr int contain = 3;  // ListView.Contain
+    QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+    keep();
+    return false;
 }
 
 }  // namespace quillmoor::app

@@ -4,6 +4,7 @@
 #include <QtCore/qpointer.h>
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
 
 namespace quillmoor::app {
 
@@ -11,6 +12,12 @@ namespace quillmoor::app {
 // order Tab follows: a list makes a line as it comes into view, and one made while the list
 // was wheeled back up would otherwise come after the lines below it, so that Tab went up the
 // list. The list's titles and what stands under its lines stay where they are.
+//
+// The line holding the keyboard is the list's current one, which the list keeps made however
+// far the wheel turns it out of view: the keyboard stays on it instead of falling to another
+// line each time the wheel takes one away. Tab or Shift+Tab from it while it lies out of view
+// first brings it back into view with its neighbours, so that the keyboard goes to the next
+// row (the previous one), not to a line the list happens to have made.
 class LineOrder : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,14 +33,26 @@ public:
 signals:
     void list_changed();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Once the list has placed the line it made (a later turn), the lines by their places.
     void keep_later();
     void keep();
+    void watch_window();
+    // The line of the list holding `item`, or null.
+    [[nodiscard]] QQuickItem* line_holding(QQuickItem* item) const;
+    // The keyboard came into a line: it becomes the list's current line.
+    void focus_moved();
 
     QPointer<QQuickItem> list_;
+    QPointer<QQuickWindow> window_;
     QMetaObject::Connection made_;
+    QMetaObject::Connection window_changed_;
+    QMetaObject::Connection focus_watch_;
     bool coming_ = false;
+    bool making_current_ = false;
 };
 
 }  // namespace quillmoor::app

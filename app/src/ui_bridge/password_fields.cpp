@@ -8,6 +8,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include "accessible_items.hpp"
+#include "modal_surfaces.hpp"
 
 namespace quillmoor::app {
 
@@ -40,11 +41,13 @@ public:
         QAccessible::State state;
         state.editable = true;
         state.passwordEdit = true;
-        state.focusable = true;
         state.focused = item()->hasActiveFocus();
         state.disabled = !item()->isEnabled();
         state.readOnly = item()->property("readOnly").toBool();
-        state.invisible = !item()->isVisible();
+        // Behind a card or dialog on top it is out of the reader's way, as it is out of Tab's.
+        const bool behind = modal_surfaces::behind(item());
+        state.focusable = !behind;
+        state.invisible = !item()->isVisible() || behind;
         return state;
     }
 

@@ -25,18 +25,15 @@
     TABLE(net_worth_assets, "id")                 \
     TABLE(net_worth_liabilities, "id")            \
     TABLE(persons, "id")                          \
+    TABLE(recurring_rules, "id")                  \
     TABLE(recurring_upcoming, "rule_id|date_iso") \
     TABLE(transactions, "id")
 
-// Lists whose rows carry an `id` and take a new model at each change: the scheduled payments'
-// rules (given in place, the titles the page holds over their lines while it scrolls them past
-// are judged out of view over a row that shows, at scale 1.5 under the posting card; they go
-// in place once that is mended), the owners' choices (a
+// Lists whose rows carry an `id` and take a new model at each change: the owners' choices (a
 // box ticked by the user keeps no binding to its row, so a new model sets every box again),
 // and a fund's movements (a movement reversed hands the keyboard to the "Annuler le
 // mouvement" of the movement left, found again at its place in the rows made anew).
 #define QUILLMOOR_LISTS_MADE_ANEW(LIST) \
-    LIST(recurring_rules)               \
     LIST(account_owner_choices)         \
     LIST(asset_owner_choices)           \
     LIST(financial_asset_movements)     \

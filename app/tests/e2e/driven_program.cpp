@@ -63,6 +63,13 @@ std::deque<QString> steps_with(const QString& prefix) {
     return steps;
 }
 
+// A script's steps: the text itself, or "@" and the file that holds them.
+QString script_text(const char* script) {
+    if (script[0] != '@') return QString::fromUtf8(script);
+    QFile file(QString::fromUtf8(script + 1));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 // Fields of a step are separated by tabs, so paths may hold spaces.
 QString argument(const QString& step, int index) { return step.section(QLatin1Char('\t'), index, index); }
 
@@ -214,7 +221,7 @@ void drive_main(MainWindow& window) {
     }
     if (const char* const script = std::getenv("QUILLMOOR_E2E_SCRIPT"); script != nullptr) {
         std::deque<QString> steps;
-        for (const QString& line : QString::fromUtf8(script).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (const QString& line : script_text(script).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             steps.push_back(line);
         }
         // An instance this one starts (after a prepared restore) runs the next script, or none.

@@ -313,6 +313,10 @@ struct Refusal {
         std::string mend;
     };
     std::vector<Standing> standing = {};
+    // The control that mends a refusal of no field of its own where it is not the item the
+    // refusal stands beside (a split's first line's amount, its refusal under the figures):
+    // it tells the refusal and takes the keyboard. None: the refused item itself.
+    std::string mended_at = {};
 };
 
 // A row still faulty, on every screen or only on the one named.
@@ -333,10 +337,17 @@ inline std::string refusal_step(const Refusal& refusal, const std::string& label
 
 // The step that judges `refusal`'s refusals heard at their fields, labelled `label`: each
 // field's description holds its refusal, and the keyboard stands in the first of them.
+// A refusal of no field of its own is an alert, told by the control that mends it: the refused
+// item itself (a button, a list's first box), or `mended_at`, heard as a field is.
 inline std::string heard_step(const Refusal& refusal, const std::string& label) {
-    std::vector<std::string> fields = {"heard", label, refusal.form, refusal.field};
+    std::vector<std::string> fields = {"heard", label, refusal.form,
+                                       refusal.mended_at.empty() ? refusal.field : refusal.mended_at};
     for (const Refusal::Standing& standing : refusal.standing) fields.push_back(standing.field);
-    return step(std::span<const std::string>(fields));
+    std::string steps = step(std::span<const std::string>(fields));
+    if (!refusal.mended_at.empty()) {
+        steps += step({"heard_alone", label, refusal.form, refusal.field, refusal.mended_at});
+    }
+    return steps;
 }
 
 // The press comes from another field of the form than the one it refuses.
@@ -585,6 +596,16 @@ protected:
                                            "LC_ALL=",
                                            "LC_MESSAGES="};
         overrides.insert(overrides.end(), environment_.begin(), environment_.end());
+        // A script goes by a file: the system refuses to start a program with one variable of
+        // over 128 KiB, which a walk of many rows passes.
+        for (std::string& entry : overrides) {
+            for (const std::string_view name : {"QUILLMOOR_E2E_SCRIPT=", "QUILLMOOR_E2E_NEXT_SCRIPT="}) {
+                if (!entry.starts_with(name)) continue;
+                const fs::path file = root() / ("script-" + std::to_string(scripts_written_++) + ".txt");
+                std::ofstream(file, std::ios::binary) << entry.substr(name.size());
+                entry = std::string(name) + "@" + file.string();
+            }
+        }
         auto environment = environment_with(overrides);
         arguments.insert(arguments.begin(), program);
         auto argv = pointers(arguments);
@@ -830,6 +851,7 @@ protected:
 
     fs::path folder_;
     fs::path report_;
+    int scripts_written_ = 0;
     // The data file the case made, when it made one.
     fs::path data_file_;
     std::string platform_ = "offscreen";

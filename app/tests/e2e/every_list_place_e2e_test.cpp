@@ -11,15 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/form_openers.hpp"
 #include "ui_bridge/table_lists.hpp"
 
 namespace quillmoor::app {
@@ -86,8 +90,7 @@ struct ListWalk {
 // Scheduled payments: forty monthly rules "Règle 01" to "Règle 40", all starting today, which
 // the table lists in an order of their own: a row is named by its place (`rule_row_<n>`, n from
 // 1), which a save and a switch keep.
-// The rules' walk, for when they are given their rows in place again (table_lists.hpp).
-[[maybe_unused]] ListWalk rules_walk() {
+ListWalk rules_walk() {
     constexpr int kRules = 40;
     const std::string ready = step({"wait", "recurring_busy", "false"});
     std::string fill = step({"click", "nav_scheduled_payments"}) + ready;
@@ -115,15 +118,20 @@ struct ListWalk {
                        step({"type", "rule_editor/editor_amount", "25"}) + step({"key", "Return"}) +
                        step({"wait", "rule_editor_mode", "false"}) + ready;
             },
-        .keyboard_lands = [row](int n) { return row(n) + "/edit_action"; },
+        // The line at row n's place is the rule saved (the only one at 25), its ✎ holding the
+        // keyboard: not the first row's, hidden under the titles.
+        .keyboard_lands =
+            [](int n) { return "rules_list/*@line_cells[3]*=25/rule_row_" + std::to_string(n - 1) + "/edit_action"; },
         .keyboard_row = 30,
-        // Its state badge clicked: the rule switched off.
+        // Its state badge clicked: the rule switched off, and the pointer, which has not moved,
+        // still over that rule's badge (the only one off), not another rule's.
         .clicked = [row](int n) { return row(n) + "/status_badge_touch"; },
         .mouse_act =
             [row, ready](int n) {
-                return ready + step({"wait_item", row(n), "status_badge_success", "false"});
+                return ready + step({"wait_item", row(n), "status_badge_success", "false"}) +
+                       step({"wait_item", row(n) + "@status_badge_success=false/status_badge/*@hovered=true"});
             },
-        .under_pointer = [row](int n) { return row(n) + "/status_badge_touch"; },
+        .under_pointer = [row](int n) { return row(n) + "@status_badge_success=false/status_badge_touch"; },
         .mouse_row = 31,
         // From the badge clicked to the same row's "Editar".
         .wheeled_on = 3,
@@ -181,30 +189,487 @@ ListWalk users_walk() {
     };
 }
 
+// Coming payments: twenty yearly rules "Règle 01" to "Règle 20", each due once on a day of the
+// last three weeks, oldest first: the list holds their due payments only, each with its ✓. A
+// row is named by its rule; a posted payment leaves the list, the next one takes its place and
+// the keyboard, so overdue payments are posted one after the other.
+ListWalk payments_walk() {
+    constexpr int kRules = 20;
+    const std::string ready = step({"wait", "recurring_busy", "false"}) + step({"wait", "forecast_busy", "false"});
+    const std::string post_open = controllers::recurring_controller::RecurringView::post_dialog_open_property;
+    std::string fill = step({"click", "nav_scheduled_payments"}) + ready;
+    for (int n = 1; n <= kRules; ++n) {
+        fill += step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+                step({"type", "rule_editor/editor_label", numbered("Règle", n)}) +
+                step({"type", "rule_editor/editor_amount", "10"}) +
+                step({"choose", "rule_editor/editor_frequency", "Annuelle"}) +
+                step({"type", "rule_editor/editor_start/line_edit",
+                      walk::typed(*platform::local_today().add_days(n - kRules - 1))}) +
+                step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+                step({"wait", "recurring_rules", std::to_string(n)}) + ready;
+    }
+    const auto row = [](int n) { return "payments_list/*@cells[1]=" + numbered("Règle", n); };
+    const auto control = [row](int n) { return row(n) + "/post_action"; };
+    const auto posted = [row, ready, post_open](int n) {
+        return step({"wait", post_open, "false"}) + ready + step({"gone", row(n)});
+    };
+    return ListWalk{
+        .fill = fill,
+        .shown = step({"click", "nav_scheduled_payments"}) + ready + step({"wait_item", "payments_list"}),
+        .view = "payments_list",
+        .page = "list_tab_content",
+        .wheeled_over = "",
+        .row = row,
+        .control = control,
+        // Posted: Return asks, Tab goes from Cancel to "Comptabiliser", Return.
+        .keyboard_act =
+            [posted, post_open](int n) {
+                return step({"key", "Return"}) + step({"wait", post_open, "true"}) +
+                       step({"wait", "post_dialog_busy", "false"}) + step({"tab_to", "post_dialog/confirm_button"}) +
+                       step({"key", "Return"}) + posted(n);
+            },
+        .keyboard_lands = [control](int n) { return control(n + 1); },
+        .keyboard_row = 10,
+        .clicked = control,
+        .mouse_act =
+            [posted, post_open](int n) {
+                return step({"wait", post_open, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
+                       step({"click", "post_dialog/confirm_button"}) + posted(n);
+            },
+        .under_pointer = [control](int n) { return control(n + 1); },
+        .mouse_row = 12,
+        // Wheeled on until the row holding the keyboard is out of view; Tab goes on from the
+        // next payment's ✓ to the one after.
+        .wheeled_on = 6,
+        .tab_lands = [control](int n) { return control(n + 2); },
+    };
+}
+
+// An asset's valuations in its editor: "Voilier" valued on the first of each month of 2024 and
+// 2025, newest first, its values from 176 (the newest) to 199 (the first). Its rows hold no
+// control, and Tab goes past them: the user drags them down to the oldest, then records a
+// value, by Return in the value field and by a click on "Ajouter une valorisation", each newer
+// than them all, which comes above the rows the user reads. A row is named by its value, which
+// every language writes with its digits whole.
+ListWalk valuations_walk() {
+    constexpr int kValuations = 24;
+    // The list shows six rows of 42 px.
+    constexpr int kValuationsInView = 6;
+    constexpr int kValuationHeight = 42;
+    const std::string ready = step({"wait", "net_worth_busy", "false"});
+    const std::string editor = "net_worth_editor/";
+    const auto first_of_month = [](int i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "01/%02d/%d", (i - 1) % 12 + 1, 2024 + (i - 1) / 12);
+        return std::string(text);
+    };
+    const std::string opened = step({"click", "net_worth_management/*@cells[0]=Voilier/edit_action"}) +
+                               step({"wait", "net_worth_editor_mode", "2"}) + ready;
+    std::string fill =
+        forms::net_worth_management() + ready + step({"click", "net_worth_page/add_asset"}) +
+        step({"wait", "net_worth_editor_mode", "1"}) + step({"type", editor + "asset_name_field", "Voilier"}) +
+        step({"type", editor + "asset_valuation_date_field", first_of_month(1)}) +
+        step({"type", editor + "asset_value_field", "199"}) + step({"click", editor + "asset_owner_0"}) +
+        step({"wait_item", editor + "asset_owner_0", "checked", "true"}) + step({"click", editor + "editor_action"}) +
+        step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) + ready + opened;
+    for (int i = 2; i <= kValuations; ++i) {
+        fill += step({"type", editor + "valuation_date_field", first_of_month(i)}) +
+                step({"type", editor + "valuation_value_field", std::to_string(200 - i)}) +
+                step({"click", editor + "editor_action"}) + step({"wait", "asset_valuations", std::to_string(i)}) +
+                ready;
+    }
+    // Row n from the top, newest first.
+    const auto row = [](int n) {
+        return "net_worth_editor/valuation_list/value@text*=" + std::to_string(200 - (kValuations + 1 - n));
+    };
+    const std::string date_field = editor + "valuation_date_field";
+    const auto recorded = [ready](int count) {
+        return step({"wait", "asset_valuations", std::to_string(count)}) + ready;
+    };
+    // The editor's body scrolled down to the valuations' titles first, where it is shorter
+    // than its form, then the valuations dragged by their scroll bar to the last: the wheel's
+    // flick runs so short a list past where it was aimed.
+    const std::string scrolled_down = step({"show_top", editor + "valuation_history"}) +
+                                      step({"scroll", editor + "valuation_list",
+                                            std::to_string((kValuations - kValuationsInView) * kValuationHeight)});
+    return ListWalk{
+        .fill = fill,
+        // The editor opened from the asset's row, its valuations scrolled down to the last, and
+        // the keyboard moved on from the date field, which Tab then comes round to.
+        .shown = forms::net_worth_management() + ready + opened +
+                 step({"wait", "asset_valuations", std::to_string(kValuations)}) + scrolled_down + step({"key", "Tab"}),
+        .view = editor + "valuation_list",
+        .page = "",
+        .wheeled_over = "",
+        .row = row,
+        .control = [date_field](int) { return date_field; },
+        // Today's value typed over the date and in the value field, recorded by Return.
+        .keyboard_act =
+            [recorded](int) {
+                return step({"select_all"}) + step({"type_here", walk::today_typed()}) + step({"key", "Tab"}) +
+                       step({"type_here", "150"}) + step({"key", "Return"}) + recorded(kValuations + 1);
+            },
+        .keyboard_lands = [editor](int) { return editor + "valuation_value_field"; },
+        .keyboard_row = kValuations,
+        // Yesterday's value typed and recorded by a click.
+        .clicked = [date_field](int) { return date_field; },
+        .mouse_act =
+            [editor, date_field, recorded](int) {
+                return step({"type", date_field, walk::typed(*platform::local_today().add_days(-1))}) +
+                       step({"type", editor + "valuation_value_field", "160"}) +
+                       step({"click", editor + "editor_action"}) + recorded(kValuations + 2);
+            },
+        .under_pointer = [editor](int) { return editor + "editor_action"; },
+        .mouse_row = kValuations - 6,
+        .wheeled_on = 6,
+        .tab_lands = [editor](int) { return editor + "editor_action"; },
+    };
+}
+
+// Accounts: "Compte 01" to "Compte 39" after "Courant", in a table built whole that the page
+// scrolls (its `body`). A row is named by its account. An account's opening balance changed
+// and saved is the act, by Return from its "Modifier" and by a click on the row and on
+// "Enregistrer", its balance as wide as before (a wider one may put every line on two rows);
+// the keyboard comes back to the row's "Modifier", whose history button is the next Tab stop.
+ListWalk accounts_walk() {
+    constexpr int kAccounts = 39;
+    const std::string ready = step({"wait", "accounts_busy", "false"});
+    std::string fill = step({"click", "nav_accounts"}) + ready;
+    for (int n = 1; n <= kAccounts; ++n) {
+        fill += step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+                step({"type", "editor_panel/name_field", numbered("Compte", n)}) +
+                step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+                step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
+                step({"wait", "accounts", std::to_string(n + 1)}) + ready;
+    }
+    const auto row = [](int n) { return "accounts_table/*@cells[0]=" + numbered("Compte", n); };
+    const auto edit = [row](int n) { return row(n) + "/edit_action"; };
+    const auto opened =
+        step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/opening_field"});
+    const auto saved = step({"wait", "account_editor_mode", "false"}) + ready;
+    return ListWalk{
+        .fill = fill,
+        .shown = step({"click", "nav_accounts"}) + ready + step({"wait_item", row(1)}),
+        .view = "accounts_page/body",
+        .page = "",
+        .wheeled_over = "",
+        .row = row,
+        .control = edit,
+        .keyboard_act =
+            [opened, saved](int) {
+                return step({"key", "Return"}) + opened + step({"type", "editor_panel/opening_field", "5"}) +
+                       step({"key", "Return"}) + saved;
+            },
+        .keyboard_lands = edit,
+        .keyboard_row = 20,
+        .clicked = row,
+        .mouse_act =
+            [opened, saved](int) {
+                return opened + step({"type", "editor_panel/opening_field", "7"}) +
+                       step({"click", "editor_panel/save_button"}) + saved;
+            },
+        .under_pointer = row,
+        .mouse_row = 22,
+        // Wheeled on until the row holding the keyboard is out of view.
+        .wheeled_on = 14,
+        .tab_lands = [row](int n) { return row(n) + "/history_action"; },
+    };
+}
+
+// The net-worth page's management tab, its items made through the editor: forty a list, in
+// tables built whole that the tab's view scrolls. A row is named by its item.
+constexpr int kNetWorthItems = 40;
+std::string net_worth_ready() { return step({"wait", "net_worth_busy", "false"}); }
+
+// What records a value typed in the open editor of a net-worth item and waits until it is
+// stored: the value, and the press that records it (Return in the field, or a click on the
+// editor's button).
+using Recording = std::function<std::string(const std::string& value, const std::string& press)>;
+
+// A net-worth list's walk: an item opened by Return from its "Modifier" and by a click on its
+// row, a value recorded in its editor by Return and by a click (`values`, each as wide as the
+// one it follows, so that every line keeps its rows), the editor closed by Escape and by its
+// ×; the keyboard comes back to the row's "Modifier", and Tab goes on from there to `next` of
+// the clicked row.
+ListWalk net_worth_walk(const std::string& fill, const std::string& word, const Recording& record,
+                        const std::pair<std::string, std::string>& values,
+                        const std::function<std::string(int)>& next) {
+    const auto row = [word](int n) { return "net_worth_management/*@cells[0]=" + numbered(word.c_str(), n); };
+    const auto edit = [row](int n) { return row(n) + "/edit_action"; };
+    const std::string closed = step({"wait", "net_worth_editor_mode", "0"}) + net_worth_ready();
+    const std::string by_key = step({"key", "Return"});
+    const std::string by_click = step({"click", "net_worth_editor/editor_action"});
+    return ListWalk{
+        .fill = fill,
+        .shown = forms::net_worth_management() + net_worth_ready() + step({"wait_item", row(1)}),
+        .view = "net_worth_page/net_worth_body",
+        .page = "",
+        .wheeled_over = "",
+        .row = row,
+        .control = edit,
+        .keyboard_act =
+            [record, closed, by_key, values](int) {
+                return step({"key", "Return"}) + record(values.first, by_key) + step({"key", "Escape"}) + closed;
+            },
+        .keyboard_lands = edit,
+        .keyboard_row = 20,
+        .clicked = row,
+        .mouse_act =
+            [record, closed, by_click, values](int) {
+                return record(values.second, by_click) + step({"click", "net_worth_editor/close_editor"}) + closed;
+            },
+        .under_pointer = row,
+        .mouse_row = 22,
+        // Wheeled on until the row holding the keyboard is out of view.
+        .wheeled_on = 14,
+        .tab_lands = next,
+    };
+}
+
+// Assets "Actif 01" to "Actif 40", each valued 1 000 on 1 January 2024; a value recorded today
+// is the act.
+ListWalk assets_walk() {
+    std::string fill = forms::net_worth_management() + net_worth_ready();
+    for (int n = 1; n <= kNetWorthItems; ++n) {
+        fill += step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+                step({"type", "net_worth_editor/asset_name_field", numbered("Actif", n)}) +
+                step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+                step({"type", "net_worth_editor/asset_value_field", "1000"}) +
+                step({"click", "net_worth_editor/asset_owner_0"}) +
+                step({"wait_item", "net_worth_editor/asset_owner_0", "checked", "true"}) +
+                step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                step({"wait", "net_worth_assets", std::to_string(n)}) + net_worth_ready();
+    }
+    const Recording record = [](const std::string& value, const std::string& press) {
+        return step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "asset_valuations", "1"}) +
+               step({"type", "net_worth_editor/valuation_value_field", value}) + press +
+               step({"wait", "asset_valuations", "2"}) + net_worth_ready();
+    };
+    return net_worth_walk(fill, "Actif", record, {"1100", "1200"}, [](int n) {
+        return "net_worth_management/*@cells[0]=" + numbered("Actif", n) + "/history_action";
+    });
+}
+
+// Car loans "Passif 01" to "Passif 40" of 12 000; their outstanding principal recorded is the
+// act. A liability's row has its "Modifier" alone: Tab goes on to the next row's.
+ListWalk liabilities_walk() {
+    std::string fill = forms::net_worth_management() + net_worth_ready();
+    for (int n = 1; n <= kNetWorthItems; ++n) {
+        fill += step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+                step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+                step({"wait", "liability_form_kind_index", "1"}) +
+                step({"type", "net_worth_editor/liability_name_row/field", numbered("Passif", n)}) +
+                step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
+                step({"click", "net_worth_editor/liability_owner_0"}) +
+                step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+                step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                step({"wait", "net_worth_liabilities", std::to_string(n)}) + net_worth_ready();
+    }
+    const Recording record = [](const std::string& value, const std::string& press) {
+        return step({"wait", "net_worth_editor_mode", "4"}) +
+               step({"wait_item", "net_worth_editor/outstanding_amount_row/field"}) +
+               step({"type", "net_worth_editor/outstanding_amount_row/field", value}) +
+               step({"wait", "outstanding_principal_amount", value}) + press +
+               step({"wait", "outstanding_principal_amount", ""}) + net_worth_ready();
+    };
+    return net_worth_walk(fill, "Passif", record, {"11000", "10500"}, [](int n) {
+        return "net_worth_management/*@cells[0]=" + numbered("Passif", n + 1) + "/edit_action";
+    });
+}
+
+// The categories' tab of the settings, on the tab of the section shown last.
+std::string categories_shown() {
+    return step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_2"}) + step({"click", "settings_tab_2"}) +
+           step({"wait", "categories_busy", "false"});
+}
+
+// Categories: thirty subcategories "Poste 01" to "Poste 30" of a group "À trier", which the list
+// shows first in every language, before the hundred default categories named in the window's
+// language. The keyboard renames one; the mouse deletes one, after which the next takes the
+// keyboard. A row is named by its category (a renamed one still holds its old name).
+ListWalk categories_walk() {
+    constexpr int kCategories = 30;
+    const std::string ready = step({"wait", "categories_busy", "false"});
+    const std::string saved = step({"wait", "category_editor_open", "false"}) + ready;
+    std::string fill = categories_shown() + step({"wait_item", "list_loader/card"}) +
+                       step({"click", "add_category_button"}) + step({"wait", "category_editor_open", "true"}) +
+                       step({"type", "editor_loader/name_field", "À trier"}) +
+                       step({"click", "editor_loader/save_button"}) + saved;
+    for (int n = 1; n <= kCategories; ++n) {
+        fill += step({"click", "add_subcategory_button"}) + step({"wait", "category_editor_open", "true"}) +
+                step({"choose", "editor_loader/parent_choice/box", "À trier · Dépense"}) +
+                step({"type", "editor_loader/name_field", numbered("Poste", n)}) +
+                step({"click", "editor_loader/save_button"}) + saved +
+                step({"wait_item", "list_loader/*@name=" + numbered("Poste", n)});
+    }
+    const auto row = [](int n) { return "list_loader/*@name*=" + numbered("Poste", n) + "/category_row"; };
+    const auto edit = [row](int n) { return row(n) + "/edit_action"; };
+    const auto remove = [row](int n) { return row(n) + "/delete_action"; };
+    return ListWalk{
+        .fill = fill,
+        .shown = categories_shown() + step({"wait_item", "list_loader/card"}),
+        .view = "",
+        .page = "categories_scroll",
+        .wheeled_over = "list_loader/scroller",
+        .row = row,
+        .control = edit,
+        // Renamed: Return opens its editor, the name lengthened, Return saves.
+        .keyboard_act =
+            [saved](int n) {
+                return step({"key", "Return"}) + step({"wait", "category_editor_open", "true"}) +
+                       step({"type", "editor_loader/name_field", numbered("Poste", n) + " bis"}) +
+                       step({"key", "Return"}) + saved;
+            },
+        .keyboard_lands = edit,
+        .keyboard_row = 14,
+        // Deleted: its delete button, then the panel's.
+        .clicked = remove,
+        .mouse_act =
+            [row, ready](int n) {
+                return step({"wait", "category_delete_open", "true"}) + step({"click", "delete_loader/delete_button"}) +
+                       step({"wait", "category_delete_open", "false"}) + step({"gone", row(n)}) + ready;
+            },
+        .under_pointer = [remove](int n) { return remove(n + 1); },
+        .mouse_row = 16,
+        // The next category's delete button holds the keyboard; Tab goes on to the one after.
+        .wheeled_on = 12,
+        .tab_lands = [edit](int n) { return edit(n + 2); },
+    };
+}
+
+// The n-th of a series of names told apart by letters, "Motif Aa" to "Motif Bd" (in capitals as
+// a rule keeps its text, "MOTIF AA"): a rule keeps only the words of two letters or more, and
+// drops digits.
+std::string lettered(const char* word, int n, bool capitals = false) {
+    return std::string(word) + ' ' + static_cast<char>('A' + (n - 1) / 26) +
+           static_cast<char>((capitals ? 'A' : 'a') + (n - 1) % 26);
+}
+
+// Automatic rules: thirty rules "Motif Aa" to "Motif Bd", each with only its delete button: the
+// acts are deletions, after which the next rule takes the keyboard. A row is named by its text,
+// as the rule keeps it ("MOTIF AA").
+ListWalk category_rules_walk() {
+    constexpr int kRules = 30;
+    const std::string ready = step({"wait", "categories_busy", "false"});
+    const std::string list = "rules_loader/rules_list";
+    const auto row = [list](int n) { return list + "/*@cells[0]=" + lettered("MOTIF", n, true); };
+    const std::string shown =
+        categories_shown() + step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}) + ready;
+    std::string fill = shown + step({"choose", "rules_loader/category_picker", "#1"});
+    for (int n = 1; n <= kRules; ++n) {
+        fill += step({"type", "rules_loader/pattern_field", lettered("Motif", n)}) +
+                step({"click", "rules_loader/add_rule_button"}) + ready +
+                step({"wait", "category_rules", std::to_string(n)});
+    }
+    const auto control = [row](int n) { return row(n) + "/delete_action"; };
+    const auto deleted = [row, ready](int n) { return step({"gone", row(n)}) + ready; };
+    return ListWalk{
+        .fill = fill,
+        .shown = shown,
+        .view = list,
+        .page = "rules_loader/panel_scroll",
+        .wheeled_over = "",
+        .row = row,
+        .control = control,
+        .keyboard_act =
+            [deleted](int n) {
+                return step({"key", "Return"}) + deleted(n);
+            },
+        .keyboard_lands = [control](int n) { return control(n + 1); },
+        .keyboard_row = 12,
+        .clicked = control,
+        .mouse_act = deleted,
+        .under_pointer = [control](int n) { return control(n + 1); },
+        .mouse_row = 14,
+        .wheeled_on = 10,
+        .tab_lands = [control](int n) { return control(n + 2); },
+    };
+}
+
+// Budget lines: a line for each of the eighteen groups of expenses, 50 a month, which the table
+// lists by their names in the window's language: a row is named by its place
+// (`budget_row_<n>`, n from 0), which a save keeps and a deletion gives to the next line.
+ListWalk budget_lines_walk() {
+    constexpr int kGroups = 18;
+    const std::string ready = step({"wait", "budgets_busy", "false"});
+    const std::string closed = step({"wait", "budget_line_dialog_open", "false"}) + ready;
+    const std::string shown = step({"click", "nav_budgets"}) + ready;
+    std::string fill = shown;
+    for (int n = 1; n <= kGroups; ++n) {
+        fill += step({"click", n == 1 ? "budgets_page/empty_state/action" : "budgets_page/add_category_button"}) +
+                step({"wait", "budget_line_dialog_open", "true"}) +
+                step({"choose", "line_editor/category_choice", "#1"}) +
+                step({"type", "line_editor/amount_field", "50"}) + step({"click", "line_editor/save_button"}) + closed +
+                step({"wait", "budget_lines", std::to_string(n)});
+    }
+    const auto row = [](int n) { return "budget_table/budget_row_" + std::to_string(n - 1); };
+    const auto edit = [row](int n) { return row(n) + "/edit_action"; };
+    const auto remove = [row](int n) { return row(n) + "/delete_action"; };
+    return ListWalk{
+        .fill = fill,
+        .shown = shown + step({"wait_item", "budget_table/lines_view"}),
+        .view = "budget_table/lines_view",
+        .page = "budgets_page/page_scroll",
+        .wheeled_over = "",
+        .row = row,
+        .control = edit,
+        // Its amount changed and saved by Return.
+        .keyboard_act =
+            [closed](int) {
+                return step({"key", "Return"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+                       step({"type", "line_editor/amount_field", "75"}) + step({"key", "Return"}) + closed;
+            },
+        .keyboard_lands = edit,
+        .keyboard_row = 8,
+        // Deleted: its delete button, then the question's answer; the next line takes its place.
+        .clicked = remove,
+        .mouse_act =
+            [ready](int) {
+                return step({"wait_item", "delete_confirmation/confirm_button"}) +
+                       step({"click", "delete_confirmation/confirm_button"}) + step({"wait", "budget_lines", "17"}) +
+                       ready;
+            },
+        .under_pointer = remove,
+        .mouse_row = 10,
+        // Wheeled on until the line holding the keyboard is out of view; Tab goes on to the
+        // edit button of the line after it.
+        .wheeled_on = 7,
+        .tab_lands = [edit](int n) { return edit(n + 1); },
+    };
+}
+
 // The walks, by the window's list they walk.
 std::map<std::string, std::function<ListWalk()>> walks() {
     return {
+        {"accounts", accounts_walk},
+        {"asset_valuations", valuations_walk},
+        {"budget_lines", budget_lines_walk},
+        {"categories_rows", categories_walk},
+        {"category_rules", category_rules_walk},
+        {"net_worth_assets", assets_walk},
+        {"net_worth_liabilities", liabilities_walk},
         {"persons", users_walk},
+        {"recurring_upcoming", payments_walk},
+        {"recurring_rules", rules_walk},
     };
 }
 
 // Tables not walked yet, each with why.
 const std::map<std::string, std::string>& not_walked_yet() {
     static const std::map<std::string, std::string> reasons = {
-        {"accounts", "built whole and scrolled by its page: its walk wheels the page, still to write"},
-        {"asset_valuations", "an editor's list: its walk opens an asset with forty valuations, still to write"},
-        {"budget_lines", "its walk fills a month with forty groups' lines, still to write"},
-        {"categories_rows", "its walk adds forty categories, still to write"},
-        {"category_rules",
-         "its walk adds forty automatic rules: the second add by the script was not taken, still to "
-         "mend"},
-        {"import_history", "rows without actions: its walk imports forty files, still to write"},
-        {"net_worth_assets", "built whole and scrolled by its page: its walk wheels the page, still to write"},
-        {"net_worth_liabilities", "built whole and scrolled by its page: its walk wheels the page, still to write"},
-        {"recurring_upcoming", "its walk posts a due payment of forty, still to write"},
         {"transactions", "walked by transactions_list_place_e2e_test.cpp"},
     };
     return reasons;
+}
+
+// Tables walked by a test of their own below, whose acts the shared walk cannot express: the
+// import history, whose rows hold no control (no Tab or click acts on them) and whose one change,
+// a new import, is pressed in the form above it.
+const std::map<std::string, std::string>& walked_on_their_own() {
+    static const std::map<std::string, std::string> tests = {
+        {"import_history", "ImportHistoryPlaceTest"},
+    };
+    return tests;
 }
 
 // Every table of the window has a walk, or says why not yet.
@@ -212,8 +677,10 @@ TEST(EveryListPlace, EveryTableHasAWalk) {
     const auto known = walks();
     for (const table_lists::Table& table : table_lists::kTables) {
         const std::string name(table.name);
-        EXPECT_TRUE(known.contains(name) || not_walked_yet().contains(name)) << name << " has no walk";
-        EXPECT_FALSE(known.contains(name) && not_walked_yet().contains(name)) << name << " is walked already";
+        const int ways = static_cast<int>(known.contains(name)) + static_cast<int>(not_walked_yet().contains(name)) +
+                         static_cast<int>(walked_on_their_own().contains(name));
+        EXPECT_TRUE(ways > 0) << name << " has no walk";
+        EXPECT_FALSE(ways > 1) << name << " is walked already";
     }
 }
 
@@ -301,20 +768,24 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
     EXPECT_EQ(above[1], above[0]) << "the rows moved after the keys";
 }
 
+// The screens each walk runs on: five languages, at 1280 × 720 and at display scale 1.5.
+std::vector<Screen> walked_screens() {
+    return {{"fr", 1280, 720, "1", "1280x720"},
+            {"de", 1280, 720, "1", "1280x720"},
+            {"en", 1280, 720, "1", "1280x720"},
+            {"es", 1280, 720, "1", "1280x720"},
+            {"pt", 1280, 720, "1", "1280x720"},
+            {"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
+            {"de", 853, 480, "1.5", "1280x720_scale_1_5"},
+            {"en", 853, 480, "1.5", "1280x720_scale_1_5"},
+            {"es", 853, 480, "1.5", "1280x720_scale_1_5"},
+            {"pt", 853, 480, "1.5", "1280x720_scale_1_5"}};
+}
+
 std::vector<WalkedList> walked_lists() {
-    const std::vector<Screen> screens = {{"fr", 1280, 720, "1", "1280x720"},
-                                         {"de", 1280, 720, "1", "1280x720"},
-                                         {"en", 1280, 720, "1", "1280x720"},
-                                         {"es", 1280, 720, "1", "1280x720"},
-                                         {"pt", 1280, 720, "1", "1280x720"},
-                                         {"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
-                                         {"de", 853, 480, "1.5", "1280x720_scale_1_5"},
-                                         {"en", 853, 480, "1.5", "1280x720_scale_1_5"},
-                                         {"es", 853, 480, "1.5", "1280x720_scale_1_5"},
-                                         {"pt", 853, 480, "1.5", "1280x720_scale_1_5"}};
     std::vector<WalkedList> all;
     for (const auto& [list, make] : walks()) {
-        for (const Screen& screen : screens) all.push_back({list, screen});
+        for (const Screen& screen : walked_screens()) all.push_back({list, screen});
     }
     return all;
 }
@@ -322,6 +793,114 @@ std::vector<WalkedList> walked_lists() {
 INSTANTIATE_TEST_SUITE_P(Lists, EveryListPlaceTest, ::testing::ValuesIn(walked_lists()),
                          [](const ::testing::TestParamInfo<WalkedList>& info) {
                              return info.param.list + "_" + info.param.screen.language + "_" + info.param.screen.name;
+                         });
+
+// The import history: as few imports as make its rows alone taller than the section's view at
+// 1280 × 720 (twenty rows of 36 px), so that the form above is out of view from its oldest row;
+// each a small file of one transaction in the chooser's folder, newest first, its rows told by
+// their place (`history_row_<n>`, n from 0). The user wheels down to its oldest import; the
+// language changed composes its rows again, and the rows stand where they stood; a new import
+// made from the form above brings its result line into view, though it reads as the one before
+// ("1 transaction importée dans Courant."), and the history then shows it at its top with the
+// earlier ones below it, in their order.
+class ImportHistoryPlaceTest : public EveryListPlaceTest {
+protected:
+    static constexpr int kImports = 20;
+
+    static std::string two_digits(int n) { return numbered("", n).substr(1); }
+    static std::string file_of(int n) { return "releve-" + two_digits(n) + ".csv"; }
+    static std::string row(int place) { return "imports_section/history_card/history_row_" + std::to_string(place); }
+
+    // The chooser opens on the user's folder, where the files are: one more than the history is
+    // filled with, for the import seen from its rows.
+    std::vector<std::string> environment_with_files(const Screen& screen) {
+        const fs::path folder = root() / "exports";
+        fs::create_directories(folder);
+        for (int n = 1; n <= kImports + 1; ++n) {
+            std::ofstream(folder / file_of(n), std::ios::binary)
+                << "Date;Libellé;Montant\n"
+                << two_digits(n) << "/03/2024;" << numbered("Achat", n) << ";-" << n << ",00\n";
+        }
+        std::vector<std::string> environment = scale_environment(screen.scale);
+        environment.push_back("USERPROFILE=" + folder.string());
+        return environment;
+    }
+
+    // File n imported into the one account, by the mouse, until the history holds `count`.
+    static std::string imported(int n, int count) {
+        // The chooser lists the files by name, in rows of 36 px: its list dragged down to the
+        // file, which it makes only near the part it shows.
+        constexpr int kEntryHeight = 36;
+        return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+               step({"wait_item", "csv_chooser/listing/*@name=" + file_of(1)}) +
+               step({"scroll", "csv_chooser/listing", std::to_string(std::max(0, (n - 4) * kEntryHeight))}) +
+               step({"wait_item", "csv_chooser/listing/*@name=" + file_of(n)}) +
+               step({"click", "csv_chooser/listing/*@name=" + file_of(n)}) +
+               step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+               step({"wait", "import_file_name", file_of(n)}) + step({"choose", "account_choice/box", "#0"}) +
+               step({"click", "analyze_button"}) + step({"wait", "import_preview_state", "true"}) +
+               step({"wait", "import_busy", "false"}) + step({"click", "import_button"}) +
+               step({"wait", "import_history", std::to_string(count)}) + step({"wait", "import_busy", "false"});
+    }
+};
+
+TEST_P(ImportHistoryPlaceTest, TheHistoryKeepsItsPlaceAndTakesANewImportAtItsTop) {
+    const Screen& screen = GetParam().screen;
+    // Another language than the screen's, which composes every row again.
+    const std::map<std::string, std::string> other = {
+        {"fr", "de"}, {"de", "en"}, {"en", "es"}, {"es", "pt"}, {"pt", "fr"}};
+    const std::string tab = step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_3"}) +
+                            step({"click", "settings_tab_3"}) + step({"wait_item", "import_card/card"});
+    const std::string shown = tab + step({"wait_item", row(kImports - 1)});
+    std::string fill = tab;
+    for (int n = 1; n <= kImports; ++n) fill += imported(n, n);
+    const std::string oldest = row(kImports - 1) + "@file_name=" + file_of(1);
+    std::string script = first_user_steps() + first_account_steps() + fill + step({"language", screen.language}) +
+                         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+                         step({"click", "nav_dashboard"}) + step({"wait", "current_page", "dashboard"}) + shown +
+                         // Wheeled down over the history to its oldest import, below the first screenful.
+                         step({"wheel_to", "to the oldest import", "imports_section", oldest}) +
+                         step({"geometry", oldest}) +
+                         // The language changed: the rows composed again stand where they stood.
+                         step({"language", other.at(screen.language)}) + step({"wait_item", oldest}) +
+                         step({"in_view", "after the language", oldest}) + step({"geometry", oldest}) +
+                         // A new import from the form above: its result line brought into view.
+                         imported(kImports + 1, kImports + 1) + step({"in_view", "the result", "result_line"});
+    // Then the history read from its top: the new import, and the earlier ones below it.
+    for (int place = 0; place <= kImports; ++place) script += step({"report_item", row(place), "file_name"});
+    const std::vector<ReportLine> lines = run_script(script, environment_with_files(screen));
+
+    std::string faults;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "unseen" && line.fields.size() >= 3)
+            faults += kind + " " + line.fields[1] + ": " + line.fields.back() + "\n";
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    const auto wheeled = std::ranges::find_if(lines, [](const ReportLine& line) {
+        return line.fields.size() == 3 && line.fields[0] == "wheeled" && line.fields[1] == "to the oldest import";
+    });
+    ASSERT_NE(wheeled, lines.end());
+    EXPECT_NE(wheeled->fields[2], "0") << "the history lies within its first screenful";
+    const std::vector<std::string> places = geometries(lines, oldest);
+    ASSERT_EQ(places.size(), 2U);
+    EXPECT_EQ(places[1], places[0]) << "the rows moved after the language";
+    std::vector<std::string> files;
+    for (int place = 0; place <= kImports; ++place) files.push_back(reported(lines, row(place) + ".file_name", 0));
+    std::vector<std::string> expected;
+    for (int n = kImports + 1; n >= 1; --n) expected.push_back(file_of(n));
+    EXPECT_EQ(files, expected);
+}
+
+std::vector<WalkedList> history_screens() {
+    std::vector<WalkedList> all;
+    for (const Screen& screen : walked_screens()) all.push_back({"import_history", screen});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(History, ImportHistoryPlaceTest, ::testing::ValuesIn(history_screens()),
+                         [](const ::testing::TestParamInfo<WalkedList>& info) {
+                             return std::string(info.param.screen.language) + "_" + info.param.screen.name;
                          });
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <chrono>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <ranges>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "app_state.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "theme_colors.hpp"
+#include "ui_bridge/editor_values.hpp"
 #include "window_test_support.hpp"
 
 namespace quillmoor::app {
@@ -659,6 +662,176 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
                  area_has_colour(question, delete_button, theme_colour(&ThemeTable::button_primary_hovered, 0)))
         << "a deletion is no primary action";
 }
+
+// The import form's refusals, each brought by a press of the mouse, are heard where the
+// keyboard then is: a refused column choice or account tells its refusal as its description and
+// takes the keyboard; a refusal of no field of its own (a file that does not read, an analysis
+// refused beside its button) is an alert, told as the description of the control that mends it
+// ("Choisir un fichier", "Analyser le fichier"), which takes the keyboard. Every field of the
+// form's list has a row here or a reason why no input reaches it. In the five languages at
+// 1280 × 720 and at display scale 1.5, read through the accessible interfaces the platform's
+// bus serves.
+struct HeardImportRefusal {
+    std::string_view field;
+    std::string name;
+    // What makes the form wrong, and the press of the mouse it refuses.
+    std::string wrong;
+    std::string press;
+    // The control the refusal stands under or beside, and the one that mends it and takes the
+    // keyboard: the same for a field of its own.
+    std::string refused;
+    std::string mending;
+    std::string mend;
+};
+
+// A file that reads, whose columns are a date, a label, a signed amount, a debit, a credit and
+// a category; and one that is not in UTF-8.
+constexpr const char* kAllColumns =
+    "Date;Libellé;Montant;Débit;Crédit;Catégorie\n"
+    "05/03/2024;CB BOULANGERIE;-12,50;12,50;;Alimentation\n"
+    "06/03/2024;VIREMENT SALAIRE;2345,67;;2345,67;Salaire\n";
+constexpr const char* kLatin1 = "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-3,00\n";
+
+struct ImportRefusalsHeardTest : ImportScreenTest, ::testing::WithParamInterface<RefusalScreen> {
+    static std::string analysis() { return step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}); }
+    static std::string import_tab() {
+        return step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+               step({"wait_item", "import_card/card"});
+    }
+    static std::string file_with_account() {
+        return choose_file("colonnes.csv") + step({"wait", "import_file_name", "colonnes.csv"}) +
+               step({"choose", "account_choice/box", "Courant (EUR)"});
+    }
+    static std::vector<HeardImportRefusal> rows() {
+        const std::string debit_and_credit =
+            step({"choose", "amount_type_choice/box", "#1"}) + step({"wait_item", "debit_column_choice/box"}) +
+            step({"choose", "debit_column_choice/box", "#3"}) + step({"choose", "credit_column_choice/box", "#4"});
+        const auto column = [&](std::string_view field, std::string name, const std::string& box, std::string wrong,
+                                std::string mend) {
+            return HeardImportRefusal{.field = field,
+                                      .name = std::move(name),
+                                      .wrong = std::move(wrong),
+                                      .press = analysis(),
+                                      .refused = box,
+                                      .mending = box,
+                                      .mend = std::move(mend)};
+        };
+        return {
+            // The household has no account yet: the analysis is refused under the account's
+            // choice; an account made on the Accounts page mends it.
+            {.field = "account",
+             .name = "no account to import into",
+             .wrong = choose_file("colonnes.csv") + step({"wait", "import_file_name", "colonnes.csv"}),
+             .press = analysis(),
+             .refused = "account_choice/box",
+             .mending = "account_choice/box",
+             .mend = first_account_steps() + import_tab() + file_with_account()},
+            column("label", "label on the date column", "label_column_choice/box",
+                   step({"choose", "label_column_choice/box", "#0"}),
+                   step({"choose", "label_column_choice/box", "#1"})),
+            column("amount", "amount on the date column", "amount_column_choice/box",
+                   step({"choose", "amount_column_choice/box", "#0"}),
+                   step({"choose", "amount_column_choice/box", "#2"})),
+            column("category", "category on the label column", "category_column_choice/box",
+                   step({"choose", "category_column_choice/box", "#2"}),
+                   step({"choose", "category_column_choice/box", "#0"})),
+            column("debit", "debit on the label column", "debit_column_choice/box",
+                   debit_and_credit + step({"choose", "debit_column_choice/box", "#1"}),
+                   step({"choose", "debit_column_choice/box", "#3"})),
+            column(
+                "credit", "debit and credit on one column", "credit_column_choice/box",
+                step({"choose", "credit_column_choice/box", "#3"}),
+                step({"choose", "credit_column_choice/box", "#4"}) + step({"choose", "amount_type_choice/box", "#0"})),
+            // The file imported, then chosen again for the same account: the analysis is
+            // refused beside its button; another file is a new form.
+            {.field = "none",
+             .name = "a file imported before",
+             .wrong = analysis() + step({"wait", "import_preview_state", "true"}) + step({"click", "import_button"}) +
+                      step({"wait", "import_history", "1"}) + step({"wait", "import_busy", "false"}) +
+                      file_with_account(),
+             .press = analysis(),
+             .refused = "analyze_button",
+             .mending = "analyze_button",
+             .mend = choose_file("banque.csv") + step({"wait", "import_file_name", "banque.csv"})},
+            // A file not in UTF-8: the chooser says so and is closed; the refusal stands under
+            // the file's name, and "Choisir un fichier" chooses another.
+            {.field = "file",
+             .name = "a file not in UTF-8",
+             .wrong = {},
+             .press = step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+                      step({"wait_item", "csv_chooser/listing/*@name=latin1.csv"}) +
+                      step({"click", "csv_chooser/listing/*@name=latin1.csv"}) +
+                      step({"click", "csv_chooser/open_button/open_action"}) +
+                      step({"wait_item", "csv_chooser/status_view", "active", "true"}) + step({"key", "Escape"}) +
+                      step({"wait", "csv_chooser_open", "false"}),
+             .refused = "import_card/file_name",
+             .mending = "choose_button",
+             .mend = file_with_account()},
+        };
+    }
+    // The fields of the list no input brings a refusal to, and why.
+    static std::map<std::string_view, std::string_view> unreached() {
+        return {
+            {"date", "the date comes first of the mapping's roles: a column it shares is refused under the later role"},
+            {"import_action", "a write of the import that failed: no input brings it"}};
+    }
+};
+
+TEST_P(ImportRefusalsHeardTest, EachRefusalAPressBringsIsHeardAtTheControlThatMendsIt) {
+    const RefusalScreen screen = GetParam();
+    std::ofstream(exports_ / "colonnes.csv", std::ios::binary) << kAllColumns;
+    std::ofstream(exports_ / "latin1.csv", std::ios::binary) << kLatin1;
+    // Every field of the form's list has a row, or a reason why none can have one.
+    const std::vector<HeardImportRefusal> table = rows();
+    for (const std::string_view field : {QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}) {
+        const bool has_row = std::ranges::any_of(table, [&](const auto& row) { return row.field == field; });
+        EXPECT_NE(has_row, unreached().contains(field)) << field << ": a row, or a reason why no input reaches it";
+    }
+    std::string script = first_user_steps() + step({"language", screen.language}) +
+                         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) + import_tab() +
+                         step({"wait", "import_accounts", "0"});
+    // Each press is made with the keyboard in another field of the form, where the user last
+    // typed or chose.
+    for (const HeardImportRefusal& row : table) {
+        const bool own_field = row.refused == row.mending;
+        script += row.wrong + step({"away", "import_card", row.refused}) + row.press +
+                  (own_field ? step({"heard", row.name, "import_card", row.refused})
+                             : step({"heard_alone", row.name, "import_card", row.refused, row.mending})) +
+                  step({"keyboard_on", row.name, row.mending}) + row.mend;
+    }
+    const std::vector<ReportLine> lines =
+        run_script(script, {std::string("QT_SCALE_FACTOR=") + screen.scale, "USERPROFILE=" + exports_.string()});
+    std::map<std::string, std::string> faults;
+    std::map<std::string, int> judged;
+    bool done = false;
+    for (const auto& line : lines) {
+        const auto& fields = line.fields;
+        if (fields.empty()) continue;
+        if (fields[0] == "script-done") done = true;
+        if (fields.size() >= 2 && (fields[0] == "heard" || fields[0] == "heard_alone" || fields[0] == "keyboard_on"))
+            ++judged[fields[1]];
+        if (fields.size() >= 3 && (fields[0] == "misplaced" || fields[0] == "astray"))
+            faults[fields[1]] += fields[2] + "\n";
+    }
+    EXPECT_TRUE(done);
+    for (const HeardImportRefusal& row : table) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(judged[row.name], 2) << "the refusal and the keyboard judged";
+        EXPECT_EQ(faults[row.name], "");
+    }
+}
+
+std::vector<RefusalScreen> heard_screens() {
+    std::vector<RefusalScreen> all;
+    for (const char* language : {"fr", "de", "en", "es", "pt"}) {
+        all.push_back({language, nullptr, 1280, 720, "1", "1280x720"});
+        all.push_back({language, nullptr, 853, 480, "1.5", "1280x720_scale_1_5"});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ImportRefusalsHeardTest, ::testing::ValuesIn(heard_screens()),
+                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -39,6 +39,7 @@ using controllers::accounts_controller::AccountsView;
 using controllers::recurring_controller::RecurringView;
 
 using walk::first_of_this_month;
+using walk::pick_category;
 using walk::today_typed;
 using walk::typed;
 
@@ -58,6 +59,8 @@ const std::string kFund = "Fonds";
 const std::string kDollars = "Dollars";
 // A saving of tomorrow on the second account, after its statement of today.
 const std::string kSaving = "Prime";
+// A subcategory of the user's own, given to an expense, which then cannot be deleted.
+const std::string kUsedCategory = "Poterie";
 
 // A new account of the first user, saved on the accounts page.
 std::string new_account_steps(const std::string& name, const std::string& count) {
@@ -320,6 +323,29 @@ std::vector<Refusal> refusals() {
                        .mend = step({"type", first[0], first[1]}),
                        .leave = net_worth_editor_closed,
                        .standing = {{.field = then[0], .mend = step({"type", then[0], then[1]})}}};
+    };
+    // A new expense of 60,00 split over two lines, the second's amount typed as `second`: the
+    // split is refused under its figures, no field's, and mended from the first line's amount.
+    const auto split_of_two_lines = [&](const std::string& name, const std::string& second) {
+        return Refusal{.name = name,
+                       .listed = {"transaction", "splits"},
+                       .open = new_transaction,
+                       .wrong = step({"choose", "editor_panel/account_field", "Courant"}) +
+                                step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+                                step({"type", "editor_panel/amount_field", "60,00"}) +
+                                step({"type", "editor_panel/label_field", "Marché"}) +
+                                step({"click", "editor_panel/add_split_button"}) +
+                                step({"wait_item", "editor_panel/split_row_0"}) +
+                                step({"click", "editor_panel/add_split_button"}) +
+                                step({"wait_item", "editor_panel/split_row_1"}) +
+                                step({"type", "editor_panel/split_row_0/split_amount", "45,00"}) +
+                                step({"type", "editor_panel/split_row_1/split_amount", second}),
+                       .press = step({"click", "editor_panel/save_correction_button"}),
+                       .form = "editor_panel",
+                       .field = "editor_panel/splits_totals",
+                       .mend = step({"type", "editor_panel/split_row_1/split_amount", "15,00"}),
+                       .leave = transaction_closed,
+                       .mended_at = "editor_panel/split_row_0/split_amount"};
     };
     const std::string stored_asset = forms::net_worth_management() +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
@@ -882,22 +908,9 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/occurrence_date/line_edit", today_typed()}),
          .leave = transaction_closed},
         // Two lines whose amounts do not make the transaction's.
-        {.name = "transaction splits",
-         .listed = {"transaction", "splits"},
-         .open = new_transaction,
-         .wrong = step({"choose", "editor_panel/account_field", "Courant"}) +
-                  step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
-                  step({"type", "editor_panel/amount_field", "60,00"}) +
-                  step({"type", "editor_panel/label_field", "Marché"}) +
-                  step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_0"}) +
-                  step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_1"}) +
-                  step({"type", "editor_panel/split_row_0/split_amount", "45,00"}) +
-                  step({"type", "editor_panel/split_row_1/split_amount", "10,00"}),
-         .press = step({"click", "editor_panel/save_correction_button"}),
-         .form = "editor_panel",
-         .field = "editor_panel/splits_totals",
-         .mend = step({"type", "editor_panel/split_row_1/split_amount", "15,00"}),
-         .leave = transaction_closed},
+        split_of_two_lines("transaction splits", "10,00"),
+        // A line whose amount does not read: the split is refused as a whole, under its figures.
+        split_of_two_lines("transaction split line that does not read", "15abc"),
         {.name = "loan payment insurance",
          .listed = {"transaction", "insurance"},
          .open = loan_payment,
@@ -1357,7 +1370,9 @@ std::vector<Refusal> refusals() {
          .field = "import_card/file_name",
          .mend = chosen_csv(kGoodCsv),
          .leave = {},
-         .kept = import_tab_visit("import_card/file_name")},
+         .kept = import_tab_visit("import_card/file_name"),
+         // The file's name is no field: its refusal is told by the button that chooses another.
+         .mended_at = "import_card/choose_button"},
         {.name = "import file with a misplaced quote",
          .listed = {"import", "file"},
          .open = import_form,
@@ -1367,7 +1382,9 @@ std::vector<Refusal> refusals() {
          .field = "import_card/file_name",
          .mend = chosen_csv(kGoodCsv),
          .leave = {},
-         .kept = import_tab_visit("import_card/file_name")},
+         .kept = import_tab_visit("import_card/file_name"),
+         // The file's name is no field: its refusal is told by the button that chooses another.
+         .mended_at = "import_card/choose_button"},
         // The file imported into the loan's account, whose balance no other row reads, then
         // analysed for it again: the press is refused beside the analysis's button; another
         // account takes the file.
@@ -1471,6 +1488,33 @@ std::vector<Refusal> refusals() {
          // A press elsewhere takes it away.
          .mend = step({"click", "rules_card"}),
          .leave = {}},
+        // A subcategory of the user's own, given to an expense of tomorrow on the loan's
+        // account (whose balance no other row reads, and which no statement covers), cannot be
+        // deleted: refused beside the panel's delete button, which keeps the keyboard.
+        {.name = "category delete of one in use",
+         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                 step({"wait_item", "list_loader/card"}) + step({"click", "add_subcategory_button"}) +
+                 step({"wait", "category_editor_open", "true"}) +
+                 step({"choose", "editor_loader/parent_choice/box", "#0"}) +
+                 step({"type", "editor_loader/name_field", kUsedCategory}) +
+                 step({"click", "editor_loader/save_button"}) + step({"wait", "category_editor_open", "false"}) +
+                 step({"wait", "categories_busy", "false"}) + new_transaction +
+                 step({"choose", "editor_panel/account_field", kLoanAccount}) +
+                 step({"type", "editor_panel/date_field/line_edit", typed(*platform::local_today().add_days(1))}) +
+                 step({"type", "editor_panel/amount_field", "8,00"}) +
+                 step({"type", "editor_panel/label_field", "Argile"}) +
+                 pick_category("editor_panel/category_field", kUsedCategory) +
+                 step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+                 step({"wait", "transactions_busy", "false"}) + step({"click", "nav_settings"}) +
+                 step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}) +
+                 step({"click", "list_loader/*@cells[0]*=" + kUsedCategory + "/delete_action"}) +
+                 step({"wait", "category_delete_open", "true"}),
+         .wrong = {},
+         .press = step({"click", "delete_loader/delete_button"}) + step({"wait", "categories_busy", "false"}),
+         .form = "delete_loader",
+         .field = "delete_loader/delete_button",
+         .mend = {},
+         .leave = step({"click", "delete_loader/cancel_button"}) + step({"wait", "category_delete_open", "false"})},
     };
 }
 

@@ -245,6 +245,9 @@ class Reader:
                 "password text", "combo box", "spin button", "slider", "list item", "menu item", "link",
                 "table cell", "date editor"}
     FIELDS = {"text", "entry", "password text", "combo box", "spin button", "date editor"}
+    # A list that holds the keyboard itself, its arrows moving through its entries (a file
+    # chooser's listing before an entry is chosen): acted on as a whole, heard by what it lists.
+    KEYED = {"list"}
     # A question card: the program's shared card that asks before an action.
     QUESTION = "alert"
 
@@ -356,6 +359,33 @@ class Reader:
 
         visit(top, 0)
         return found
+
+    def focus_scrolled_away(self, window):
+        """The named control that holds the keyboard while the user has scrolled it out of the
+        window (not shown, its extents beyond the window's `window`): a panel around it does
+        not report the focus in its place, so the shown tree holds none. None when no such
+        control holds it."""
+        def visit(element):
+            try:
+                if element is None:
+                    return None
+                if self.focused(element) and not self.showing(element) and (element.name or "").strip() and \
+                        element.getRoleName() in Reader.ACTED_ON and not inside(self.extents(element), window):
+                    return element
+                for index in range(element.childCount):
+                    found = visit(element.getChildAtIndex(index))
+                    if found is not None:
+                        return found
+            except Exception as error:
+                if not vanished(error):
+                    raise
+            return None
+
+        for frame in self.frames():
+            found = visit(frame)
+            if found is not None:
+                return found
+        return None
 
     def focused_element(self):
         """The element that reports the focused state, searched through the shown tree: the
@@ -612,7 +642,7 @@ def judge_focus(reader, element, snapshot, surface=None):
         return f"{reader.describe(element)}: takes no room on the screen"
     if not inside(box, snapshot.window):
         return f"{reader.describe(element)}: not inside its window at {snapshot.window}"
-    if element.getRoleName() not in Reader.ACTED_ON:
+    if element.getRoleName() not in Reader.ACTED_ON | Reader.KEYED:
         return f"{reader.describe(element)}: a role nobody acts on"
     fault = judge_enabled(reader, element, "holds the keyboard")
     if fault:
@@ -685,6 +715,9 @@ def judge_name(snapshot, node, surface=None):
         return f"{described}: offers the text typed in it" + ("" if node.name.strip() else ", and has no name")
     if not node.name.strip():
         return f"{described}: no name"
+    # The texts drawn inside a list are its entries, not its label.
+    if node.role in Reader.KEYED:
+        return None
     if node.role in Reader.FIELDS:
         caption = field_caption(snapshot, node)
         if caption is not None and node.name != caption and not told_apart_by_heading(snapshot, node, caption):
@@ -780,13 +813,6 @@ def said(text):
     return " ".join(words(text or "").split())
 
 
-# States where the keyboard is known to rest on the page itself, not on a control, and which
-# stay to be mended: after an analysis pressed by the mouse on the import tab the settings
-# page's area reports the focus. Listed, so that every other state is judged; the list is to
-# empty, not to grow.
-STRANDED_FOCUS_TO_MEND = {"import form", "import preview"}
-
-
 def judge_focus_holder(snapshot, surface):
     """What is wrong with the element that reports the focus, or None: the deepest one is a
     control of a role a user acts on, named; a panel or page with no name that reports it
@@ -796,11 +822,9 @@ def judge_focus_holder(snapshot, surface):
         return None
     deepest = found[-1]
     described = f"{deepest.role} \"{deepest.name}\" at {deepest.box}"
-    if deepest.role in Reader.ACTED_ON:
+    if deepest.role in Reader.ACTED_ON | Reader.KEYED:
         return None if deepest.name.strip() else f"{described}: reports the focus without a name"
     if not deepest.name.strip():
-        if surface in STRANDED_FOCUS_TO_MEND:
-            return None
         return f"{described}: an unnamed {deepest.role} reports the focus alone, no control inside it does"
     return f"{described}: reports the focus alone, and is no control a user acts on"
 
@@ -990,6 +1014,60 @@ def judge_tables(snapshot, surface, faults, tables_expected=()):
             break
 
 
+def card_on_top(snapshot):
+    """The number of the card or dialog the user answers or closes, shown on top (the last in
+    the tree's order that holds a control), or None: an alert that holds no control is a
+    message read out as it comes, over nothing."""
+    cards = [number for number, node in enumerate(snapshot.nodes) if node.role in CARDS
+             and any(snapshot.nodes[at].role in Reader.ACTED_ON for at in snapshot.under(number)[1:])]
+    return cards[-1] if cards else None
+
+
+def modal_on_top(reader, snapshot):
+    """The number of the card or dialog on top while nothing else of the window answers, or
+    None: a question (an alert the user answers), or a dialog heard as modal. A list that closes
+    on a press beside it (the date picker, a dialog named by its month) leaves the form usable."""
+    number = card_on_top(snapshot)
+    if number is None:
+        return None
+    node = snapshot.nodes[number]
+    return number if node.role == Reader.QUESTION or state_of(reader, node.element, reader.pyatspi.STATE_MODAL) \
+        else None
+
+
+# The controls behind a card named in a fault, at the most.
+BEHIND_NAMED = 6
+
+
+def judge_modal(reader, snapshot, surface, faults):
+    """While a card or dialog is on top, what stands behind it is out of the tree: a screen
+    reader's user reading on past its last button must not walk into the form behind, whose
+    controls take no press while the card is up. A dialog whose shade holds the window is heard
+    modal. And within the card or dialog on top no two buttons Tab reaches share a name (a
+    header's × and a footer's "Fermer" heard alike)."""
+    number = card_on_top(snapshot)
+    if number is None:
+        return
+    card = snapshot.nodes[number]
+    described = f"{card.role} \"{card.name}\" at {card.box}"
+    inside = set(snapshot.under(number))
+    behind = [node for at, node in enumerate(snapshot.nodes) if at not in inside and node.role in Reader.ACTED_ON]
+    if behind and modal_on_top(reader, snapshot) == number:
+        named = ", ".join(f"{node.role} \"{node.name}\"" for node in behind[:BEHIND_NAMED])
+        faults.append(f"{surface}: the {described} is on top, yet {len(behind)} controls behind it are in the "
+                      f"tree: {named}" + (" …" if len(behind) > BEHIND_NAMED else ""))
+    names = {}
+    for at in snapshot.under(number)[1:]:
+        node = snapshot.nodes[at]
+        # A greyed cell (a month's day that is none) is passed by, heard with what it stands beside.
+        if node.role in ("push button", "toggle button") and said(node.name) and reachable(reader, node.element):
+            names.setdefault(said(node.name), []).append(node)
+    for name, alike in names.items():
+        if len(alike) > 1:
+            faults.append(f"{surface}: {len(alike)} buttons \"{name}\" in the {described}, at "
+                          + ", ".join(str(node.box) for node in alike))
+
+
 def judge_heard_as_seen(walk, surface, snapshot):
     """Every judgement of what the eye reads beside a control, at a state the walk reads: the
     focus, the card on top, the table's buttons, the tables, the chosen tab or tile."""
@@ -998,6 +1076,7 @@ def judge_heard_as_seen(walk, surface, snapshot):
     if fault:
         faults.append(f"{surface}: {fault}")
     judge_card(snapshot, walk.drawn.get(surface, []), surface, faults)
+    judge_modal(walk.reader, snapshot, surface, faults)
     judge_table_buttons(walk.reader, snapshot, surface, faults)
     judge_choices(walk.reader, snapshot, surface, faults)
     expected = [walk.tr(title) for household, where, title in TABLES_SHOWN
@@ -1337,10 +1416,14 @@ class Walk:
         snapshot = Snapshot(reader)
         first = snapshot.focused()
         if first is None:
-            self.faults.append(f"{surface}: no element reports the focus as it shows")
+            # A state a scroll left may hold the keyboard in a control scrolled out of the
+            # window, which no shown element stands for: the Tabs judge where it goes.
+            away = reader.focus_scrolled_away(snapshot.window)
+            if away is None:
+                self.faults.append(f"{surface}: no element reports the focus as it shows")
+            else:
+                say(f"{surface}: the keyboard is on {reader.describe(away)}, scrolled out of the window")
         elif snapshot.node(first).role in Reader.ACTED_ON:
-            # A state a click or a scroll left may hold the keyboard in a control scrolled out
-            # of its view, whose panel then reports the focus: the Tabs judge where it goes.
             fault = judge_focus(reader, first, snapshot, surface)
             if fault:
                 self.faults.append(f"{surface}, as it shows: {fault}")
@@ -1392,6 +1475,9 @@ class Walk:
             self.check_day_cells()
         for where, what, pick, roles, named in TREE_CHECKS:
             if where not in (surface, "every page"):
+                continue
+            # Under a card or dialog the page's parts stand behind it, out of the tree.
+            if where == "every page" and modal_on_top(self.reader, snapshot) is not None:
                 continue
             picked = pick(self)
             if not picked:

@@ -7,8 +7,10 @@
 // every state it reads, the walk hears what the eye reads beside a control: the element
 // reporting the focus is a named control, never an unnamed panel alone; every text drawn on
 // the card or dialog on top (the program reports them as it holds the state) is heard inside
-// it; no two buttons of a table share a name; a table reads its column titles over its cells;
-// the chosen tab or tile is heard selected. A machine without the accessibility bus fails both.
+// it; while a card or dialog is on top no control behind it is in the tree, and no two of its
+// buttons share a name; no two buttons of a table share a name; a table reads its column titles
+// over its cells; the chosen tab or tile is heard selected. A machine without the accessibility
+// bus fails both.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -82,7 +84,22 @@ std::string narrowed_to_a_category() {
            step({"choose", "category_filter", walk::kGroup}) + step({"wait", "transactions_busy", "false"}) +
            step({"wait_item", "subcategory_filter", "enabled", "true"}) + step({"hold", "transactions by a category"});
 }
-constexpr int kOwnStates = 1;
+
+// The file choosers, each held open and closed with Escape: the export's from the transactions,
+// the import's and the backup's from the settings. Each is a dialog over the window.
+std::string choosers_held() {
+    return step({"click", "export_button"}) + step({"wait", "export_dialog_open", "true"}) +
+           step({"wait", "export_busy", "false"}) + step({"hold", "export chooser"}) + step({"key", "Escape"}) +
+           step({"wait", "export_dialog_open", "false"}) + step({"click", "nav_settings"}) +
+           step({"click", "settings_tab_3"}) + step({"click", "choose_button"}) +
+           step({"wait", "csv_chooser_open", "true"}) +
+           step({"wait_item", std::string("csv_chooser/listing/*@name=") + walk::kExportName}) +
+           step({"hold", "csv chooser"}) + step({"key", "Escape"}) + step({"wait", "csv_chooser_open", "false"}) +
+           step({"click", "settings_tab_4"}) + step({"click", "backups_section/choose_backup_button"}) +
+           step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
+           step({"hold", "backup chooser"}) + step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"});
+}
+constexpr int kOwnStates = 4;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
@@ -94,7 +111,7 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                                  [](const std::string& what) {
                                                      return step({"hold", what});
                                                  }) +
-                               narrowed_to_a_category();
+                               narrowed_to_a_category() + choosers_held();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");

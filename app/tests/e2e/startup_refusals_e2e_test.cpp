@@ -152,9 +152,12 @@ std::vector<Refusal> refusals_of(const std::vector<StartRow>& rows) {
     return refusals;
 }
 
-// The rows still refused away from their field; none.
+// The rows still refused away from their field, or not heard: each is expected faulty until it
+// is mended, so that the mending shows here as a row to take off this list. The damaged file's
+// refusal stands for no field (the entry chosen in the listing): it is not yet an alert, the
+// listing does not tell it, and the keyboard stays on the chooser's own keys.
 const std::vector<NotYet>& start_not_yet_in_place() {
-    static const std::vector<NotYet> rows;
+    static const std::vector<NotYet> rows = {{"data file opened that is no data file"}};
     return rows;
 }
 

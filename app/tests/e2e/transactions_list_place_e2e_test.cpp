@@ -3,7 +3,8 @@
 // changed below its first screenful and after "Charger plus", by the keyboard and by the
 // mouse: a save or a deletion leaves the list where the user left it, its loaded rows, its
 // scroll position and the keyboard on the row acted on (after a deletion, the next row, or
-// the previous one at the end).
+// the previous one at the end). Tab then goes down the list in the order of its rows from the
+// row that holds the keyboard, once the wheel has turned the list back up past it.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -70,7 +72,9 @@ protected:
                step({"click", "csv_chooser/listing/*@name=banque.csv"}) +
                step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
                step({"wait", "import_file_name", "banque.csv"}) +
-               step({"choose", "account_choice/box", "Courant (EUR)"}) + step({"click", "analyze_button"}) +
+               step({"choose", "account_choice/box", "Courant (EUR)"}) +
+               // Pressed by the keyboard: a click there may leave a ring on "Importer" (left alone).
+               step({"tab_to", "analyze_button"}) + step({"key", "Return"}) +
                step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
                step({"click", "import_button"}) + step({"wait", "import_history", "1"}) +
                step({"click", "nav_transactions"}) + step({"wait", "transactions", "200"}) +
@@ -210,6 +214,63 @@ TEST_F(TransactionsListPlaceTest, ARowDeletedAfterTheNextPageKeepsTheRowsLoaded)
     EXPECT_EQ(reported(lines, "transactions_total_count"), "false");
     EXPECT_EQ(stored("SELECT COUNT(*) FROM transactions"), std::vector<std::string>{std::to_string(kRows - 2)});
 }
+
+class TabAfterTheWheelTest : public TransactionsListPlaceTest, public ::testing::WithParamInterface<walk::Screen> {};
+
+// A row below the first screenful saved by the keyboard, then the list turned back up to its
+// top, the saved row far below the view: the list makes the rows it brings into view after
+// the ones below them, and lets go of those it takes out of it. Each Tab then goes one row down
+// from the saved row, "Achat 038", "039", "040", each brought into view.
+TEST_P(TabAfterTheWheelTest, TabGoesDownTheRowsFromTheRowThatHoldsTheKeyboard) {
+    const walk::Screen& screen = GetParam();
+    constexpr int kSaved = 37;
+    // Turned back up to the list's top, as the wheel or the scroll bar turns it.
+    const std::string wheeled = step({"scroll", "table_loader/rows", "0"}) + step({"wait_item", edit_of(1)});
+    // A row at a time: at display scale 1.5 the list makes only two or three rows beyond its view.
+    std::string reached;
+    for (int n = 1; n <= kSaved; ++n) reached += step({"tab_to", edit_of(n)});
+    std::string tabs;
+    for (int n = kSaved + 1; n <= kSaved + 3; ++n) {
+        const std::string label = "Tab " + std::to_string(n - kSaved) + " after the wheel";
+        tabs += step({"key", "Tab"}) + step({"keyboard_on", label, edit_of(n)}) + step({"in_view", label, edit_of(n)});
+    }
+    const std::string script =
+        list_of_purchases() + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) + reached + opened(kSaved, true) +
+        saved(kSaved, true) +
+        step({"keyboard_on", "saved by the keyboard", kRow + purchase(kSaved) + " b/edit_action"}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + wheeled +
+        step({"report_item", "table_loader/rows", "contentY"}) + tabs;
+    const auto lines =
+        run_script(script, {"USERPROFILE=" + exports_.string(), std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    EXPECT_EQ(faults(lines), std::vector<std::string>{});
+    const std::string saved_at = reported(lines, "table_loader/rows.contentY", 1);
+    const std::string wheeled_at = reported(lines, "table_loader/rows.contentY", 2);
+    ASSERT_FALSE(saved_at.empty() || wheeled_at.empty());
+    EXPECT_LT(std::stod(wheeled_at), std::stod(saved_at)) << "the list turned back up";
+}
+
+// English at 1440 × 810, and the five languages at 1280 × 720 and at display scale 1.5 there
+// (853 × 480 of the window's own units).
+std::vector<walk::Screen> wheel_screens() {
+    return {{"en", 1440, 810, "1", "en_1440x810"},
+            {"fr", 1280, 720, "1", "fr_1280x720"},
+            {"de", 1280, 720, "1", "de_1280x720"},
+            {"en", 1280, 720, "1", "en_1280x720"},
+            {"es", 1280, 720, "1", "es_1280x720"},
+            {"pt", 1280, 720, "1", "pt_1280x720"},
+            {"fr", 853, 480, "1.5", "fr_1280x720_scale_1_5"},
+            {"de", 853, 480, "1.5", "de_1280x720_scale_1_5"},
+            {"en", 853, 480, "1.5", "en_1280x720_scale_1_5"},
+            {"es", 853, 480, "1.5", "es_1280x720_scale_1_5"},
+            {"pt", 853, 480, "1.5", "pt_1280x720_scale_1_5"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TabAfterTheWheelTest, ::testing::ValuesIn(wheel_screens()),
+                         [](const ::testing::TestParamInfo<walk::Screen>& info) {
+                             return std::string{info.param.name};
+                         });
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -52,6 +52,9 @@ struct Form {
     std::string form;
     std::string good;
     std::string leave;
+    // The control that tells a refusal of no field of its own (a split's total: its first line's
+    // amount), "" where the field tells it.
+    std::string mended_at = {};
 };
 
 // One wrong writing of a kind, under fr-FR and under de-DE.
@@ -232,7 +235,7 @@ std::map<std::string_view, Form> forms() {
           save_transaction, "editor_panel", "12", transaction_closed}},
         {"split_line_amount",
          {new_transaction, split_ready, split_line, "editor_panel/splits_totals", save_transaction, "editor_panel",
-          "12", transaction_closed}},
+          "12", transaction_closed, "editor_panel/split_row_0/split_amount"}},
         {"occurrence_due_date",
          {new_transaction, linked, "editor_panel/occurrence_date/line_edit", "editor_panel/occurrence_date",
           step({"click", "editor_panel/find_occurrences_button"}), "editor_panel", today, transaction_closed}},
@@ -409,7 +412,8 @@ std::vector<TypedRow> typed_rows(bool german) {
                                         .form = form.form,
                                         .field = form.field,
                                         .mend = typed_into(form.input, form.good),
-                                        .leave = form.leave},
+                                        .leave = form.leave,
+                                        .mended_at = form.mended_at},
                             .field = field,
                             .writing = writing});
         }

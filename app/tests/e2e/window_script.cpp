@@ -40,6 +40,7 @@
 #include "french_texts.hpp"
 #include "keyboard_rule.hpp"
 #include "main_window.hpp"
+#include "modal_surfaces.hpp"
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
@@ -285,6 +286,11 @@ std::optional<std::pair<bool, QString>> click_reaching(QQuickWindow& view, QQuic
     return std::pair{false, watch.other.isEmpty() ? QStringLiteral("nothing") : watch.other};
 }
 
+// A notch of the wheel stamped on the clock of the script's mouse, later than its last press, as
+// the system stamps every notch: a view drops a notch stamped no later than the event before
+// it (it cannot tell the notch's speed), so a list the mouse never pressed turned only once.
+void stamp_notch(QWheelEvent& wheel) { wheel.setTimestamp(static_cast<quint64>(QTest::lastMouseTimestamp += 1)); }
+
 // One notch of the wheel toward an item no view around it scrolls to, over the window's
 // part nearest it, as a user brings back a header that scrolled away with the form below.
 void wheel_toward(QQuickWindow& view, QQuickItem& item) {
@@ -294,6 +300,7 @@ void wheel_toward(QQuickWindow& view, QQuickItem& item) {
     const int notch = centre.y() < view.height() / 2 ? 120 : -120;
     QWheelEvent wheel(where, view.mapToGlobal(where), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    stamp_notch(wheel);
     QCoreApplication::sendEvent(&view, &wheel);
 }
 
@@ -686,13 +693,20 @@ private:
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
-        if (verb == QLatin1String("wheel_to")) return wheel_to(field.value(1), field.value(2), field.value(3));
+        if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
+        if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
+        if (verb == QLatin1String("wheel_to")) {
+            return wheel_to(field.value(1), field.value(2), field.value(3), field.value(4) == QLatin1String("up"));
+        }
         if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.mid(3), true);
         if (verb == QLatin1String("standing_refusal"))
             return refusal(field.value(1), field.value(2), field.mid(3), false);
         if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
         if (verb == QLatin1String("away")) return away(field.value(1), field.value(2));
         if (verb == QLatin1String("heard")) return heard(field.value(1), field.value(2), field.mid(3));
+        if (verb == QLatin1String("heard_alone")) {
+            return heard_alone(field.value(1), field.value(2), field.value(3), field.value(4));
+        }
 
         if (verb == QLatin1String("type")) {
             QQuickItem* const item = usable(field.value(1));
@@ -711,6 +725,11 @@ private:
         }
         if (verb == QLatin1String("type_here")) {
             type_text(view, field.value(1));
+            return acted();
+        }
+        // Ctrl+A in the field holding the keyboard: what is typed next replaces its text.
+        if (verb == QLatin1String("select_all")) {
+            select_all(view);
             return acted();
         }
         if (verb == QLatin1String("key")) {
@@ -924,6 +943,9 @@ private:
             QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(where).toPoint());
             return acted();
         }
+        if (verb == QLatin1String("side_bar_refused")) return side_bar_refused(field.value(1));
+        if (verb == QLatin1String("side_bar_unchanged")) return side_bar_unchanged();
+        if (verb == QLatin1String("side_bar_free")) return side_bar_free();
         if (verb == QLatin1String("close")) {
             // As the window's close button asks it: the window may refuse.
             view.close();
@@ -1299,10 +1321,59 @@ private:
         return Outcome::done;
     }
 
+    // The closed choices shown and enabled in the item `form`, in the order the window holds them.
+    static std::vector<QQuickItem*> choices_in(QQuickItem* form) {
+        std::vector<QQuickItem*> choices;
+        testing::for_each_shown_item(form, [&](QQuickItem& item) {
+            if (item.inherits("QQuickComboBox") && item.isEnabled() && item.activeFocusOnTab()) {
+                choices.push_back(&item);
+            }
+        });
+        return choices;
+    }
+
+    // The steps `steps` (a script's steps, their fields parted by "\x1f" and the steps by
+    // "\x1e") run next once for each choice of the surface at `form_path` as it stands now,
+    // "{n}" in them standing for the choice's number, from 1; reports
+    // "choices|<form>|<count>". A choice added to a form is walked so without a step naming it.
+    Outcome each_choice(const QString& form_path, const QString& steps) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        lay_out(view);
+        const std::size_t count = choices_in(form).size();
+        std::vector<QString> expanded;
+        for (std::size_t n = 1; n <= count; ++n) {
+            for (const QString& each : steps.split(QChar(0x1e), Qt::SkipEmptyParts)) {
+                QString one = each;
+                expanded.push_back(
+                    one.replace(QChar(0x1f), QLatin1Char('\t')).replace(QStringLiteral("{n}"), QString::number(n)));
+            }
+        }
+        steps_.insert(steps_.begin() + 1, expanded.begin(), expanded.end());
+        report_(QStringLiteral("choices|%1|%2").arg(form_path).arg(count));
+        return Outcome::done;
+    }
+
+    // The `n`th choice (from 1) of the surface at `form_path` named "*@walked_choice=<n>",
+    // wherever the form was made anew since: its other choices lose that name.
+    Outcome mark_choice(const QString& form_path, int n) {
+        QQuickItem* const form = find_item(*view_, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        const std::vector<QQuickItem*> choices = choices_in(form);
+        if (n < 1 || static_cast<std::size_t>(n) > choices.size()) {
+            return waiting(QStringLiteral("%1 shows %2 choices, not %3").arg(form_path).arg(choices.size()).arg(n));
+        }
+        for (QQuickItem* const choice : choices) choice->setProperty("walked_choice", QVariant());
+        choices[static_cast<std::size_t>(n) - 1]->setProperty("walked_choice", n);
+        return Outcome::done;
+    }
+
     // The wheel turned down over the item at `over`, one notch a tick, until the item at
     // `target` lies in view: "wheeled|<label>|<notches>", or after forty notches
-    // "unseen|<label>|<why>".
-    Outcome wheel_to(const QString& label, const QString& over, const QString& target) {
+    // "unseen|<label>|<why>". With `up`, turned up: a row above a list's view still lies
+    // below the window's top.
+    Outcome wheel_to(const QString& label, const QString& over, const QString& target, bool up = false) {
         QQuickWindow& view = *view_;
         QQuickItem* const area = find_item(view, over);
         if (area == nullptr) return waiting(QStringLiteral("no item ") + over);
@@ -1323,12 +1394,19 @@ private:
             return Outcome::done;
         }
         const QPointF where = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
-        // Turned toward the target: up to what stands above the window's part in view.
-        const int notch = wanted->mapToScene(QPointF(0, 0)).y() < 0 ? 120 : -120;
+        // Turned toward the target: up to what stands above the window's part in view, or
+        // above the view turned (a row a flick carried past it).
+        const qreal wanted_top = wanted->mapToScene(QPointF(0, 0)).y();
+        const bool above = wanted_top < 0 || wanted_top < area->mapToScene(QPointF(0, 0)).y();
+        const int notch = up || above ? 120 : -120;
         QWheelEvent wheel(where, view.mapToGlobal(where), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
+        stamp_notch(wheel);
         QCoreApplication::sendEvent(&view, &wheel);
         ++phase_;
+        // Each notch's flick runs to its end before the next: the item is judged where the
+        // view comes to rest, the user's hand off the wheel, not carried on past the view.
+        if (const QString moving = settle_flicks(view); !moving.isEmpty()) return failed(moving);
         return waiting(QStringLiteral("the wheel did not bring it into view"));
     }
 
@@ -1472,6 +1550,59 @@ private:
     // `field` in Tab order outside it (the one before it, else the one after) that takes what is
     // typed or chosen: the press that follows comes from another field than the one it refuses,
     // with the form scrolled about where it was.
+    // While a modal surface stands over the side bar (its registry says so, whichever surface it
+    // is), a user's click on two of its entries (one of them not the page shown) changes
+    // nothing: `side_bar_unchanged` judges it once the window has answered the presses.
+    // "side_bar|<label>" for each state so judged.
+    Outcome side_bar_refused(const QString& label) {
+        QQuickWindow& view = *view_;
+        side_bar_surface_.clear();
+        side_bar_page_.clear();
+        QQuickItem* const side_bar = find_item(view, QStringLiteral("sidebar"));
+        if (side_bar == nullptr) return waiting(QStringLiteral("no side bar"));
+        if (!modal_surfaces::behind(side_bar)) return Outcome::done;
+        side_bar_surface_ = const_cast<QQuickItem*>(modal_surfaces::top(&view));
+        side_bar_page_ = window_->property("current_page");
+        lay_out(view);
+        for (const QString& entry : {QStringLiteral("sidebar/nav_dashboard"), QStringLiteral("sidebar/nav_settings")}) {
+            QQuickItem* const item = find_item(view, entry);
+            if (item == nullptr) return failed(QStringLiteral("no item ") + entry);
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        }
+        report_(QStringLiteral("side_bar|") + label);
+        return acted();
+    }
+
+    Outcome side_bar_unchanged() {
+        if (side_bar_surface_.isNull() && side_bar_page_.isNull()) return Outcome::done;
+        const QQuickItem* const top = modal_surfaces::top(view_.data());
+        if (window_->property("current_page") != side_bar_page_) {
+            return failed(QStringLiteral("a click on the side bar behind the surface changed the page"));
+        }
+        if (side_bar_surface_.isNull() || top != side_bar_surface_.data()) {
+            return failed(QStringLiteral("a click on the side bar behind the surface closed it"));
+        }
+        return Outcome::done;
+    }
+
+    // Once the surface `side_bar_refused` pressed beside is gone, the side bar stands bare again
+    // and takes presses: nothing stands over it and its shade is hidden.
+    Outcome side_bar_free() {
+        if (side_bar_page_.isNull()) return Outcome::done;
+        QQuickWindow& view = *view_;
+        QQuickItem* const side_bar = find_item(view, QStringLiteral("sidebar"));
+        // A hidden shade is not found: only a shown one is.
+        QQuickItem* const shade = find_item(view, QStringLiteral("sidebar_shade"));
+        if (side_bar == nullptr) return waiting(QStringLiteral("no side bar"));
+        if (modal_surfaces::behind(side_bar) || (shade != nullptr && shade->isVisible())) {
+            return waiting(QStringLiteral("the side bar is still shaded once the surface closed"));
+        }
+        side_bar_page_.clear();
+        side_bar_surface_.clear();
+        return Outcome::done;
+    }
+
     Outcome away(const QString& form_path, const QString& field_path) {
         QQuickWindow& view = *view_;
         QQuickItem* const form = find_item(view, form_path);
@@ -1517,14 +1648,22 @@ private:
         QQuickItem* const form = find_item(view, form_path);
         if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
         std::vector<QQuickItem*> parts;
+        // The refused items that are no field (a button, a list's first box): each mends its own
+        // refusal.
+        std::vector<QQuickItem*> alone;
         for (const QString& path : field_paths) {
             QQuickItem* const field = find_item(view, path);
             if (field == nullptr) return waiting(QStringLiteral("no item ") + path);
-            if (QQuickItem* const part = typed_part(*field); part != nullptr) parts.push_back(part);
+            if (QQuickItem* const part = typed_part(*field); part != nullptr) {
+                parts.push_back(part);
+            } else {
+                alone.push_back(field);
+            }
         }
         lay_out(view);
         std::vector<QQuickItem*> shown = refusals_in(*form);
         QStringList faults;
+        for (QQuickItem* const item : alone) faults << unheard_alone(view, *form, *item, *item);
         for (QQuickItem* const part : parts) {
             if (shown.empty()) break;
             const QString refusal = testing::shown_text(**nearest_refusal(*part, shown)).trimmed();
@@ -1536,12 +1675,7 @@ private:
             }
         }
         // Only a form with its own keys takes the keyboard to a refused field.
-        bool keyed = false;
-        for (const QQuickItem* at = form; at != nullptr && !keyed; at = at->parentItem()) {
-            for (const QQuickItem* child : at->childItems()) {
-                if (child->inherits("quillmoor::app::FormKeys") && child->isVisible()) keyed = true;
-            }
-        }
+        const bool keyed = keyed_form(*form);
         QQuickItem* first = nullptr;
         for (QQuickItem* next = form; keyed && !parts.empty() && first == nullptr;) {
             next = next->nextItemInFocusChain(true);
@@ -1561,6 +1695,93 @@ private:
         }
         for (const QString& fault : faults) report_(QStringLiteral("misplaced|%1|not heard: %2").arg(label, fault));
         report_(QStringLiteral("heard|%1").arg(label));
+        return Outcome::done;
+    }
+
+    // The element a screen reader hears for the control at `control`: the field inside it that
+    // takes what is typed or chosen, the key activator that speaks for a drawn button, a
+    // toolkit button (a check box), else the item itself.
+    static QQuickItem* heard_element(QQuickItem& control) {
+        if (QQuickItem* const part = typed_part(control); part != nullptr) return part;
+        QQuickItem* found = nullptr;
+        const auto speaks = [](QQuickItem& item) {
+            return item.isVisible() &&
+                   (item.property("key_activator").toBool() || item.inherits("QQuickAbstractButton"));
+        };
+        if (speaks(control)) return &control;
+        testing::for_each_shown_item(&control, [&](QQuickItem& item) {
+            if (found == nullptr && speaks(item)) found = &item;
+        });
+        return found != nullptr ? found : &control;
+    }
+
+    // Whether the form at `form` has keys of its own (a dialog, panel or editor): only such a
+    // form takes the keyboard to what its refusal names.
+    static bool keyed_form(const QQuickItem& form) {
+        for (const QQuickItem* at = &form; at != nullptr; at = at->parentItem()) {
+            for (const QQuickItem* child : at->childItems()) {
+                if (child->inherits("quillmoor::app::FormKeys") && child->isVisible()) return true;
+            }
+        }
+        return false;
+    }
+
+    // What is wrong with how a refusal of the form `form` that stands for no field of its own
+    // (beside a button, under a list of boxes, under a split's figures: `refused`) is heard: it
+    // must be an alert named by its words, which a screen reader reads out as it shows, and
+    // the control that mends it (`mending`) must tell it as its description and, in a form with
+    // its own keys, hold the keyboard.
+    QStringList unheard_alone(QQuickWindow& view, QQuickItem& form, QQuickItem& refused, QQuickItem& mending) const {
+        std::vector<QQuickItem*> shown = refusals_in(form);
+        if (shown.empty()) return {QStringLiteral("no refusal shown in %1").arg(testing::item_path(form))};
+        QStringList faults;
+        QQuickItem* const refusal = *nearest_refusal(refused, shown);
+        const QString text = testing::shown_text(*refusal).trimmed();
+        QAccessibleInterface* const told = QAccessible::queryAccessibleInterface(refusal);
+        if (told == nullptr || told->role() != QAccessible::AlertMessage ||
+            !told->text(QAccessible::Name).contains(text)) {
+            faults << QStringLiteral("\"%1\" at %2 is no alert named by its words (role %3, name \"%4\")")
+                          .arg(text, testing::item_path(*refusal))
+                          .arg(told != nullptr ? static_cast<int>(told->role()) : -1)
+                          .arg(told != nullptr ? told->text(QAccessible::Name) : QString());
+        }
+        QQuickItem* const element = heard_element(mending);
+        QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(element);
+        const QString description = heard != nullptr ? heard->text(QAccessible::Description) : QString();
+        if (!description.contains(text)) {
+            faults << QStringLiteral("%1 is heard with the description \"%2\", not the refusal \"%3\"")
+                          .arg(testing::item_path(*element), description, text);
+        }
+        if (keyed_form(form) && !has_focus_within(view, mending)) {
+            const QQuickItem* const focused = view.activeFocusItem();
+            faults << QStringLiteral("the keyboard is on %1, not on %2, which mends the refusal")
+                          .arg(focused == nullptr ? QStringLiteral("nothing") : testing::item_path(*focused),
+                               testing::item_path(mending));
+        }
+        return faults;
+    }
+
+    // The refusal a press of the form at `form` brought beside the item at `refused_path`, which
+    // stands for no field of its own, is heard (unheard_alone) at the control at `mending_path`
+    // that mends it (a split's first line's amount, under whose figures it stands).
+    // "misplaced|<label>|<why>" for each fault once the patience nearly ends, then
+    // "heard_alone|<label>".
+    Outcome heard_alone(const QString& label, const QString& form_path, const QString& refused_path,
+                        const QString& mending_path) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        QQuickItem* const refused = find_item(view, refused_path);
+        if (refused == nullptr) return waiting(QStringLiteral("no item ") + refused_path);
+        QQuickItem* const mending = find_item(view, mending_path);
+        if (mending == nullptr) return waiting(QStringLiteral("no item ") + mending_path);
+        lay_out(view);
+        const QStringList faults = unheard_alone(view, *form, *refused, *mending);
+        if (!faults.isEmpty() && std::chrono::steady_clock::now() < deadline_ - judging_margin) {
+            return waiting(faults.join(QStringLiteral("; ")));
+        }
+        for (const QString& fault : faults) report_(QStringLiteral("misplaced|%1|not heard: %2").arg(label, fault));
+        report_(QStringLiteral("heard_alone|%1").arg(label));
         return Outcome::done;
     }
 
@@ -1921,6 +2142,9 @@ private:
     int frames_ = 0;
     int watched_frame_ = 0;
     QString why_;
+    // The page shown and the surface on top as `side_bar_refused` pressed the side bar.
+    QVariant side_bar_page_;
+    QPointer<QQuickItem> side_bar_surface_;
     // The French search of the current language, and the names it leaves out.
     std::optional<testing::FrenchTexts> french_;
     QString french_code_;
@@ -1960,6 +2184,7 @@ QString wheel_notch(QQuickWindow& view, int direction) {
     const QPointF centre(view.width() / 2.0, view.height() / 2.0);
     QWheelEvent event(centre, view.mapToGlobal(centre), QPoint(), QPoint(0, 120 * direction), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    stamp_notch(event);
     QCoreApplication::sendEvent(&view, &event);
     return settle_flicks(view);
 }

@@ -3,6 +3,8 @@
 // description and press action, whether it holds the keyboard, and whether it is enabled: a
 // disabled control, or one under a disabled parent, reads as disabled, takes no focus and
 // ignores its press. Qt 6.4's own interface of a Qt Quick item reads every one as enabled.
+// While a card or dialog is on top, every element behind it reads as not shown and takes no
+// focus and no press, until the surface goes; the card or dialog itself reads modal.
 #include <gtest/gtest.h>
 
 #include <QtGui/qaccessible.h>
@@ -12,6 +14,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,15 +99,81 @@ Window {
 }
 )";
 
+// A page with its controls and, over it, a dialog with its shade; over the dialog, a question
+// with its own. Each button records its press in the window's `presses`.
+constexpr const char* kModalScene = R"(
+import QtQuick
+import Quillmoor
+
+Window {
+    id: window
+    width: 800
+    height: 600
+    visible: true
+    property string presses: ""
+    property bool dialog_shown: false
+    property bool question_shown: false
+    function pressed(name) { window.presses += name + ";" }
+
+    Item {
+        objectName: "page"
+        anchors.fill: parent
+        Accessible.role: Accessible.Pane
+        Accessible.name: "Patrimoine"
+        Column {
+            Button { objectName: "page_save"; width: 160; text: "Enregistrer"; onClicked: window.pressed(objectName) }
+            FormTextField { objectName: "page_field"; width: 200; placeholderText: "Libellé" }
+            FormTextField { objectName: "page_password"; width: 200; echoMode: TextInput.Password }
+            Text { objectName: "page_note"; text: "Solde"; Accessible.role: Accessible.StaticText; Accessible.name: text }
+        }
+        FocusScope {
+            objectName: "dialog"
+            anchors.fill: parent
+            visible: window.dialog_shown
+            ShadePressCatcher {}
+            Rectangle {
+                objectName: "dialog_card"
+                x: 200; y: 100; width: 400; height: 300
+                Accessible.role: Accessible.Dialog
+                Accessible.name: "Historique"
+                Button {
+                    objectName: "dialog_close"; y: 200; width: 120; text: "Fermer"
+                    onClicked: window.pressed(objectName)
+                }
+            }
+            FocusScope {
+                objectName: "question"
+                anchors.fill: parent
+                visible: window.question_shown
+                ShadePressCatcher {}
+                Rectangle {
+                    objectName: "question_card"
+                    x: 250; y: 150; width: 300; height: 150
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: "Supprimer ?"
+                    Button {
+                        objectName: "question_cancel"; width: 120; text: "Annuler"
+                        onClicked: window.pressed(objectName)
+                    }
+                }
+            }
+        }
+    }
+}
+)";
+
 class KeyActivatorAccessibleTest : public ::testing::Test {
 protected:
+    // The window the case reads.
+    virtual const char* scene() const { return kScene; }
+
     void SetUp() override {
         guard_ = std::make_unique<testing::WarningGuard>();
         prepare_engine(engine_);
         calendar::install_month_view_handlers(*WindowGlobals::of(&engine_)->calendar_support(), {});
         QAccessible::setActive(true);
         QQmlComponent component(&engine_);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/key_activator_accessible_test.qml")));
+        component.setData(scene(), QUrl(QStringLiteral("qrc:/key_activator_accessible_test.qml")));
         root_.reset(component.create());
         window_ = qobject_cast<QQuickWindow*>(root_.get());
         ASSERT_NE(window_, nullptr) << component.errorString().toStdString();
@@ -372,6 +441,91 @@ TEST_F(KeyActivatorAccessibleTest, ADatePickerCellWithoutADayIsADisabledButton) 
     testing::settle();
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("20/06/2025"));
     EXPECT_EQ(field->property("popup_handle").value<QObject*>(), nullptr);
+}
+
+// The page, the dialog over it and the question over the dialog.
+class ModalSurfaceAccessibleTest : public KeyActivatorAccessibleTest {
+protected:
+    const char* scene() const override { return kModalScene; }
+
+    void show(bool dialog, bool question) {
+        root_->setProperty("dialog_shown", dialog);
+        root_->setProperty("question_shown", question);
+        testing::settle();
+    }
+
+    // The accessible element of the named item: a button's is its key activator.
+    QAccessibleInterface* heard(const char* name, bool button) const {
+        QQuickItem* const item = button ? activator_of(control(name)) : control(name);
+        return item != nullptr ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+};
+
+// Where an element stands: on the page, on the dialog, or on the question over the dialog.
+enum class On { page, dialog, question };
+
+struct Element {
+    const char* name;
+    On on;
+    // A control takes the focus and, a button, its press while nothing stands over it.
+    bool control;
+    bool button;
+    // The element a surface is heard as (its dialog, its question) reads modal while shown.
+    bool card = false;
+};
+
+struct Phase {
+    const char* what;
+    bool dialog;
+    bool question;
+    std::set<std::string> behind;
+};
+
+TEST_F(ModalSurfaceAccessibleTest, WhatStandsBehindTheSurfaceOnTopIsOutOfTheTreeUntilItGoes) {
+    const std::vector<Element> elements{
+        // The page holds the dialog: it stays in the tree as the surface's ancestor.
+        {"page", On::page, false, false},
+        {"page_save", On::page, true, true},
+        {"page_field", On::page, true, false},
+        {"page_password", On::page, true, false},
+        {"page_note", On::page, false, false},
+        {"dialog_card", On::dialog, false, false, true},
+        {"dialog_close", On::dialog, true, true},
+        {"question_card", On::question, false, false, true},
+        {"question_cancel", On::question, true, true},
+    };
+    const std::set<std::string> page_parts{"page_save", "page_field", "page_password", "page_note"};
+    std::set<std::string> under_question = page_parts;
+    under_question.insert({"dialog_card", "dialog_close"});
+    const std::vector<Phase> phases{
+        {"nothing over the page", false, false, {}},
+        {"the dialog over the page", true, false, page_parts},
+        {"a question over the dialog", true, true, under_question},
+        {"the question answered", true, false, page_parts},
+        {"the dialog closed", false, false, {}},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.what);
+        show(phase.dialog, phase.question);
+        for (const Element& e : elements) {
+            SCOPED_TRACE(e.name);
+            // A surface that is down is in no one's way.
+            if ((e.on == On::dialog && !phase.dialog) || (e.on == On::question && !phase.question)) continue;
+            QAccessibleInterface* const element = heard(e.name, e.button);
+            ASSERT_NE(element, nullptr);
+            const bool behind = phase.behind.count(e.name) > 0;
+            const QAccessible::State state = element->state();
+            EXPECT_EQ(state.invisible, behind);
+            EXPECT_EQ(state.modal, e.card);
+            if (e.control) {
+                EXPECT_EQ(state.focusable, !behind);
+            }
+            if (!e.button) continue;
+            const QString before = presses();
+            element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            EXPECT_EQ(presses(), behind ? before : before + QString::fromUtf8(e.name) + QLatin1Char(';'));
+        }
+    }
 }
 
 }  // namespace

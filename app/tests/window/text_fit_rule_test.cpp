@@ -386,6 +386,27 @@ const Scene kScenes[] = {
     " property var columns: table.layout; property var titles: ['Budget'];"                                    \
     " Text { objectName: 'title_0'; x: 6; height: 38; text: 'Budget' } } } }"
 
+// A page scrolled by `scrolled` over a table whose lines take two rows under two bands of titles,
+// its list scrolled part of a line down and its titles held at its foot: the figures' band stands
+// over the texts' rows that come up under it.
+#define PAGE_WITH_TWO_BAND_TABLE(scrolled)                                                                         \
+    "Flickable { width: 300; height: 200; clip: true; contentHeight: 700; contentY: " scrolled                     \
+    ";"                                                                                                            \
+    " Flickable { id: table; y: 40; width: 300; height: 412; clip: true; contentHeight: 580; contentY: 20;"        \
+    " property var first: ({ records: [{ title: 'Libellé', role: 'label' }] });"                                  \
+    " property var second: ({ records: [{ title: 'Montant', role: 'amount' }] });"                                 \
+    " Column { y: 76; Repeater { model: 6; Column {"                                                               \
+    " Item { width: 300; height: 42; property var columns: table.first; property var cells: ['Loyer'];"            \
+    " Item { objectName: 'cell_0'; width: 200; height: 42; Text { x: 6; height: 42; text: 'Loyer' } } }"           \
+    " Item { width: 300; height: 42; property var columns: table.second; property var cells: ['12,00 €'];"       \
+    " Item { objectName: 'cell_0'; width: 200; height: 42; Text { x: 6; height: 42; text: '12,00 €' } } } } } }" \
+    " Column { y: table.contentY + 336; z: 1;"                                                                     \
+    " Rectangle { objectName: 'subject'; width: 300; height: 38; color: 'white'; property var columns:"            \
+    " table.first; property var titles: ['Libellé'];"                                                             \
+    " Text { objectName: 'title_0'; x: 6; height: 38; text: 'Libellé' } }"                                        \
+    " Rectangle { width: 300; height: 38; color: 'white'; property var columns: table.second;"                     \
+    " property var titles: ['Montant']; Text { objectName: 'title_0'; x: 6; height: 38; text: 'Montant' } } } } }"
+
 // What is drawn outside its card, and the columns and titles of a table.
 const Scene kCardAndTableScenes[] = {
     {"a card's message wrapped past its card's foot", CARD_MESSAGE("40"), "drawn outside"},
@@ -415,6 +436,8 @@ const Scene kCardAndTableScenes[] = {
     {"a table whose titles stay over its scrolled lines", TITLED_TABLE("true", "60"), ""},
     {"a page scrolling a whole table past its top, the titles held at the page's top", PAGE_WITH_TABLE("140", "100"),
      ""},
+    {"a page scrolling a table of two bands of titles past its top, the figures' band over the rows left",
+     PAGE_WITH_TWO_BAND_TABLE("414"), ""},
     {"a page scrolled past a table's titles and the card above it",
      "Flickable { width: 300; height: 150; clip: true; contentHeight: 600; contentY: 100;"
      " Text { text: 'Actifs' } Item { y: 40; width: 300; height: 400;"

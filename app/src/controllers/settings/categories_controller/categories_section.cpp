@@ -138,7 +138,9 @@ void CategoriesController::apply_categories(MainWindow& window,
                                 held->field != static_cast<int>(categories_controller::RefusedEditorField::none);
     // The rule form's refusals are held as the section's own line.
     const bool rule_form_refusal = held != nullptr && !held->refusal;
-    if (!editor_refusal && !rule_form_refusal) window.set_categories_status_text(QString());
+    // A deletion refused stays beside the delete panel's button while the panel is open.
+    const bool delete_refusal = held != nullptr && held->refusal && window.get_category_delete_open();
+    if (!editor_refusal && !rule_form_refusal && !delete_refusal) window.set_categories_status_text(QString());
     follow_open_panels(window, *loaded, language);
 }
 
