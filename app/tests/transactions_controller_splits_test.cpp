@@ -144,12 +144,15 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
         std::vector<QString> amounts;
         const char* message;
         std::int64_t allocated;
+        // The line whose amount does not read, when that is the message.
+        std::optional<std::size_t> line = {};
     };
     const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
     const std::vector<Case> cases{
         {"the sum leaves 64 bits", "1", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
         {"the overflow before a bad line", "1", {max, "0,01", "x"}, "Dépassement de montant ventilé.", largest},
-        {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant ventilé invalide.", largest},
+        {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant ventilé invalide.", largest, 0},
+        {"the first of two bad lines", "3", {"1", "y", "x"}, "Montant ventilé invalide.", 100, 1},
         {"the total before the overflow", "x", {max, "0,01"}, "Montant invalide.", largest},
         // Nothing typed yet in the total is no problem of the lines: the overflow is told.
         {"a blank total, then the overflow", "", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
@@ -161,6 +164,7 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
         const auto summary = texts::compute_split_summary(c.total, lines, eur);
         EXPECT_EQ(summary.message, std::optional<std::string_view>{c.message});
         EXPECT_EQ(summary.allocated, c.allocated);
+        EXPECT_EQ(summary.line, c.line);
         EXPECT_FALSE(summary.complete);
     }
     // A total as large as the lines can hold: nothing is left.
@@ -249,14 +253,17 @@ TEST_F(SplitLinesTest, BuildingTheSharesStopsAtTheFirstLineRefused) {
     };
     using format::AmountFault;
     const std::vector<Case> refused{
-        {"no category", {{"1", 1}, {"2", 0}, {"x", -1}}, {"Une catégorie est requise pour chaque ligne ventilée.", {}}},
-        {"a category past the list", {{"1", 3}}, {"Catégorie invalide.", {}}},
-        {"a negative choice", {{"1", -1}}, {"Catégorie invalide.", {}}},
-        {"a blank amount", {{" ", 1}}, {texts::split_amount_invalid_text, AmountFault::missing}},
-        {"a zero amount", {{"0,00", 1}}, {texts::split_amount_invalid_text, AmountFault::zero}},
+        // The refusal names the line refused, and whether its category or its amount mends it.
+        {"no category",
+         {{"1", 1}, {"2", 0}, {"x", -1}},
+         {"Une catégorie est requise pour chaque ligne ventilée.", {}, 1, true}},
+        {"a category past the list", {{"1", 2}, {"1", 3}}, {"Catégorie invalide.", {}, 1, true}},
+        {"a negative choice", {{"1", -1}}, {"Catégorie invalide.", {}, 0, true}},
+        {"a blank amount", {{"1", 1}, {" ", 1}}, {texts::split_amount_invalid_text, AmountFault::missing, 1}},
+        {"a zero amount", {{"0,00", 1}}, {texts::split_amount_invalid_text, AmountFault::zero, 0}},
         {"an amount of three decimals",
-         {{"1 234,567", 1}},
-         {texts::split_amount_invalid_text, AmountFault::third_decimal}},
+         {{"1", 2}, {"2", 2}, {"1 234,567", 1}},
+         {texts::split_amount_invalid_text, AmountFault::third_decimal, 2}},
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.name);

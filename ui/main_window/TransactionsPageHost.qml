@@ -105,6 +105,8 @@ TransactionsPage {
     occurrence_message: page.mw.occurrence_message
     account_filter_name: page.mw.account_filter_name
     splits_balanced: page.mw.picker_flag
+    split_refused_line: page.mw.split_refused_line
+    split_refused_category: page.mw.split_refused_category
     editor_split_lines: page.mw.category_picker_items
     splits_remaining_text: page.mw.picker_text_d
     splits_allocated_text: page.mw.picker_text_c

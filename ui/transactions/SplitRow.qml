@@ -40,8 +40,9 @@ RowLayout {
 
     // The keyboard in the line's amount, where a line just added is typed first.
     function take_focus() { amount_field.forceActiveFocus(Qt.TabFocusReason) }
-    // The line's amount, where the split's refusal is mended from (the first line's).
-    readonly property Item amount_input: amount_field
+    // Where a refusal of the split is mended: the line's category when it is refused for it,
+    // else its amount.
+    function refused_input(category) { return category ? category_field : amount_field }
 
     objectName: "split_row_" + root.index
     spacing: 6

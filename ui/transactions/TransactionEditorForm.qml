@@ -437,9 +437,16 @@ Flickable {
             pixel_size: 12
             text: root.refusal_of(TransactionRefusedFields.splits)
             // The lines' sum, or a line refused as a whole, is no one field's: it is read out as
-            // it comes, and the first line's amount tells it and takes the keyboard.
+            // it comes, and the refused line's amount or category (the first line's amount for the
+            // sum) tells it and takes the keyboard.
             alert: true
-            refuses: split_rows.count > 0 && split_rows.itemAt(0) ? (split_rows.itemAt(0) as SplitRow).amount_input : null
+            // The line the refusal names, or the first line for the split as a whole.
+            readonly property int refused_line: root.page.split_refused_line >= 0
+                                                && root.page.split_refused_line < split_rows.count
+                                                ? root.page.split_refused_line : 0
+            refuses: split_rows.count > 0 && split_rows.itemAt(refused_line)
+                     ? (split_rows.itemAt(refused_line) as SplitRow).refused_input(root.page.split_refused_category)
+                     : null
         }
     }
 }

@@ -81,6 +81,9 @@ Item {
     property string splits_remaining_text: ""
     property string splits_message: ""
     property bool splits_balanced: false
+    // The split line its refusal names, -1 for the split as a whole.
+    property int split_refused_line: -1
+    property bool split_refused_category: false
 
     // Provenance of a planned transaction or transfer.
     property int planned_provenance_choice: 1

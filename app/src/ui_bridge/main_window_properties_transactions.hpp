@@ -34,6 +34,8 @@
     LIST(QString, occurrence_candidates, {}) /* planned occurrences offered for linking a planned transaction */ \
     VALUE(int, planned_origin_choice, 1) /* provenance chosen for a planned transaction or transfer: 0 unknown, 1 independent, 2 linked to the chosen occurrence; edited on the transactions page */ \
     VALUE(QString, occurrence_message, QString()) /* notice under the provenance choice (search, confirmation or load outcome), already in the UI language */ \
+    VALUE(bool, split_refused_category, false) /* the refused split line is refused for its missing category, not its amount */ \
+    VALUE(int, split_refused_line, -1) /* the split line a refusal of the split names (its amount does not read, its category is missing), -1 for the split as a whole */ \
     VALUE(bool, picker_flag, false) /* the splits are complete: the amount is valid, no split amount is in error and nothing is left to allocate */ \
     VALUE(QString, picker_text_a, QString()) /* problem of the split lines (a French back-end message, translated when shown; empty when none) */ \
     LIST(ChoiceData, category_picker_items, {}) /* split lines of the transaction editor (text = amount typed, value = category index in `editor_category_labels`) */ \

@@ -325,8 +325,9 @@ std::vector<Refusal> refusals() {
                        .standing = {{.field = then[0], .mend = step({"type", then[0], then[1]})}}};
     };
     // A new expense of 60,00 split over two lines, the second's amount typed as `second`: the
-    // split is refused under its figures, no field's, and mended from the first line's amount.
-    const auto split_of_two_lines = [&](const std::string& name, const std::string& second) {
+    // split is refused under its figures, no field's, and mended from `mended_line`'s amount (the
+    // first line's for lines that do not add up, the second's for its amount that does not read).
+    const auto split_of_two_lines = [&](const std::string& name, const std::string& second, int mended_line) {
         return Refusal{.name = name,
                        .listed = {"transaction", "splits"},
                        .open = new_transaction,
@@ -345,7 +346,7 @@ std::vector<Refusal> refusals() {
                        .field = "editor_panel/splits_totals",
                        .mend = step({"type", "editor_panel/split_row_1/split_amount", "15,00"}),
                        .leave = transaction_closed,
-                       .mended_at = "editor_panel/split_row_0/split_amount"};
+                       .mended_at = "editor_panel/split_row_" + std::to_string(mended_line) + "/split_amount"};
     };
     const std::string stored_asset = forms::net_worth_management() +
                                      step({"click", "net_worth_management/*@cells[0]=" + kAsset + "/edit_action"}) +
@@ -908,9 +909,9 @@ std::vector<Refusal> refusals() {
          .mend = step({"type", "editor_panel/occurrence_date/line_edit", today_typed()}),
          .leave = transaction_closed},
         // Two lines whose amounts do not make the transaction's.
-        split_of_two_lines("transaction splits", "10,00"),
+        split_of_two_lines("transaction splits", "10,00", 0),
         // A line whose amount does not read: the split is refused as a whole, under its figures.
-        split_of_two_lines("transaction split line that does not read", "15abc"),
+        split_of_two_lines("transaction split line that does not read", "15abc", 1),
         {.name = "loan payment insurance",
          .listed = {"transaction", "insurance"},
          .open = loan_payment,

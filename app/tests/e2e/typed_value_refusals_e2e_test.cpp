@@ -52,8 +52,8 @@ struct Form {
     std::string form;
     std::string good;
     std::string leave;
-    // The control that tells a refusal of no field of its own (a split's total: its first line's
-    // amount), "" where the field tells it.
+    // The control that tells a refusal of no field of its own (a split line's amount that does
+    // not read: that line's amount), "" where the field tells it.
     std::string mended_at = {};
 };
 
@@ -235,7 +235,7 @@ std::map<std::string_view, Form> forms() {
           save_transaction, "editor_panel", "12", transaction_closed}},
         {"split_line_amount",
          {new_transaction, split_ready, split_line, "editor_panel/splits_totals", save_transaction, "editor_panel",
-          "12", transaction_closed, "editor_panel/split_row_0/split_amount"}},
+          "12", transaction_closed, split_line}},
         {"occurrence_due_date",
          {new_transaction, linked, "editor_panel/occurrence_date/line_edit", "editor_panel/occurrence_date",
           step({"click", "editor_panel/find_occurrences_button"}), "editor_panel", today, transaction_closed}},

@@ -43,7 +43,8 @@ SplitSummary compute_split_summary(std::string_view total_text, const std::vecto
         summary.amount_fault = total.error();
     }
     domain::Money allocated{currency, 0};
-    for (const SplitLine& line : lines) {
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const SplitLine& line = lines[at];
         const std::string text = line.amount.toStdString();
         if (domain::trim_whitespace(text).empty()) continue;
         const auto amount = common::read_amount_field(common::AmountField::split_line_amount, text, currency);
@@ -52,6 +53,7 @@ SplitSummary compute_split_summary(std::string_view total_text, const std::vecto
             if (!summary.message) {
                 summary.message = split_amount_invalid_text;
                 summary.amount_fault = amount.error();
+                summary.line = at;
             }
             continue;
         }
@@ -74,14 +76,16 @@ std::expected<std::vector<application::transaction_service::SplitRequest>, Split
     const std::vector<domain::EntityId>& category_ids, int direction) {
     std::vector<application::transaction_service::SplitRequest> splits;
     splits.reserve(lines.size());
-    for (const SplitLine& line : lines) {
-        if (line.category == 0) return std::unexpected(SplitRefusal{split_category_required_text, std::nullopt});
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const SplitLine& line = lines[at];
+        if (line.category == 0)
+            return std::unexpected(SplitRefusal{split_category_required_text, std::nullopt, at, true});
         if (line.category < 0 || static_cast<std::size_t>(line.category) > category_ids.size()) {
-            return std::unexpected(SplitRefusal{category_choice_invalid_text, std::nullopt});
+            return std::unexpected(SplitRefusal{category_choice_invalid_text, std::nullopt, at, true});
         }
         auto amount =
             common::read_amount_field(common::AmountField::split_line_amount, line.amount.toStdString(), currency);
-        if (!amount) return std::unexpected(SplitRefusal{split_amount_invalid_text, amount.error()});
+        if (!amount) return std::unexpected(SplitRefusal{split_amount_invalid_text, amount.error(), at});
         // A parsed amount is positive, so its negation always fits.
         if (direction == static_cast<int>(EditorDirection::expense)) amount->amount_minor = -amount->amount_minor;
         splits.push_back(

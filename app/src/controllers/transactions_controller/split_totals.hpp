@@ -51,6 +51,10 @@ struct SplitLine {
 struct SplitRefusal {
     std::string_view text;
     std::optional<format::AmountFault> amount_fault;
+    // The line refused, none for the split as a whole (its lines do not add up).
+    std::optional<std::size_t> line = {};
+    // The line is refused for its category, which mends it, not for its amount.
+    bool category = false;
 
     friend bool operator==(const SplitRefusal&, const SplitRefusal&) = default;
 };
@@ -70,6 +74,8 @@ struct SplitSummary {
     // What is wrong with the total, or the first line whose amount does not read, when that is
     // the message.
     std::optional<format::AmountFault> amount_fault;
+    // The line whose amount does not read, when that is the message.
+    std::optional<std::size_t> line;
     bool complete = false;  // a total, no message, nothing left
 
     friend bool operator==(const SplitSummary&, const SplitSummary&) = default;

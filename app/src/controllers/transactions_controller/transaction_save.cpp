@@ -61,6 +61,9 @@ void refuse(MainWindow& window, std::string_view text, RefusedField field = Refu
 
 void TransactionSave::refuse_splits(MainWindow& window, const SplitRefusal& refusal,
                                     std::string_view currency_code) const {
+    // The line refused takes the refusal and the keyboard, not the first line.
+    window.set_split_refused_line(refusal.line ? static_cast<int>(*refusal.line) : -1);
+    window.set_split_refused_category(refusal.category);
     if (!refusal.amount_fault) return refuse(window, refusal.text, RefusedField::splits);
     // A line's amount is worded in the window's language, and again at a change of it.
     hold_refusal(
@@ -231,7 +234,8 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     } else {
         const SplitSummary summary = compute_split_summary(amount.toStdString(), lines, currency);
         if (!summary.complete) {
-            return refuse_splits(*window, {summary.message.value_or(split_mismatch_text), summary.amount_fault},
+            return refuse_splits(*window,
+                                 {summary.message.value_or(split_mismatch_text), summary.amount_fault, summary.line},
                                  currency.code());
         }
         auto built = build_splits(currency, lines, category_ids, direction);
