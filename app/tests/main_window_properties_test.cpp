@@ -80,6 +80,7 @@ const std::vector<DefaultCase>& non_trivial_defaults() {
         {"import_label_column", 1},
         {"categories_total_text", text("0")},
         {"category_editor_parent_index", -1},
+        {"split_refused_line", -1},
         {"scheduled_calendar_toggle_b", true},
         {"scheduled_calendar_toggle_c", true},
         {"scheduled_calendar_toggle_d", true},
