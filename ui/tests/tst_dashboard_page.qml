@@ -539,6 +539,11 @@ Item {
                 { tag: "long budget", width: 1280 - 240, card: "budgets_card",
                   rows: [{ text: "1 234 567,89 € / 2 000 000,00 €", detail: "Proche de la limite", label: long_label,
                            percent: 61, flag: false }], height: 52 + 16 + 18 },
+                // Figures too wide even for a line of their own: the planned one goes on a
+                // second line, both whole at the size of the other amounts.
+                { tag: "huge budget", width: 1280 - 240, card: "budgets_card",
+                  rows: [{ text: "2 469 134 890,12 € / 123 456 789,00 €", detail: "Dépassé", label: "Santé",
+                           percent: 100, flag: true }], height: 52 + 18 + 18 },
                 { tag: "short budget", width: 1280 - 240, card: "budgets_card",
                   rows: [{ text: "10,00 € / 100,00 €", detail: "Budget mensuel", label: "Santé", percent: 10,
                            flag: false }], height: 52 },

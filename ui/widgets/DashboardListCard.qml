@@ -49,6 +49,19 @@ DashboardCard {
         const detail = String(row.detail).split("\n").reduce((a, b) => b.length > a.length ? b : a, "")
         return amount_metrics.advanceWidth(String(row.text)) + 8 + detail_metrics.advanceWidth(detail) > root.line_width
     }
+    // A row's amount as it is drawn: an amount too wide even for a line of its own (a budget's
+    // spent and planned figures) goes on after its " / ", the figures kept whole, rather than
+    // be drawn smaller than the other rows' amounts.
+    function amount_shown(row) {
+        if (!row) {
+            return ""
+        }
+        const text = String(row.text)
+        return amount_metrics.advanceWidth(text) > root.line_width ? text.replace(" / ", " /\n") : text
+    }
+    function amount_lines(row) {
+        return root.amount_shown(row).split("\n").length
+    }
 
     // The types of a row's title, percentage, amount and detail.
     FontMetrics {
@@ -92,7 +105,7 @@ DashboardCard {
     readonly property real line_width: Math.max(0, root.inner_width - 18)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
     // with a bar, 70 for a wrapped detail, 16 more for each further line of a title, 18 for
-    // an amount on its own line) and the bottom padding; without rows, the header, the empty
+    // an amount on its own line, and 18 for each further line of that amount) and the bottom padding; without rows, the header, the empty
     // state with its message wrapped at the card's width, and the bottom padding.
     readonly property real rows_height: root.leading_rows_height(root.row_count)
     readonly property real empty_height: empty_state.active ? empty_state.implicitHeight : 0
@@ -113,7 +126,7 @@ DashboardCard {
 
     function row_height(row) {
         return (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.title_lines(row) - 1) * 16
-               + (root.amount_below(row) ? 18 : 0)
+               + (root.amount_below(row) ? 18 : 0) + (root.amount_lines(row) - 1) * 18
     }
     // The height of the first `count` rows.
     function leading_rows_height(count) {
@@ -181,6 +194,7 @@ DashboardCard {
             item: ListModels.row_at(root.rows, index)
             title_lines: root.title_lines(item)
             amount_below: root.amount_below(item)
+            amount_shown: root.amount_shown(item)
         }
     }
 }

@@ -7,7 +7,8 @@ import Quillmoor
 // 5-px bar under them (red when alerting, amber above 79 %, else green). 42 or 52 px; a row
 // whose detail wraps (a loan: its outstanding amount, then its end) is 70 px without a bar;
 // 16 more for each further line of its title, and 18 more when the amount and the detail
-// cannot share a line at their sizes (the amount then takes its own line, above the detail).
+// cannot share a line at their sizes (the amount then takes its own line, above the detail),
+// and 18 more for each further line of an amount too wide even for that line.
 Item {
     id: root
 
@@ -18,13 +19,16 @@ Item {
     // stand beside its detail goes on its own line (the card decides, as it sums the heights).
     property int title_lines: 1
     property bool amount_below: false
+    // The amount as drawn: on two lines when even a line of its own cannot hold it.
+    property string amount_shown: root.item ? root.item.text : ""
     property bool wrapped_detail: false
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
     readonly property real line_width: Math.max(0, root.list_width - 18)
     readonly property real title_extra: Math.max(0, root.title_lines - 1) * 16
-    readonly property real amount_extra: root.amount_below ? 18 : 0
+    readonly property int amount_lines: root.amount_shown.split("\n").length
+    readonly property real amount_extra: (root.amount_below ? 18 : 0) + (root.amount_lines - 1) * 18
     // The amount and the detail share their line, each at its own width (the amount at
     // least 110 px while the detail leaves them); on its own line the amount has the row's
     // width. Both are measured at their own sizes.
@@ -89,8 +93,11 @@ Item {
         x: root.line_width - width
         y: 20 + root.title_extra
         width: root.amount_width
-        text: root.item ? root.item.text : ""
+        height: root.amount_lines > 1 ? 18 * root.amount_lines : implicitHeight
+        text: root.amount_shown
         textFormat: Text.PlainText
+        lineHeight: root.amount_lines > 1 ? 18 : 1
+        lineHeightMode: root.amount_lines > 1 ? Text.FixedHeight : Text.ProportionalHeight
         font.pixelSize: 13
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignRight
@@ -98,7 +105,7 @@ Item {
         minimumPixelSize: 9
         color: root.alert ? Theme.error : Theme.text
         Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        Accessible.name: root.item ? root.item.text : ""
     }
     Text {
         id: detail
