@@ -4,6 +4,8 @@ import Quillmoor
 
 // One place of the places column. The four built-in places arrive with their French labels
 // and are shown in the UI language; any other label (a drive, a favourite folder) as it is.
+// Tab reaches each place, and Space or Return opens it as a click does; the place of the
+// folder shown is heard selected.
 Rectangle {
     id: row
 
@@ -40,9 +42,12 @@ Rectangle {
     radius: 6
     color: row.is_current ? Theme.accent_soft : pointer.containsMouse ? Theme.hover : "transparent"
     Accessible.role: Accessible.Button
+    Accessible.ignored: true
     // Heard as drawn, in the window's language.
     Accessible.name: row.shown_label(row.label)
-    Accessible.onPressAction: row.activated(row.path)
+    Accessible.selectable: true
+    Accessible.selected: row.is_current
+    Accessible.onPressAction: if (!row.busy) row.activated(row.path)
 
     Text {
         objectName: "label"
@@ -73,5 +78,23 @@ Rectangle {
         enabled: !row.busy
         hoverEnabled: true
         onClicked: row.activated(row.path)
+    }
+
+    // A click does not move the keyboard focus here.
+    KeyActivator {
+        id: focus_scope
+        objectName: "focus_scope"
+        // Busy, it keeps the keyboard (a disabled item would drop it) and opens nothing.
+        onActivated: if (!row.busy) row.activated(row.path)
+    }
+
+    Rectangle {
+        objectName: "focus_ring"
+        visible: focus_scope.activeFocus
+        anchors.fill: parent
+        color: "transparent"
+        radius: 6
+        border.width: 1
+        border.color: Theme.accent
     }
 }

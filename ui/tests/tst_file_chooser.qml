@@ -581,5 +581,44 @@ Item {
             same_colour(findChild(row_of(dialog, 1), "name").color, rgb(245, 247, 250))
             same_colour(findChild(row_of(dialog, 0), "badge_text").color, rgb(181, 189, 201))
         }
+
+        // Tab reaches every place of the column, each heard by its name and the place of the
+        // folder shown heard selected; Return or Space opens the place as a click does, and the
+        // keyboard stays there.
+        function test_every_place_is_reached_and_opened_by_keys() {
+            const dialog = make_dialog({ current_folder: "/home/u" })
+            const navigate = spy_on(dialog, "navigate")
+            const reached = []
+            findChild(dialog, "key_scope").forceActiveFocus()
+            for (let step = 0; step < 30 && reached.length < places_model.count; ++step) {
+                keyClick(Qt.Key_Tab)
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    if (item.label !== undefined && item.path !== undefined && item.is_current !== undefined) {
+                        if (reached.indexOf(item.path) < 0) reached.push(item.path)
+                        break
+                    }
+                }
+            }
+            compare(reached.length, places_model.count, "places reached by Tab: " + reached)
+            const list = findChild(dialog, "places_list").item
+            const place = (i) => Array.from(list.children).find((child) => child.path === places_model.get(i).path)
+            for (let i = 0; i < places_model.count; ++i) {
+                const keys = findChild(place(i), "focus_scope")
+                compare(keys.Accessible.name, places_model.get(i).label)
+                compare(keys.Accessible.selected, places_model.get(i).path === "/home/u", places_model.get(i).label)
+            }
+            for (const key of [Qt.Key_Return, Qt.Key_Space]) {
+                const keys = findChild(place(1), "focus_scope")
+                keys.forceActiveFocus(Qt.TabFocusReason)
+                verify(findChild(place(1), "focus_ring").visible, "the place holding the keyboard is ringed")
+                keyClick(key)
+                compare(navigate.signalArguments[navigate.count - 1][1], "/home/u/Documents")
+                verify(keys.activeFocus, "the keyboard stays on the place opened")
+            }
+            compare(navigate.count, 2)
+            dialog.busy = true
+            keyClick(Qt.Key_Return)
+            compare(navigate.count, 2, "nothing opens while the dialog is busy")
+        }
     }
 }

@@ -104,20 +104,8 @@ TEST_P(ChoicesFollowDataTest, TheDashboardsBudgetsButtonOpensTheMonthItsCardShow
     EXPECT_EQ(months[1], months[0]) << "the card shows " << months[0] << ", the page opened on " << months[1];
 }
 
-// The five languages at 1280 × 720, and at display scale 1.5 on that screen (853 × 480 of the
-// window's own units).
 INSTANTIATE_TEST_SUITE_P(Screens, ChoicesFollowDataTest,
-                         ::testing::Values(Screen{"fr", 1280, 720, "1", "fr_1280x720"},
-                                           Screen{"en", 1280, 720, "1", "en_1280x720"},
-                                           Screen{"es", 1280, 720, "1", "es_1280x720"},
-                                           Screen{"pt", 1280, 720, "1", "pt_1280x720"},
-                                           Screen{"de", 1280, 720, "1", "de_1280x720"},
-                                           Screen{"fr", 853, 480, "1.5", "fr_1280x720_scale_1_5"},
-                                           Screen{"en", 853, 480, "1.5", "en_1280x720_scale_1_5"},
-                                           Screen{"es", 853, 480, "1.5", "es_1280x720_scale_1_5"},
-                                           Screen{"pt", 853, 480, "1.5", "pt_1280x720_scale_1_5"},
-                                           Screen{"de", 853, 480, "1.5", "de_1280x720_scale_1_5"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::ValuesIn(walk::five_languages_on_the_least_screen()), walk::screen_case_name);
 
 }  // namespace
 }  // namespace quillmoor::app

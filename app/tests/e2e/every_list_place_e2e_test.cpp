@@ -769,18 +769,7 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
 }
 
 // The screens each walk runs on: five languages, at 1280 × 720 and at display scale 1.5.
-std::vector<Screen> walked_screens() {
-    return {{"fr", 1280, 720, "1", "1280x720"},
-            {"de", 1280, 720, "1", "1280x720"},
-            {"en", 1280, 720, "1", "1280x720"},
-            {"es", 1280, 720, "1", "1280x720"},
-            {"pt", 1280, 720, "1", "1280x720"},
-            {"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
-            {"de", 853, 480, "1.5", "1280x720_scale_1_5"},
-            {"en", 853, 480, "1.5", "1280x720_scale_1_5"},
-            {"es", 853, 480, "1.5", "1280x720_scale_1_5"},
-            {"pt", 853, 480, "1.5", "1280x720_scale_1_5"}};
-}
+std::vector<Screen> walked_screens() { return walk::five_languages_on_the_least_screen(); }
 
 std::vector<WalkedList> walked_lists() {
     std::vector<WalkedList> all;

@@ -364,16 +364,8 @@ TEST_P(FormOpenedBesideTest, TheFormAClickShowsTakesTheKeyboardFromTheSideBar) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, FormOpenedBesideTest, ::testing::Values("fr", "de", "en", "es", "pt"));
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, KeyboardKeptTest,
-    ::testing::Values(Screen{"fr", 1280, 720, "1", "1280x720"}, Screen{"de", 1280, 720, "1", "1280x720"},
-                      Screen{"en", 1280, 720, "1", "1280x720"}, Screen{"es", 1280, 720, "1", "1280x720"},
-                      Screen{"pt", 1280, 720, "1", "1280x720"}, Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"de", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"en", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
-                      Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}),
-    [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, KeyboardKeptTest, ::testing::ValuesIn(walk::five_languages_on_the_least_screen()),
+                         walk::screen_case_name);
 
 }  // namespace
 }  // namespace quillmoor::app

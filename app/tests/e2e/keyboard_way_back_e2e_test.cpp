@@ -641,19 +641,8 @@ TEST_P(KeyboardWayBackTest, EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWha
 
 // Five languages at 1280 × 720, where the editors stand beside their tables, and at display
 // scale 1.5 there (853 × 480 of the window's units), where they lie over them.
-const Screen kScreens[] = {Screen{"fr", 1280, 720, "1", "1280x720"},
-                           Screen{"de", 1280, 720, "1", "1280x720"},
-                           Screen{"en", 1280, 720, "1", "1280x720"},
-                           Screen{"es", 1280, 720, "1", "1280x720"},
-                           Screen{"pt", 1280, 720, "1", "1280x720"},
-                           Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
-                           Screen{"de", 853, 480, "1.5", "1280x720_scale_1_5"},
-                           Screen{"en", 853, 480, "1.5", "1280x720_scale_1_5"},
-                           Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
-                           Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}};
-
-INSTANTIATE_TEST_SUITE_P(Screens, KeyboardWayBackTest, ::testing::ValuesIn(kScreens),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, KeyboardWayBackTest, ::testing::ValuesIn(walk::five_languages_on_the_least_screen()),
+                         walk::screen_case_name);
 
 // The walk of every state, each surface it closes listing the ways out its controls name
 // before it is closed: each way of each surface has a row above, and every way of the
@@ -800,7 +789,7 @@ TEST_P(SecondPressTest, ASecondPressAfterTheOneThatEndedASurfaceDoesNothing) {
 
 std::vector<SecondPressScreen> second_press_screens() {
     std::vector<SecondPressScreen> screens;
-    for (const Screen& screen : kScreens) {
+    for (const Screen& screen : walk::five_languages_on_the_least_screen()) {
         screens.push_back({screen, SecondPress::return_twice});
         screens.push_back({screen, SecondPress::double_click});
     }

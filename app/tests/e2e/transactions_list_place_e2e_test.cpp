@@ -254,23 +254,12 @@ TEST_P(TabAfterTheWheelTest, TabGoesDownTheRowsFromTheRowThatHoldsTheKeyboard) {
 // English at 1440 × 810, and the five languages at 1280 × 720 and at display scale 1.5 there
 // (853 × 480 of the window's own units).
 std::vector<walk::Screen> wheel_screens() {
-    return {{"en", 1440, 810, "1", "en_1440x810"},
-            {"fr", 1280, 720, "1", "fr_1280x720"},
-            {"de", 1280, 720, "1", "de_1280x720"},
-            {"en", 1280, 720, "1", "en_1280x720"},
-            {"es", 1280, 720, "1", "es_1280x720"},
-            {"pt", 1280, 720, "1", "pt_1280x720"},
-            {"fr", 853, 480, "1.5", "fr_1280x720_scale_1_5"},
-            {"de", 853, 480, "1.5", "de_1280x720_scale_1_5"},
-            {"en", 853, 480, "1.5", "en_1280x720_scale_1_5"},
-            {"es", 853, 480, "1.5", "es_1280x720_scale_1_5"},
-            {"pt", 853, 480, "1.5", "pt_1280x720_scale_1_5"}};
+    std::vector<walk::Screen> screens{{"en", 1440, 810, "1", "1440x810"}};
+    for (const walk::Screen& screen : walk::five_languages_on_the_least_screen()) screens.push_back(screen);
+    return screens;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TabAfterTheWheelTest, ::testing::ValuesIn(wheel_screens()),
-                         [](const ::testing::TestParamInfo<walk::Screen>& info) {
-                             return std::string{info.param.name};
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TabAfterTheWheelTest, ::testing::ValuesIn(wheel_screens()), walk::screen_case_name);
 
 }  // namespace
 }  // namespace quillmoor::app
