@@ -27,6 +27,11 @@ Item {
     property color status_color: Theme.status_notice
     // Whether the status line refuses the name typed, which then hears it as its description.
     property bool name_refused: false
+    // Whether the status line refuses the file chosen in the listing (no file of the kind
+    // opened, a damaged one). It refuses no field: it is an alert, read out as it shows, the
+    // listing tells it as its description while it stands, and a press it answers takes the
+    // keyboard to the listing, where another entry is chosen.
+    property bool chosen_refused: false
     property bool busy: false
     property bool save_mode: false
     property string file_name: ""
@@ -38,6 +43,15 @@ Item {
     property bool selected_is_folder: false
     property bool path_editing: false
     property string path_text: ""
+    // The refusal of the file chosen, while the line says one.
+    readonly property string chosen_refusal: dialog.chosen_refused ? dialog.status_text : ""
+    // A file handed to the host is being answered: its refusal may come a while later, from a
+    // host that shows no busy state while it reads the file (the CSV import's). The answer is
+    // the host's next line, or another listing or selection.
+    property bool answer_awaited: false
+    // The listing's keys took the keyboard from a refused click: their ring is drawn from the
+    // next key on, as a field a click's refusal hands the keyboard to draws its own.
+    property bool ring_waits_for_a_key: false
 
     readonly property int places_count: dialog.places ? dialog.places.count : 0
     readonly property int entries_count: dialog.entries ? dialog.entries.count : 0
@@ -77,6 +91,41 @@ Item {
         dialog.selected_path = ""
         dialog.selected_is_folder = false
         dialog.path_editing = false
+        dialog.answer_awaited = false
+    }
+    onSelected_pathChanged: dialog.answer_awaited = false
+    onStatus_textChanged: dialog.answer_awaited = false
+
+    // Where a refusal of the file chosen leaves the keyboard, as in every form: only one that
+    // answers a press of the dialog's action (Ouvrir, Return, a double click on a file) takes
+    // it, once the host has answered, to the listing; one that comes without a press (a
+    // language switch) moves nothing.
+    RefusalKeyboard {
+        id: refusal_keyboard
+        busy: dialog.busy || dialog.answer_awaited
+    }
+    function press(action) {
+        refusal_keyboard.press(action)
+        refusal_placed.restart()
+    }
+    onChosen_refusalChanged: {
+        refusal_keyboard.refusal_changed()
+        refusal_placed.restart()
+    }
+    // Once the turn that brought the refusal is over, its line shown.
+    Timer {
+        id: refusal_placed
+        interval: 0
+        onTriggered: dialog.refusal_takes_keyboard()
+    }
+    function refusal_takes_keyboard() {
+        if (dialog.chosen_refusal === "" || !refusal_keyboard.take_keyboard()) return
+        dialog.answer_awaited = false
+        // Already in the listing (its keys, or the entry an arrow moved to), it stays there.
+        if (key_scope.activeFocus || listing.activeFocus) return
+        const reason = KeyActivators.handed_on_reason()
+        dialog.ring_waits_for_a_key = reason !== Qt.TabFocusReason
+        key_scope.forceActiveFocus(reason)
     }
 
     function request_close() {
@@ -93,8 +142,14 @@ Item {
         if (is_folder) {
             dialog.navigate(BrowseActions.open, path)
         } else {
-            dialog.entry_activated(path, false)
+            dialog.hand_over(path, false)
         }
+    }
+
+    // The entry goes to the host, which answers a file later.
+    function hand_over(path, is_folder) {
+        if (!is_folder) dialog.answer_awaited = true
+        dialog.entry_activated(path, is_folder)
     }
 
     function open_selection() {
@@ -161,7 +216,7 @@ Item {
             if (dialog.selected_path === "" || dialog.busy) {
                 return false
             }
-            dialog.open_selection()
+            dialog.press(dialog.open_selection)
             return true
         }
         return false
@@ -320,7 +375,8 @@ Item {
                     radius: 6
                     // The dialog's own keys move through the listing: while they hold the
                     // keyboard (Tab stops there) the listing is ringed as a focused field is.
-                    readonly property bool keys_here: key_scope.activeFocus || listing.activeFocus
+                    readonly property bool keys_here: (key_scope.activeFocus && !dialog.ring_waits_for_a_key)
+                                                      || listing.activeFocus
                     border.width: listing_panel.keys_here ? 2 : 1
                     border.color: listing_panel.keys_here ? Theme.accent : Theme.teal
                     color: Theme.surface
@@ -345,13 +401,19 @@ Item {
                             boundsBehavior: Flickable.StopAtBounds
                             Component.onCompleted: listing.model = dialog.entries
                             Accessible.role: Accessible.List
+                            // The refusal of the file chosen, which the line hands the listing
+                            // while it stands: its keys and the entry holding the keyboard tell it.
+                            property string refusal: ""
+                            Accessible.description: listing.refusal
                             QQC.ScrollBar.vertical: QQC.ScrollBar {
                                 policy: listing.contentHeight > listing.height ? QQC.ScrollBar.AlwaysOn
                                                                                : QQC.ScrollBar.AlwaysOff
                             }
                             // qmllint disable unqualified
                             delegate: FileEntryRow {
+                                id: entry_row
                                 width: listing.width
+                                Accessible.description: entry_row.activeFocus ? listing.refusal : ""
                                 key_target: key_scope
                                 ring: listing_panel
                                 selected_path: dialog.selected_path
@@ -363,8 +425,8 @@ Item {
                                         dialog.file_name = name
                                     }
                                 }
-                                onEntry_opened: (path, is_folder) => dialog.open_entry(path, is_folder)
-                                onActivated: (path, is_folder) => dialog.entry_activated(path, is_folder)
+                                onEntry_opened: (path, is_folder) => dialog.press(() => dialog.open_entry(path, is_folder))
+                                onActivated: (path, is_folder) => dialog.press(() => dialog.hand_over(path, is_folder))
                             }
                             // qmllint enable unqualified
                         }
@@ -421,6 +483,8 @@ Item {
                 sourceComponent: StatusMessageView {
                     text: dialog.status_text
                     text_color: dialog.status_color
+                    alert: dialog.chosen_refused
+                    refuses: dialog.chosen_refused ? listing : null
                 }
                 // qmllint enable unqualified
             }
@@ -469,7 +533,7 @@ Item {
                         primary: true
                         text: qsTr("Ouvrir")
                         enabled: !dialog.busy && dialog.selected_path !== ""
-                        onClicked: dialog.open_selection()
+                        onClicked: dialog.press(dialog.open_selection)
                     }
                     // qmllint enable unqualified
                 }
@@ -502,16 +566,22 @@ Item {
         objectName: "key_scope"
         anchors.fill: parent
         activeFocusOnTab: true
-        Keys.onPressed: (event) => { event.accepted = dialog.handle_key(event) }
-        // Reached by Tab before an entry is chosen, the keys are heard as the folder's list.
+        Keys.onPressed: (event) => {
+            dialog.ring_waits_for_a_key = false
+            event.accepted = dialog.handle_key(event)
+        }
+        onActiveFocusChanged: if (!key_scope.activeFocus) dialog.ring_waits_for_a_key = false
+        // Reached by Tab before an entry is chosen, the keys are heard as the folder's list,
+        // with the refusal of the file chosen while it stands.
         Accessible.role: Accessible.List
         Accessible.name: dialog.current_folder
+        Accessible.description: listing.refusal
         Accessible.focusable: true
         // While these keys hold the keyboard, the listing's accent border is their ring.
         Item {
             objectName: "focus_ring"
             readonly property Item item: listing_panel
-            visible: key_scope.activeFocus
+            visible: key_scope.activeFocus && !dialog.ring_waits_for_a_key
         }
     }
 

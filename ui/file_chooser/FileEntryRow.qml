@@ -54,6 +54,10 @@ Rectangle {
     Accessible.selectable: true
     Accessible.selected: row.selected
     Keys.forwardTo: row.key_target ? [row.key_target] : []
+    // The entry an arrow gave the keyboard is the listing's stop while it holds it: the window
+    // keeps the keyboard on it as on any control, and Tab goes on from it. The other entries
+    // are reached by the arrows, not by Tab.
+    activeFocusOnTab: row.activeFocus
 
     Item {
         objectName: "focus_ring"

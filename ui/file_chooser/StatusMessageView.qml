@@ -11,23 +11,40 @@ Item {
     property string text: ""
     // A host whose line only refuses shows it in the danger colour.
     property color text_color: Theme.violet
+    // A refusal of no field of the dialog's own (the file chosen in the listing) is an alert,
+    // read out as it shows, handed to what mends it (the listing), which tells it while it
+    // stands (MessageSlot).
+    property bool alert: false
+    property Item refuses: null
 
     implicitHeight: 42
     clip: true
 
-    Text {
-        objectName: "status_message"
+    // The line is made anew when it becomes an alert or stops being one: a refusal that follows
+    // the notice of a check under way then shows as an alert, rather than the notice's line
+    // changing its role unheard.
+    onAlertChanged: {
+        line.active = false
+        line.active = true
+    }
+    Loader {
+        id: line
         width: view.width
         height: 42
-        text: view.text
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
-        font.pixelSize: 13
-        minimumPixelSize: 9
-        fontSizeMode: Text.Fit
-        verticalAlignment: Text.AlignTop
-        color: view.text_color
-        Accessible.role: Accessible.StaticText
-        Accessible.name: view.text
+        // qmllint disable unqualified
+        sourceComponent: MessageSlot {
+            id: slot
+            name: "status_message"
+            width: view.width
+            height: 42
+            text: view.text
+            color: view.text_color
+            alert: view.alert
+            refuses: view.refuses
+            // A binding destroyed leaves its last value where it wrote it: the line that goes
+            // (with its text, or made anew) takes back the refusal it handed on.
+            Component.onDestruction: slot.refuses = null
+        }
+        // qmllint enable unqualified
     }
 }

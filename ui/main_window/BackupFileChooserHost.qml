@@ -23,6 +23,8 @@ FileChooserDialog {
     status_color: Theme.danger
     // The file name is the one field its line refuses: any refused field is the name.
     name_refused: Boolean(host.mw.backup_refused_field)
+    // A backup chosen to restore is checked once the chooser has closed: what refuses it stands
+    // on the backups tab, so no line here refuses the file chosen.
     places: host.mw.backup_places
     entries: host.mw.backup_entries
     path_segments: host.mw.backup_path_parts

@@ -17,6 +17,8 @@ FileChooserDialog {
     status_text: BackendMessages.translate_backend_message(host.mw.import_status_text, UiLanguage.index)
     // Every line the import puts here is a refusal (an unreadable folder, a file not read).
     status_color: Theme.danger
+    // A file that cannot be read, or whose lines make no table, refuses the file chosen.
+    chosen_refused: host.mw.import_refused_field === ImportRefusedFields.file
     places: host.mw.import_places
     entries: host.mw.import_entries
     path_segments: host.mw.import_path_parts

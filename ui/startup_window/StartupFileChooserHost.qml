@@ -24,6 +24,8 @@ FileChooserDialog {
     // any other refuses.
     status_color: host.sw.busy || host.sw.status_is_notice ? Theme.status_notice : Theme.danger
     name_refused: host.sw.refused_field === StartupRefusedFields.file_name
+    // A file opened that is no data file, or a backup that is none.
+    chosen_refused: host.sw.refused_field === StartupRefusedFields.chosen_file
     places: host.sw.places
     entries: host.sw.entries
     path_segments: host.sw.path_segments

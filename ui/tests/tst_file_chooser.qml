@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "patience.js" as Patience
 
 Item {
     id: scene
@@ -34,6 +35,7 @@ Item {
     }
 
     TestCase {
+        id: test_case
         name: "FileChooser"
         when: windowShown
 
@@ -582,6 +584,117 @@ Item {
             same_colour(findChild(row_of(dialog, 0), "badge_text").color, rgb(181, 189, 201))
         }
 
+        // What the host's line says after a press, as a screen reader hears it and where it
+        // leaves the keyboard. A refusal of the file chosen refuses no field: it is an alert, and
+        // the listing tells it (its keys, and the entry holding the keyboard); the press it
+        // answers takes the keyboard to the listing's keys, whether the host answers once a busy
+        // check ends (the start window's) or a turn later without one (the CSV import's read),
+        // and leaves it there when it was there. One that answers no press moves nothing. A
+        // refusal of the name typed is the name field's, and a notice refuses nothing: neither
+        // is an alert or told by the listing.
+        function test_a_refusal_of_the_file_chosen_is_heard_at_the_listing_data() {
+            const chosen = { status: "Le fichier sélectionné est endommagé.", chosen: true, refusal: true }
+            const name = { status: "Ce fichier existe déjà.", name: true, refusal: true }
+            const notice = { status: "Choisissez où placer la base restaurée.", refusal: false }
+            return [
+                { tag: "file chosen, Ouvrir, a busy check", answer: chosen, busy: true, press: "click",
+                  alert: true, told: true, keyboard: "key_scope" },
+                { tag: "file chosen, Ouvrir, read later", answer: chosen, busy: false, press: "click",
+                  alert: true, told: true, keyboard: "key_scope" },
+                { tag: "file chosen, double click", answer: chosen, busy: false, press: "double_click",
+                  alert: true, told: true, keyboard: "key_scope" },
+                { tag: "file chosen, Return on Ouvrir", answer: chosen, busy: true, press: "return_on_open",
+                  alert: true, told: true, keyboard: "key_scope" },
+                { tag: "file chosen, Return on the listing's keys", answer: chosen, busy: true, press: "return",
+                  alert: true, told: true, keyboard: "key_scope" },
+                { tag: "file chosen, no press", answer: chosen, press: "none",
+                  alert: true, told: true, keyboard: "close_button" },
+                { tag: "name typed", save: true, answer: name, busy: true, press: "click",
+                  alert: false, told: false, keyboard: "file_name_input" },
+                { tag: "notice", answer: notice, busy: true, press: "click",
+                  alert: false, told: false, keyboard: "close_button" },
+            ]
+        }
+
+        function test_a_refusal_of_the_file_chosen_is_heard_at_the_listing(data) {
+            const dialog = make_dialog({ save_mode: !!data.save, file_name: "menage.sqlite" })
+            const keys = findChild(dialog, "key_scope")
+            const listing = findChild(dialog, "listing")
+            const entry = row_of(dialog, 1)
+            // The host: a file or a name handed to it is answered with the row's line.
+            const answer = () => {
+                dialog.busy = false
+                dialog.status_color = data.answer.refusal ? Theme.danger : Theme.status_notice
+                dialog.chosen_refused = !!data.answer.chosen
+                dialog.name_refused = !!data.answer.name
+                dialog.status_text = data.answer.status
+            }
+            let check_line = null
+            const handed = () => {
+                if (data.busy) {
+                    dialog.busy = true
+                    dialog.status_text = "Vérification…"
+                    check_line = findChild(dialog, "status_message")
+                }
+                Qt.callLater(answer)
+            }
+            dialog.entry_activated.connect(handed)
+            dialog.file_name_submitted.connect(handed)
+            mouseClick(entry)
+            compare(dialog.selected_path, "/home/u/menage.sqlite")
+            // The press comes from elsewhere than where the refusal takes the keyboard: the
+            // dialog's ×, which stays enabled while the host is busy.
+            findChild(findChild(dialog, "close_button"), "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            const open = findChild(dialog, "open_button").item
+            if (data.press === "click") {
+                mouseClick(data.save ? findChild(dialog, "confirm_button").item : open)
+            } else if (data.press === "double_click") {
+                mouseDoubleClickSequence(entry)
+            } else if (data.press === "return_on_open") {
+                open.take_focus()
+                keyClick(Qt.Key_Return)
+            } else if (data.press === "return") {
+                keys.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+            } else {
+                answer()
+            }
+            tryVerify(() => dialog.status_text === data.answer.status && !dialog.busy, Patience.ms, "the host answered")
+            const holder = data.keyboard === "key_scope" ? keys : findChild(dialog, data.keyboard)
+            const holds = () => {
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    if (item === holder) return true
+                }
+                return false
+            }
+            // Judged once what the answer left for later has run.
+            Patience.settle(test_case, dialog)
+            const path = (item) => item ? path(item.parent) + "/" + item.objectName : ""
+            verify(holds(), "the keyboard is on " + data.keyboard + ", not " + path(scene.Window.activeFocusItem))
+            const line = findChild(dialog, "status_message")
+            compare(line.text, data.answer.status)
+            compare(line.Accessible.role === Accessible.AlertMessage, data.alert, "an alert")
+            // Shown as one where the check's notice stood, not the notice's line turned into one.
+            if (data.alert && check_line !== null) verify(line !== check_line, "the alert shows anew")
+            const told = data.told ? data.answer.status : ""
+            compare(keys.Accessible.description, told, "the listing's keys tell it")
+            compare(listing.Accessible.description, told, "the listing tells it")
+            compare(entry.Accessible.description, "", "an entry without the keyboard tells nothing")
+            // An arrow gives the entry above the keyboard, which tells the refusal while it stands
+            // (the start window's goes with another selection; the line here stays).
+            keys.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Up)
+            verify(row_of(dialog, 0).activeFocus, "the entry above holds the keyboard")
+            compare(row_of(dialog, 0).Accessible.description, told, "the entry holding the keyboard tells it")
+            // The line gone (its text first, as a host may clear it), nothing tells it any more.
+            dialog.status_text = ""
+            dialog.chosen_refused = false
+            dialog.name_refused = false
+            compare(keys.Accessible.description, "", "the refusal gone from the keys")
+            compare(listing.Accessible.description, "", "the refusal gone from the listing")
+            compare(row_of(dialog, 0).Accessible.description, "", "the refusal gone from the entry holding the keyboard")
+        }
+
         // Tab reaches every place of the column, each heard by its name and the place of the
         // folder shown heard selected; Return or Space opens the place as a click does, and the
         // keyboard stays there.
@@ -619,6 +732,21 @@ Item {
             dialog.busy = true
             keyClick(Qt.Key_Return)
             compare(navigate.count, 2, "nothing opens while the dialog is busy")
+        }
+
+        // The entry an arrow moves to keeps the keyboard: the window's keeper, which hands a
+        // keyboard resting on no control to one, counts it as the control it is.
+        function test_the_entry_an_arrow_moves_to_keeps_the_keyboard() {
+            const dialog = make_dialog()
+            findChild(dialog, "key_scope").forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            const row = row_of(dialog, 0)
+            verify(row.activeFocus)
+            // Longer than the keeper waits before it hands on a keyboard resting on no control.
+            wait(400)
+            verify(row.activeFocus, "the entry still holds the keyboard, not " + scene.Window.activeFocusItem)
+            keyClick(Qt.Key_Down)
+            verify(row_of(dialog, 1).activeFocus)
         }
     }
 }

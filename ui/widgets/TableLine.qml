@@ -23,6 +23,9 @@ Column {
     property string figures_name: root.row_name + "_figures"
 
     readonly property bool two_rows: !!root.lines && root.lines.two_rows
+    // Every line of the table goes from one row to two or back at once, those above this one
+    // too: the line the user acted on keeps its place in the views around it.
+    onTwo_rowsChanged: LinePlace.relaying(root)
     // The line's texts in the order of its table's columns on one row, whichever rows it takes.
     readonly property var line_cells: TableColumns.cell_texts(root.lines ? root.lines.one : null, root.source)
     // What the line says of itself, read from its columns on one row, whichever rows it takes:

@@ -167,6 +167,12 @@ void scroll_into_view(QQuickItem* item, bool with_context) {
     show_rect(item, QRectF(0, 0, item->width(), item->height()), with_context);
 }
 
+void place_view(QQuickItem* view, qreal content_y) {
+    if (view == nullptr) return;
+    view->setProperty("contentY", content_y);
+    note_program_position(view);
+}
+
 void scroll_to_start(QQuickItem* item) {
     if (item == nullptr) return;
     scroll_each_to_start(item);

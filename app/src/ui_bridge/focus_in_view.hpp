@@ -17,6 +17,10 @@ namespace quillmoor::app {
 // shown in its place: a field with its caption, a table's line with its other actions.
 void scroll_into_view(QQuickItem* item, bool with_context = false);
 
+// Scrolls `view` to `content_y` as the program, not the user, moves it: the focus is still
+// followed in it (a table's lines laid out anew keep the line acted on where it stood).
+void place_view(QQuickItem* view, qreal content_y);
+
 // Puts every vertical scrolling view inside `item` back at its start: a panel shown again
 // opens at its top, and then shows the refusals it holds (AnswerInView) in their places.
 void scroll_to_start(QQuickItem* item);

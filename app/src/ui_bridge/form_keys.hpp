@@ -97,6 +97,8 @@ public:
     QQuickItem* opener() const { return opener_; }
     void set_opener(QQuickItem* opener);
     void set_shows(const QVariant& shows);
+    // Where the keyboard came from into the surface (what it goes back to as the surface ends).
+    QQuickItem* came_from() const { return came_from_; }
     // Where the keyboard goes in the surface when no other rule names a control: its first
     // text field or choice, else its first control (a dialog with nothing to type opens on
     // its first button).

@@ -4,7 +4,9 @@
 // list stands at the same scroll position, the row above the one acted on where it stood, and
 // the keyboard on the row acted on (after a deletion the next row); Tab then goes down the list
 // in the order of its rows from the row that holds the keyboard, once the wheel has scrolled
-// that row out of view. Five languages, at 1280 × 720 and at display scale 1.5.
+// that row out of view. Where an act lays every line out anew (a figure saved too wide for one
+// row puts every line on two), the rows above grow with it and it is the row acted on that
+// stands where the user read it. Five languages, at 1280 × 720 and at display scale 1.5.
 //
 // The walks are named by the window's lists of table_lists.hpp: a table without a walk, or a
 // reason it has none yet, fails `EveryTableHasAWalk`.
@@ -85,6 +87,14 @@ struct ListWalk {
     // must take the keyboard from the control the mouse act left it on.
     int wheeled_on;
     std::function<std::string(int)> tab_lands;
+    // Where the keyboard's act puts every line of the table on two rows and the mouse's, on the
+    // same row, puts them back on one (a figure saved wider than the table holds on one row at
+    // its least, then narrow again), the list that lays them out (its `rows_a_line`): every row
+    // above the one acted on grows or shrinks, and the view scrolls by as much. The row acted on
+    // then stands where the user read it: its top where it stood, or, where the line grown on
+    // two rows would end below the view, its foot at the view's foot (the least move that
+    // shows its figures). "" where the lines keep their rows, and the rows above stand still.
+    std::string relaid_list = {};
 };
 
 // Scheduled payments: forty monthly rules "Règle 01" to "Règle 40", all starting today, which
@@ -327,11 +337,12 @@ ListWalk valuations_walk() {
 }
 
 // Accounts: "Compte 01" to "Compte 39" after "Courant", in a table built whole that the page
-// scrolls (its `body`). A row is named by its account. An account's opening balance changed
-// and saved is the act, by Return from its "Modifier" and by a click on the row and on
-// "Enregistrer", its balance as wide as before (a wider one may put every line on two rows);
-// the keyboard comes back to the row's "Modifier", whose history button is the next Tab stop.
-ListWalk accounts_walk() {
+// scrolls (its `body`). A row is the line of its account, on one row or two. An account's
+// opening balance changed and saved is the act, by Return from its "Modifier" and by a click on
+// the row and on "Enregistrer", each typed balance (`by_keys`, `by_mouse`) as wide as before
+// here (a wider one puts every line on two rows: accounts_relaid_walk); the keyboard comes back
+// to the row's "Modifier", whose history button is the next Tab stop.
+ListWalk accounts_walk(const std::string& by_keys = "5", const std::string& by_mouse = "7") {
     constexpr int kAccounts = 39;
     const std::string ready = step({"wait", "accounts_busy", "false"});
     std::string fill = step({"click", "nav_accounts"}) + ready;
@@ -342,7 +353,8 @@ ListWalk accounts_walk() {
                 step({"click", "editor_panel/save_button"}) + step({"wait", "account_editor_mode", "false"}) +
                 step({"wait", "accounts", std::to_string(n + 1)}) + ready;
     }
-    const auto row = [](int n) { return "accounts_table/*@cells[0]=" + numbered("Compte", n); };
+    // The account's line, on one row or two.
+    const auto row = [](int n) { return "accounts_table/*@line_cells[0]=" + numbered("Compte", n); };
     const auto edit = [row](int n) { return row(n) + "/edit_action"; };
     const auto opened =
         step({"wait", "account_editor_mode", "true"}) + step({"wait_item", "editor_panel/opening_field"});
@@ -356,16 +368,16 @@ ListWalk accounts_walk() {
         .row = row,
         .control = edit,
         .keyboard_act =
-            [opened, saved](int) {
-                return step({"key", "Return"}) + opened + step({"type", "editor_panel/opening_field", "5"}) +
+            [opened, saved, by_keys](int) {
+                return step({"key", "Return"}) + opened + step({"type", "editor_panel/opening_field", by_keys}) +
                        step({"key", "Return"}) + saved;
             },
         .keyboard_lands = edit,
         .keyboard_row = 20,
         .clicked = row,
         .mouse_act =
-            [opened, saved](int) {
-                return opened + step({"type", "editor_panel/opening_field", "7"}) +
+            [opened, saved, by_mouse](int) {
+                return opened + step({"type", "editor_panel/opening_field", by_mouse}) +
                        step({"click", "editor_panel/save_button"}) + saved;
             },
         .under_pointer = row,
@@ -374,6 +386,18 @@ ListWalk accounts_walk() {
         .wheeled_on = 14,
         .tab_lands = [row](int n) { return row(n) + "/history_action"; },
     };
+}
+
+// The same accounts, the act putting every line on two rows: row 20's opening balance saved
+// from "0,00 €" to "150 000 000,00 €", wider than the table holds on one row at its least at
+// display scale 1.5 in every language ("150,00 €" is not in Spanish or Portuguese), by Return
+// from its "Modifier", then back to "0,00 €" by a click on the same row and on "Enregistrer",
+// which puts the lines back as they were.
+ListWalk accounts_relaid_walk() {
+    ListWalk walk = accounts_walk("150000000", "0");
+    walk.mouse_row = walk.keyboard_row;
+    walk.relaid_list = "accounts_table/sideways";
+    return walk;
 }
 
 // The net-worth page's management tab, its items made through the editor: forty a list, in
@@ -638,10 +662,11 @@ ListWalk budget_lines_walk() {
     };
 }
 
-// The walks, by the window's list they walk.
+// The walks, by the window's list they walk (a second walk of a list after it).
 std::map<std::string, std::function<ListWalk()>> walks() {
     return {
-        {"accounts", accounts_walk},
+        {"accounts", [] { return accounts_walk(); }},
+        {"accounts_relaid", accounts_relaid_walk},
         {"asset_valuations", valuations_walk},
         {"budget_lines", budget_lines_walk},
         {"categories_rows", categories_walk},
@@ -710,6 +735,49 @@ protected:
         }
         return found;
     }
+
+    struct Place {
+        int top = 0;
+        int height = 0;
+    };
+    static Place place_of(const std::string& geometry) {
+        int x = 0;
+        int width = 0;
+        Place place;
+        std::sscanf(geometry.c_str(), "%d %d %d %d", &x, &place.top, &width, &place.height);
+        return place;
+    }
+
+    // A walk whose acts may lay every line out anew: at display scale 1.5 the keys' figure
+    // leaves every line on two rows and the click's puts them back as they were (on one row,
+    // where the language's texts leave the table room for it; at 1280 × 720 the table holds
+    // every figure on one row), and the row acted on stood where the user read it each time.
+    static void judge_relaid(const std::vector<ReportLine>& lines, const ListWalk& walk, const Screen& screen) {
+        const std::string rows = walk.relaid_list + ".rows_a_line";
+        const bool least_room = std::string(screen.scale) != "1";
+        EXPECT_EQ(reported(lines, rows, 1), least_room ? "2" : "1") << "the keys' figure on a line of its own";
+        EXPECT_EQ(reported(lines, rows, 2), reported(lines, rows, 0)) << "the click's figure puts the lines back";
+        // The row acted on, clicked and under the pointer is one row: its places before and
+        // after the keys, then before and after the click.
+        const std::string row = walk.row(walk.keyboard_row);
+        ASSERT_EQ(walk.clicked(walk.mouse_row), row);
+        ASSERT_EQ(walk.under_pointer(walk.mouse_row), row);
+        const std::vector<std::string> view = geometries(lines, walk.view);
+        const std::vector<std::string> acted = geometries(lines, row);
+        ASSERT_EQ(view.size(), 1U);
+        ASSERT_EQ(acted.size(), 4U);
+        const Place in = place_of(view[0]);
+        const int foot = in.top + in.height;
+        const Place read = place_of(acted[0]);
+        const Place grown = place_of(acted[1]);
+        // Grown, it rises only as far as shows it whole.
+        const int expected = grown.height > read.height ? std::min(read.top, foot - grown.height) : read.top;
+        EXPECT_NEAR(grown.top, expected, 1)
+            << "the row acted on by the keys stood at " << read.top << " and stands at " << grown.top << ", its line "
+            << grown.height << " tall in a view ending at " << foot;
+        EXPECT_NEAR(place_of(acted[3]).top, place_of(acted[2]).top, 1)
+            << "the row clicked moved as its lines went back on one row";
+    }
 };
 
 TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
@@ -723,20 +791,28 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
                                                            : walk.view;
     const std::string place = walk.view.empty() ? std::string{} : step({"report_item", walk.view, "contentY"});
     const std::string page_place = walk.page.empty() ? std::string{} : step({"report_item", walk.page, "contentY"});
+    // Where lines are laid out anew, their rows a line and the view the rows stand in.
+    const bool relaid = !walk.relaid_list.empty();
+    const std::string rows_a_line = relaid ? step({"report_item", walk.relaid_list, "rows_a_line"}) : std::string{};
+    const std::string view_place = relaid ? step({"geometry", walk.view}) : std::string{};
+    const std::string acted_place = relaid ? step({"geometry", walk.row(k)}) : std::string{};
+    if (relaid) name_shots("list-place-" + walked.list + "-" + screen.language + "-" + screen.name + "-");
+    const auto picture = [&](const std::string& name) { return relaid ? step({"shot", shot(name)}) : std::string{}; };
     const std::string script =
         first_user_steps() + first_account_steps() + walk.fill + step({"language", screen.language}) +
         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
         step({"click", "nav_dashboard"}) + step({"wait", "current_page", "dashboard"}) + walk.shown +
         // By the keyboard: Tab down to row k's control, the act, the list where it was.
         step({"tab_to", walk.control(1)}) + tabbed(walk.control, 1, k) + step({"in_view", "reached", walk.control(k)}) +
-        place + step({"geometry", walk.row(k - 1)}) + walk.keyboard_act(k) +
-        step({"keyboard_on", "after the keys", walk.keyboard_lands(k)}) +
+        place + step({"geometry", walk.row(k - 1)}) + rows_a_line + view_place + acted_place + picture("read") +
+        walk.keyboard_act(k) + step({"keyboard_on", "after the keys", walk.keyboard_lands(k)}) +
         step({"in_view", "after the keys", walk.keyboard_lands(k)}) + place + step({"geometry", walk.row(k - 1)}) +
+        rows_a_line + acted_place + picture("on-two-rows") +
         // By the mouse: the wheel turned down to row m, its item clicked, the list where it was
         // once the window has answered.
         step({"wheel_to", "to the clicked row", wheeled, walk.clicked(m)}) + step({"geometry", walk.clicked(m)}) +
         place + page_place + step({"click", walk.clicked(m)}) + walk.mouse_act(m) +
-        step({"geometry", walk.under_pointer(m)}) + place + page_place +
+        step({"geometry", walk.under_pointer(m)}) + place + page_place + rows_a_line + picture("on-one-row") +
         // Tab from the row that holds the keyboard once the wheel has scrolled it out of view.
         step({"wheel_to", "wheeled on", wheeled, walk.row(m + walk.wheeled_on)}) +
         // The wheel's flick at its end, as the user's hand is off the wheel.
@@ -756,12 +832,18 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
     if (!walk.view.empty()) {
         const std::string where = walk.view + ".contentY";
         EXPECT_NE(reported(lines, where, 0), "0") << "row " << k << " lies below the first screenful";
-        EXPECT_EQ(reported(lines, where, 1), reported(lines, where, 0)) << "the list moved after the keys";
-        EXPECT_EQ(reported(lines, where, 3), reported(lines, where, 2)) << "the list moved after the click";
+        if (!relaid) {
+            EXPECT_EQ(reported(lines, where, 1), reported(lines, where, 0)) << "the list moved after the keys";
+            EXPECT_EQ(reported(lines, where, 3), reported(lines, where, 2)) << "the list moved after the click";
+        }
     }
     if (!walk.page.empty()) {
         const std::string where = walk.page + ".contentY";
         EXPECT_EQ(reported(lines, where, 1), reported(lines, where, 0)) << "the page moved after the click";
+    }
+    if (relaid) {
+        judge_relaid(lines, walk, screen);
+        return;
     }
     const std::vector<std::string> above = geometries(lines, walk.row(k - 1));
     ASSERT_EQ(above.size(), 2U);

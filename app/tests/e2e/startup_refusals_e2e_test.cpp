@@ -1,15 +1,17 @@
 // The start-up and unlock windows' refusals stand beside what they refuse. The program is
 // started without a remembered data file: "Créer une base de données" is pressed with the new
 // file's name emptied, given a path, another extension or the name of a file already there,
-// or too long a name, and "Ouvrir une base existante" with a file that is no data file, whose
-// refusal goes once another file is selected with the arrow keys; a protected data file's
-// unlock window is given a wrong password. Each refusal stands right under its field (the
-// name, the listing, the password), in view, in the danger colour and the body's face, and
-// goes once the field reads. The rows are the program's own lists of the two windows' refused
-// fields, each pressed at least once or named with the reason no input reaches it. Neither
-// window offers a change of language while its refusal shows (the start-up card's language
-// choice lies under the chooser), so each row is seen in each of the five languages at start,
-// at 1920 × 1080 and at 1280 × 720 on display scale 1.5.
+// or too long a name, and "Ouvrir une base existante" (by a click) and "Importer une
+// sauvegarde" (by Return) with a file that is no data file, whose refusal goes once another file
+// is selected with the arrow keys; a protected data file's unlock window is given a wrong
+// password. Each refusal stands right under its field (the name, the listing, the password), in
+// view, in the danger colour and the body's face, is heard there (the listing's, which refuses
+// no field, as an alert its keys tell, holding the keyboard), and goes once the field reads.
+// The rows are the program's own lists of the two windows' refused fields, each pressed at least
+// once or named with the reason no input reaches it. Neither window offers a change of language
+// while its refusal shows (the start-up card's language choice lies under the chooser), so each
+// row is seen in each of the five languages at start, at 1920 × 1080 and at 1280 × 720 on
+// display scale 1.5.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -93,6 +95,24 @@ Refusal restore_row(Refusal row) {
     return row;
 }
 
+// A refusal of the file chosen in the start-up window's listing, the file selected by `wrong`
+// and the keyboard taken elsewhere: it names no field, so it is an alert, and the listing's keys
+// tell it and take the keyboard after the press. The refused file selected again keeps it; the
+// entry above it, reached with the Up key, does not.
+Refusal chosen_file_row(const std::string& name, const std::string& wrong, const std::string& press) {
+    Refusal row = chooser_row(name, "chosen_file", wrong, press,
+                              step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) + step({"key", "Up"}));
+    row.mended_at = "startup_chooser/key_scope";
+    return row;
+}
+
+// The row `row` pressed in the chooser of a backup to import.
+Refusal backup_chosen_row(Refusal row) {
+    row.open = step({"click", "import_button"}) + step({"wait", "chooser_open", "true"}) +
+               step({"wait", "busy", "false"}) + step({"wait_item", "startup_chooser/listing/*@name=" + kNotADataFile});
+    return row;
+}
+
 // The start-up window's rows, with the French text each refuses with.
 struct StartRow {
     Refusal refusal;
@@ -122,12 +142,16 @@ std::vector<StartRow> startup_rows() {
                                  confirm, mend)),
          "Ce fichier existe déjà. Choisissez un autre nom."},
         // Said of the file chosen alone: selecting another entry with the arrow keys takes it away.
-        {chooser_row("data file opened that is no data file", "chosen_file",
-                     step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}),
-                     step({"click", "startup_chooser/open_button/open_action"}),
-                     // The refused file selected again keeps it; the entry above it, reached with
-                     // the Up key, does not.
-                     step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) + step({"key", "Up"})),
+        {chosen_file_row("data file opened that is no data file",
+                         step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) + step({"key", "Tab"}),
+                         step({"click", "startup_chooser/open_button/open_action"})),
+         "Le fichier sélectionné est endommagé."},
+        // The same for a backup to import, pressed from the keyboard: "Ouvrir" reached with
+        // Shift+Tab from the listing, and Return.
+        {backup_chosen_row(chosen_file_row(
+             "backup imported that is no backup",
+             step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) + step({"key", "Backtab"}),
+             step({"key", "Return"}))),
          "Le fichier sélectionné est endommagé."},
     };
 }
@@ -153,11 +177,9 @@ std::vector<Refusal> refusals_of(const std::vector<StartRow>& rows) {
 }
 
 // The rows still refused away from their field, or not heard: each is expected faulty until it
-// is mended, so that the mending shows here as a row to take off this list. The damaged file's
-// refusal stands for no field (the entry chosen in the listing): it is not yet an alert, the
-// listing does not tell it, and the keyboard stays on the chooser's own keys.
+// is mended, so that the mending shows here as a row to take off this list.
 const std::vector<NotYet>& start_not_yet_in_place() {
-    static const std::vector<NotYet> rows = {{"data file opened that is no data file"}};
+    static const std::vector<NotYet> rows = {};
     return rows;
 }
 

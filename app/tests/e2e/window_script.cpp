@@ -319,6 +319,7 @@ Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Escape")) return Qt::Key_Escape;
     if (name == QLatin1String("Return")) return Qt::Key_Return;
     if (name == QLatin1String("Tab")) return Qt::Key_Tab;
+    if (name == QLatin1String("Backtab")) return Qt::Key_Backtab;
     if (name == QLatin1String("Down")) return Qt::Key_Down;
     if (name == QLatin1String("Up")) return Qt::Key_Up;
     if (name == QLatin1String("Left")) return Qt::Key_Left;
