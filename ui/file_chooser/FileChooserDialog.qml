@@ -121,11 +121,12 @@ Item {
     function refusal_takes_keyboard() {
         if (dialog.chosen_refusal === "" || !refusal_keyboard.take_keyboard()) return
         dialog.answer_awaited = false
-        // Already in the listing (its keys, or the entry an arrow moved to), it stays there.
-        if (key_scope.activeFocus || listing.activeFocus) return
+        // Already on the entry an arrow moved to, it stays there. The listing's keys take it
+        // (or keep it, handed there meanwhile while the buttons waited) ringed as the press came.
+        if (listing.activeFocus) return
         const reason = KeyActivators.handed_on_reason()
         dialog.ring_waits_for_a_key = reason !== Qt.TabFocusReason
-        key_scope.forceActiveFocus(reason)
+        if (!key_scope.activeFocus) key_scope.forceActiveFocus(reason)
     }
 
     function request_close() {
@@ -382,6 +383,33 @@ Item {
                     color: Theme.surface
                     clip: true
 
+                    // The dialog-wide keys, while no field of the dialog has the focus. They stand on the
+                    // listing, which they move through: Tab reaches them between the places and the name
+                    // field or the buttons, as the dialog is drawn, and they are heard where the listing is.
+                    FocusScope {
+                        id: key_scope
+                        objectName: "key_scope"
+                        anchors.fill: parent
+                        activeFocusOnTab: true
+                        Keys.onPressed: (event) => {
+                            dialog.ring_waits_for_a_key = false
+                            event.accepted = dialog.handle_key(event)
+                        }
+                        onActiveFocusChanged: if (!key_scope.activeFocus) dialog.ring_waits_for_a_key = false
+                        // Reached by Tab before an entry is chosen, the keys are heard as the folder's list,
+                        // with the refusal of the file chosen while it stands.
+                        Accessible.role: Accessible.List
+                        Accessible.name: dialog.current_folder
+                        Accessible.description: listing.refusal
+                        Accessible.focusable: true
+                        // While these keys hold the keyboard, the listing's accent border is their ring.
+                        Item {
+                            objectName: "focus_ring"
+                            readonly property Item item: listing_panel
+                            visible: key_scope.activeFocus && !dialog.ring_waits_for_a_key
+                        }
+                    }
+
                     ColumnLayout {
                         x: 4
                         y: 4
@@ -557,31 +585,6 @@ Item {
                     // qmllint enable unqualified
                 }
             }
-        }
-    }
-
-    // The dialog-wide keys, while no field of the dialog has the focus.
-    FocusScope {
-        id: key_scope
-        objectName: "key_scope"
-        anchors.fill: parent
-        activeFocusOnTab: true
-        Keys.onPressed: (event) => {
-            dialog.ring_waits_for_a_key = false
-            event.accepted = dialog.handle_key(event)
-        }
-        onActiveFocusChanged: if (!key_scope.activeFocus) dialog.ring_waits_for_a_key = false
-        // Reached by Tab before an entry is chosen, the keys are heard as the folder's list,
-        // with the refusal of the file chosen while it stands.
-        Accessible.role: Accessible.List
-        Accessible.name: dialog.current_folder
-        Accessible.description: listing.refusal
-        Accessible.focusable: true
-        // While these keys hold the keyboard, the listing's accent border is their ring.
-        Item {
-            objectName: "focus_ring"
-            readonly property Item item: listing_panel
-            visible: key_scope.activeFocus && !dialog.ring_waits_for_a_key
         }
     }
 

@@ -734,6 +734,33 @@ Item {
             compare(navigate.count, 2, "nothing opens while the dialog is busy")
         }
 
+        // Tab goes through the dialog as it is drawn: the places, then the listing's keys, then
+        // the name field in save mode, then the buttons; Shift+Tab comes back the same way.
+        function test_tab_goes_through_the_dialog_as_it_is_drawn_data() {
+            return [{ tag: "open", save: false, after_listing: "cancel_button" },
+                    { tag: "save", save: true, after_listing: "file_name_input" }]
+        }
+        function test_tab_goes_through_the_dialog_as_it_is_drawn(data) {
+            const dialog = make_dialog({ current_folder: "/home/u", save_mode: data.save, file_name: "menage.sqlite" })
+            const list = findChild(dialog, "places_list").item
+            const last_place = Array.from(list.children).find((child) => child.path === "/home/u/Archives")
+            const within = (name) => {
+                for (let item = scene.Window.activeFocusItem; item; item = item.parent) {
+                    if (item.objectName === name) return true
+                }
+                return false
+            }
+            findChild(last_place, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(dialog, "key_scope").activeFocus, "the listing comes after the places")
+            keyClick(Qt.Key_Tab)
+            verify(within(data.after_listing), data.after_listing + " comes after the listing")
+            keyClick(Qt.Key_Backtab)
+            verify(findChild(dialog, "key_scope").activeFocus, "Shift+Tab comes back to the listing")
+            keyClick(Qt.Key_Backtab)
+            verify(findChild(last_place, "focus_scope").activeFocus, "and then to the last place")
+        }
+
         // The entry an arrow moves to keeps the keyboard: the window's keeper, which hands a
         // keyboard resting on no control to one, counts it as the control it is.
         function test_the_entry_an_arrow_moves_to_keeps_the_keyboard() {

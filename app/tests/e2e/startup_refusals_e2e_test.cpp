@@ -147,11 +147,11 @@ std::vector<StartRow> startup_rows() {
                          step({"click", "startup_chooser/open_button/open_action"})),
          "Le fichier sélectionné est endommagé."},
         // The same for a backup to import, pressed from the keyboard: "Ouvrir" reached with
-        // Shift+Tab from the listing, and Return.
-        {backup_chosen_row(chosen_file_row(
-             "backup imported that is no backup",
-             step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) + step({"key", "Backtab"}),
-             step({"key", "Return"}))),
+        // Tab from the listing, and Return.
+        {backup_chosen_row(chosen_file_row("backup imported that is no backup",
+                                           step({"click", "startup_chooser/listing/*@name=" + kNotADataFile}) +
+                                               step({"tab_to", "startup_chooser/open_button"}),
+                                           step({"key", "Return"}))),
          "Le fichier sélectionné est endommagé."},
     };
 }
