@@ -693,7 +693,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, StatementRefusalTest,
                          ::testing::Values(StatementScreen{"de", "pt", 1280, 720, "1", "1280x720"},
                                            StatementScreen{"pt", "de", 853, 480, "1.5", "1280x720_scale_1_5"},
                                            StatementScreen{"fr", "es", 1920, 1080, "1", "1920x1080"}),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -105,7 +105,7 @@ TEST_P(ChoicesFollowDataTest, TheDashboardsBudgetsButtonOpensTheMonthItsCardShow
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChoicesFollowDataTest,
-                         ::testing::ValuesIn(walk::five_languages_on_the_least_screen()), walk::screen_case_name);
+                         ::testing::ValuesIn(walk::five_languages_on_the_least_screen()), language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

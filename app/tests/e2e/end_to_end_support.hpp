@@ -18,6 +18,7 @@
 
 #include <fcntl.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -259,6 +260,36 @@ struct RefusalScreen {
     const char* name;
 };
 inline void PrintTo(const RefusalScreen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
+
+// The five languages of the program, in the order the walks take them.
+inline constexpr std::array<const char*, 5> kFiveLanguages{"fr", "de", "en", "es", "pt"};
+
+// A 1280 × 720 screen at display scale 1 and at 1.5 (853 × 480 of the window's own units):
+// where a page's lists, forms and cards have least room.
+struct LeastScreen {
+    int width;
+    int height;
+    const char* scale;
+    const char* name;
+};
+inline constexpr std::array<LeastScreen, 2> kLeastScreens{
+    {{1280, 720, "1", "1280x720"}, {853, 480, "1.5", "1280x720_scale_1_5"}}};
+
+// Each language on each of the least screens, with no second language.
+inline std::vector<RefusalScreen> refusal_screens_on_the_least_screen() {
+    std::vector<RefusalScreen> all;
+    for (const char* language : kFiveLanguages) {
+        for (const LeastScreen& screen : kLeastScreens) {
+            all.push_back({language, nullptr, screen.width, screen.height, screen.scale, screen.name});
+        }
+    }
+    return all;
+}
+
+// A case's name: its screen's language, then the screen's own name.
+inline constexpr auto language_and_screen = [](const auto& info) {
+    return std::string(info.param.language) + "_" + info.param.name;
+};
 
 // A refused field of one of the program's lists, by the list's name and its enumerator's.
 struct Listed {

@@ -10,7 +10,6 @@
 #include <functional>
 #include <ostream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include <QtCore/QString>
@@ -605,22 +604,15 @@ struct Screen {
 // A case's screen as its failure names it.
 inline void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.language << ' ' << screen.name; }
 
-// The five languages on a 1280 × 720 screen, at display scale 1 and at 1.5 (853 × 480 of the
-// window's own units): the screens where a page's lists, editors and cards have least room.
+// The five languages on the least screens (kLeastScreens).
 inline std::vector<Screen> five_languages_on_the_least_screen() {
     std::vector<Screen> screens;
-    for (const auto& [width, height, scale, name] :
-         {std::tuple{1280, 720, "1", "1280x720"}, std::tuple{853, 480, "1.5", "1280x720_scale_1_5"}}) {
-        for (const char* language : {"fr", "de", "en", "es", "pt"}) {
-            screens.push_back({language, width, height, scale, name});
+    for (const LeastScreen& screen : kLeastScreens) {
+        for (const char* language : kFiveLanguages) {
+            screens.push_back({language, screen.width, screen.height, screen.scale, screen.name});
         }
     }
     return screens;
-}
-
-// A case's name: its screen's language, then the screen.
-inline std::string screen_case_name(const ::testing::TestParamInfo<Screen>& info) {
-    return std::string(info.param.language) + "_" + info.param.name;
 }
 
 // A walk of every state: the screen it opens on, the data file the program makes, and the

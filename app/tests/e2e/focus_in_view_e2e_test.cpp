@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FocusInViewTest,
                                            Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"},
                                            Screen{"de", 1280, 720, "1", "1280x720"},
                                            Screen{"de", 1920, 1080, "1", "1920x1080"}),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+                         language_and_screen);
 
 // Each state a control opened gives the keyboard back to that control once the user's own way
 // out closed it, the state met as the user meets it: opened, the first field holding the
@@ -188,7 +188,7 @@ TEST_P(FocusGivenBackTest, EveryClosedStateGivesTheKeyboardBackToItsOpenerAndRet
 INSTANTIATE_TEST_SUITE_P(Sizes, FocusGivenBackTest,
                          ::testing::Values(Screen{"fr", 853, 480, "1.5", "1280x720_scale_1_5"},
                                            Screen{"fr", 1920, 1080, "1", "1920x1080"}),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -821,17 +821,8 @@ TEST_P(ImportRefusalsHeardTest, EachRefusalAPressBringsIsHeardAtTheControlThatMe
     }
 }
 
-std::vector<RefusalScreen> heard_screens() {
-    std::vector<RefusalScreen> all;
-    for (const char* language : {"fr", "de", "en", "es", "pt"}) {
-        all.push_back({language, nullptr, 1280, 720, "1", "1280x720"});
-        all.push_back({language, nullptr, 853, 480, "1.5", "1280x720_scale_1_5"});
-    }
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, ImportRefusalsHeardTest, ::testing::ValuesIn(heard_screens()),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, ImportRefusalsHeardTest, ::testing::ValuesIn(refusal_screens_on_the_least_screen()),
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -365,7 +365,7 @@ TEST_P(FormOpenedBesideTest, TheFormAClickShowsTakesTheKeyboardFromTheSideBar) {
 INSTANTIATE_TEST_SUITE_P(Languages, FormOpenedBesideTest, ::testing::Values("fr", "de", "en", "es", "pt"));
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardKeptTest, ::testing::ValuesIn(walk::five_languages_on_the_least_screen()),
-                         walk::screen_case_name);
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

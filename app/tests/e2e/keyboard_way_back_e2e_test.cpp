@@ -642,7 +642,7 @@ TEST_P(KeyboardWayBackTest, EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWha
 // Five languages at 1280 × 720, where the editors stand beside their tables, and at display
 // scale 1.5 there (853 × 480 of the window's units), where they lie over them.
 INSTANTIATE_TEST_SUITE_P(Screens, KeyboardWayBackTest, ::testing::ValuesIn(walk::five_languages_on_the_least_screen()),
-                         walk::screen_case_name);
+                         language_and_screen);
 
 // The walk of every state, each surface it closes listing the ways out its controls name
 // before it is closed: each way of each surface has a row above, and every way of the

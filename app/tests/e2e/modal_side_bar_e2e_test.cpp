@@ -57,7 +57,7 @@ TEST_P(ModalSideBarTest, TheSideBarBehindEveryModalSurfaceTakesNoClickUntilItClo
 INSTANTIATE_TEST_SUITE_P(Screens, ModalSideBarTest,
                          ::testing::Values(Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"},
                                            Screen{"de", 1280, 720, "1", "1280x720"}),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -1625,8 +1625,7 @@ std::vector<Screen> screens() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, RefusalsInPlaceTest, ::testing::ValuesIn(screens()),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, RefusalsInPlaceTest, ::testing::ValuesIn(screens()), language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Screen{"de", 853, 480, "1.5", "1280x720_scale_1_5"},
                       Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
                       Screen{"pt", 853, 480, "1.5", "1280x720_scale_1_5"}),
-    [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+    language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstUserRefusalTest,
                          ::testing::Values(FirstUserScreen{"fr", "de", 1280, 720, "1", "1280x720"},
                                            FirstUserScreen{"es", "pt", 1920, 1080, "1", "1920x1080"},
                                            FirstUserScreen{"de", "fr", 853, 480, "1.5", "1280x720_scale_1_5"}),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

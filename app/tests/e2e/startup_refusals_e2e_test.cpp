@@ -296,8 +296,7 @@ std::vector<RefusalScreen> screens() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, StartRefusalsTest, ::testing::ValuesIn(screens()),
-                         [](const auto& info) { return std::string(info.param.language) + "_" + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sizes, StartRefusalsTest, ::testing::ValuesIn(screens()), language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app

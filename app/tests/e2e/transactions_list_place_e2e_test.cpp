@@ -259,7 +259,7 @@ std::vector<walk::Screen> wheel_screens() {
     return screens;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TabAfterTheWheelTest, ::testing::ValuesIn(wheel_screens()), walk::screen_case_name);
+INSTANTIATE_TEST_SUITE_P(Screens, TabAfterTheWheelTest, ::testing::ValuesIn(wheel_screens()), language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app
