@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "calendar_support.hpp"
+#include "format.hpp"
 #include "platform/local_time.hpp"
 #include "text_of.hpp"
 
@@ -38,6 +39,10 @@ void install_month_view_handlers(CalendarSupport& support, MainWindowWeak window
             view.insert(QStringLiteral("day"), static_cast<int>(date_of_text(typed, today).day()));
         }
         return view;
+    });
+    support.on_written_in_full([](const QString& text) {
+        const auto full = format::short_year_in_full(text.toStdString());
+        return full ? text_of(*full) : QString();
     });
 }
 

@@ -146,6 +146,7 @@ std::expected<std::string, std::string_view> plain_file_name(std::string_view ty
     std::string name{domain::trim_whitespace(typed)};
     if (name.empty()) return std::unexpected(file_name_missing_text);
     if (!is_valid_file_name(name)) return std::unexpected(file_name_invalid_text);
+    if (name.starts_with('.')) return std::unexpected(file_name_hidden_text);
     return name;
 }
 

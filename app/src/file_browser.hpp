@@ -97,11 +97,13 @@ struct BrowserState {
 [[nodiscard]] bool is_valid_file_name(std::string_view name);
 
 // The refusals of a name typed for a file to create: an emptied field lacks a name (say
-// what to type), any other name refused above holds a wrong one.
+// what to type), a name starting with a dot would hide the file made, any other name
+// refused above holds a wrong one.
 inline constexpr std::string_view file_name_missing_text = file_name_missing_message.fr;
+inline constexpr std::string_view file_name_hidden_text = file_name_hidden_message.fr;
 inline constexpr std::string_view file_name_invalid_text = file_name_invalid_message.fr;
-// The typed name without its surrounding white space when it is a valid file name, else
-// its refusal.
+// The typed name without its surrounding white space when it is a valid file name that
+// does not start with a dot, else its refusal.
 [[nodiscard]] std::expected<std::string, std::string_view> plain_file_name(std::string_view typed);
 
 // Lists an absolute folder (resolved to its canonical path) with the files `mode`

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/local_time.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "regional_formats.hpp"
@@ -71,9 +72,9 @@ std::optional<std::string> ungrouped_digits(std::string_view integer, char own_s
     return digits;
 }
 
-// Reads up to `max_digits` ASCII digits (at least one); a year of many digits
-// only needs to be known as too large.
-bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits, int& value) {
+// Reads up to `max_digits` ASCII digits (at least one), counting them in `digits`; a year of
+// many digits only needs to be known as too large.
+bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits, int& value, std::size_t& digits) {
     const std::size_t start = pos;
     long long n = 0;
     while (pos < text.size() && pos - start < max_digits && text[pos] >= '0' && text[pos] <= '9') {
@@ -81,23 +82,34 @@ bool read_number(std::string_view text, std::size_t& pos, std::size_t max_digits
         ++pos;
     }
     value = static_cast<int>(n > 1'000'000 ? 1'000'001 : n);
+    digits = pos - start;
     return pos > start;
 }
 
-// strftime-style reading: %d and %m take one or two digits, %Y one or more, any
-// other pattern character must be there as written, and nothing may follow. A text in
-// the pattern is refused for its day, month or year; any other is not a date.
-std::expected<CalendarDate, DateFault> parse_with(std::string_view text, std::string_view pattern) {
+// How a pattern takes a year written short: read around today when of two digits (the
+// regional pattern, where a household writes "1/1/27"), or not at all (year-month-day, whose
+// "05-03-25" a French reader means as a day first).
+enum class ShortYear : std::uint8_t { read, not_a_date };
+
+// strftime-style reading: %d and %m take one or two digits, %Y four and more (or two, as
+// `short_year` says), any other pattern character must be there as written, and nothing may
+// follow. A year of two digits is the one of the hundred years around `today` that ends so
+// (`two_digit_year`); one of one or three digits says no year anyone means, and is refused.
+// A text in the pattern is refused for its day, month or year; any other is not a date.
+std::expected<CalendarDate, DateFault> parse_with(std::string_view text, std::string_view pattern, CalendarDate today,
+                                                  ShortYear short_year, bool* year_read_short = nullptr) {
     int day = 0;
     int month = 0;
     int year = 0;
+    std::size_t year_digits = 0;
     std::size_t pos = 0;
     for (std::size_t p = 0; p < pattern.size(); ++p) {
         if (pattern[p] == '%' && p + 1 < pattern.size()) {
             const char field = pattern[++p];
-            const bool ok = field == 'd'   ? read_number(text, pos, 2, day)
-                            : field == 'm' ? read_number(text, pos, 2, month)
-                                           : read_number(text, pos, std::string_view::npos, year);
+            std::size_t digits = 0;
+            const bool ok = field == 'd'   ? read_number(text, pos, 2, day, digits)
+                            : field == 'm' ? read_number(text, pos, 2, month, digits)
+                                           : read_number(text, pos, std::string_view::npos, year, year_digits);
             if (!ok) return std::unexpected(DateFault::not_a_date);
         } else {
             if (pos >= text.size() || text[pos] != pattern[p]) return std::unexpected(DateFault::not_a_date);
@@ -105,6 +117,10 @@ std::expected<CalendarDate, DateFault> parse_with(std::string_view text, std::st
         }
     }
     if (pos != text.size()) return std::unexpected(DateFault::not_a_date);
+    if (year_digits < 4 && short_year == ShortYear::not_a_date) return std::unexpected(DateFault::not_a_date);
+    if (year_digits == 1 || year_digits == 3) return std::unexpected(DateFault::partial_year);
+    if (year_digits == 2) year = two_digit_year(year, today);
+    if (year_read_short != nullptr) *year_read_short = year_digits == 2;
     if (year > CalendarDate::max_year || year < CalendarDate::min_year) {
         return std::unexpected(DateFault::year_out_of_range);
     }
@@ -136,14 +152,34 @@ std::string format_with(CalendarDate date, std::string_view pattern) {
 
 }  // namespace
 
-std::expected<CalendarDate, DateParseError> parse_user_date(std::string_view text) {
+int two_digit_year(int two_digits, CalendarDate today) {
+    const int this_year = today.year();
+    int year = this_year - this_year % 100 + two_digits;
+    if (year > this_year + 50) year -= 100;
+    if (year <= this_year - 50) year += 100;
+    return year;
+}
+
+std::expected<CalendarDate, DateParseError> parse_user_date(std::string_view text, CalendarDate today) {
     const std::string_view trimmed = domain::trim_whitespace(text);
-    const auto regional = parse_with(trimmed, regional_format(current_locale()).date_pattern);
+    const auto regional = parse_with(trimmed, regional_format(current_locale()).date_pattern, today, ShortYear::read);
     if (regional) return *regional;
-    const auto iso = parse_with(trimmed, "%Y-%m-%d");
+    const auto iso = parse_with(trimmed, "%Y-%m-%d", today, ShortYear::not_a_date);
     if (iso) return *iso;
     // A text in one of the patterns is refused for what that pattern reads wrong in it.
     return std::unexpected(DateParseError{regional.error() != DateFault::not_a_date ? regional.error() : iso.error()});
+}
+
+std::expected<CalendarDate, DateParseError> parse_user_date(std::string_view text) {
+    return parse_user_date(text, platform::local_today());
+}
+
+std::optional<std::string> short_year_in_full(std::string_view text) {
+    bool short_year = false;
+    const auto read = parse_with(domain::trim_whitespace(text), regional_format(current_locale()).date_pattern,
+                                 platform::local_today(), ShortYear::read, &short_year);
+    if (!read || !short_year) return std::nullopt;
+    return format_date(*read);
 }
 
 std::string date_example() { return format_date(*CalendarDate::from_ymd(2026, 12, 31)); }

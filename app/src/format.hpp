@@ -27,11 +27,13 @@ inline void set_current_locale(std::uint8_t index) noexcept { CURRENT_LOCALE.sto
 
 // What is wrong with a typed date that does not read: not written as a date (in the pattern
 // of CURRENT_LOCALE or as year-month-day), a day or month that does not exist ("31/02/2026",
-// "12/31/2026" in fr-FR), or a year outside 1..9999. The refusals say each in its own words.
+// "12/31/2026" in fr-FR), a year outside 1..9999, or a year of one or three digits
+// ("1/1/202", "1/1/7"), which no one means as it reads. The refusals say each in its own words.
 #define QUILLMOOR_DATE_FAULTS(VALUE) \
     VALUE(not_a_date, 0)             \
     VALUE(no_such_day, 1)            \
-    VALUE(year_out_of_range, 2)
+    VALUE(year_out_of_range, 2)      \
+    VALUE(partial_year, 3)
 enum class DateFault : std::uint8_t { QUILLMOOR_DATE_FAULTS(QUILLMOOR_ENUMERATOR) };
 
 struct DateParseError {
@@ -40,10 +42,22 @@ struct DateParseError {
 };
 
 // The one reader of every date the user types: trimmed text in the pattern of CURRENT_LOCALE
-// (day and month of one or two digits, year of one or more), else in "%Y-%m-%d"; the whole
-// text must be a real date. A text written in one of the two patterns is refused for its
-// day, month or year; any other for not being a date.
+// (day and month of one or two digits, year of two, or of four or more), else in "%Y-%m-%d";
+// the whole text must be a real date. A year of two digits is read as a household means it,
+// within the hundred years around today (`two_digit_year`). A text written in one of the two
+// patterns is refused for its day, month or year; any other for not being a date.
 [[nodiscard]] std::expected<domain::CalendarDate, DateParseError> parse_user_date(std::string_view text);
+// The same, with the day the two-digit years are read around.
+[[nodiscard]] std::expected<domain::CalendarDate, DateParseError> parse_user_date(std::string_view text,
+                                                                                  domain::CalendarDate today);
+// The year a two-digit year stands for: the one ending in those digits that is at most 50
+// years after `today`'s year and less than 50 before it, as spreadsheets read one ("27" in
+// 2027 is 2027, "80" is 1980).
+[[nodiscard]] int two_digit_year(int two_digits, domain::CalendarDate today);
+// A typed date that reads with its year of two digits, written in full in the regional format
+// ("1/1/27" as "01/01/2027"), so that the field shows the year it was read as; nothing for
+// any other text.
+[[nodiscard]] std::optional<std::string> short_year_in_full(std::string_view text);
 [[nodiscard]] std::optional<domain::CalendarDate> parse_user_date_opt(std::string_view text);
 
 // Which typed amounts a field takes: more than zero, zero or more, or any signed amount.

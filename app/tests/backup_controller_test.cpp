@@ -138,6 +138,9 @@ TEST(BackupTexts, TypedNamesAreTrimmedGivenTheExtensionOrRefused) {
         {"", "", missing},
         {"   ", "", missing},
         {"CON", "", bad_name},
+        // The extension alone would make a hidden file, which no chooser lists.
+        {".qmbackup", "", std::string{file_browser::file_name_hidden_text}},
+        {".copie", "", std::string{file_browser::file_name_hidden_text}},
     };
     for (const auto& [typed, stored, refusal] : cases) {
         SCOPED_TRACE(typed);

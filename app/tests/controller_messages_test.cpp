@@ -250,7 +250,8 @@ TEST(ControllerMessages, EveryFixedMessageOfTheStartupWindowIsOneItKnows) {
 // start-up window share their check: each window's table knows them.
 TEST(ControllerMessages, TheSharedFileNameRefusalsAreKnownToBothTables) {
     const std::string_view generic = startup_status_text("?", UiLanguageSlot::English);
-    for (const std::string_view text : {file_browser::file_name_missing_text, file_browser::file_name_invalid_text}) {
+    for (const std::string_view text : {file_browser::file_name_missing_text, file_browser::file_name_invalid_text,
+                                        file_browser::file_name_hidden_text}) {
         SCOPED_TRACE(text);
         EXPECT_NE(startup_status_text(text, UiLanguageSlot::English), generic);
         const std::string french{text};

@@ -5,14 +5,17 @@
 #include <QtCore/QString>
 
 #include <cstdint>
+#include <expected>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "regional_format.hpp"
 
 using quillmoor::app::format::AmountSign;
+using quillmoor::app::format::DateFault;
 using quillmoor::app::format::format_amount_for_field;
 using quillmoor::app::format::format_date;
 using quillmoor::app::format::format_day_month;
@@ -371,8 +374,9 @@ TEST_F(FormatTest, TypedDatesReadInTheFormatThenAsYearMonthDay) {
         {fr, "2025-03-05", date(2025, 3, 5)},
         {fr, "5/3/2025", date(2025, 3, 5)},
         {fr, "2025-3-5", date(2025, 3, 5)},
+        {fr, "25-3-5", std::nullopt},
         {fr, "29/02/2024", date(2024, 2, 29)},
-        {fr, "5/3/25", date(25, 3, 5)},
+        {fr, "5/3/0025", date(25, 3, 5)},
         {fr, "01/01/02025", date(2025, 1, 1)},
         {fr, "31/02/2025", std::nullopt},
         {fr, "29/02/2025", std::nullopt},
@@ -405,6 +409,58 @@ TEST_F(FormatTest, TypedDatesReadInTheFormatThenAsYearMonthDay) {
             EXPECT_EQ(*parsed, *c.expected) << c.text;
         }
         EXPECT_EQ(parse_user_date_opt(c.text), c.expected) << c.text << " " << int{c.locale};
+    }
+}
+
+// A year of two digits is the one the household means, within the hundred years around
+// today; one of one or three digits is refused, in every regional format and as
+// year-month-day.
+TEST_F(FormatTest, ATwoDigitYearIsReadAroundToday) {
+    struct Case {
+        std::uint8_t locale;
+        const char* text;
+        CalendarDate today;
+        std::expected<CalendarDate, DateFault> expected;
+    };
+    const CalendarDate today = date(2027, 1, 2);
+    const auto refused = [](DateFault fault) { return std::unexpected(fault); };
+    const std::vector<Case> cases{
+        {fr, "1/1/27", today, date(2027, 1, 1)},
+        {en, "1/1/27", today, date(2027, 1, 1)},
+        {en, "12/31/26", today, date(2026, 12, 31)},
+        {es, "15/6/80", today, date(1980, 6, 15)},
+        {pt, "29/02/28", today, date(2028, 2, 29)},
+        {de, "1.1.27", today, date(2027, 1, 1)},
+        {de, "31.12.99", today, date(1999, 12, 31)},
+        // Fifty years ahead is the last year read forward; the next is a century back.
+        {fr, "01/01/77", today, date(2077, 1, 1)},
+        {fr, "01/01/78", today, date(1978, 1, 1)},
+        {fr, "01/01/00", today, date(2000, 1, 1)},
+        {fr, "01/01/30", date(2090, 6, 1), date(2130, 1, 1)},
+        {fr, "01/01/41", date(2090, 6, 1), date(2041, 1, 1)},
+        {fr, "01/01/40", date(2090, 6, 1), date(2140, 1, 1)},
+        // A day that the year read does not hold.
+        {de, "29.2.27", today, refused(DateFault::no_such_day)},
+        {fr, "1/1/7", today, refused(DateFault::partial_year)},
+        {en, "1/1/202", today, refused(DateFault::partial_year)},
+        {de, "1.1.202", today, refused(DateFault::partial_year)},
+        // Year-month-day takes the year whole: "05-03-25" is no day first.
+        {fr, "202-01-01", today, refused(DateFault::not_a_date)},
+        {fr, "05-03-25", today, refused(DateFault::not_a_date)},
+        {fr, "0027-01-01", today, date(27, 1, 1)},
+        // Four digits are the year as written.
+        {fr, "15/6/2026", today, date(2026, 6, 15)},
+        {fr, "01/01/0027", today, date(27, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        set_current_locale(c.locale);
+        const auto read = parse_user_date(c.text, c.today);
+        ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text << " in format " << int{c.locale};
+        if (read) {
+            EXPECT_EQ(*read, *c.expected) << c.text << " in format " << int{c.locale};
+        } else {
+            EXPECT_EQ(read.error().fault, c.expected.error()) << c.text << " in format " << int{c.locale};
+        }
     }
 }
 

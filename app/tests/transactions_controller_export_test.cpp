@@ -217,7 +217,9 @@ TEST_F(TransactionsExportTest, TheNameIsOnePlainCsvFileNameOfTheFolder) {
         {"relevé", "relevé.csv"},
         {"  mars.csv  ", "mars.csv"},
         {"Mars.CSV", "Mars.CSV"},
-        {".csv", ".csv.csv"},
+        // The extension alone, or any name after a dot, would make a hidden file.
+        {".csv", std::nullopt, file_browser::file_name_hidden_text},
+        {" .mars.csv", std::nullopt, file_browser::file_name_hidden_text},
         {"mars.2024.csv", "mars.2024.csv"},
         {"", std::nullopt, texts::export_name_missing_text},
         {"   ", std::nullopt, texts::export_name_missing_text},

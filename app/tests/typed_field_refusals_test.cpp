@@ -146,6 +146,9 @@ std::vector<Row> rows() {
         date_row("occurrence_due_date", "abc", fr, L::French, DateFault::not_a_date),
         date_row("occurrence_due_date", "31/02/2026", en, L::English, DateFault::no_such_day),
         date_row("occurrence_due_date", "0000-01-01", de, L::German, DateFault::year_out_of_range),
+        date_row("transaction_date", "1/1/202", fr, L::French, DateFault::partial_year),
+        date_row("loan_change_date", "1.1.7", de, L::German, DateFault::partial_year),
+        date_row("statement_date", "12/31/026", en, L::English, DateFault::partial_year),
     };
 }
 
@@ -610,9 +613,13 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
         const auto found = probed.find(rule.id);
         ASSERT_NE(found, probed.end()) << rule.id << ": no form to type in";
         for (const DateFault fault : common::date_faults) {
-            const char* typed = fault == DateFault::not_a_date    ? "abc"
-                                : fault == DateFault::no_such_day ? "31/02/2026"
-                                                                  : "0000-01-01";
+            const char* typed = "abc";
+            switch (fault) {
+            case DateFault::not_a_date: typed = "abc"; break;
+            case DateFault::no_such_day: typed = "31/02/2026"; break;
+            case DateFault::year_out_of_range: typed = "0000-01-01"; break;
+            case DateFault::partial_year: typed = "1/1/202"; break;
+            }
             SCOPED_TRACE(std::string{rule.id} + " [" + typed + "]");
             const Shown shown = found->second.probe(QString::fromUtf8(typed), DataLanguage::French);
             EXPECT_EQ(shown.words, common::date_fault_refusal(rule.field, fault, DataLanguage::French));
@@ -621,8 +628,9 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
         }
     }
     // Every amount field takes none of the four writings every rule refuses, every date field
-    // none of the three.
-    EXPECT_GE(checked, 4 * common::amount_field_rules.size() + 3 * common::date_field_rules.size());
+    // none of its kinds.
+    EXPECT_GE(checked,
+              4 * common::amount_field_rules.size() + common::date_faults.size() * common::date_field_rules.size());
 }
 
 }  // namespace

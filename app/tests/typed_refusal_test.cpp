@@ -198,6 +198,8 @@ TEST_F(TypedRefusalTest, TheDateReaderTellsWhatIsWrongWithTheWriting) {
         {de, "31.02.2026", DateFault::no_such_day},
         {fr, "05/03/99999", DateFault::year_out_of_range},
         {fr, "0000-01-01", DateFault::year_out_of_range},
+        {fr, "1/1/202", DateFault::partial_year},
+        {de, "1.1.7", DateFault::partial_year},
     };
     std::set<DateFault> pressed;
     for (const Case& c : cases) {
@@ -244,7 +246,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
          {{DateFault::not_a_date, "Saisissez une date valide, par exemple 31/12/2026."},
           {DateFault::no_such_day, "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
           {DateFault::year_out_of_range,
-           "L’année doit être comprise entre 1 et 9999 ; saisissez par exemple 31/12/2026."}}},
+           "L’année doit être comprise entre 1 et 9999 ; saisissez par exemple 31/12/2026."},
+          {DateFault::partial_year, "Saisissez l’année sur deux ou quatre chiffres, par exemple 31/12/2026."}}},
         {en,
          DataLanguage::English,
          {{AmountFault::not_a_number, "This is not a valid amount: write it, for example, as 1,234.56."},
@@ -261,7 +264,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::too_large, "This amount is too large: it cannot exceed 92,233,720,368,547,758.07."}},
          {{DateFault::not_a_date, "Enter a valid date, for example 12/31/2026."},
           {DateFault::no_such_day, "This day does not exist in the calendar; enter, for example, 12/31/2026."},
-          {DateFault::year_out_of_range, "The year must be between 1 and 9999; enter, for example, 12/31/2026."}}},
+          {DateFault::year_out_of_range, "The year must be between 1 and 9999; enter, for example, 12/31/2026."},
+          {DateFault::partial_year, "Enter the year with two or four digits, for example 12/31/2026."}}},
         {de,
          DataLanguage::German,
          {{AmountFault::not_a_number, "Das ist kein gültiger Betrag: Schreiben Sie ihn zum Beispiel so: 1.234,56."},
@@ -282,7 +286,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
          {{DateFault::not_a_date, "Geben Sie ein gültiges Datum ein, zum Beispiel 31.12.2026."},
           {DateFault::no_such_day, "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31.12.2026 ein."},
           {DateFault::year_out_of_range,
-           "Das Jahr muss zwischen 1 und 9999 liegen; geben Sie zum Beispiel 31.12.2026 ein."}}},
+           "Das Jahr muss zwischen 1 und 9999 liegen; geben Sie zum Beispiel 31.12.2026 ein."},
+          {DateFault::partial_year, "Geben Sie das Jahr zwei- oder vierstellig ein, zum Beispiel 31.12.2026."}}},
     };
     for (const Words& words : table) {
         format::set_current_locale(words.locale);

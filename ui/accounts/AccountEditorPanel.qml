@@ -351,9 +351,9 @@ Rectangle {
                     objectName: "owner_" + owner.index
                     width: form.width
                     text: owner.model.name
-                    // The row is updated in place: a Binding keeps following it after a click.
-                    Binding on checked { value: owner.model.selected }
-                    onToggled: root.page.toggle_owner(owner.model.id)
+                    // The row is updated in place: the box follows it after a tick.
+                    held: owner.model.selected
+                    onTicked: root.page.toggle_owner(owner.model.id)
                     Accessible.name: owner.model.name
                 }
                 // qmllint enable unqualified

@@ -187,8 +187,8 @@ Column {
             width: root.width
             text: owner.model.name
             // The row is updated in place: a Binding keeps following it after a click.
-            Binding on checked { value: owner.model.selected }
-            onToggled: root.page.toggle_owner(owner.model.id)
+            held: owner.model.selected
+            onTicked: root.page.toggle_owner(owner.model.id)
             Accessible.name: owner.model.name
         }
         // qmllint enable unqualified

@@ -210,8 +210,8 @@ Column {
         enabled: form.inputs_enabled
         text: form.revision_mode ? qsTr("Activer l’échéance mensuelle")
                                  : qsTr("Créer automatiquement l’échéance mensuelle")
-        Binding on checked { value: form.linked_payment_enabled }
-        onToggled: form.linked_payment_enabled = linked_payment.checked
+        held: form.linked_payment_enabled
+        onTicked: (checked) => { form.linked_payment_enabled = checked }
         contentItem: Text {
             leftPadding: linked_payment.indicator.width + linked_payment.spacing
             text: linked_payment.text

@@ -288,8 +288,8 @@ Rectangle {
             FormCheckBox {
                 objectName: "editor_active"
                 text: qsTr("Active")
-                checked: root.screen.rule_active
-                onToggled: root.screen.rule_active = checked
+                held: root.screen.rule_active
+                onTicked: (checked) => { root.screen.rule_active = checked }
             }
             Text {
                 objectName: "editor_change_note"

@@ -99,10 +99,9 @@ Column {
             width: first_row.cells[1].width
             height: date_format_choice.implicitHeight
             text: qsTr("En-tête")
-            checked: root.import_has_header
-            onToggled: {
-                root.import_has_header = header_box.checked
-                header_box.checked = Qt.binding(() => root.import_has_header)
+            held: root.import_has_header
+            onTicked: (checked) => {
+                root.import_has_header = checked
                 root.options_changed()
             }
         }

@@ -4,8 +4,9 @@ import Quillmoor
 import "field_caption.js" as FieldCaption
 
 // The one-line date input of every form: the date is the text the user types, never
-// checked or reformatted here (whoever reads it parses it), and a calendar button opens a
-// month popup under the field whose picked day is written in the regional format.
+// checked here (whoever reads it parses it), and a calendar button opens a month popup under
+// the field whose picked day is written in the regional format. A year typed with two digits
+// is written in full as the keyboard leaves the field, so the user sees the year it is read as.
 Rectangle {
     id: root
 
@@ -34,7 +35,8 @@ Rectangle {
     }
     property var displayed_month: ({ title: "", days: [], month: 0, year: 0 })
     property QQC.Popup popup_handle: null
-    // True while a picked day is written, which raises `edited` once, not per edit step.
+    // True while the field writes its own text (a picked day, a year in full), which raises
+    // `edited` once, not per edit step.
     property bool writing_picked_day: false
 
     // A date that runs an action of its own on Return (a search by date inside a form) sets
@@ -82,12 +84,25 @@ Rectangle {
         // Written as an edit of the line edit, not assigned: an assignment would drop the
         // binding a form puts on `text`, and a value the form sets later (another record
         // opened) would no longer reach the field.
-        root.writing_picked_day = true
-        line_edit.remove(0, line_edit.length)
-        line_edit.insert(0, picked)
-        root.writing_picked_day = false
+        root.write_over(picked)
         root.close_calendar()
         root.edited()
+    }
+
+    function write_over(text) {
+        root.writing_picked_day = true
+        line_edit.remove(0, line_edit.length)
+        line_edit.insert(0, text)
+        root.writing_picked_day = false
+    }
+
+    // "1/1/27" becomes "01/01/2027": the field says which century the program read.
+    function write_year_in_full() {
+        const full = CalendarSupport.written_in_full(line_edit.text)
+        if (full.length > 0 && full !== line_edit.text) {
+            root.write_over(full)
+            root.edited()
+        }
     }
 
     // The calendar, closing while it has the keys, hands them back to the typed date.
@@ -122,6 +137,11 @@ Rectangle {
             }
         }
         onAccepted: root.accepted()
+        onActiveFocusChanged: {
+            if (!activeFocus) {
+                root.write_year_in_full()
+            }
+        }
 
         readonly property HeardDescription heard_description: HeardDescription {
             field: line_edit

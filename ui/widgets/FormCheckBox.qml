@@ -14,6 +14,19 @@ QQC.CheckBox {
     property string refusal: ""
     Accessible.description: root.refusal
 
+    // What the form holds for the box, which the box shows. A form reads the box from its
+    // state, never from a click: `ticked` says the state moved away from what the form holds,
+    // however it moved (a click, Space, or the Toggle or Press of a screen reader or a switch
+    // tool, which set the state without a click), and the form takes `checked`.
+    property bool held: false
+    signal ticked(bool checked)
+    Binding on checked { value: root.held }
+    onCheckedChanged: {
+        if (root.checked !== root.held) {
+            root.ticked(root.checked)
+        }
+    }
+
     indicator: Rectangle {
         objectName: "check_frame"
         implicitWidth: 16

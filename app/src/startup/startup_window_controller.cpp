@@ -221,8 +221,7 @@ std::expected<std::string, std::string_view> data_file_name(const QString& typed
     auto plain = file_browser::plain_file_name(std_text(typed));
     if (!plain) return std::unexpected(plain.error());
     std::string name = std::move(*plain);
-    const auto dot = name.find('.', 1);
-    if (dot == std::string::npos) name += ".sqlite";
+    if (name.find('.') == std::string::npos) name += ".sqlite";
     std::string extension = name.substr(name.rfind('.') + 1);
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (extension != "sqlite" && extension != "db") return std::unexpected(bad_extension_text);

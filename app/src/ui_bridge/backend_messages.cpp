@@ -914,6 +914,7 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .de = "Die Benutzer können nicht aktualisiert werden. Versuchen Sie es erneut."},
     file_name_invalid_message,
     file_name_missing_message,
+    file_name_hidden_message,
     {.fr = "Impossible d’enregistrer les préférences.",
      .en = "Unable to save preferences.",
      .es = "No se pueden guardar las preferencias.",

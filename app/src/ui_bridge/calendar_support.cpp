@@ -24,6 +24,12 @@ void CalendarSupport::on_month_view_for_date(ForDate handler) {
     emit callbacks_changed();
 }
 
+void CalendarSupport::on_written_in_full(InFull handler) { in_full_ = std::move(handler); }
+
+QString CalendarSupport::written_in_full(const QString& date_text) const {
+    return in_full_ ? in_full_(date_text) : QString();
+}
+
 QVariantMap CalendarSupport::month_view_for_month(int year, int month) const {
     return for_month_ ? for_month_(year, month) : empty_view();
 }

@@ -21,6 +21,7 @@ class CalendarSupport : public QObject {
 public:
     using ForMonth = std::function<QVariantMap(int year, int month)>;
     using ForDate = std::function<QVariantMap(const QString& date_text)>;
+    using InFull = std::function<QString(const QString& date_text)>;
 
     explicit CalendarSupport(QObject* parent);
 
@@ -29,9 +30,13 @@ public:
     // Installing both handlers tells the bindings that used the callbacks to ask again.
     void on_month_view_for_month(ForMonth handler);
     void on_month_view_for_date(ForDate handler);
+    void on_written_in_full(InFull handler);
 
     Q_INVOKABLE QVariantMap month_view_for_month(int year, int month) const;
     Q_INVOKABLE QVariantMap month_view_for_date(const QString& date_text) const;
+    // A typed date whose year was written short, as the program reads it, in full; "" for
+    // any other text (the field keeps what was typed).
+    Q_INVOKABLE QString written_in_full(const QString& date_text) const;
 
     [[nodiscard]] static QVariantMap empty_view();
 
@@ -41,6 +46,7 @@ signals:
 private:
     ForMonth for_month_;
     ForDate for_date_;
+    InFull in_full_;
 };
 
 }  // namespace quillmoor::app

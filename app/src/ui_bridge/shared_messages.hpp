@@ -32,6 +32,16 @@ inline constexpr MessageTranslation file_name_missing_message{.fr = "Saisissez u
                                                               .es = "Introduzca un nombre de archivo.",
                                                               .pt = "Introduza um nome de ficheiro.",
                                                               .de = "Geben Sie einen Dateinamen ein."};
+// A name that starts with a dot (".sqlite", the extension alone) makes a hidden file: the
+// choosers would no longer list it, and the household would lose its way back to it.
+inline constexpr MessageTranslation file_name_hidden_message{
+    .fr = "Ce nom cacherait le fichier : commencez-le par une lettre ou un chiffre, pas par un point.",
+    .en = "This name would hide the file: start it with a letter or a digit, not a dot.",
+    .es = "Este nombre ocultaría el archivo: empiécelo con una letra o una cifra, no con un punto.",
+    .pt = "Este nome ocultaria o ficheiro: comece-o por uma letra ou um algarismo, não por um ponto.",
+    .de =
+        "Dieser Name würde die Datei verbergen: Beginnen Sie ihn mit einem Buchstaben oder einer Ziffer, nicht mit "
+        "einem Punkt."};
 // A restore or an export refuses a name already taken rather than write over it.
 inline constexpr MessageTranslation file_exists_message{
     .fr = "Ce fichier existe déjà. Choisissez un autre nom.",
@@ -55,7 +65,7 @@ inline constexpr MessageTranslation data_file_in_use_message{
 
 // The refusals above, for the test that both windows translate each alike.
 inline constexpr const MessageTranslation* shared_file_refusals[] = {
-    &folder_unreadable_message, &file_name_invalid_message,   &file_name_missing_message,
+    &folder_unreadable_message, &file_name_invalid_message,   &file_name_missing_message, &file_name_hidden_message,
     &file_exists_message,       &data_file_read_only_message, &data_file_in_use_message};
 
 }  // namespace quillmoor::app

@@ -10,7 +10,7 @@ namespace quillmoor::app {
 
 namespace {
 
-constexpr std::array<MessageTranslation, 21> known_messages{{
+constexpr std::array<MessageTranslation, 22> known_messages{{
     {.fr = "Le fichier de données précédemment utilisé est introuvable.",
      .en = "The previously used data file cannot be found.",
      .es = "No se encuentra el archivo de datos usado anteriormente.",
@@ -24,6 +24,7 @@ constexpr std::array<MessageTranslation, 21> known_messages{{
     folder_unreadable_message,
     file_name_invalid_message,
     file_name_missing_message,
+    file_name_hidden_message,
     {.fr = "Utilisez l’extension .sqlite ou .db.",
      .en = "Use the .sqlite or .db extension.",
      .es = "Use la extensión .sqlite o .db.",

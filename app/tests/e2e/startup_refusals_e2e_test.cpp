@@ -129,6 +129,10 @@ std::vector<StartRow> startup_rows() {
         {chooser_row("data file name with a path", "file_name", step({"type", input, "a/b"}), step({"key", "Return"}),
                      mend),
          "Choisissez un nom de fichier simple, sans chemin."},
+        // The extension alone would make a hidden file, which the chooser would not list.
+        {chooser_row("data file name of the extension alone", "file_name", step({"type", input, ".sqlite"}),
+                     step({"key", "Return"}), mend),
+         "Ce nom cacherait le fichier : commencez-le par une lettre ou un chiffre, pas par un point."},
         {chooser_row("data file name of another extension", "file_name", step({"type", input, "notes.txt"}), confirm,
                      mend),
          "Utilisez l’extension .sqlite ou .db."},

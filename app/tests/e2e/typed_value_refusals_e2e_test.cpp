@@ -86,6 +86,7 @@ Writing date(DateFault fault) {
     case DateFault::not_a_date: return {"abc", "abc", {}, fault};
     case DateFault::no_such_day: return {"31/02/2026", "31.02.2026", {}, fault};
     case DateFault::year_out_of_range: return {"0000-01-01", "0000-01-01", {}, fault};
+    case DateFault::partial_year: return {"1/1/202", "1.1.202", {}, fault};
     }
     return {"", "", {}, fault};
 }
@@ -340,7 +341,8 @@ std::map<std::string_view, std::string_view> unreached() {
             {"loan_valuation_date", simple_form}};
 }
 
-// The wrong writings typed in each field: every kind at least once across the fields, the
+// The wrong writings typed in each field: every kind at least once across the fields (a year
+// written short in one date of each form, where it would once have been read as the year 202), the
 // kinds the old refusals misnamed among them (a grouping told as an invalid balance, a rule's
 // amount and a statement's date without an example).
 std::map<std::string_view, std::vector<Writing>> writings() {
@@ -348,29 +350,29 @@ std::map<std::string_view, std::vector<Writing>> writings() {
     using D = DateFault;
     return {
         {"transaction_amount", {amount(A::other_grouping), amount(A::sign), amount(A::too_large)}},
-        {"transaction_date", {date(D::no_such_day)}},
+        {"transaction_date", {date(D::no_such_day), date(D::partial_year)}},
         {"transfer_amount", {amount(A::missing), amount(A::zero)}},
-        {"transfer_date", {date(D::year_out_of_range)}},
+        {"transfer_date", {date(D::year_out_of_range), date(D::partial_year)}},
         {"account_opening_balance",
          {amount(A::other_grouping), amount(A::not_a_number), amount(A::trailing_minus), amount(A::currency_mark),
           amount(A::spaced_sign)}},
         {"statement_balance",
          {amount(A::other_grouping), amount(A::trailing_minus), amount(A::currency_mark), amount(A::spaced_sign)}},
-        {"statement_date", {date(D::no_such_day)}},
+        {"statement_date", {date(D::no_such_day), date(D::partial_year)}},
         {"rule_amount", {amount(A::not_a_number), amount(A::zero)}},
         {"rule_start_date", {date(D::no_such_day)}},
-        {"rule_end_date", {date(D::not_a_date)}},
+        {"rule_end_date", {date(D::not_a_date), date(D::partial_year)}},
         {"budget_line_amount", {amount(A::not_a_number), amount(A::third_decimal)}},
         {"asset_acquisition_cost", {amount(A::sign)}},
-        {"asset_acquisition_date", {date(D::no_such_day)}},
+        {"asset_acquisition_date", {date(D::no_such_day), date(D::partial_year)}},
         {"asset_initial_value", {amount(A::third_decimal)}},
         {"asset_valuation_date", {date(D::not_a_date)}},
         {"debt_initial_amount", {amount(A::zero)}},
-        {"debt_start_date", {date(D::year_out_of_range)}},
+        {"debt_start_date", {date(D::year_out_of_range), date(D::partial_year)}},
         {"asset_valuation_value", {amount(A::zero)}},
-        {"asset_new_valuation_date", {date(D::no_such_day)}},
+        {"asset_new_valuation_date", {date(D::no_such_day), date(D::partial_year)}},
         {"debt_valuation_amount", {amount(A::sign)}},
-        {"debt_valuation_date", {date(D::not_a_date)}},
+        {"debt_valuation_date", {date(D::not_a_date), date(D::partial_year)}},
         {"payment_principal", {amount(A::other_grouping)}},
         {"payment_interest", {amount(A::not_a_number)}},
         {"payment_insurance", {amount(A::sign)}},
@@ -379,13 +381,13 @@ std::map<std::string_view, std::vector<Writing>> writings() {
         {"loan_insurance_amount", {amount(A::sign)}},
         {"loan_insurance_schedule", {amount(A::other_grouping)}},
         {"loan_first_interest", {amount(A::too_large)}},
-        {"loan_start_date", {date(D::no_such_day)}},
+        {"loan_start_date", {date(D::no_such_day), date(D::partial_year)}},
         {"loan_reference_date", {date(D::no_such_day)}},
         {"loan_first_installment", {date(D::not_a_date)}},
-        {"loan_change_date", {date(D::not_a_date)}},
+        {"loan_change_date", {date(D::not_a_date), date(D::partial_year)}},
         {"loan_interest_start", {date(D::year_out_of_range)}},
         {"split_line_amount", {amount(A::not_a_number), amount(A::zero), amount(A::other_grouping)}},
-        {"occurrence_due_date", {date(D::no_such_day), date(D::not_a_date)}},
+        {"occurrence_due_date", {date(D::no_such_day), date(D::not_a_date), date(D::partial_year)}},
     };
 }
 

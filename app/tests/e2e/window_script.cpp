@@ -685,6 +685,34 @@ private:
             for (int i = 1; i < times; ++i) click_at_centre(view, *item);
             return acted();
         }
+        if (verb == QLatin1String("act")) {
+            QQuickItem* const item = usable(field.value(1));
+            if (item == nullptr) return Outcome::waiting;
+            // As a screen reader or a switch tool acts: through the element's own action,
+            // with no click and no key.
+            if (!QAccessible::isActive()) QAccessible::setActive(true);
+            QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(item);
+            QAccessibleActionInterface* const actions = element != nullptr ? element->actionInterface() : nullptr;
+            const QString action = field.value(2) == QLatin1String("Toggle")
+                                       ? QAccessibleActionInterface::toggleAction()
+                                       : QAccessibleActionInterface::pressAction();
+            if (actions == nullptr || !actions->actionNames().contains(action)) {
+                return failed(QStringLiteral("the item offers no action ") + action);
+            }
+            actions->doAction(action);
+            return acted();
+        }
+        if (verb == QLatin1String("boxes")) {
+            QQuickItem* const form = find_item(view, field.value(2));
+            if (form == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+            testing::for_each_shown_item(form, [&](QQuickItem& item) {
+                if (!item.inherits("QQuickCheckBox") && !item.inherits("QQuickRadioButton")) return;
+                report_(QStringLiteral("box|%1|%2|%3|%4")
+                            .arg(field.value(1), item.objectName(), text_of(item.property("checked")),
+                                 item.property("text").toString()));
+            });
+            return Outcome::done;
+        }
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));

@@ -17,6 +17,10 @@
 //                                answered the first (the main window's <property>, or an
 //                                item's written <path>:<property>, changed), as under the hand of a user whose program
 //                                answers quickly; the step fails when it never changes
+//   act <path> <Toggle|Press>    runs the item's accessible action, as a screen reader or a
+//                                switch tool does: no click, no key
+//   boxes <label> <path>         "box|<label>|<objectName>|<checked>|<text>" for each shown check box
+//                                or radio button inside the item at <path>
 //   type <path> <text>           click the field, select all, type the text
 //   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
 //   key <name>                   Escape, Return, Tab, Up, Down, Left, Right, Home, End

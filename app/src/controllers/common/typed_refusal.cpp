@@ -60,6 +60,12 @@ constexpr LanguageTable year_range_texts{
     .es = "El año debe estar entre 1 y 9999; introduzca, por ejemplo, {example}.",
     .pt = "O ano deve estar entre 1 e 9999; introduza, por exemplo, {example}.",
     .de = "Das Jahr muss zwischen 1 und 9999 liegen; geben Sie zum Beispiel {example} ein."};
+constexpr LanguageTable partial_year_texts{
+    .fr = "Saisissez l’année sur deux ou quatre chiffres, par exemple {example}.",
+    .en = "Enter the year with two or four digits, for example {example}.",
+    .es = "Introduzca el año con dos o cuatro cifras, por ejemplo {example}.",
+    .pt = "Introduza o ano com dois ou quatro algarismos, por exemplo {example}.",
+    .de = "Geben Sie das Jahr zwei- oder vierstellig ein, zum Beispiel {example}."};
 
 // The dates' own sentences for a text that is no date.
 constexpr LanguageTable statement_date_texts{
@@ -287,10 +293,10 @@ std::string date_sentence(DateField field, DateFault fault, DataLanguage languag
         const LanguageTable* own = own_sentence(field);
         return std::string{pick_language(own != nullptr ? *own : valid_date_texts, language)};
     }
-    return after_name(
-        name_of(field),
-        std::string{pick_language(fault == DateFault::no_such_day ? no_such_day_texts : year_range_texts, language)},
-        language);
+    const LanguageTable& sentence = fault == DateFault::no_such_day    ? no_such_day_texts
+                                    : fault == DateFault::partial_year ? partial_year_texts
+                                                                       : year_range_texts;
+    return after_name(name_of(field), std::string{pick_language(sentence, language)}, language);
 }
 
 // The same for an amount: the field's own sentence, else the kind's after the field's name.

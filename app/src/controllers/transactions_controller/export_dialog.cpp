@@ -41,8 +41,7 @@ std::expected<std::string, std::string_view> export_file_name(std::string_view t
     auto plain = file_browser::plain_file_name(typed);
     if (!plain) return plain;
     std::string name = std::move(*plain);
-    // A name whose only dot is its first character (".csv") has no extension.
-    if (name.find('.', 1) == std::string::npos) name += ".csv";
+    if (name.find('.') == std::string::npos) name += ".csv";
     if (!is_csv(std::string_view{name}.substr(name.rfind('.') + 1))) return std::unexpected(export_extension_text);
     return name;
 }

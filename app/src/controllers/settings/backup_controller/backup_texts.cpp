@@ -99,7 +99,7 @@ std::expected<std::string, std::string_view> checked_backup_name(std::string_vie
     auto plain = file_browser::plain_file_name(typed);
     if (!plain) return plain;
     std::string name = std::move(*plain);
-    if (name.find('.', 1) == std::string::npos) name += backup_extension;
+    if (name.find('.') == std::string::npos) name += backup_extension;
     std::string extension = name.substr(name.rfind('.'));
     for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     if (extension != backup_extension) return std::unexpected(bad_extension_text);
