@@ -1,11 +1,16 @@
 // A check box ticked or unticked as a screen reader or a switch tool does it (its accessible
 // Toggle or Press, no click and no key) is saved as it shows: from a new data file with two
-// persons, every check box of the forms listed here is acted on that way, the form saved, and
-// the data file read back. Each form's boxes are found in the form as it shows, so a box added
-// to a listed form without a row here fails.
+// persons, every check box of the program's forms is acted on that way, the form saved, and
+// the data file read back. The boxes are read from the program's own QML sources and each
+// form's boxes as it shows, so a box added without a row here fails; the theme tiles, the
+// program's radio buttons, answer their actions the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,8 +29,38 @@ protected:
         EndToEndTest::SetUp();
         use_screen(1920, 1080);
         data_file_ = make_known_data_file();
+        // A bank's file without a header, in the folder the import's chooser opens on.
+        files_ = root() / "files";
+        fs::create_directories(files_);
+        std::ofstream(files_ / "sans-entete.csv") << "05/03/2026;Pain;-12,50\n06/03/2026;Cinema;-9,00\n";
     }
+    std::vector<std::string> chooser_folder() const { return {"USERPROFILE=" + files_.string()}; }
+    fs::path files_;
 };
+
+// The check boxes the program's QML declares, by the objectName each is given (an owner's
+// box by the name before its index).
+std::set<std::string> declared_boxes() {
+    std::set<std::string> names;
+    const std::regex box(R"((^|:)\s*(FormCheckBox|OwnerCheckBox)\s*\{)");
+    const std::regex named(R"re(^\s*objectName:\s*"([a-z_]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(QUILLMOOR_UI_SOURCE_DIR)) {
+        if (entry.path().extension() != ".qml" || entry.path().string().find("/tests/") != std::string::npos) continue;
+        std::ifstream in(entry.path());
+        bool in_box = false;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, box)) in_box = true;
+            std::smatch found;
+            if (in_box && std::regex_search(line, found, named)) {
+                std::string name = found[1];
+                if (name.ends_with('_')) name.pop_back();
+                names.insert(name);
+                in_box = false;
+            }
+        }
+    }
+    return names;
+}
 
 // A form with check boxes: how it opens with what else it needs typed, its frame, the boxes
 // acted on (each by the action named) and the save that ends it.
@@ -45,6 +80,15 @@ std::string second_person() {
            step({"wait", "add_person_form_open", "true"}) + step({"type", "add_user_form/name_field", "Bruno"}) +
            step({"click", "add_user_form/confirm_button"}) + step({"wait", "add_person_form_open", "false"}) +
            step({"wait", "persons", "2"});
+}
+
+// The boxes no form of a new data file reaches, and why.
+const std::map<std::string, std::string>& unreached_boxes() {
+    static const std::map<std::string, std::string> unreached{
+        {"linked_payment_box",
+         "the simple terms' form shows only for a stored loan without a history of terms, which the program "
+         "no longer makes"}};
+    return unreached;
 }
 
 std::vector<TickedForm> ticked_forms() {
@@ -100,6 +144,19 @@ std::vector<TickedForm> ticked_forms() {
          .save = step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
                  step({"wait", "recurring_busy", "false"}),
          .boxes = {"editor_active"}},
+        // The import's header, ticked by Toggle for a file read without one: the preview reads
+        // its first line as the header, as the box says.
+        {.name = "import",
+         .open = step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
+                 step({"wait_item", "import_card/card"}) + step({"click", "choose_button"}) +
+                 step({"wait", "csv_chooser_open", "true"}) +
+                 step({"click", "csv_chooser/listing/*@name=sans-entete.csv"}) +
+                 step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
+                 step({"wait", "import_has_header", "false"}),
+         .frame = "import_card",
+         .acts = {{"header_check", "Toggle"}},
+         .save = step({"wait", "import_has_header", "true"}),
+         .boxes = {"header_check"}},
     };
 }
 
@@ -120,7 +177,12 @@ TEST_F(AccessibleTicksTest, EveryBoxActedOnIsSavedAsItShows) {
         for (const auto& [box, action] : form.acts) script += step({"act", box, action});
         script += step({"boxes", form.name, form.frame}) + form.save;
     }
-    const auto lines = run_script(script);
+    const auto lines = run_script(script, chooser_folder());
+
+    std::set<std::string> walked;
+    for (const auto& [box, why] : unreached_boxes()) walked.insert(box);
+    for (const TickedForm& form : ticked_forms()) walked.insert(form.boxes.begin(), form.boxes.end());
+    EXPECT_EQ(walked, declared_boxes()) << "a check box the program declares has no row here";
 
     for (const TickedForm& form : ticked_forms()) {
         SCOPED_TRACE(form.name);
@@ -168,6 +230,17 @@ TEST_F(AccessibleTicksTest, EveryBoxActedOnIsSavedAsItShows) {
     EXPECT_EQ(stored("SELECT p.display_name FROM liability_owners o JOIN persons p ON p.id = o.person_id"),
               shown_owners("new debt"));
     EXPECT_EQ(stored("SELECT active FROM recurring_rules"), (std::vector<std::string>{"0"}));
+}
+
+// A theme tile chosen by its accessible Press or Toggle is the theme shown and kept.
+TEST_F(AccessibleTicksTest, EveryThemeTileAnswersItsActions) {
+    const std::string tiles = "appearance_section/theme_tile_";
+    const std::string script = first_user_steps() + step({"click", "nav_settings"}) +
+                               step({"click", "settings_tab_5"}) + step({"wait_item", tiles + "4"}) +
+                               step({"act", tiles + "1/focus_scope", "Press"}) + step({"wait", "theme_index", "1"}) +
+                               step({"act", tiles + "4/focus_scope", "Toggle"}) + step({"wait", "theme_index", "4"}) +
+                               step({"wait_item", tiles + "4", "selected", "true"});
+    run_script(script);
 }
 
 }  // namespace
