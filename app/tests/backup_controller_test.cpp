@@ -369,6 +369,8 @@ TEST_F(BackupControllerTest, AManualBackupIsWrittenIntoTheShownFolderAndSummaris
     window().create_backup("ma copie.qmbackup");
     runner().run_until_idle();
     EXPECT_EQ(status(), message_of(BackupErrorKind::DestinationExists));
+    // Said of the name typed: the name field hears it as its description.
+    EXPECT_EQ(window().get_backup_refused_field(), static_cast<int>(texts::RefusedField::file_name));
     EXPECT_TRUE(window().get_backup_dialog_open());
     EXPECT_FALSE(window().get_backup_busy());
     EXPECT_EQ(window().get_backup_success_text().toStdString(), "");

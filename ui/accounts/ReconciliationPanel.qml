@@ -14,6 +14,9 @@ Rectangle {
     required property var page
 
     readonly property bool busy: root.page.accounts_busy
+    // Whether the figures of a statement checked stand in the summary: the result of the
+    // press, read out as it comes (the eye reads it before "Confirmer").
+    readonly property bool computed: root.page.reconciliation_difference_text !== "—"
 
     function refusal_of(field) {
         return Refusals.under(field, root.page.reconciliation_refused_field, root.page.reconciliation_error,
@@ -175,6 +178,8 @@ Rectangle {
                     Text {
                         objectName: "computed_line"
                         width: parent.width
+                        Accessible.role: root.computed ? Accessible.AlertMessage : Accessible.StaticText
+                        Accessible.name: text
                         text: LabelledText.labelled(qsTr("Solde Quillmoor"), root.page.reconciliation_computed_balance_text, UiLanguage.index)
                         textFormat: Text.PlainText
                         font.pixelSize: 13
@@ -184,6 +189,8 @@ Rectangle {
                     Text {
                         objectName: "bank_line"
                         width: parent.width
+                        Accessible.role: root.computed ? Accessible.AlertMessage : Accessible.StaticText
+                        Accessible.name: text
                         text: LabelledText.labelled(qsTr("Solde banque"), root.page.reconciliation_statement_text, UiLanguage.index)
                         textFormat: Text.PlainText
                         font.pixelSize: 13
@@ -193,6 +200,8 @@ Rectangle {
                     Text {
                         objectName: "difference_line"
                         width: parent.width
+                        Accessible.role: root.computed ? Accessible.AlertMessage : Accessible.StaticText
+                        Accessible.name: text
                         text: LabelledText.labelled(qsTr("Écart"), root.page.reconciliation_difference_text, UiLanguage.index)
                         textFormat: Text.PlainText
                         font.pixelSize: 13
@@ -206,6 +215,8 @@ Rectangle {
 
             Text {
                 objectName: "difference_notice"
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
                 visible: !root.page.reconciliation_balanced && root.page.reconciliation_difference_text !== "—"
                          && root.page.reconciliation_error === ""
                 width: parent.width

@@ -229,6 +229,7 @@ Item {
                     }
                     Button {
                         objectName: "create_backup_button"
+                        refusal: root.backup_outcome_of_restore ? "" : root.backup_status_text
                         width: Math.min(implicitWidth, parent.width)
                         height: 34
                         primary: true
@@ -277,6 +278,7 @@ Item {
                     }
                     Button {
                         objectName: "choose_backup_button"
+                        refusal: root.backup_outcome_of_restore ? root.backup_status_text : ""
                         width: Math.min(implicitWidth, parent.width)
                         height: 34
                         text: qsTr("Choisir une sauvegarde")
@@ -341,12 +343,13 @@ Item {
                 // Under the card of the action it refuses; stacked, the restore card is the lower.
                 x: !root.stacked_cards && root.backup_outcome_of_restore ? root.card_width + 16 : 0
                 width: root.stacked_cards ? content.width : root.card_width
+                // Read out as it shows, and told by the button of the card it refuses.
                 sourceComponent: Text {
                     text: root.backup_status_text
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: Theme.error
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }

@@ -106,6 +106,9 @@ Rectangle {
                 Layout.preferredHeight: 34
                 icon: "qrc:/qt/qml/Quillmoor/icons/close.svg"
                 accessible_label: qsTr("Fermer")
+                // A protected entry's editor opens on its ×, the one control it offers: heard
+                // with why the entry cannot be changed here.
+                notice: linked_notice.visible ? linked_notice.text : reconciled_notice.visible ? reconciled_notice.text : ""
                 onClicked: root.close_editor()
             }
         }
@@ -143,12 +146,14 @@ Rectangle {
             text: qsTr("Cette transaction provient d'une règle récurrente. La modification de sa date ou de son montant concerne uniquement cette opération. Les prochaines échéances restent inchangées.")
         }
         EditorNotice {
+            id: linked_notice
             objectName: "linked_notice"
             readonly property bool form_section: true
             visible: root.transaction_mode && root.protection === TransactionProtections.linked
             text: qsTr("Cette opération liée nécessite un parcours de correction spécifique et reste protégée.")
         }
         EditorNotice {
+            id: reconciled_notice
             objectName: "reconciled_notice"
             readonly property bool form_section: true
             visible: (root.transaction_mode || root.transfer_mode) && root.protection === TransactionProtections.reconciled
@@ -169,6 +174,7 @@ Rectangle {
         // bottom: the fields above keep their places when it appears or goes.
         EditorNotice {
             objectName: "status_notice"
+            alert: true
             // The forms' own refusals (the account, the date, the amount, the split) stand
             // beside what they name; the transfer form names its accounts, date, amount and label,
             // a loan payment's correction the part of its split or its category.

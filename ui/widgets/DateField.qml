@@ -147,6 +147,7 @@ Rectangle {
             field: line_edit
             refusal: root.refusal
             hint: root.pattern_hint
+            value: line_edit.text
         }
     }
 

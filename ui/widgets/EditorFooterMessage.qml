@@ -4,6 +4,7 @@ import Quillmoor
 // An editor's refusal, placed just above the editor's footer and outside its scrolling
 // body: the message lands where the user pressed the button, however far the form has
 // been scrolled. It takes no room while there is no message; the body gives up its height.
+// It concerns no one field, so a screen reader reads it out as it shows.
 Item {
     id: root
 
@@ -24,7 +25,7 @@ Item {
         font.pixelSize: 13
         color: Theme.error
         wrapMode: Text.Wrap
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.AlertMessage
         Accessible.name: message.text
     }
 }

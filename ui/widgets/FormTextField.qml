@@ -48,6 +48,7 @@ QQC.TextField {
         field: root
         refusal: root.refusal
         hint: root.placeholderText
+        value: root.text
     }
 
     background: Rectangle {

@@ -22,6 +22,9 @@ Rectangle {
     // Why its press was refused (a posting the period's statement forbids), heard as its
     // description while it stands.
     property string refusal: ""
+    // What the button's surface says of itself that the eye reads beside it (why an entry
+    // cannot be changed, where the button is the one control offered): heard after its name.
+    property string notice: ""
     // False where the button only helps a field that the keyboard fills itself (a date
     // field's calendar): Tab then goes from that field straight to the next one.
     property bool tab_stop: true
@@ -40,7 +43,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.ignored: true
     Accessible.name: RowNames.named(root.accessible_label, root.row_summary)
-    Accessible.description: root.refusal
+    Accessible.description: root.refusal !== "" ? root.refusal : root.notice
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     ColorizedImage {

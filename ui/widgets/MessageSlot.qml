@@ -35,7 +35,9 @@ Item {
     // an alert, which a screen reader reads out as it shows, and `refuses` names the control
     // that mends it (the delete button, the list's first box, the first line's amount), which
     // tells it as its description while it stands and takes the keyboard after a refused press.
-    property bool alert: false
+    // A message that concerns no control (a result line, a notice, a status) has no control to
+    // tell it either: it is an alert too, so that what the eye reads is heard.
+    property bool alert: root.refuses === null
     Binding {
         target: root.refuses
         property: "refusal"

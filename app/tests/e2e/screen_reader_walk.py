@@ -560,8 +560,10 @@ class Snapshot:
         return found[-1] if found else None
 
     def questions(self):
-        """The numbers of the question cards shown, in the tree's order."""
-        return [number for number, node in enumerate(self.nodes) if node.role == Reader.QUESTION]
+        """The numbers of the question cards shown, in the tree's order: an alert that holds a
+        button to answer it (an alert that holds none is a message read out as it comes)."""
+        return [number for number, node in enumerate(self.nodes) if node.role == Reader.QUESTION
+                and any(self.nodes[at].role == "push button" for at in self.under(number)[1:])]
 
     def node(self, element):
         number = self.index.get(element)
@@ -776,6 +778,33 @@ def judge_refusals_heard(snapshot, refusals):
         if not any(node.role in Reader.FIELDS and refusal in (node.element.description or "")
                    for node in snapshot.nodes):
             faults.append(f"the refusal \"{refusal}\" is no field's description")
+    return faults
+
+
+def judge_slots_heard(snapshot, slots):
+    """What is wrong with how the messages the slots show are heard: each (a result line, a
+    notice, a refusal) is read out as an alert, or is (part of) the description of the control
+    it concerns, so that a screen reader's user hears what a sighted user reads beside it."""
+    faults = []
+    for message in slots:
+        text = said(message)
+        if not text:
+            continue
+        heard = False
+        for node in snapshot.nodes:
+            if node.role == "alert" and text in said(node.name):
+                heard = True
+                break
+            try:
+                if text in said(node.element.description):
+                    heard = True
+                    break
+            except Exception as error:
+                if not vanished(error):
+                    raise
+        say(f"the message \"{message}\" heard: {heard}")
+        if not heard:
+            faults.append(f"the message \"{message}\" is neither an alert nor any control's description")
     return faults
 
 
@@ -1320,6 +1349,8 @@ class Walk:
         self.drawn = {}
         # The refusals the program reports standing in each held state, by the state's name.
         self.refusals_shown = {}
+        # Every message a slot shows in each held state, by the state's name.
+        self.slots_shown = {}
         for source in NOT_CAPTION_SOURCES:
             NOT_CAPTIONS.update(texts.any(source))
         NAMED_APART.clear()
@@ -1404,8 +1435,11 @@ class Walk:
         return first
 
     def check_refusals_heard(self, surface, snapshot):
-        """Every refusal shown is its field's description (judge_refusals_heard)."""
+        """Every refusal shown is its field's description (judge_refusals_heard), and every
+        message a slot shows is heard (judge_slots_heard)."""
         for fault in judge_refusals_heard(snapshot, self.refusals_shown.get(surface, [])):
+            self.faults.append(f"{surface}: {fault}")
+        for fault in judge_slots_heard(snapshot, self.slots_shown.get(surface, [])):
             self.faults.append(f"{surface}: {fault}")
 
     def held_state(self, surface):
@@ -2132,6 +2166,11 @@ class Program:
         return ["|".join(fields[3:]) for fields in self.reported("refusal_shown")
                 if len(fields) > 3 and fields[2] == state]
 
+    def slots_shown(self, state):
+        """Every message a slot shows in the held state `state`, as the program reports them."""
+        return ["|".join(fields[3:]) for fields in self.reported("slot_shown")
+                if len(fields) > 3 and fields[2] == state]
+
     def report_text(self):
         try:
             with open(self.report, encoding="utf-8") as report:
@@ -2204,6 +2243,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                 say(f"state \"{surface}\" held")
                 walk.drawn[surface] = program.drawn(surface)
                 walk.refusals_shown[surface] = program.refusals_shown(surface)
+                walk.slots_shown[surface] = program.slots_shown(surface)
                 walk.held_state(surface)
                 with open(hold, "w"):
                     pass

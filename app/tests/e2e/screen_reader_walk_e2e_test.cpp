@@ -25,6 +25,7 @@
 
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "platform/local_time.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -99,7 +100,21 @@ std::string choosers_held() {
            step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
            step({"hold", "backup chooser"}) + step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"});
 }
-constexpr int kOwnStates = 4;
+// A statement checked on the reconciliation panel whose date lies in the future: its result
+// lines and the refusal under its date, each to be heard where it stands; then the backup
+// chooser given a name already taken, whose refusal its name field must tell.
+std::string messages_held() {
+    const std::string future = walk::typed(*platform::local_today().add_days(400));
+    return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
+           step({"click", "reconcile_button"}) + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+           step({"choose", "reconciliation_panel/account_choice", walk::kAccount}) +
+           step({"type", "reconciliation_panel/statement_date/line_edit", future}) +
+           step({"type", "reconciliation_panel/statement_balance", "10"}) +
+           step({"click", "reconciliation_panel/compute_button"}) +
+           step({"wait_item", "reconciliation_panel/date_refusal"}) + step({"hold", "reconciliation refused"}) +
+           step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
+}
+constexpr int kOwnStates = 5;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
@@ -111,7 +126,7 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                                  [](const std::string& what) {
                                                      return step({"hold", what});
                                                  }) +
-                               narrowed_to_a_category() + choosers_held();
+                               narrowed_to_a_category() + choosers_held() + messages_held();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");

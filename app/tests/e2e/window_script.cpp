@@ -830,6 +830,19 @@ private:
                     report_(QStringLiteral("refusal_shown|%1|%2")
                                 .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
                 }
+                // Every message a slot shows (a result, a notice, a refusal), for the reader to
+                // hear each as an alert or as the description of the control it concerns.
+                testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
+                    const QQuickItem* const slot = item.parentItem();
+                    if (!item.inherits("QQuickText") || slot == nullptr || !slot->property("refuses").isValid() ||
+                        !slot->property("room_from_first_message").isValid()) {
+                        return;
+                    }
+                    QString text = item.property("text").toString().simplified();
+                    if (text.isEmpty() || item.width() <= 0 || item.height() <= 0 || item.opacity() <= 0) return;
+                    report_(QStringLiteral("slot_shown|%1|%2")
+                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+                });
                 report_(QStringLiteral("held|") + field.value(1));
             }
             if (!QFileInfo::exists(file)) return waiting(QStringLiteral("the reader has not let go"));

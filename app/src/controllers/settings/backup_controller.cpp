@@ -264,9 +264,14 @@ void BackupController::create(const QString& file_name) const {
             if (shared->operation.load() != number) return;
             window.set_backup_busy(false);
             if (!created) {
-                // The chooser opens again so that another name or folder can be chosen.
+                // The chooser opens again so that another name or folder can be chosen; a name
+                // already taken is the name field's refusal, heard there.
                 window.set_backup_dialog_open(true);
-                show_status(window, error_text(created.error()));
+                if (created.error() == storage::BackupErrorKind::DestinationExists) {
+                    refuse_name(window, backup_error_message(created.error()).fr);
+                } else {
+                    show_status(window, error_text(created.error()));
+                }
                 return;
             }
             window.set_backup_dialog_open(false);
