@@ -40,6 +40,15 @@ Click& answered_click() {
     return click;
 }
 
+void note_press(QQuickWindow* window, QQuickItem* control) {
+    static int presses = 0;
+    Click& click = answered_click();
+    click.serial = ++presses;
+    click.window = window;
+    click.control = control;
+    click.place = place_in_row(control);
+}
+
 bool takes_tab_focus(const QQuickItem* item) {
     return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
 }
@@ -493,14 +502,7 @@ private:
 
     // The press's item holds the pointer until the release, which the item answers (a
     // button's `clicked`) once this filter has seen it: what opens from then on opens from it.
-    static void note(QQuickWindow* window) {
-        static int clicks = 0;
-        Click& click = answered_click();
-        click.serial = ++clicks;
-        click.window = window;
-        click.control = control_of(window->mouseGrabberItem());
-        click.place = place_in_row(click.control);
-    }
+    static void note(QQuickWindow* window) { note_press(window, control_of(window->mouseGrabberItem())); }
 };
 
 }  // namespace

@@ -52,6 +52,11 @@ struct Click {
 
 Click& answered_click();
 
+// Notes a press the user gave `control` in `window`, as a click's is noted: a click's release,
+// or the press action a screen reader raises on the control's accessible element (which moves
+// no keyboard), so that what the press opens comes from that control.
+void note_press(QQuickWindow* window, QQuickItem* control);
+
 // Whether Tab reaches `item`: shown, enabled and taking the focus on Tab.
 bool takes_tab_focus(const QQuickItem* item);
 

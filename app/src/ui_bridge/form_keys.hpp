@@ -52,7 +52,9 @@ class FocusKeeper;
 // whose click opened it, though a click gives a button no focus), or else to the surface that
 // held it then. A control in a table's row (an item above it names the record it shows, as
 // `row_key`) is found again in the row made for the same record when a reload rebuilt its
-// table meanwhile.
+// table meanwhile. A surface the window keeps open while the user visits another page comes
+// back with its page holding the keyboard in the field that held it when the page was left,
+// and still came from what opened it there.
 class FormKeys : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -161,6 +163,23 @@ private:
     // Where the surface came from lies outside its page (the side bar's entry that brought the
     // page back with the surface open): its `opener` on the page stands for it.
     void settle_opener();
+    // A surface the window keeps open while its page is left for another: as the page goes, the
+    // field that held the keyboard in it is noted for the window, with what the surface came
+    // from; the same surface made again with its page, shown while the keyboard is not on the
+    // page, takes them back, so that the next key goes on with the typing and its end gives the
+    // keyboard to what opened it. A surface that ends while its page stays drops the note.
+    void note_page();
+    void note_left_page();
+    void forget_left_page();
+    bool take_back_left_page();
+    // The field noted as the page went, found again in the surface made anew: by the names of
+    // the items on the way down to it, else by its place among the surface's fields.
+    QQuickItem* returned_field() const;
+    void give_returned_field(QQuickItem* field);
+    std::vector<QQuickItem*> fields_in_order() const;
+    QString surface_names() const;
+    // What the surface came from, found again where its page was made anew meanwhile.
+    QQuickItem* came_from_now() const;
 
     QPointer<QQuickWindow> window_;
     // The window's focus as last seen, where it was before it came into this surface and
@@ -208,6 +227,20 @@ private:
     void expect_hand_back(HandBack& hand_back);
     static void hand_back_done(HandBack& hand_back);
     QPointer<QQuickItem> opening_button_;
+    // The page the surface stands on (the item its page's loader holds) and that loader; the
+    // control in the surface that last held the keyboard, while the keyboard has not gone on to
+    // the rest of the page; the field to give it back to, noted as the page went.
+    QPointer<QQuickItem> page_item_;
+    QPointer<QQuickItem> page_loader_;
+    QPointer<QQuickItem> held_field_;
+    int held_field_index_ = -1;
+    QStringList returned_names_;
+    int returned_index_ = -1;
+    int returned_caret_ = -1;
+    bool returning_ = false;
+    // What the surface came from was noted as its page went: it is found again on the page
+    // made anew.
+    bool came_back_ = false;
     static constexpr int kOpeningTryMs = 50;
     QTimer opening_retry_;
     int opening_tries_ = 0;

@@ -152,8 +152,10 @@ public:
         if (name == setFocusAction()) {
             item()->forceActiveFocus();
         } else if (name == pressAction()) {
+            keyboard::note_press(item()->window(), item());
             raise("pressAction");
         } else if (name == toggleAction()) {
+            keyboard::note_press(item()->window(), item());
             raise("toggleAction");
         }
     }
@@ -227,6 +229,10 @@ public:
 
     void doAction(const QString& name) override {
         if (item()->isEnabled() && !modal_surfaces::behind(item())) {
+            // What the press opens comes from the control pressed, as after a click on it.
+            if (name == pressAction() || name == toggleAction()) {
+                keyboard::note_press(item()->window(), keyboard::control_of(item()));
+            }
             QAccessibleQuickItem::doAction(name);
         }
     }

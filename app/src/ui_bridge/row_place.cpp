@@ -42,6 +42,10 @@ QStringList rows_beside(const QQuickItem* row) {
     return {};
 }
 
+bool is_page_area(const QQuickItem* item) {
+    return item != nullptr && item->objectName() == QLatin1String("page_area");
+}
+
 }  // namespace
 
 QString row_key_of(const QQuickItem* item) { return item->property("row_key").toString(); }
@@ -76,8 +80,12 @@ QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window, const
     if (place.row_level < 0 && level > kLevelsMadeAnew) return nullptr;
     if (key != place.key && place.row_level >= 0) level = std::max(level, place.row_level + 1);
     if (level >= static_cast<int>(place.around.size())) return nullptr;
-    QQuickItem* found = place.around[static_cast<std::size_t>(level)].item.data();
+    QQuickItem* const found = place.around[static_cast<std::size_t>(level)].item.data();
     if (found == nullptr || found->window() != window) return nullptr;
+    return found_below(found, level, place, key, row);
+}
+
+QQuickItem* found_below(QQuickItem* found, int level, const RowPlace& place, const QString& key, QQuickItem** row) {
     const auto named = [&found](const QString& name, bool is_row, const QString& row_key) {
         const QQuickItem* const above = found;
         found = first_under(found, [&](const QQuickItem* item) {
@@ -94,6 +102,19 @@ QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window, const
     return found;
 }
 
+QQuickItem* found_on_its_page(const RowPlace& place, const QQuickWindow* window) {
+    if (place.name.isEmpty()) return nullptr;
+    for (std::size_t level = 0; level < place.around.size(); ++level) {
+        QQuickItem* const page = place.around[level].item.data();
+        if (page != nullptr && is_page_area(page->parentItem())) {
+            return page->window() == window && page->isVisible()
+                       ? found_below(page, static_cast<int>(level), place, place.key, nullptr)
+                       : nullptr;
+        }
+    }
+    return nullptr;
+}
+
 QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window) {
     return found_again(place, window, place.key);
 }
@@ -101,14 +122,6 @@ QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window) {
 QQuickItem* still_there(QQuickItem* control, const RowPlace& place, const QQuickWindow* window) {
     return control != nullptr && control->window() == window ? control : found_again(place, window);
 }
-
-namespace {
-
-bool is_page_area(const QQuickItem* item) {
-    return item != nullptr && item->objectName() == QLatin1String("page_area");
-}
-
-}  // namespace
 
 QQuickItem* page_of(const RowPlace& place) {
     for (const RowPlace::Above& above : place.around) {

@@ -62,6 +62,16 @@ QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window, const
 
 QQuickItem* found_again(const RowPlace& place, const QQuickWindow* window);
 
+// The control at `place` found under `found`, which stands for the item `level` places above
+// it, going down by the names of the items between (and its row by `key`); `row` as above.
+QQuickItem* found_below(QQuickItem* found, int level, const RowPlace& place, const QString& key,
+                        QQuickItem** row = nullptr);
+
+// The control at `place` found again on its page made anew (the page's loader stays while the
+// page it shows goes and comes back), however far above it the page was made: a surface the
+// window kept open across a visit to another page gives the keyboard back to what opened it.
+QQuickItem* found_on_its_page(const RowPlace& place, const QQuickWindow* window);
+
 // `control`, or where it left the window (its row made anew, and not yet deleted) or was
 // deleted, the same control found again from its place.
 QQuickItem* still_there(QQuickItem* control, const RowPlace& place, const QQuickWindow* window);

@@ -721,6 +721,9 @@ private:
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
+        if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
+        if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
+        if (verb == QLatin1String("press_action")) return press_action(field.value(1));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
         if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
@@ -1361,6 +1364,155 @@ private:
         });
         report_(QStringLiteral("ways_out|%1|%2").arg(label, testing::item_path(*surface)));
         return Outcome::done;
+    }
+
+    // The dialog, panel or editor holding the keyboard (the item its FormKeys is a child of), or null.
+    QQuickItem* surface_holding_keyboard() const {
+        for (QQuickItem* at = view_->activeFocusItem(); at != nullptr; at = at->parentItem()) {
+            for (QQuickItem* const child : at->childItems()) {
+                if (child->inherits("quillmoor::app::FormKeys")) return at;
+            }
+        }
+        return nullptr;
+    }
+
+    // The fields of `surface` in Tab order: its text fields and choices, shown and enabled.
+    static std::vector<QQuickItem*> fields_of(QQuickItem* surface) {
+        std::vector<QQuickItem*> fields;
+        QQuickItem* next = surface;
+        for (int step = 0; step < 10000; ++step) {
+            next = next->nextItemInFocusChain(true);
+            if (next == nullptr || next == surface || !surface->isAncestorOf(next)) break;
+            if (std::ranges::find(fields, next) != fields.end()) break;
+            if (next->isVisible() && next->isEnabled() &&
+                (testing::is_typed_field(*next) || next->inherits("QQuickComboBox"))) {
+                fields.push_back(next);
+            }
+        }
+        return fields;
+    }
+
+    // What a field shows: a text field its text, a choice its entry.
+    static QString shown_value(const QQuickItem& field) {
+        if (field.inherits("QQuickComboBox")) {
+            return field.property("displayText").toString() + QLatin1Char('#') +
+                   field.property("currentIndex").toString();
+        }
+        return field.property("text").toString();
+    }
+
+    // A click in the first plain text field after the first field of the surface holding the
+    // keyboard (none reads through a mask or a validator, which may refuse a letter), else in
+    // its first field, the caret to the end, then `text` typed: the field's path, its text and
+    // the first field's value are kept for `type_back`. "typed_later|<label>|<field>|<first>".
+    Outcome type_later(const QString& label, const QString& text) {
+        QQuickWindow& view = *view_;
+        if (!later_field_) {
+            QQuickItem* const surface = surface_holding_keyboard();
+            if (surface == nullptr) return waiting(QStringLiteral("the keyboard is in no dialog, panel or editor"));
+            const std::vector<QQuickItem*> fields = fields_of(surface);
+            if (fields.empty()) return waiting(QStringLiteral("the surface shows no field"));
+            QQuickItem* later = nullptr;
+            for (std::size_t at = 1; at < fields.size(); ++at) {
+                QQuickItem* const field = fields[at];
+                if (field->inherits("QQuickTextInput") && field->property("inputMask").toString().isEmpty() &&
+                    field->property("validator").value<QObject*>() == nullptr &&
+                    !field->property("readOnly").toBool() && !testing::item_path(*field).isEmpty()) {
+                    later = field;
+                    break;
+                }
+            }
+            if (later == nullptr && testing::is_typed_field(*fields.front())) later = fields.front();
+            if (later == nullptr) return failed(QStringLiteral("the surface has no text field"));
+            later_field_ = later;
+            later_path_ = testing::item_path(*later);
+            first_path_ = testing::item_path(*fields.front());
+            first_value_ = shown_value(*fields.front());
+        }
+        QQuickItem& item = *later_field_;
+        const Outcome clicked = click_for(
+            item, [&] { return has_focus_within(view, item); }, QStringLiteral("the field did not take the focus"),
+            true);
+        if (clicked != Outcome::done) return clicked;
+        QTest::keyClick(&view, Qt::Key_End);
+        typed_before_ = item.property("text").toString();
+        type_text(view, text);
+        later_text_ = item.property("text").toString();
+        later_field_.clear();
+        report_(QStringLiteral("typed_later|%1|%2|%3").arg(label, later_path_, first_path_));
+        return acted();
+    }
+
+    // Once the field `type_later` typed in is shown again and the keyboard is in a field of its
+    // surface over a drawn frame, `key` typed where the keyboard is: the field must read what it
+    // read then and the key, the surface's first field what it showed then; else
+    // "astray|<label>|<why>". What was typed is taken back where it went into the field. Then
+    // "typed_back|<label>".
+    Outcome type_back(const QString& label, const QString& key) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const field = find_item(view, later_path_);
+        QQuickItem* const surface = surface_holding_keyboard();
+        const QQuickItem* const focus = view.activeFocusItem();
+        const bool settled = field != nullptr && surface != nullptr && surface->isAncestorOf(field) &&
+                             focus != nullptr && (testing::is_typed_field(*focus) || focus->inherits("QQuickComboBox"));
+        if (!settled) {
+            if (std::chrono::steady_clock::now() < deadline_ - judging_margin) {
+                phase_ = 0;
+                return waiting(QStringLiteral("the field typed in is not back in its surface holding the keyboard"));
+            }
+            report_(QStringLiteral("astray|%1|%2 holds the keyboard, the field %3 typed in not back")
+                        .arg(label, keyboard_holder(), later_path_));
+            report_(QStringLiteral("typed_back|%1").arg(label));
+            return Outcome::done;
+        }
+        if (still_moving(focus_place(view.activeFocusItem()))) return waiting(QStringLiteral("the window still moves"));
+        phase_ = 0;
+        const QString held_by = keyboard_holder();
+        type_text(view, key);
+        QStringList faults;
+        const QString read = field->property("text").toString();
+        if (read != later_text_ + key) {
+            faults << QStringLiteral("%1 reads \"%2\", not \"%3\" (%4 held the keyboard)")
+                          .arg(later_path_, read, later_text_ + key, held_by);
+        }
+        if (QQuickItem* const first = find_item(view, first_path_); first != nullptr && first != field) {
+            if (const QString now = shown_value(*first); now != first_value_) {
+                faults << QStringLiteral("%1 shows \"%2\", not \"%3\"").arg(first_path_, now, first_value_);
+            }
+        }
+        if (view.activeFocusItem() == field) {
+            for (qsizetype at = typed_before_.size(); at < read.size(); ++at) QTest::keyClick(&view, Qt::Key_Backspace);
+        }
+        for (const QString& fault : faults) report_(QStringLiteral("astray|%1|%2").arg(label, fault));
+        report_(QStringLiteral("typed_back|%1").arg(label));
+        return acted();
+    }
+
+    // The accessible Press action of the item at `path`, as a screen reader raises it: on the
+    // element that stands for it (the key target laid over one of the program's buttons).
+    Outcome press_action(const QString& path) {
+        QQuickItem* const item = usable(path);
+        if (item == nullptr) return Outcome::waiting;
+        // The nearest key target at or under it (the button a row's loader made).
+        QQuickItem* element = nullptr;
+        std::vector<QQuickItem*> level{item};
+        while (element == nullptr && !level.empty()) {
+            std::vector<QQuickItem*> below;
+            for (QQuickItem* const at : level) {
+                if (element == nullptr && at->property("key_activator").toBool()) element = at;
+                const QList<QQuickItem*> children = at->childItems();
+                below.insert(below.end(), children.begin(), children.end());
+            }
+            level = std::move(below);
+        }
+        if (element == nullptr) element = item;
+        QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(element);
+        QAccessibleActionInterface* const actions = heard != nullptr ? heard->actionInterface() : nullptr;
+        if (actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+            return failed(QStringLiteral("no press action on ") + path);
+        }
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        return acted();
     }
 
     // The closed choices shown and enabled in the item `form`, in the order the window holds them.
@@ -2172,6 +2324,14 @@ private:
     // The events' clock of the script's Returns, shared by every window it drives.
     static inline ulong return_time_ = 0;
     QString watched_;
+    // The field "type_later" clicks, then its path, what it read once typed in (and before),
+    // and the path and value of its surface's first field, for "type_back".
+    QPointer<QQuickItem> later_field_;
+    QString later_path_;
+    QString later_text_;
+    QString typed_before_;
+    QString first_path_;
+    QString first_value_;
     // The "tab_walk" under way: its presses so far, whether the last one is still to be
     // judged, and the items the focus held.
     bool tab_walking_ = false;

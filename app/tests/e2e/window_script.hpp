@@ -103,6 +103,20 @@
 //                                ends the surface holding the keyboard, by the way it names
 //                                (`way_out`, WaysOut; its Escape as "Escape"), then
 //                                "ways_out|<label>|<surface>"
+//   type_later <label> <text>    a click in the first plain text field after the first field
+//                                of the surface holding the keyboard (else in its first field),
+//                                the caret to its end, then the text typed: "typed_later|<label>|
+//                                <field>|<first field>"; the field and what the first field
+//                                shows are kept for type_back
+//   type_back <label> <key>      once that field is shown again in the surface holding the
+//                                keyboard, over a drawn frame, the key typed where the keyboard
+//                                is: "astray|<label>|<why>" unless the field reads what it read
+//                                and the key and the first field shows what it showed (or when
+//                                the field never comes back); what was typed is taken back from
+//                                the field holding it; then "typed_back|<label>"
+//   press_action <path>          raises the accessible Press action of the item (of the key
+//                                target laid over it, for one of the program's buttons), as a
+//                                screen reader does
 //   in_view <label> <path>       once the item stands wholly in view over a drawn frame,
 //                                "in_view|<label>"; before it "unseen|<label>|<why>" when the
 //                                patience ends with the item out of view
