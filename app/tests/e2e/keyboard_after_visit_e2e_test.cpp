@@ -130,7 +130,7 @@ TEST_P(RowEditorReturnTest, TheKeyboardGoesBackToTheEditedRow) {
     switch (GetParam()) {
     case Opening::click_on_the_row: open = step({"click", table + "Livret"}); break;
     case Opening::key_on_its_button: open = step({"tab_to", edited}) + step({"key", "Return"}); break;
-    case Opening::accessible_action: open = step({"press_action", edited}); break;
+    case Opening::accessible_action: open = step({"act", edited, "Press"}); break;
     }
     std::string script =
         first_user_steps() + first_account_steps() + ready + step({"click", "new_account_button"}) +

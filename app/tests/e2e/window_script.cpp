@@ -685,23 +685,7 @@ private:
             for (int i = 1; i < times; ++i) click_at_centre(view, *item);
             return acted();
         }
-        if (verb == QLatin1String("act")) {
-            QQuickItem* const item = usable(field.value(1));
-            if (item == nullptr) return Outcome::waiting;
-            // As a screen reader or a switch tool acts: through the element's own action,
-            // with no click and no key.
-            if (!QAccessible::isActive()) QAccessible::setActive(true);
-            QAccessibleInterface* const element = QAccessible::queryAccessibleInterface(item);
-            QAccessibleActionInterface* const actions = element != nullptr ? element->actionInterface() : nullptr;
-            const QString action = field.value(2) == QLatin1String("Toggle")
-                                       ? QAccessibleActionInterface::toggleAction()
-                                       : QAccessibleActionInterface::pressAction();
-            if (actions == nullptr || !actions->actionNames().contains(action)) {
-                return failed(QStringLiteral("the item offers no action ") + action);
-            }
-            actions->doAction(action);
-            return acted();
-        }
+        if (verb == QLatin1String("act")) return act(field.value(1), field.value(2));
         if (verb == QLatin1String("boxes")) {
             QQuickItem* const form = find_item(view, field.value(2));
             if (form == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
@@ -723,7 +707,6 @@ private:
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
         if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
         if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
-        if (verb == QLatin1String("press_action")) return press_action(field.value(1));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
         if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
@@ -1490,10 +1473,11 @@ private:
 
     // The accessible Press action of the item at `path`, as a screen reader raises it: on the
     // element that stands for it (the key target laid over one of the program's buttons).
-    Outcome press_action(const QString& path) {
+    // Runs the accessible action `name` (Toggle, else Press) of the item: of the key target laid
+    // over it, for one of the program's drawn buttons (the button a row's loader made).
+    Outcome act(const QString& path, const QString& name) {
         QQuickItem* const item = usable(path);
         if (item == nullptr) return Outcome::waiting;
-        // The nearest key target at or under it (the button a row's loader made).
         QQuickItem* element = nullptr;
         std::vector<QQuickItem*> level{item};
         while (element == nullptr && !level.empty()) {
@@ -1506,12 +1490,16 @@ private:
             level = std::move(below);
         }
         if (element == nullptr) element = item;
+        // A toolkit control (a check box) offers its actions once assistive technology listens.
+        if (!QAccessible::isActive()) QAccessible::setActive(true);
         QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(element);
         QAccessibleActionInterface* const actions = heard != nullptr ? heard->actionInterface() : nullptr;
-        if (actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
-            return failed(QStringLiteral("no press action on ") + path);
+        const QString action = name == QLatin1String("Toggle") ? QAccessibleActionInterface::toggleAction()
+                                                               : QAccessibleActionInterface::pressAction();
+        if (actions == nullptr || !actions->actionNames().contains(action)) {
+            return failed(QStringLiteral("no %1 action on %2").arg(action, path));
         }
-        actions->doAction(QAccessibleActionInterface::pressAction());
+        actions->doAction(action);
         return acted();
     }
 

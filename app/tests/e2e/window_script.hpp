@@ -17,7 +17,8 @@
 //                                answered the first (the main window's <property>, or an
 //                                item's written <path>:<property>, changed), as under the hand of a user whose program
 //                                answers quickly; the step fails when it never changes
-//   act <path> <Toggle|Press>    runs the item's accessible action, as a screen reader or a
+//   act <path> <Toggle|Press>    runs the item's accessible action (of the key target laid over
+//                                it, for one of the program's buttons), as a screen reader or a
 //                                switch tool does: no click, no key
 //   boxes <label> <path>         "box|<label>|<objectName>|<checked>|<text>" for each shown check box
 //                                or radio button inside the item at <path>
@@ -114,9 +115,6 @@
 //                                and the key and the first field shows what it showed (or when
 //                                the field never comes back); what was typed is taken back from
 //                                the field holding it; then "typed_back|<label>"
-//   press_action <path>          raises the accessible Press action of the item (of the key
-//                                target laid over it, for one of the program's buttons), as a
-//                                screen reader does
 //   in_view <label> <path>       once the item stands wholly in view over a drawn frame,
 //                                "in_view|<label>"; before it "unseen|<label>|<why>" when the
 //                                patience ends with the item out of view
