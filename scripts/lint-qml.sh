@@ -73,6 +73,15 @@ check_toolkit_buttons() {
 #   list (`a value of TransactionRefusedFields`) and, where it must, a value by its name.
 # A comment on one line numbering values from their none, the same form in QML and in the C++.
 numbered_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_])0 (none|closed)([^0-9A-Za-z_][^,]*)?, [1-9][0-9]* [A-Za-z(]'
+# The same fault from any value: a comment pairing numbers with words (`1 income, 0 expense`,
+# `0 posted, 1 planned`). A size, a gap or a count (`8 px above, 20 below`, `5 apart`) names no
+# value, and passes.
+paired_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_.-])[0-9] [a-z][^,]*, [0-9] [a-z(]'
+counted_words='[0-9] (px|apart|more|above|below|pixels|per|lines?|rows?|digits?|decimals?|days?|months?|years?|times|%)([^a-z]|$)'
+# The lines of the files (NUL-separated on standard input) whose comment pairs numbers with words.
+paired_comments() {
+  xargs -0 -r grep -nHE "$paired_comment" | grep -vE "$counted_words" || true
+}
 numbered_forms=(
   '(opened_values|changes\.values)\[[[:space:]]*[0-9]'
   'refusal_of\([[:space:]]*[0-9]'
@@ -101,9 +110,11 @@ refuse_found() {
 }
 
 check_numbered_values() {
-  local folder=$1 pattern found
+  local folder=$1 pattern found paired
   pattern=$(IFS='|'; echo "${numbered_forms[*]}")
   found=$(files_outside_tests "$folder" '*.qml' '*.js' | xargs -0 -r grep -nHE "$pattern" || true)
+  paired=$(files_outside_tests "$folder" '*.qml' '*.js' | paired_comments)
+  [[ -n "$paired" ]] && found+="${found:+$'\n'}$paired"
   refuse_found "$found" 'a field or mode by its number, use its name (TransactionRefusedFields, NetWorthEditorModes, AmountSigns, AccountTypes, RegionalFormat.month_first ...)'
 }
 
@@ -136,9 +147,11 @@ cpp_numbered_forms=(
   "$numbered_comment"
 )
 check_numbered_cpp_values() {
-  local folder=$1 pattern found cases
+  local folder=$1 pattern found paired cases
   pattern=$(IFS='|'; echo "${cpp_numbered_forms[*]}")
   found=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | xargs -0 -r grep -nHE "$pattern" || true)
+  paired=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | paired_comments)
+  [[ -n "$paired" ]] && found+="${found:+$'\n'}$paired"
   # A switch whose subject ends in a listed value taken as an int, and a case of it by number.
   cases=$(files_outside_tests "$folder" '*.cpp' '*.hpp' | xargs -0 -r awk -v subject_pattern="${cpp_listed_names}[[:space:]]*\\)" '
     FNR == 1 { listed = 0 }

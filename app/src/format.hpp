@@ -14,8 +14,8 @@
 #include "ui_bridge/editor_values.hpp"
 
 // Amounts and dates as every screen shows them, and dates as the user types them,
-// in one of the five regional formats: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE.
-// Any other index behaves like 0.
+// in one of the five regional formats, by their index in the table of regional_formats.hpp
+// (fr-FR, en-US, es-ES, pt-PT, de-DE). Any other index behaves like fr-FR's.
 namespace quillmoor::app::format {
 
 // The process-wide regional format. The program's entry writes it once, before any

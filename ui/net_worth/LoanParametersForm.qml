@@ -47,7 +47,7 @@ Column {
     // Shown in the debit-account box when it offers no account.
     property string no_account_text: ""
     property string payment_day_text: ""
-    // 0 an ordinary first period, 1 prorated interest, 2 an explicit first interest.
+    // A value of LoanFirstPeriodKinds.
     property int first_period_kind: 0
     property string interest_start_date_text: ""
     property string first_period_interest_text: ""

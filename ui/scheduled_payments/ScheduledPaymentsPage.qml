@@ -69,7 +69,7 @@ Item {
     property string post_label: ""
     property string post_account: ""
     property string post_amount: ""
-    // 0 an expense, 1 an income, 2 a transfer: names the account line.
+    // A value of PostDirections: names the account line.
     property int post_direction: 0
     property string post_kind: ""
     property bool post_is_loan_payment: false

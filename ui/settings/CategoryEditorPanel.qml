@@ -19,8 +19,8 @@ CategoryPanelFrame {
     property string category_editor_group_label: ""
     property var category_group_choices: null
     property string categories_status_text: ""
-    // 1 when the status refuses the name, 2 the main category of a new subcategory: it then
-    // stands right under that field.
+    // A value of CategoryRefusedFields: the field the status refuses, under which it then
+    // stands.
     property int refused_field: 0
     property bool categories_busy: false
 

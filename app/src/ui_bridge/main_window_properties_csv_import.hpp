@@ -7,7 +7,7 @@
     VALUE(int, import_account_index, 0) /* chosen target account, index in `import_accounts`; edited on the settings page */ \
     LIST(QString, import_accounts, {}) /* target account choices of the CSV import */ \
     VALUE(int, import_amount_column, 2) /* CSV column of the signed amount; edited on the settings page */ \
-    VALUE(int, import_amount_type_index, 0) /* 0 signed amount column, 1 debit and credit columns (choices "Montant signé", "Débit / Crédit"); edited on the settings page */ \
+    VALUE(int, import_amount_type_index, 0) /* the amount's columns, a value of ImportAmountTypes (choices "Montant signé", "Débit / Crédit"); edited on the settings page */ \
     VALUE(QString, import_error_text, QString()) /* the preview's notice: rows left in error, or why nothing can be imported */ \
     VALUE(int, import_category_column, 0) /* optional category column, 0 none, else column index + 1; edited on the settings page */ \
     LIST(QString, import_column_choices_a, {}) /* the chosen file's column names: choices of the date, label, amount, debit and credit columns */ \

@@ -111,7 +111,7 @@
     VALUE(int, net_worth_refused_field, 0) /* the field of the net-worth editor that `net_worth_status_text` refuses, a value of NetWorthRefusedFields (`none`: shown above the footer) */ \
     VALUE(QStringList, net_worth_kept_refusals, QStringList()) /* the refusals of the net-worth editor's fields that stand beside the one `net_worth_status_text` shows, each at the number `net_worth_refused_field` gives its field, empty where a field holds none */ \
     VALUE(bool, net_worth_busy, false) /* the net-worth page is being loaded */ \
-    VALUE(int, net_worth_tab_index, 0) /* selected tab of the net-worth page: 0 overview, 1 management; edited on the net-worth page */ \
+    VALUE(int, net_worth_tab_index, 0) /* selected tab of the net-worth page, a value of NetWorthTabs; edited on the net-worth page */ \
     VALUE(QString, reverse_movement_id, QString()) /* movement awaiting the reverse-movement confirmation (the confirmation exists while it is not empty); edited on the net-worth page */ \
     VALUE(QString, net_worth_delete_asset_id, QString()) /* the asset open in the editor, also the one `delete_asset` deletes when the deletion is confirmed; edited on the net-worth page */ \
     VALUE(bool, financial_asset_flag, false) /* the asset shown in the valuation panel is a financial asset */ \

@@ -6,7 +6,7 @@
 #define QUILLMOOR_MW_PROPERTIES_SCHEDULED_PAYMENTS(VALUE, LIST) \
     VALUE(int, scheduled_calendar_choice_a, 0) /* first choice of the scheduled-payments page kept between page switches (calendar view); no controller reads it; edited on the scheduled-payments page */ \
     VALUE(int, scheduled_calendar_choice_b, 0) /* second choice of the scheduled-payments page kept between page switches (calendar view); edited on the scheduled-payments page */ \
-    VALUE(ScheduledPaymentsView, scheduled_payments_view, ScheduledPaymentsView::list) /* view of the scheduled-payments page: 0 list, 1 calendar; edited on the scheduled-payments page */ \
+    VALUE(ScheduledPaymentsView, scheduled_payments_view, ScheduledPaymentsView::list) /* view of the scheduled-payments page (the list or the calendar); edited on the scheduled-payments page */ \
     VALUE(bool, scheduled_calendar_toggle_a, false) /* toggle of the calendar view kept between page switches (default false); edited on the scheduled-payments page */ \
     VALUE(bool, scheduled_calendar_toggle_b, true) /* toggle of the calendar view kept between page switches (default true); edited on the scheduled-payments page */ \
     VALUE(bool, scheduled_calendar_toggle_c, true) /* toggle of the calendar view kept between page switches (default true); edited on the scheduled-payments page */ \
@@ -30,7 +30,7 @@
     LIST(QString, rule_category_labels, {}) /* category labels of the rule editor ("Aucune catégorie" first) */ \
     VALUE(int, rule_editor_destination_index, 0) /* destination-account choice of the rule editor for a scheduled transfer (-1 when the account is not offered); edited on the scheduled-payments page */ \
     LIST(QString, rule_destination_accounts, {}) /* destination accounts of the same currency for a scheduled transfer */ \
-    VALUE(int, rule_editor_direction, 0) /* direction of the rule editor: 1 when the rule's amount is positive (income), 0 otherwise; edited on the scheduled-payments page */ \
+    VALUE(int, rule_editor_direction, 0) /* direction of the rule editor, a value of EditorDirection (income when the rule's amount is positive); edited on the scheduled-payments page */ \
     VALUE(bool, rule_editor_flag, true) /* flag of the rule editor (true for a new rule), taken from the edited rule; read by `save_recurring_rule`; edited on the scheduled-payments page */ \
     VALUE(QString, rule_editor_amount_text, QString()) /* amount field of the rule editor (absolute value in the user's money format); edited on the scheduled-payments page */ \
     VALUE(QString, rule_editor_label, QString()) /* label field of the rule editor; edited on the scheduled-payments page */ \
@@ -42,7 +42,7 @@
     VALUE(int, rule_editor_refused_field, 0) /* the field of the rule editor that `recurring_status_text` refuses, a value of RuleRefusedFields (`none`: shown above the footer) */ \
     VALUE(QStringList, recurring_kept_refusals, QStringList()) /* the refusals of the rule editor's fields that stand beside the one `recurring_status_text` shows, each at the number `rule_editor_refused_field` gives its field, empty where a field holds none */ \
     VALUE(int, rule_editor_frequency_index, 1) /* frequency choice of the rule editor (1 for a new rule); edited on the scheduled-payments page */ \
-    VALUE(int, rule_editor_kind, 0) /* kind of the scheduled payment in the rule editor: 1 transfer, 0 otherwise; read by `save_recurring_rule`; edited on the scheduled-payments page */ \
+    VALUE(int, rule_editor_kind, 0) /* kind of the scheduled payment in the rule editor, a value of RuleKinds; read by `save_recurring_rule`; edited on the scheduled-payments page */ \
     VALUE(bool, recurring_busy, false) /* the scheduled payments are being loaded or saved */ \
     VALUE(QString, post_dialog_text_a, QString()) /* text of the post dialog built with its preview; edited on the scheduled-payments page */ \
     VALUE(QString, post_dialog_amount, QString()) /* amount of the occurrence, as money text; edited on the scheduled-payments page */ \
@@ -68,5 +68,5 @@
     LIST(RecurringRuleData, recurring_rules, {}) /* rows of the scheduled payments (rules) table */ \
     VALUE(QString, rule_editor_start_date, QString()) /* start date field of the rule editor, in the user's date format; edited on the scheduled-payments page */ \
     LIST(RecurringPaymentData, recurring_upcoming, {}) /* rows of the past and coming payments */ \
-    VALUE(int, post_dialog_direction, 0) /* what the posted occurrence does to its account: 0 takes money out, 1 brings it in, 2 a transfer between two */
+    VALUE(int, post_dialog_direction, 0) /* what the posted occurrence does to its account, a value of PostDirections */
 // clang-format on

@@ -23,16 +23,16 @@
     VALUE(QString, editor_signed_amount_text, QString()) /* signed money text of the edited transaction, shown by the cancellation confirmation (empty for a new one) */ \
     VALUE(int, editor_category_index, 0) /* chosen category of the transaction editor: 0 none, n the n-th entry of the editor's category list; edited on the transactions page */ \
     VALUE(QString, editor_date, QStringLiteral("30/09/2026")) /* date field of the transaction editor, in the user's date format (today for a new transaction); edited on the transactions page */ \
-    VALUE(int, editor_is_credit, 0) /* direction of the transaction in the editor: 1 income, 0 expense; edited on the transactions page */ \
+    VALUE(int, editor_is_credit, 0) /* direction of the transaction in the editor, a value of EditorDirection; edited on the transactions page */ \
     VALUE(QString, transaction_editor_text_b, QString()) /* label typed in the transaction editor; edited on the transactions page */ \
     VALUE(int, editor_transaction_kind, 0) /* protection of the edited transaction, a value of TransactionProtections (`loan_payment`: Save sends a correction; `loading` while it is being read; `none` for a new one) */ \
     VALUE(QString, editor_payment_date, QString()) /* originally scheduled due date of the occurrence the edited transaction realises, user's date format (empty otherwise) */ \
-    VALUE(int, editor_status_index, 0) /* status of the edited transaction: 0 posted, 1 planned; edited on the transactions page */ \
+    VALUE(int, editor_status_index, 0) /* status of the edited transaction, a value of TransactionStatuses; edited on the transactions page */ \
     VALUE(int, editor_suggestion_index, -1) /* category index last set by applying a category suggestion (-1 when none) */ \
     VALUE(QString, occurrence_due_date_text, QString()) /* due date typed to look up the planned occurrences a planned transaction may realise; read by `find_occurrences`; edited on the transactions page */ \
     VALUE(int, occurrence_choice_index, -1) /* chosen occurrence in `occurrence_candidates` (-1 when none); edited on the transactions page */ \
     LIST(QString, occurrence_candidates, {}) /* planned occurrences offered for linking a planned transaction */ \
-    VALUE(int, planned_origin_choice, 1) /* provenance chosen for a planned transaction or transfer: 0 unknown, 1 independent, 2 linked to the chosen occurrence; edited on the transactions page */ \
+    VALUE(int, planned_origin_choice, 1) /* provenance chosen for a planned transaction or transfer, a value of ProvenanceChoices (linked: to the chosen occurrence); edited on the transactions page */ \
     VALUE(QString, occurrence_message, QString()) /* notice under the provenance choice (search, confirmation or load outcome), already in the UI language */ \
     VALUE(bool, split_refused_category, false) /* the refused split line is refused for its missing category, not its amount */ \
     VALUE(int, split_refused_line, -1) /* the split line a refusal of the split names (its amount does not read, its category is missing), -1 for the split as a whole */ \
@@ -69,7 +69,7 @@
     VALUE(QString, transfer_id, QString()) /* identifier of the transfer in the editor (empty for a new transfer) */ \
     VALUE(QString, transfer_label, QString()) /* label of the transfer; edited on the transactions page */ \
     VALUE(int, transfer_choice_b, 0) /* source account of a transfer, index in `transaction_filter_categories`; edited on the transactions page */ \
-    VALUE(int, transfer_status_index, 0) /* status of the transfer: 0 posted, 1 planned; edited on the transactions page */ \
+    VALUE(int, transfer_status_index, 0) /* status of the transfer, a value of TransactionStatuses; edited on the transactions page */ \
     VALUE(bool, cancellation_dialog_open, false) /* the cancellation confirmation of a posted payment is shown; edited on the transactions page */ \
-    VALUE(int, transfer_choice_d, 0) /* kind of transfer: 0 between two accounts, 1 to a financial asset, 2 from a financial asset; edited on the transactions page */
+    VALUE(int, transfer_choice_d, 0) /* kind of transfer, a value of TransferKinds; edited on the transactions page */
 // clang-format on

@@ -31,5 +31,5 @@
     VALUE(QString, blocking_message, QString()) /* message of the blocking overlay; no controller sets it */ \
     VALUE(QString, theme_error, QString()) /* message shown when the theme cannot be saved (empty otherwise) */ \
     VALUE(int, theme_index, 0) /* theme chosen in the appearance settings: 0 Blue, 1 Green, 2 Purple, 3 Copper, 4 Dark, linked to Theme's index; edited on the settings page */ \
-    VALUE(int, regional_format_choice, 0) /* regional format stored for the next start: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE; the general settings show and edit it, while RegionalFormat keeps the start-up format so every date is read and written under one pattern until the restart */
+    VALUE(int, regional_format_choice, 0) /* regional format stored for the next start, an index of the table of regional_formats.hpp; the general settings show and edit it, while RegionalFormat keeps the start-up format so every date is read and written under one pattern until the restart */
 // clang-format on

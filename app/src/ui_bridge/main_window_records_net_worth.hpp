@@ -191,7 +191,7 @@ public:
     QString number{};
     QString opening{};
     QString principal{};
-    // 0 no state (a new loan's plan), 1 posted, 2 counted as paid as planned, 3 expected.
+    // A value of AmortizationRowState (loan_plan_texts.hpp): `none` for a new loan's plan.
     int state = 0;
     QString total{};
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The five regional formats, by their index: 0 fr-FR, 1 en-US, 2 es-ES, 3 pt-PT, 4 de-DE (any
-// other index is taken as 0). The program's formatting (format.hpp) and the windows'
+// The five regional formats, in the order of their index: fr-FR, en-US, es-ES, pt-PT, de-DE (any
+// other index is taken as the first). The program's formatting (format.hpp) and the windows'
 // RegionalFormat global both read them here, so that the order, the marks and the examples a
 // screen shows are those the program writes and reads back.
 namespace quillmoor::app::regional {

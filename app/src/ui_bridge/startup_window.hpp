@@ -74,7 +74,7 @@ public:
     [[nodiscard]] QPointer<StartupWindow> as_weak() { return QPointer<StartupWindow>(this); }
 
     // What the two status lines show for `message` (always French) in the UI language
-    // `language_index` (0 source, 1 de, 2 en, 3 es, 4 fr, 5 pt). QML passes the language
+    // `language_index` (a UiLanguageSlot of language_table.hpp). QML passes the language
     // so that its bindings follow a change of language.
     Q_INVOKABLE static QString status_text(const QString& message, int language_index);
 

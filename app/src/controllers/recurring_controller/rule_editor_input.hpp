@@ -58,7 +58,7 @@ struct RuleEditorValues {
     int direction = 0;  // 0 expense, any other value income
     std::string amount;
     int category_index = 0;   // 0 no category
-    int frequency_index = 1;  // 0 weekly, 1 monthly, 2 yearly
+    int frequency_index = 1;  // the frequency chosen, in the order the editor offers them (weekly, monthly, yearly)
     std::string start_date;
     std::string end_date;
     int kind = static_cast<int>(RuleKind::payment);

@@ -44,8 +44,8 @@ public:
     // Opens the export dialog on a name dated today and lists the folder it was last in
     // (first the user's documents).
     void open_transactions_export() const;
-    // Lists the folder of a navigation code (0 the path, 1 back, 2 forward, 3 parent,
-    // any other the current folder again) while the dialog is open and idle; a request
+    // Lists the folder of a navigation code (a value of BrowseActions; any other lists the
+    // current folder again) while the dialog is open and idle; a request
     // made while one runs is dropped.
     void browse_export_folder(int code, const QString& path) const;
     // Closes the dialog unless an export or a listing runs.

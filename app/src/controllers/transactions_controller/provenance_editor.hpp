@@ -23,7 +23,7 @@ inline constexpr std::string_view choose_provenance_text = "Choisissez la proven
 inline constexpr std::string_view choose_occurrence_text = "Sélectionnez une échéance à associer.";
 
 // The provenance a planned transaction or transfer is saved with: the editor's
-// choice (1 independent, 2 linked to the picked occurrence) resolved against the
+// choice (a value of ProvenanceChoices: independent, or linked to the picked occurrence) resolved against the
 // candidates of the last search, or the French refusal.
 [[nodiscard]] std::expected<storage::transaction_repository::PlannedProvenance, std::string_view>
 resolve_provenance_choice(int choice, int occurrence_index, const std::vector<OccurrenceLink>& links);

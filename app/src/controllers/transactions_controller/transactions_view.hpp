@@ -90,8 +90,8 @@ public:
     void set_subcategory_filter_index(int index) const { window_.set_transaction_filter_b_index(index); }
 
     // The transfer editor: its source account (an index of the editors' accounts), the
-    // destinations and assets it offers and the chosen ones, and its kind (0 between two
-    // accounts, 1 to a financial asset, 2 from one).
+    // destinations and assets it offers and the chosen ones, and its kind (a value of
+    // TransferKinds).
     [[nodiscard]] int transfer_source_index() const { return window_.get_transfer_choice_b(); }
     void set_transfer_source_index(int index) const { window_.set_transfer_choice_b(index); }
     [[nodiscard]] RecordListModel* transfer_destinations() const { return window_.get_split_lines(); }
