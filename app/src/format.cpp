@@ -239,7 +239,7 @@ AmountRead read_amount(std::string_view text, const domain::Currency& currency, 
     if (amount->amount_minor == 0 && (zero_refused || sign == AmountSign::positive)) {
         return refused(AmountFault::zero);
     }
-    // The magnitude is at most the largest 64-bit amount, so its negation fits.
+    // The magnitude is at most the largest amount, so its negation fits.
     if (negative) amount->amount_minor = -amount->amount_minor;
     return *amount;
 }

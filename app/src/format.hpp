@@ -70,7 +70,7 @@ enum class TypedSign : std::uint8_t { read, refused };
 // What is wrong with a typed amount that does not read: nothing typed, not written as an amount, a third
 // decimal (any decimal for a currency without them), digits grouped as another regional
 // format groups them, a sign where the field takes none, zero where the field refuses it,
-// beyond the largest amount (a 64-bit count of minor units).
+// beyond the largest amount (domain::largest_amount_minor).
 #define QUILLMOOR_AMOUNT_FAULTS(VALUE) \
     VALUE(not_a_number, 0)             \
     VALUE(third_decimal, 1)            \

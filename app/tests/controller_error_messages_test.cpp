@@ -162,11 +162,14 @@ TEST(ControllerErrorMessages, ADatedRefusalNamesItsDateInEveryLanguage) {
     }
 }
 
-// A full disk and an I/O error are the disk's, not the typed values': every write says so in
-// the same words, never with its own "check the fields".
+// A full disk and an I/O error are the disk's, not the typed values', and a balance or kept
+// total carried beyond 64 bits is the data file's: every write says so in the same words,
+// never with its own "check the fields".
 TEST(ControllerErrorMessages, TheDisksRefusalsReadTheSameOnEveryWrite) {
     const std::vector<std::pair<ApplicationError, std::string_view>> refusals{
-        {Kind::DiskFull, controllers::disk_full_text}, {Kind::DiskFailure, controllers::disk_failure_text}};
+        {Kind::DiskFull, controllers::disk_full_text},
+        {Kind::DiskFailure, controllers::disk_failure_text},
+        {Kind::LedgerSumOutOfRange, controllers::ledger_sum_out_of_range_text}};
     for (const auto& [name, function, message] : every_error_message()) {
         for (const auto& [error, line] : refusals) {
             SCOPED_TRACE(name + " / " + std::string{ApplicationError::name(error.kind())});

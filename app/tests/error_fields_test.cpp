@@ -166,7 +166,7 @@ TEST(ErrorFields, EveryKindAFormWordsForItselfHasARowOfItsTable) {
                 EXPECT_TRUE(table.has_row(common::kind_of(error))) << "no row for a kind it words";
             }
         }
-        for (const Kind disk : {Kind::DiskFull, Kind::DiskFailure, Kind::Repository}) {
+        for (const Kind disk : {Kind::DiskFull, Kind::DiskFailure, Kind::LedgerSumOutOfRange, Kind::Repository}) {
             EXPECT_TRUE(table.has_row(disk)) << table.name << ": " << ApplicationError::name(disk);
         }
     }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmoor/domain/amount_limit.hpp"
 #include "regional_format.hpp"
 
 using quillmoor::app::format::AmountSign;
@@ -175,8 +176,8 @@ std::optional<std::int64_t> typed(std::uint8_t locale, std::string_view text, st
 }
 
 TEST_F(FormatTest, WhatEveryFormatShowsReadsBackAsTyped) {
-    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    const std::int64_t amounts[] = {0, 5, 99900, 100000, 210000, 800000, 123456789, max, -5, -210000, -max};
+    constexpr std::int64_t largest = quillmoor::domain::largest_amount_minor;
+    const std::int64_t amounts[] = {0, 5, 99900, 100000, 210000, 800000, 123456789, largest, -5, -210000, -largest};
     for (std::uint8_t locale = 0; locale < 5; ++locale) {
         for (const char* code : {"EUR", "JPY"}) {
             for (const std::int64_t amount : amounts) {
@@ -258,8 +259,10 @@ TEST_F(FormatTest, TypedAmountsReadInTheCurrentFormatOnly) {
         {fr, "0,00", refused, positive},
         {fr, "0,00", 0, zero_or_more},
         {fr, "0", 0, any},
-        {fr, "92 233 720 368 547 758,07", std::numeric_limits<std::int64_t>::max()},
-        {fr, "92 233 720 368 547 758,08", refused},
+        // The largest amount, one cent more, and the largest 64-bit count of cents.
+        {fr, "999 999 999 999,99", quillmoor::domain::largest_amount_minor},
+        {fr, "1 000 000 000 000,00", refused},
+        {fr, "92 233 720 368 547 758,07", refused},
         {fr, "99 999 999 999 999 999 999", refused},
         {pt, "2 100,00", 210000},
         {pt, "12.50", 1250},
@@ -296,8 +299,9 @@ TEST_F(FormatTest, TypedAmountsReadInTheCurrentFormatOnly) {
         {en, "1,500", 1500, positive, "JPY"},
         {de, "1.500", 1500, positive, "JPY"},
         {de, "1.500,0", refused, positive, "JPY"},
-        {fr, "9 223 372 036 854 775 807", std::numeric_limits<std::int64_t>::max(), positive, "JPY"},
-        {fr, "9 223 372 036 854 775 808", refused, any, "JPY"},
+        {fr, "99 999 999 999 999", quillmoor::domain::largest_amount_minor, positive, "JPY"},
+        {fr, "100 000 000 000 000", refused, any, "JPY"},
+        {fr, "9 223 372 036 854 775 807", refused, positive, "JPY"},
         // A format past the five reads as fr-FR.
         {9, "2 100,00", 210000},
         {9, "2,100.00", refused},

@@ -45,6 +45,8 @@ constexpr const char* kNoPart = "Saisissez un montant, par exemple 1\u00A0234,56
 constexpr const char* kSignedPart = "Saisissez un montant positif ou nul, par exemple 1\u00A0234,56.";
 constexpr const char* kUnreadablePart =
     "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
+constexpr const char* kTooLargePart =
+    "Ce montant est trop grand : il ne peut pas dépasser 999\u00A0999\u00A0999\u00A0999,99.";
 constexpr const char* kGroupedPart =
     "Les chiffres ne sont pas groupés comme dans ce format régional : écrivez par exemple 1\u00A0234,56.";
 
@@ -76,10 +78,11 @@ TEST(MortgageSplitParse, ThreeAmountsWithoutSignAndTheirSum) {
         {"10 00", "0", "0", false, std::nullopt},
         {"abc", "0", "0", false, std::nullopt},
         {"1,5", "0", "0", true, std::nullopt},
-        // The largest amount parses; one cent more overflows the sum.
-        {"92233720368547758,07", "0", "0", false, INT64_MAX},
-        {"92233720368547758,07", "0", "0,01", false, std::nullopt},
-        {"46116860184273879,04", "46116860184273879,04", "0", false, std::nullopt},
+        // The largest amount parses and one cent more does not; three of the largest add up.
+        {"999 999 999 999,99", "0", "0", false, 99'999'999'999'999},
+        {"1 000 000 000 000,00", "0", "0", false, std::nullopt},
+        {"0", "0", "100 000 000 000 000", true, std::nullopt},
+        {"999 999 999 999,99", "999 999 999 999,99", "999 999 999 999,99", false, 299'999'999'999'997},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string{c.principal} + " / " + c.interest + " / " + c.insurance);
@@ -375,7 +378,7 @@ TEST_F(MortgagePaymentTest, TheLiveTotalFollowsTheThreeParts) {
         {"-1", "0", "0", std::nullopt, kSignedPart},
         {"600", "2x", "12", std::nullopt, kUnreadablePart},
         {"600,001", "0", "0", std::nullopt, kGroupedPart},
-        {"92233720368547758,07", "0,01", "0", std::nullopt, kBadSplit},
+        {"1 000 000 000 000,00", "0,01", "0", std::nullopt, kTooLargePart},
         {"1000", "0", "0,5", 100050},
     };
     window().set_transactions_busy(true);
@@ -415,7 +418,7 @@ TEST_F(MortgagePaymentTest, ARefusedSplitNamesThePartItRefusesAndGoesOnceTheSpli
         {"abc", "200", "-1", 6, kUnreadablePart},
         {"600", "", "", 7, kNoPart},
         {"600", "200", "12", 0, ""},
-        {"92233720368547758,07", "0,01", "0", 6, kBadSplit},
+        {"1 000 000 000 000,00", "0,01", "0", 6, kTooLargePart},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string{c.principal} + " / " + c.interest + " / " + c.insurance);

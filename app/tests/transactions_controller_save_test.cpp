@@ -246,6 +246,12 @@ TEST_F(SaveTransactionTest, ARefusalNamesItsFieldAndTheAmountsGoesOnceMended) {
         {"nothing typed", Editor{.amount = ""}, 1, {{0, " "}, {0, "0"}}, {0, "12"}},
         // Decimals refused in yen read in euros once the account is changed.
         {"decimals in yen", Editor{.account = 1, .amount = "100,5"}, 1, {{1, "100,5"}}, {0, "100,5"}},
+        // One minor unit beyond the largest amount, mended at the largest.
+        {"beyond the largest",
+         Editor{.amount = "1 000 000 000 000,00"},
+         1,
+         {{1, "100000000000000"}, {0, "1000000000000"}},
+         {0, "999 999 999 999,99"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -439,6 +445,74 @@ TEST_F(SaveTransactionTest, ANewTransactionIsStoredSignedByItsDirectionAndTheScr
         EXPECT_EQ(window().get_transactions()->count(), ++listed);
     }
     EXPECT_EQ(column("SELECT provenance AS v FROM planned_provenance"), std::vector<std::string>{"independent"});
+}
+
+// The largest amount is stored on either side, in a currency with decimals and in one without,
+// and one minor unit more is refused under the amount with the largest named, before anything
+// runs. A save that would carry the account's balance beyond 64 bits is refused by the data
+// file in the words every screen's save uses, the editor kept and nothing stored; one that
+// brings it to the edge is stored.
+TEST_F(SaveTransactionTest, TheLargestAmountIsStoredAndABalanceBeyondTheRangeIsRefused) {
+    struct Case {
+        const char* label;
+        Editor editor;
+        std::vector<std::string> entries;  // none: refused under the amount with `refusal`
+        std::string refusal;
+    };
+    // clang-format off
+    const std::vector<Case> cases{
+        {"largest income", Editor{.direction = 1, .amount = "999 999 999 999,99"}, {"99999999999999 EUR posted"}, ""},
+        {"largest expense", Editor{.amount = "999999999999,99"}, {"-99999999999999 EUR posted"}, ""},
+        {"largest in yen", Editor{.account = 1, .amount = "99 999 999 999 999"}, {"-99999999999999 JPY posted"}, ""},
+        {"one cent more", Editor{.direction = 1, .amount = "1 000 000 000 000,00"}, {},
+         "Ce montant est trop grand : il ne peut pas dépasser 999\u00A0999\u00A0999\u00A0999,99."},
+        {"one yen more", Editor{.account = 1, .amount = "100 000 000 000 000"}, {},
+         "Ce montant est trop grand : il ne peut pas dépasser 99\u00A0999\u00A0999\u00A0999\u00A0999."},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        open_new();
+        Editor editor = c.editor;
+        editor.description = c.label;
+        save(editor);
+        if (c.entries.empty()) {
+            EXPECT_EQ(status(), c.refusal);
+            EXPECT_EQ(window().get_transactions_refused_field(), 1);
+            EXPECT_TRUE(runner().jobs().empty());
+            continue;
+        }
+        runner().run_until_idle();
+        EXPECT_EQ(status(), "");
+        EXPECT_EQ(entries(c.label), c.entries);
+    }
+    EXPECT_EQ(count("transactions"), "3");
+
+    // Main's balance a thousand minor units below the largest 64-bit figure, from a month of its own.
+    run_sql("INSERT INTO transactions VALUES ('a0000000-0000-4000-8000-000000000077', '" + home_ +
+            "', '2024-01-01', 'posted', 'Old', 'standard')");
+    run_sql(
+        "INSERT INTO transaction_entries VALUES ('e0000000-0000-4000-8000-000000000077', "
+        "'a0000000-0000-4000-8000-000000000077', '" +
+        std::string{kMain} + "', 9223372036854774807, 'EUR')");
+    const std::string refused =
+        "Rien n'a été enregistré : le solde d'un compte ou un total dépasserait ce que le programme peut compter.";
+    for (const int language : {0, 4}) {
+        SCOPED_TRACE(language);
+        window().set_language_index(language);
+        open_new();
+        save(Editor{.direction = 1, .amount = "10,01", .description = "Beyond"});
+        runner().run_until_idle();
+        EXPECT_EQ(status(), refused);
+        EXPECT_EQ(window().get_editor_mode(), 1);
+        EXPECT_EQ(entries("Beyond"), std::vector<std::string>{});
+    }
+    EXPECT_EQ(count("transactions"), "4");
+    open_new();
+    save(Editor{.direction = 1, .amount = "10,00", .description = "Edge"});
+    runner().run_until_idle();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(entries("Edge"), std::vector<std::string>{"1000 EUR posted"});
 }
 
 // A stored transaction is a change of the ledger: the side bar's accounts and the page on

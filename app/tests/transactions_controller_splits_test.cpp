@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "quillmoor/domain/amount_limit.hpp"
 #include "quillmoor/storage/decoding.hpp"
 #include "transactions_controller_editor_support.hpp"
 
@@ -137,7 +138,13 @@ TEST_F(SplitLinesTest, TheSummaryWordsALinesFaultInTheWindowsLanguage) {
 
 TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
     const auto eur = domain::Currency::default_currency();
-    const QString max = QStringLiteral("92233720368547758,07");  // the largest amount in cents
+    const QString max = QStringLiteral("999 999 999 999,99");  // the largest amount
+    // Lines of the largest amount, enough for their sum to leave 64 bits at the last one.
+    const auto beyond_64_bits = [&](std::vector<QString> before, std::vector<QString> after) {
+        before.insert(before.end(), static_cast<std::size_t>(INT64_MAX / domain::largest_amount_minor) + 1, max);
+        before.insert(before.end(), after.begin(), after.end());
+        return before;
+    };
     struct Case {
         const char* name;
         const char* total;
@@ -147,15 +154,22 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
         // The line whose amount does not read, when that is the message.
         std::optional<std::size_t> line = {};
     };
-    const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    // What the lines before the last one hold.
+    const std::int64_t most = INT64_MAX / domain::largest_amount_minor * domain::largest_amount_minor;
     const std::vector<Case> cases{
-        {"the sum leaves 64 bits", "1", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
-        {"the overflow before a bad line", "1", {max, "0,01", "x"}, "Dépassement de montant ventilé.", largest},
-        {"a bad line before the overflow", "1", {"x", max, "0,01"}, "Montant ventilé invalide.", largest, 0},
+        {"the sum leaves 64 bits", "1", beyond_64_bits({}, {}), "Dépassement de montant ventilé.", most},
+        {"the overflow before a bad line", "1", beyond_64_bits({}, {"x"}), "Dépassement de montant ventilé.", most},
+        {"a bad line before the overflow", "1", beyond_64_bits({"x"}, {}), "Montant ventilé invalide.", most, 0},
         {"the first of two bad lines", "3", {"1", "y", "x"}, "Montant ventilé invalide.", 100, 1},
-        {"the total before the overflow", "x", {max, "0,01"}, "Montant invalide.", largest},
+        {"the total before the overflow", "x", beyond_64_bits({}, {}), "Montant invalide.", most},
         // Nothing typed yet in the total is no problem of the lines: the overflow is told.
-        {"a blank total, then the overflow", "", {max, "0,01"}, "Dépassement de montant ventilé.", largest},
+        {"a blank total, then the overflow", "", beyond_64_bits({}, {}), "Dépassement de montant ventilé.", most},
+        {"a line one cent beyond the largest",
+         "1",
+         {max, "1 000 000 000 000,00"},
+         "Montant ventilé invalide.",
+         domain::largest_amount_minor,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,11 +181,12 @@ TEST_F(SplitLinesTest, TheFirstProblemIsTheMessage) {
         EXPECT_EQ(summary.line, c.line);
         EXPECT_FALSE(summary.complete);
     }
-    // A total as large as the lines can hold: nothing is left.
-    const auto full = texts::compute_split_summary("92233720368547758,07", {SplitLine{max, 1}}, eur);
+    // A total of the largest amount in one line: nothing is left.
+    const auto full = texts::compute_split_summary("999 999 999 999,99", {SplitLine{max, 1}}, eur);
     EXPECT_TRUE(full.complete);
     EXPECT_EQ(full.remaining, std::optional<std::int64_t>{0});
-    EXPECT_EQ(texts::format_split_amount(-largest, eur), kMinus + "92 233 720 368 547 758,07 €");
+    EXPECT_EQ(texts::format_split_amount(-std::numeric_limits<std::int64_t>::max(), eur),
+              kMinus + "92 233 720 368 547 758,07 €");
 }
 
 TEST_F(SplitLinesTest, TheHandlersChangeOnlyRowsThatExistAndAlwaysRefreshTheSummary) {

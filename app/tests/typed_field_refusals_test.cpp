@@ -74,7 +74,7 @@ std::vector<Row> rows() {
         // The decimal comma of another format, under en-US.
         amount_row("transaction_amount", "12,00", en, L::English, AmountFault::other_grouping),
         amount_row("transaction_amount", "1234567,891", fr, L::French, AmountFault::third_decimal),
-        amount_row("transaction_amount", "92233720368547758,08", fr, L::French, AmountFault::too_large),
+        amount_row("transaction_amount", "1 000 000 000 000,00", fr, L::French, AmountFault::too_large),
         amount_row("transaction_amount", "0", de, L::German, AmountFault::zero),
         amount_row("transfer_amount", "-5", fr, L::French, AmountFault::sign),
         amount_row("transfer_amount", "1.005,00", fr, L::Spanish, AmountFault::other_grouping),
@@ -119,7 +119,7 @@ std::vector<Row> rows() {
         amount_row("loan_borrowed_principal", "1.250.000,00", fr, L::French, AmountFault::other_grouping),
         amount_row("loan_borrowed_principal", "abc", en, L::English, AmountFault::not_a_number),
         amount_row("loan_borrowed_principal", "1234567,891", fr, L::French, AmountFault::third_decimal),
-        amount_row("loan_borrowed_principal", "92233720368547758,08", fr, L::French, AmountFault::too_large),
+        amount_row("loan_borrowed_principal", "1 000 000 000 000,00", fr, L::French, AmountFault::too_large),
         amount_row("loan_borrowed_principal", "0", de, L::German, AmountFault::zero),
         amount_row("loan_confirmed_outstanding", "-5", fr, L::French, AmountFault::sign),
         amount_row("loan_confirmed_outstanding", "1234,567", fr, L::Spanish, AmountFault::third_decimal),
@@ -133,7 +133,7 @@ std::vector<Row> rows() {
         amount_row("loan_insurance_schedule", "25;1.234,56", fr, L::French, AmountFault::other_grouping),
         amount_row("loan_insurance_schedule", "25;-1", fr, L::English, AmountFault::sign),
         amount_row("loan_first_interest", "-1", fr, L::Spanish, AmountFault::sign),
-        amount_row("loan_first_interest", "92233720368547758,08", fr, L::French, AmountFault::too_large),
+        amount_row("loan_first_interest", "1 000 000 000 000,00", fr, L::French, AmountFault::too_large),
         date_row("loan_start_date", "31/02/2026", fr, L::French, DateFault::no_such_day),
         date_row("loan_start_date", "1er juillet", fr, L::French, DateFault::not_a_date),
         date_row("loan_reference_date", "31/06/2024", fr, L::German, DateFault::no_such_day),
@@ -579,7 +579,7 @@ TEST_F(TypedFieldRefusalsTest, EachListedFieldRefusesEveryKindItsRuleGives) {
         case AmountFault::other_grouping: return "3.250,00";
         case AmountFault::sign: return "-5";
         case AmountFault::zero: return "0";
-        case AmountFault::too_large: return "92233720368547758,08";
+        case AmountFault::too_large: return "1 000 000 000 000,00";
         case AmountFault::missing: return nullptr;
         case AmountFault::trailing_minus: return "12,50-";
         case AmountFault::currency_mark: return "12,5 €";

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "format.hpp"
+#include "quillmoor/domain/amount_limit.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -71,7 +71,12 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
          AmountSign::zero_or_more, false, AmountFault::sign},
         {fr, "0", AmountSign::positive, true, AmountFault::zero},
         {fr, "0,00", AmountSign::any, true, AmountFault::zero},
-        {fr, "92233720368547758,08", AmountSign::any, false, AmountFault::too_large},
+        // One minor unit beyond the largest amount, in each currency's writing; the largest 64-bit
+        // count, once the limit; and figures no 64-bit count holds.
+        {fr, "1 000 000 000 000,00", AmountSign::any, false, AmountFault::too_large},
+        {en, "-1,000,000,000,000", AmountSign::any, false, AmountFault::too_large},
+        {fr, "100 000 000 000 000", AmountSign::positive, true, AmountFault::too_large, "JPY"},
+        {fr, "92233720368547758,07", AmountSign::any, false, AmountFault::too_large},
         {en, "99,999,999,999,999,999,999", AmountSign::positive, true, AmountFault::too_large},
         // A minus after the figures, as a bank statement writes it: where it goes, in a field that
         // takes a negative amount; elsewhere, what the field takes.
@@ -122,8 +127,14 @@ TEST_F(TypedRefusalTest, TheAmountReaderTellsWhatIsWrongWithTheWriting) {
     EXPECT_EQ(format::read_user_amount("-12,50", eur, AmountSign::any)->amount_minor, -1250);
     EXPECT_EQ(format::read_user_amount("+12,50", eur, AmountSign::any)->amount_minor, 1250);
     EXPECT_EQ(format::read_user_amount("+0", eur, AmountSign::zero_or_more)->amount_minor, 0);
-    EXPECT_EQ(format::read_user_amount("92233720368547758,07", eur, AmountSign::any)->amount_minor,
-              std::numeric_limits<std::int64_t>::max());
+    // The largest amount, on either side, in a currency with decimals and in one without.
+    EXPECT_EQ(format::read_user_amount("999 999 999 999,99", eur, AmountSign::any)->amount_minor,
+              domain::largest_amount_minor);
+    EXPECT_EQ(format::read_user_amount("-999999999999,99", eur, AmountSign::any)->amount_minor,
+              -domain::largest_amount_minor);
+    EXPECT_EQ(format::read_user_amount("99 999 999 999 999", *domain::Currency::parse("JPY"), AmountSign::positive)
+                  ->amount_minor,
+              domain::largest_amount_minor);
 }
 
 // A leading "+" reads in every field that reads a sign of its own (a balance that may be
@@ -241,8 +252,8 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::currency_mark, "Saisissez le montant sans sa devise, par exemple 1" NBSP "234,56."},
           {AmountFault::spaced_sign,
            "Le signe se place contre les chiffres, sans espace : écrivez par exemple 1" NBSP "234,56."},
-          {AmountFault::too_large, "Ce montant est trop grand : il ne peut pas dépasser 92" NBSP "233" NBSP "720" NBSP
-                                   "368" NBSP "547" NBSP "758,07."}},
+          {AmountFault::too_large,
+           "Ce montant est trop grand : il ne peut pas dépasser 999" NBSP "999" NBSP "999" NBSP "999,99."}},
          {{DateFault::not_a_date, "Saisissez une date valide, par exemple 31/12/2026."},
           {DateFault::no_such_day, "Ce jour n’existe pas dans le calendrier ; saisissez par exemple 31/12/2026."},
           {DateFault::year_out_of_range,
@@ -261,7 +272,7 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::currency_mark, "Enter the amount without its currency, for example 1,234.56."},
           {AmountFault::spaced_sign,
            "The sign goes right before the digits, with no space: write, for example, 1,234.56."},
-          {AmountFault::too_large, "This amount is too large: it cannot exceed 92,233,720,368,547,758.07."}},
+          {AmountFault::too_large, "This amount is too large: it cannot exceed 999,999,999,999.99."}},
          {{DateFault::not_a_date, "Enter a valid date, for example 12/31/2026."},
           {DateFault::no_such_day, "This day does not exist in the calendar; enter, for example, 12/31/2026."},
           {DateFault::year_out_of_range, "The year must be between 1 and 9999; enter, for example, 12/31/2026."},
@@ -281,8 +292,7 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
           {AmountFault::currency_mark, "Geben Sie den Betrag ohne Währung ein, zum Beispiel 1.234,56."},
           {AmountFault::spaced_sign,
            "Das Vorzeichen steht ohne Leerzeichen vor den Ziffern: Schreiben Sie zum Beispiel 1.234,56."},
-          {AmountFault::too_large,
-           "Dieser Betrag ist zu groß: Er darf 92.233.720.368.547.758,07 nicht überschreiten."}},
+          {AmountFault::too_large, "Dieser Betrag ist zu groß: Er darf 999.999.999.999,99 nicht überschreiten."}},
          {{DateFault::not_a_date, "Geben Sie ein gültiges Datum ein, zum Beispiel 31.12.2026."},
           {DateFault::no_such_day, "Diesen Tag gibt es im Kalender nicht; geben Sie zum Beispiel 31.12.2026 ein."},
           {DateFault::year_out_of_range,
@@ -303,6 +313,19 @@ TEST_F(TypedRefusalTest, EachKindIsWordedWithTheRegionalFormatsExample) {
                       words.dates.at(fault));
         }
     }
+}
+
+// The refusal of a too large amount names the largest amount as the regional format writes it in
+// the field's currency: the same count of minor units, with decimals or without.
+TEST_F(TypedRefusalTest, ATooLargeAmountIsToldTheLargestInItsCurrency) {
+    using controllers::common::amount_fault_refusal;
+    format::set_current_locale(fr);
+    EXPECT_EQ(
+        amount_fault_refusal(AmountField::transaction_amount, AmountFault::too_large, DataLanguage::French, "JPY"),
+        "Ce montant est trop grand : il ne peut pas dépasser 99" NBSP "999" NBSP "999" NBSP "999" NBSP "999.");
+    format::set_current_locale(en);
+    EXPECT_EQ(amount_fault_refusal(AmountField::transfer_amount, AmountFault::too_large, DataLanguage::Spanish, "USD"),
+              "Este importe es demasiado grande: no puede superar 999,999,999,999.99.");
 }
 
 // A field keeps its own sentence where it is exact for the kind, and a form's two dates lead

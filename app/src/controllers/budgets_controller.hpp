@@ -66,6 +66,7 @@ inline constexpr common::ErrorField<RefusedLineField> line_error_fields[] = {
     {application::ApplicationError::Kind::ConflictingHistoricalBudget, RefusedLineField::category},
     {application::ApplicationError::Kind::DiskFull, RefusedLineField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedLineField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedLineField::none},
     {application::ApplicationError::Kind::Repository, RefusedLineField::none},
 };
 // The copy's refusals stand beside its button.
@@ -74,6 +75,7 @@ inline constexpr common::ErrorField<RefusedLineField> copy_error_fields[] = {
     {application::ApplicationError::Kind::TargetBudgetExists, RefusedLineField::copy},
     {application::ApplicationError::Kind::DiskFull, RefusedLineField::copy},
     {application::ApplicationError::Kind::DiskFailure, RefusedLineField::copy},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedLineField::copy},
     {application::ApplicationError::Kind::Repository, RefusedLineField::copy},
 };
 

@@ -38,12 +38,19 @@ inline constexpr std::string_view disk_full_text =
 inline constexpr std::string_view disk_failure_text =
     "Erreur du disque : rien n'a été enregistré. Réessayez ; si l'erreur revient, vérifiez le disque.";
 
+// A save the data file refused because an account's balance, or a total kept of its amounts,
+// would leave the range every figure is counted in. Any save that moves money can meet it, and
+// what it means does not depend on the screen.
+inline constexpr std::string_view ledger_sum_out_of_range_text =
+    "Rien n'a été enregistré : le solde d'un compte ou un total dépasserait ce que le programme peut compter.";
+
 // The line of a failure shared by every screen's save, or none when the screen words it.
 [[nodiscard]] inline std::optional<std::string_view> shared_save_failure_text(
     const application::ApplicationError& error) noexcept {
     using Kind = application::ApplicationError::Kind;
     if (error.kind() == Kind::DiskFull) return disk_full_text;
     if (error.kind() == Kind::DiskFailure) return disk_failure_text;
+    if (error.kind() == Kind::LedgerSumOutOfRange) return ledger_sum_out_of_range_text;
     return std::nullopt;
 }
 

@@ -1164,6 +1164,13 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .de =
          "Datenträgerfehler: Es wurde nichts gespeichert. Versuchen Sie es erneut; tritt der Fehler wieder auf, prüfen "
          "Sie den Datenträger."},
+    // Any write the data file refused for a balance or a kept total beyond its range.
+    {.fr = "Rien n'a été enregistré : le solde d'un compte ou un total dépasserait ce que le programme peut compter.",
+     .en = "Nothing was saved: an account's balance or a total would go beyond what the program can count.",
+     .es = "No se ha guardado nada: el saldo de una cuenta o un total superaría lo que el programa puede contar.",
+     .pt = "Nada foi guardado: o saldo de uma conta ou um total ultrapassaria o que o programa consegue contar.",
+     .de = "Nichts wurde gespeichert: Der Saldo eines Kontos oder eine Summe würde über das hinausgehen, was das "
+           "Programm zählen kann."},
 });
 
 }  // namespace

@@ -71,7 +71,8 @@ Writing amount(AmountFault fault) {
     case AmountFault::other_grouping: return {"3.250,00", "3,250.00", fault, {}};
     case AmountFault::sign: return {"-5", "-5", fault, {}};
     case AmountFault::zero: return {"0", "0", fault, {}};
-    case AmountFault::too_large: return {"92233720368547758,08", "92233720368547758,08", fault, {}};
+    // One cent beyond the largest amount.
+    case AmountFault::too_large: return {"1 000 000 000 000,00", "1.000.000.000.000,00", fault, {}};
     case AmountFault::missing: return {"", "", fault, {}};
     // A minus after the figures, as a bank statement writes it, and a currency typed with them.
     case AmountFault::trailing_minus: return {"12,50-", "12,50-", fault, {}};

@@ -54,6 +54,8 @@ TEST(ErrorMessages, ApplicationErrorsWrapDomainErrorsUnchanged) {
         {ApplicationError::Kind::Repository, "repository operation failed", "Repository"},
         {ApplicationError::Kind::DiskFull, "the disk is full; nothing was saved", "DiskFull"},
         {ApplicationError::Kind::DiskFailure, "the disk reported an I/O error; nothing was saved", "DiskFailure"},
+        {ApplicationError::Kind::LedgerSumOutOfRange, "a balance or a kept sum would leave 64 bits; nothing was saved",
+         "LedgerSumOutOfRange"},
         {ApplicationError::Kind::DetailedMortgageConflict,
          "detailed mortgage terms conflict with the current loan, valuation or schedule; refresh the loan",
          "DetailedMortgageConflict"},

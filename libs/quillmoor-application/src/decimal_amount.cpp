@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "quillmoor/domain/checked.hpp"
+#include "quillmoor/domain/amount_limit.hpp"
 #include "quillmoor/domain/text.hpp"
 
 namespace quillmoor::application {
@@ -17,15 +17,13 @@ bool all_ascii_digits(std::string_view text) noexcept {
     return true;
 }
 
-// Digits only (checked by the caller); no value on overflow of int64.
+// Digits only (checked by the caller), none when the value is beyond the largest amount:
+// it is read no further once it passes it, so however many digits it has it never overflows.
 std::optional<std::int64_t> read_digits(std::string_view digits) noexcept {
     std::int64_t value = 0;
     for (char c : digits) {
-        auto shifted = domain::checked_mul<std::int64_t>(value, 10);
-        if (!shifted) return std::nullopt;
-        auto next = domain::checked_add<std::int64_t>(*shifted, c - '0');
-        if (!next) return std::nullopt;
-        value = *next;
+        value = value * 10 + (c - '0');
+        if (value > domain::largest_amount_minor) return std::nullopt;
     }
     return value;
 }
@@ -34,6 +32,7 @@ std::optional<std::int64_t> read_digits(std::string_view digits) noexcept {
 
 Result<domain::Money> parse_decimal_amount(std::string_view text, domain::Currency currency, bool allow_zero) {
     const auto refused = fail(ApplicationError::Kind::InvalidDecimalAmount);
+    const auto too_large = fail(domain::DomainError{domain::DomainError::Kind::MoneyOverflow});
 
     std::string normalized{domain::trim_whitespace(text)};
     for (char& c : normalized)
@@ -52,18 +51,15 @@ Result<domain::Money> parse_decimal_amount(std::string_view text, domain::Curren
     if (!all_ascii_digits(fraction_part) || fraction_part.size() > decimals_allowed) return refused;
 
     const auto integer = read_digits(integer_part);
-    if (!integer) return refused;
-    const auto scaled = domain::checked_mul<std::int64_t>(*integer, no_decimals ? 1 : 100);
-    if (!scaled) return refused;
+    if (!integer) return too_large;
+    // At most the limit times 100 plus 99: far inside 64 bits.
+    std::int64_t minor = *integer * (no_decimals ? 1 : 100);
+    if (fraction_part.size() == 1) minor += (fraction_part[0] - '0') * 10;
+    if (fraction_part.size() == 2) minor += (fraction_part[0] - '0') * 10 + (fraction_part[1] - '0');
+    if (minor > domain::largest_amount_minor) return too_large;
 
-    std::int64_t fraction = 0;
-    if (fraction_part.size() == 1) fraction = (fraction_part[0] - '0') * 10;
-    if (fraction_part.size() == 2) fraction = (fraction_part[0] - '0') * 10 + (fraction_part[1] - '0');
-    const auto minor = domain::checked_add<std::int64_t>(*scaled, fraction);
-    if (!minor) return refused;
-
-    if (*minor == 0 && !allow_zero) return refused;
-    return domain::Money{std::move(currency), *minor};
+    if (minor == 0 && !allow_zero) return refused;
+    return domain::Money{std::move(currency), minor};
 }
 
 }  // namespace quillmoor::application

@@ -9,6 +9,7 @@
 
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/csv_columns.hpp"
+#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/storage/digest.hpp"
 
@@ -140,7 +141,9 @@ ColumnValues read_column(std::span<const CsvRow> rows, std::size_t column) {
         } else {
             values.dates = false;
         }
-        if (!parse_csv_amount(text, domain::Currency::default_currency()) && !is_grouped_by_commas(text) &&
+        // A figure beyond the largest amount is still an amount: its line is refused for its size.
+        const auto amount = parse_csv_amount(text, domain::Currency::default_currency());
+        if (!amount && !beyond_amount_limit(amount.error()) && !is_grouped_by_commas(text) &&
             !is_grouped_by_apostrophes(text))
             values.amounts = false;
         if (holds_a_word(text)) values.words = true;

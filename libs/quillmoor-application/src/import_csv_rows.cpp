@@ -5,6 +5,7 @@
 #include "quillmoor/application/csv_columns.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/amount_limit.hpp"
 #include "quillmoor/domain/text.hpp"
 #include "quillmoor/domain/transaction.hpp"
 
@@ -16,6 +17,7 @@ using domain::Money;
 
 using namespace row_notes;
 static_assert(domain::max_label_chars == 200, "the note of a long label names the limit");
+static_assert(domain::largest_amount_minor == 99'999'999'999'999, "the notes of a too large amount name the limit");
 
 bool is_ascii_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
@@ -137,8 +139,10 @@ bool is_written_zero(std::string text) {
            fraction.find_first_not_of('0') == std::string_view::npos;
 }
 
-// Why an amount cell that does not read is refused.
-std::string_view amount_refusal(std::string_view text) {
+// Why an amount cell that does not read (`error`) is refused.
+std::string_view amount_refusal(std::string_view text, const ApplicationError& error,
+                                const domain::Currency& currency) {
+    if (beyond_amount_limit(error)) return currency.code() == "JPY" ? whole_amount_too_large : amount_too_large;
     if (is_grouped_by_commas(text)) return grouped_by_commas;
     return is_grouped_by_apostrophes(text) ? grouped_by_apostrophes : invalid_amount;
 }
@@ -377,7 +381,7 @@ std::expected<std::optional<Money>, std::string_view> row_amount_read(std::span<
     if (mapping.amount_column) {
         const std::string_view text = cell(fields, mapping.amount_column);
         auto parsed = parse_csv_amount(text, currency);
-        if (!parsed) return std::unexpected(amount_refusal(text));
+        if (!parsed) return std::unexpected(amount_refusal(text, parsed.error(), currency));
         return *parsed;
     }
     if (!mapping.debit_column || !mapping.credit_column) return std::unexpected(incomplete_mapping);
@@ -386,7 +390,7 @@ std::expected<std::optional<Money>, std::string_view> row_amount_read(std::span<
         const std::string_view text = cell(fields, column);
         if (text.empty()) return std::nullopt;
         auto parsed = parse_csv_amount(text, currency);
-        if (!parsed) return std::unexpected(amount_refusal(text));
+        if (!parsed) return std::unexpected(amount_refusal(text, parsed.error(), currency));
         if (parsed->amount_minor == 0) return std::nullopt;
         return *parsed;
     };

@@ -62,6 +62,8 @@ TEST_F(BalanceQueryTest, RefusesAccountsOutsideTheCurrentHousehold) {
 }
 
 TEST_F(BalanceQueryTest, SumsIn128BitsAndRefusesOnlyAFinalTotalBeyond64) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     standard(100, "2024-03-01", kMax);
     standard(101, "2024-03-02", kMax);
     standard(102, "2024-03-03", -kMax);

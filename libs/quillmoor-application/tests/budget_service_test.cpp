@@ -236,6 +236,8 @@ std::string food_outcome(const Result<std::vector<domain::BudgetLineProgress>>& 
 // A refund or a split in another currency no longer fails the month: the line
 // counts the net of its own currency, never below nothing spent.
 TEST_F(BudgetSpendingTest, CategoryLinesCountTheNetOfTheirCurrency) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     const std::vector<DamageCase> cases = {
         {"a refund nets against the spending", {{-500, "EUR"}, {200, "EUR"}}, "spent 300"},
         {"a refund beyond the spending counts as nothing spent", {{-500, "EUR"}, {800, "EUR"}}, "spent 0"},
@@ -322,6 +324,8 @@ std::string maison_outcome(const Result<std::vector<BudgetGroupProgress>>& group
 // Groups without a line and other currencies than the line's are ignored; a
 // refund nets against the group's spending.
 TEST_F(BudgetSpendingTest, GroupLinesCountTheNetOfTheirCurrency) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     const std::vector<GroupDamageCase> cases = {
         {"a refund in a group without line", {{kLower, 300, "EUR"}, {kFood, -100, "EUR"}}, "spent 100"},
         {"a net refund in the budgeted group", {{kFood, -300, "EUR"}, {kDining, 400, "EUR"}}, "spent 0"},

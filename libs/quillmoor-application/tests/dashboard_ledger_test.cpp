@@ -323,6 +323,8 @@ TEST_F(DashboardLedgerTest, FoldedRowsNeedRisingDates) {
 class NetWorthTrendOverflowTest : public testing::LedgerBalanceTest {};
 
 TEST_F(NetWorthTrendOverflowTest, SumsOfOneDateBeyond64Bits) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     standard(1, "2024-11-02", max);
     standard(2, "2024-11-03", max);

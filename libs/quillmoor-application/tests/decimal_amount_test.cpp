@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace quillmoor::application {
 namespace {
@@ -13,29 +13,36 @@ using domain::Currency;
 
 Currency currency(std::string_view code) { return *Currency::parse(code); }
 
+// Why a text is refused: how it is written, or its size.
+enum class Refused : std::uint8_t { malformed, too_large };
+constexpr Refused no = Refused::malformed;
+constexpr Refused big = Refused::too_large;
+
 struct Case {
     std::string text;
-    std::optional<std::int64_t> refusing_zero;  // no value: refused
-    std::optional<std::int64_t> allowing_zero;
+    std::variant<std::int64_t, Refused> refusing_zero;
+    std::variant<std::int64_t, Refused> allowing_zero;
 };
 
 void expect_case(const Case& c, std::string_view code) {
     for (bool allow_zero : {false, true}) {
         SCOPED_TRACE("text [" + c.text + "] " + std::string{code} + (allow_zero ? " zero allowed" : " zero refused"));
-        const auto expected = allow_zero ? c.allowing_zero : c.refusing_zero;
+        const auto& expected = allow_zero ? c.allowing_zero : c.refusing_zero;
         const auto result = parse_decimal_amount(c.text, currency(code), allow_zero);
-        if (expected) {
+        if (const auto* minor = std::get_if<std::int64_t>(&expected)) {
             ASSERT_TRUE(result.has_value()) << result.error().debug();
-            EXPECT_EQ(result->amount_minor, *expected);
+            EXPECT_EQ(result->amount_minor, *minor);
             EXPECT_EQ(result->currency, currency(code));
         } else {
             ASSERT_FALSE(result.has_value()) << result->amount_minor;
-            EXPECT_EQ(result.error().kind(), ApplicationError::Kind::InvalidDecimalAmount);
+            const bool too_large = std::get<Refused>(expected) == Refused::too_large;
+            EXPECT_EQ(beyond_amount_limit(result.error()), too_large) << result.error().debug();
+            if (!too_large) {
+                EXPECT_EQ(result.error().kind(), ApplicationError::Kind::InvalidDecimalAmount);
+            }
         }
     }
 }
-
-constexpr std::nullopt_t no = std::nullopt;
 
 TEST(DecimalAmount, ReadsTwoDecimalCurrencies) {
     const Case cases[] = {
@@ -73,12 +80,17 @@ TEST(DecimalAmount, ReadsTwoDecimalCurrencies) {
         {"0x10", no, no},
         {"12€", no, no},
         {"\xEF\xBC\x91", no, no},  // a full-width digit one
-        {"92233720368547758.07", INT64_MAX, INT64_MAX},
-        {"92233720368547758.08", no, no},
-        {"92233720368547758.1", no, no},
-        {"92233720368547759", no, no},
-        {"9223372036854775807", no, no},   // fits the integer read, not the scaling
-        {"99999999999999999999", no, no},  // the integer read itself overflows
+        // The largest amount and one minor unit more; the largest 64-bit count and figures beyond it.
+        {"999999999999.99", 99'999'999'999'999, 99'999'999'999'999},
+        {"000999999999999,99", 99'999'999'999'999, 99'999'999'999'999},
+        {"1000000000000.00", big, big},
+        {"1000000000000", big, big},
+        {"92233720368547758.07", big, big},
+        {"9223372036854775807", big, big},
+        {"99999999999999999999999999999", big, big},
+        // Written wrong whatever its size.
+        {"1000000000000.001", no, no},
+        {"1000000000000x", no, no},
         {"000000000000000000000000001,00", 100, 100},
     };
     for (const auto& c : cases) expect_case(c, "EUR");
@@ -93,8 +105,10 @@ TEST(DecimalAmount, ReadsWholeYen) {
         {"1500,0", no, no},
         {"1500.5", no, no},
         {"0", no, 0},
-        {"9223372036854775807", INT64_MAX, INT64_MAX},
-        {"9223372036854775808", no, no},
+        // The same count of minor units as with decimals.
+        {"99999999999999", 99'999'999'999'999, 99'999'999'999'999},
+        {"100000000000000", big, big},
+        {"9223372036854775807", big, big},
         {"-1500", no, no},
     };
     for (const auto& c : cases) expect_case(c, "JPY");

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "ledger_request_fixture.hpp"
 #include "quillmoor/application/category_suggestion.hpp"
 #include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/domain/amount_limit.hpp"
 #include "quillmoor/storage/digest.hpp"
 
 namespace quillmoor::application::import_csv {
@@ -926,8 +929,65 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
               (Table{{"2026-11-10"}, {"2026-12-04"}, {"2026-12-18"}}));
 }
 
+// An amount up to the largest is imported, on either side and as any writing groups it; one
+// minor unit more is a refused line that says the amount is too large and names the largest
+// in the account's currency, its cell shown as written, and the lines that read are imported.
+TEST_F(ImportCsvTest, AnAmountBeyondTheLargestIsARefusedLineThatSaysSo) {
+    arrange_sql(
+        "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+        "(@yen, @home, 'Yen', 'checking', 'JPY');"
+        "INSERT INTO account_owners (account_id, person_id, owner_position) VALUES (@yen, @ann, 0);");
+    const struct {
+        const char* account;
+        const char* bytes;
+        std::vector<std::optional<std::int64_t>> amounts;  // none: refused for its size
+        std::string_view note;
+    } cases[] = {
+        {"main",
+         "Date;Libellé;Montant\n05/03/2024;Prime;999 999 999 999,99\n06/03/2024;Achat;-999.999.999.999,99\n"
+         "07/03/2024;Trop;1 000 000 000 000,00\n08/03/2024;Bien trop;-92233720368547758,07\n"
+         "09/03/2024;Hors de tout;99999999999999999999999\n",
+         {99'999'999'999'999, -99'999'999'999'999, std::nullopt, std::nullopt, std::nullopt},
+         row_notes::amount_too_large},
+        {"yen",
+         "Date;Libellé;Montant\n05/03/2024;Prime;99 999 999 999 999\n06/03/2024;Trop;-100000000000000\n",
+         {99'999'999'999'999, std::nullopt},
+         row_notes::whole_amount_too_large},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.account);
+        const auto analysis = analyze_import(*database, request(c.account, c.bytes));
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        ASSERT_EQ(analysis->rows.size(), c.amounts.size());
+        std::size_t valid = 0;
+        for (std::size_t k = 0; k < c.amounts.size(); ++k) {
+            const ImportPreviewRow& row = analysis->rows[k];
+            SCOPED_TRACE(row.label);
+            if (c.amounts[k]) {
+                ++valid;
+                EXPECT_EQ(row.error, std::nullopt);
+                ASSERT_TRUE(row.amount);
+                EXPECT_EQ(row.amount->amount_minor, *c.amounts[k]);
+            } else {
+                EXPECT_EQ(row.error, "Ligne " + std::to_string(row.line) + " : " + std::string{c.note});
+                EXPECT_EQ(row.amount, std::nullopt);
+                EXPECT_FALSE(row.amount_cell.empty());
+            }
+        }
+        const auto batch = commit_import(*database, request(c.account, c.bytes));
+        ASSERT_TRUE(batch) << batch.error().debug();
+        EXPECT_EQ(batch->row_count, valid);
+    }
+    EXPECT_EQ(rows("SELECT e.amount_minor FROM transaction_entries e JOIN import_batch_transactions l "
+                   "ON l.transaction_id = e.transaction_id ORDER BY e.account_id = @yen, e.amount_minor"),
+              (Table{{"-99999999999999"}, {"99999999999999"}, {"99999999999999"}}));
+}
+
+// Amounts each inside the limit whose sum leaves 64 bits refuse the whole file.
 TEST_F(ImportCsvTest, TotalsBeyondSixtyFourBitsAreRefused) {
-    const std::string bytes = "05/03/2024;A;92233720368547758,07\n06/03/2024;B;0,01\n";
+    std::string bytes;
+    for (std::int64_t k = 0; k <= INT64_MAX / domain::largest_amount_minor; ++k)
+        bytes += "05/03/2024;A;999999999999,99\n";
     ImportRequest wanted = request("main", bytes);
     wanted.mapping = signed_mapping(false);
     EXPECT_EQ(error_of(analyze_import(*database, wanted)), ApplicationError{Kind::InvalidCsvImport});

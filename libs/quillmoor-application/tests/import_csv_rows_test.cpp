@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmoor/application/decimal_amount.hpp"
 #include "quillmoor/application/import_csv.hpp"
 #include "quillmoor/testing/repository_support.hpp"
 
@@ -39,6 +40,9 @@ TEST(ParseCsvAmount, ReadsTheCellFormsOfBankExports) {
         {"0,00", 0},
         {"000", 0},
         {"-0,0", 0},
+        // The largest amount, on either side.
+        {"999 999 999 999,99", 99'999'999'999'999},
+        {"-999.999.999.999,99", -99'999'999'999'999},
     };
     for (const auto& c : cases) {
         const auto parsed = parse_csv_amount(c.cell, eur());
@@ -55,6 +59,16 @@ TEST(ParseCsvAmount, RefusesOtherForms) {
         const auto parsed = parse_csv_amount(cell, eur());
         ASSERT_FALSE(parsed.has_value()) << cell;
         EXPECT_EQ(parsed.error().kind(), ApplicationError::Kind::InvalidDecimalAmount) << cell;
+    }
+}
+
+// A cell written as the import reads amounts but beyond the largest is refused for its size.
+TEST(ParseCsvAmount, RefusesAnAmountBeyondTheLargestForItsSize) {
+    for (const auto cell :
+         {"1 000 000 000 000,00", "-1000000000000", "+92.233.720.368.547.758,07", "99999999999999999999999999"}) {
+        const auto parsed = parse_csv_amount(cell, eur());
+        ASSERT_FALSE(parsed.has_value()) << cell;
+        EXPECT_TRUE(beyond_amount_limit(parsed.error())) << cell << ": " << parsed.error().debug();
     }
 }
 
@@ -187,6 +201,33 @@ TEST_F(ValidateRowTest, ReportsTheFirstProblemOfTheRow) {
         {"grouped credit", {"05/03/2024", "x", "", "", "12,345,678.90"}, split, row_notes::grouped_by_commas},
         // One group alone reads as a decimal comma, here with a decimal too many.
         {"a lone comma group", {"05-03-2024", "x", "1,250"}, dashed, "montant invalide"},
+        // One minor unit beyond the largest amount, in every amount column and every writing;
+        // a size with a writing the import does not read is told for its writing.
+        {"an amount beyond the largest",
+         {"05-03-2024", "x", "-1 000 000 000 000,00"},
+         dashed,
+         row_notes::amount_too_large},
+        {"a figure no 64 bits hold",
+         {"05-03-2024", "x", "99999999999999999999999"},
+         dashed,
+         row_notes::amount_too_large},
+        {"a debit beyond the largest",
+         {"05/03/2024", "x", "", "1.000.000.000.000,00", ""},
+         split,
+         row_notes::amount_too_large},
+        {"a credit beyond the largest",
+         {"05/03/2024", "x", "", "", "1000000000000"},
+         split,
+         row_notes::amount_too_large},
+        {"beyond the largest in US format",
+         {"05-03-2024", "x", "1,000,000,000,000.00"},
+         dashed,
+         row_notes::grouped_by_commas},
+        {"a label missing and an amount beyond the largest",
+         {"05-03-2024", "", "1000000000000"},
+         dashed,
+         "libellé manquant",
+         {row_notes::amount_too_large}},
     };
     for (const auto& c : cases) {
         detected = {};

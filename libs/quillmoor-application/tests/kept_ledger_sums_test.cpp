@@ -32,6 +32,7 @@
 #include "quillmoor/storage/net_worth_history.hpp"
 #include "quillmoor/storage/statistics_repository.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
+#include "sign_sums_recount.hpp"
 
 namespace quillmoor::application {
 namespace {
@@ -511,6 +512,7 @@ protected:
         EXPECT_EQ(raw->value("SELECT count(*) FROM account_day_sums WHERE row_count < 0 OR (row_count = 0 AND "
                              "(high_sum <> 0 OR low_sum <> 0))"),
                   "0");
+        testing::expect_sign_sums_recounted(*raw);
         using Row = std::vector<std::string>;
         for (const char* code : {"EUR", "USD"}) {
             for (const char* through : {"2023-04-30", "2023-08-17", "9999-12-31"}) {
@@ -736,6 +738,51 @@ TEST(CategoryMonthSumsMigration, FileWithAHistoryStartsWithItsSums) {
                     {"EUR", "1", "2024-01-31", "-250", "1"},
                     {"EUR", "1", "2024-02-03", "-90", "1"}}));
     // clang-format on
+}
+
+// A file that holds a balance beyond 64 bits, written before such writes were refused, opens
+// with its gains and losses kept, refuses a write that carries them further and takes every
+// write that brings them back.
+TEST(LedgerSignSumsMigration, AFileBeyondTheRangeOpensAndTakesTheWritesThatBringItBack) {
+    const TempDir dir;
+    TestDb db = open_test_db(dir, 49);
+    const auto n = [](int k) { return q(k); };
+    // clang-format off
+    const auto entry = [&](int k, const char* day, const std::string& amount) {
+        return "INSERT INTO transactions VALUES (" + n(100 + k) + ", " + n(1) + ", '" + day +
+               "', 'posted', 'Old', 'standard');"
+               "INSERT INTO transaction_entries VALUES (" + n(200 + k) + ", " + n(100 + k) + ", " + n(10) + ", " +
+               amount + ", 'EUR');";
+    };
+    ASSERT_EQ(db.exec("BEGIN IMMEDIATE;"
+                      "INSERT INTO households (id, name) VALUES (" + n(1) + ", 'Home');"
+                      "INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "
+                      "(" + n(10) + ", " + n(1) + ", 'Main', 'checking', 'EUR');" +
+                      entry(1, "2024-01-01", "9223372036854775807") + entry(2, "2024-01-02", "9223372036854775807") +
+                      entry(3, "2024-01-03", "-5") + "COMMIT;"),
+              "");
+    // clang-format on
+    ASSERT_EQ(db.migrate(), "");
+    const auto gains = [&] { return db.value("SELECT gains_high + (gains_low >> 32) FROM ledger_sign_sums"); };
+    EXPECT_EQ(gains(), "4294967295");  // twice the largest figure
+    EXPECT_EQ(db.value("SELECT losses_high || ':' || losses_low FROM ledger_sign_sums"), "-1:4294967291");
+
+    // A new day's gain, and a loss turned into a gain, carry the gains further.
+    const std::string refused = "ledger sum out of range";
+    EXPECT_NE(db.exec(entry(4, "2024-01-04", "1")).find(refused), std::string::npos);
+    EXPECT_NE(db.exec("UPDATE transaction_entries SET amount_minor = 5 WHERE id = " + n(203) + ";").find(refused),
+              std::string::npos);
+    EXPECT_EQ(gains(), "4294967295");
+    // A deletion that leaves them as they are, and an edit that brings them back.
+    EXPECT_EQ(db.exec("DELETE FROM transaction_entries WHERE id = " + n(203) +
+                      ";"
+                      "DELETE FROM transactions WHERE id = " +
+                      n(103) + ";"),
+              "");
+    EXPECT_EQ(db.exec("UPDATE transaction_entries SET amount_minor = -1 WHERE id = " + n(202) + ";"), "");
+    EXPECT_EQ(gains(), "2147483647");
+    EXPECT_EQ(db.exec(entry(5, "2024-01-05", "-7")), "");
+    EXPECT_NE(db.exec(entry(6, "2024-01-06", "1")).find(refused), std::string::npos);
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST_F(NetWorthScreenTest, TotalsPerCurrencyOnADate) {
 }
 
 TEST_F(NetWorthScreenTest, SumsAreKeptIn128BitsAndOnlyAFigureBeyond64BitsFails) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
     // +max, then +1 and -2 on later days: the running sum passes the limit, the balance does not.
     // clang-format off

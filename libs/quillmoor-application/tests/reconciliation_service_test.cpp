@@ -61,6 +61,8 @@ TEST_F(ReconciliationCheckTest, ComparesTheStatementWithThePostedBalanceAtItsDat
 }
 
 TEST_F(ReconciliationCheckTest, RefusesForeignAccountsAndFailedBalances) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     add_other_household_transaction(100, "2024-03-01");
     EXPECT_EQ(check("2024-03-31", eur(0), kForeign).error(), Kind::AccountNotInHousehold);
     standard(101, "2024-03-01", kMax);

@@ -330,6 +330,8 @@ TEST_F(StatisticsServicesTest, ACancelledMortgagePaymentOrTransactionCountsNothi
 }
 
 TEST_F(StatisticsServicesTest, SumsBeyondSixtyFourBitsAreOverflowsNotFailedReads) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
     constexpr std::int64_t min = std::numeric_limits<std::int64_t>::min();
     standard(100, "2024-05-10", min, {Split{kFood, min}});

@@ -101,6 +101,8 @@ TEST_F(AccountBalancesTest, ADateCountsItsOwnDayAndNothingAfter) {
 }
 
 TEST_F(AccountBalancesTest, ARunningSumBeyond64BitsStillGivesTheBalance) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     // Deposits first in entry order, so a running 64-bit sum would overflow
     // although the final balance is small.
     standard(100, "2024-03-01", kMax);
@@ -117,6 +119,8 @@ TEST_F(AccountBalancesTest, ARunningSumBeyond64BitsStillGivesTheBalance) {
 }
 
 TEST_F(AccountBalancesTest, ABalanceBeyond64BitsIsMoneyOverflow) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     standard(100, "2024-03-01", kMax);
     standard(101, "2024-03-02", 1);
     auto result = transaction_service::account_balances(*database);
@@ -126,6 +130,8 @@ TEST_F(AccountBalancesTest, ABalanceBeyond64BitsIsMoneyOverflow) {
 }
 
 TEST_F(AccountBalancesTest, DamagedCurrenciesFailTheWholeReadInEveryPath) {
+    // Sums beyond 64 bits, as a file written before they were refused may hold them.
+    lift_range_refusals();
     struct Case {
         const char* name;
         const char* code;

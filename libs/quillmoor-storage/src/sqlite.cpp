@@ -49,6 +49,10 @@ application::ApplicationError repository_error(const SqlError& error) noexcept {
     switch (error.primary_code()) {
     case SQLITE_FULL: return Kind::DiskFull;
     case SQLITE_IOERR: return Kind::DiskFailure;
+    case SQLITE_CONSTRAINT:
+        // The kept sums' own refusal (migration 0050) can meet any write that moves money,
+        // whichever repository made it, so it is told apart here, once for all of them.
+        return error.message == ledger_sum_out_of_range_message ? Kind::LedgerSumOutOfRange : Kind::Repository;
     default: return Kind::Repository;
     }
 }

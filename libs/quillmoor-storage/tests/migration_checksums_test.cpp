@@ -118,6 +118,8 @@ constexpr Pin kReleased[] = {
      "c66805f51a8ab873356423b92bd1371bfbeb8d6cc86b1911f48a0aee3621f831df2feb4a739ab29ad1f607be9ec91174"},
     {49, "0049_archive_dates.sql",
      "6820cb88dd0d3da2ff60e6ba936ced3afba243faf6e177c63f510f21343f03739d318b9bb1415ada4bc30b99386e7af1"},
+    {50, "0050_ledger_sum_range.sql",
+     "fde3a34cc85e6ac9e9ac36c616a12b07ba821f08eaeb955137b0a820777b6851fc67a8229efef77ec425d5c0593d6b96"},
 };
 
 TEST(MigrationChecksums, EveryReleasedMigrationKeepsItsExactBytes) {

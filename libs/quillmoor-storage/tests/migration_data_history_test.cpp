@@ -20,7 +20,7 @@ using testing::TestDb;
 using testing::with_uuids;
 using Rows = std::vector<std::vector<std::string>>;
 
-constexpr std::int64_t kLatest = 49;
+constexpr std::int64_t kLatest = 50;
 
 Rows schema_of(TestDb& db) { return db.rows("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY rowid"); }
 

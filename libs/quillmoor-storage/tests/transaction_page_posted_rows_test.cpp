@@ -148,8 +148,9 @@ TEST_F(PostedTransactionRowsTest, LongRangesComeBackWholeAcrossPages) {
 
 TEST_F(PostedTransactionRowsTest, FailuresFailTheWholeList) {
     mortgage_payment(101, "2024-03-05", 70000, 0, std::nullopt, 0, false);
+    // A breakdown beyond 64 bits, as a file written before such sums were refused may hold.
     // clang-format off
-    arrange("INSERT INTO mortgage_payment_details VALUES "
+    arrange_beyond_range("INSERT INTO mortgage_payment_details VALUES "
             "(" + q(101) + ", " + q(61) + ", " + q(60) + ", '2024-03-05', "
             "10000000, 70000, 9223372036854775807, 1, 9930000, 'EUR');");
     // clang-format on

@@ -562,13 +562,14 @@ TEST_F(TransactionRepositoryTest, MonthlyTotalsCountPostedStandardEntriesPerMont
               std::vector<MonthlyTotal>{});
 }
 
+// A file written before such totals were refused.
 TEST_F(TransactionRepositoryTest, MonthlyTotalsBeyondSixtyFourBitsAreRepository) {
-    arrange_ids(R"sql(
+    arrange_beyond_range(with_uuids(R"sql(
         INSERT INTO transactions VALUES (@big1, @home, '2024-03-10', 'posted', 'Big', 'standard'),
                                         (@big2, @home, '2024-03-11', 'posted', 'Big', 'standard');
         INSERT INTO transaction_entries VALUES (@big1_e, @big1, @main, 9223372036854775807, 'EUR'),
                                                (@big2_e, @big2, @main, 1, 'EUR');
-    )sql");
+    )sql"));
     EXPECT_EQ(
         error_of(transaction_repository::monthly_totals(*database, id("home"), date("2024-03-01"), date("2024-03-31"))),
         ApplicationError{Kind::Repository});

@@ -132,6 +132,7 @@ inline constexpr common::ErrorField<EditorField> save_error_fields[] = {
     {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::none},
     {application::ApplicationError::Kind::DiskFull, EditorField::none},
     {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, EditorField::none},
     {application::ApplicationError::Kind::Repository, EditorField::none},
 };
 inline constexpr common::ErrorField<EditorField> delete_error_fields[] = {
@@ -140,6 +141,7 @@ inline constexpr common::ErrorField<EditorField> delete_error_fields[] = {
     {application::ApplicationError::Kind::AccountNotInHousehold, EditorField::none},
     {application::ApplicationError::Kind::DiskFull, EditorField::none},
     {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, EditorField::none},
     {application::ApplicationError::Kind::Repository, EditorField::none},
 };
 
@@ -166,6 +168,7 @@ inline constexpr common::ErrorField<ReconciliationRefusedField> reconciliation_e
     {application::ApplicationError::Kind::AccountNotInHousehold, ReconciliationRefusedField::none},
     {application::ApplicationError::Kind::DiskFull, ReconciliationRefusedField::none},
     {application::ApplicationError::Kind::DiskFailure, ReconciliationRefusedField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, ReconciliationRefusedField::none},
     {application::ApplicationError::Kind::Repository, ReconciliationRefusedField::none},
 };
 

@@ -1,8 +1,7 @@
 #include "controllers/common/typed_refusal.hpp"
 
-#include <limits>
-
 #include "controllers/common/amount_example.hpp"
+#include "quillmoor/domain/amount_limit.hpp"
 
 namespace quillmoor::app::controllers::common {
 
@@ -331,8 +330,8 @@ std::string amount_fault_refusal(AmountField field, format::AmountFault fault, D
                                  std::string_view currency_code) {
     const std::string sentence = amount_sentence_in(field, fault, language);
     if (fault == AmountFault::too_large) {
-        const std::string largest = format::unbroken(format::format_grouped_amount(
-            std::numeric_limits<std::int64_t>::max(), currency_code, format::current_locale()));
+        const std::string largest = format::unbroken(
+            format::format_grouped_amount(domain::largest_amount_minor, currency_code, format::current_locale()));
         return with_example(sentence, largest);
     }
     if (sentence.find(placeholder) == std::string::npos) return sentence;

@@ -26,6 +26,7 @@ inline constexpr common::ErrorField<EditorField> reversal_error_fields[] = {
     {application::ApplicationError::Kind::FinancialAssetValueUnknown, EditorField::none},
     {application::ApplicationError::Kind::DiskFull, EditorField::none},
     {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, EditorField::none},
     {application::ApplicationError::Kind::Repository, EditorField::none},
 };
 

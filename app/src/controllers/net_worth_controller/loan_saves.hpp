@@ -30,6 +30,7 @@ inline constexpr common::ErrorField<EditorField> loan_error_fields[] = {
     {application::ApplicationError::Kind::MortgageArchived, EditorField::none},
     {application::ApplicationError::Kind::DiskFull, EditorField::none},
     {application::ApplicationError::Kind::DiskFailure, EditorField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, EditorField::none},
     {application::ApplicationError::Kind::Repository, EditorField::none},
 };
 class LoanSaves : public PagePart {

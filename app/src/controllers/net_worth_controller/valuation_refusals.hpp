@@ -45,6 +45,7 @@ inline constexpr common::ErrorField<ValuationPart> valuation_error_fields[] = {
     {application::ApplicationError::Kind::LiabilityNotFound, ValuationPart::none},
     {application::ApplicationError::Kind::DiskFull, ValuationPart::none},
     {application::ApplicationError::Kind::DiskFailure, ValuationPart::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, ValuationPart::none},
     {application::ApplicationError::Kind::Repository, ValuationPart::none},
 };
 

@@ -118,6 +118,7 @@ inline constexpr common::ErrorField<RefusedRuleField> rule_save_error_fields[] =
     {domain::DomainError::Kind::RecurringAccountHouseholdMismatch, RefusedRuleField::account},
     {application::ApplicationError::Kind::DiskFull, RefusedRuleField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedRuleField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedRuleField::none},
     {application::ApplicationError::Kind::Repository, RefusedRuleField::none},
 };
 

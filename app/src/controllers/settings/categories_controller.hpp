@@ -66,6 +66,7 @@ inline constexpr common::ErrorField<RefusedEditorField> category_change_error_fi
     {application::ApplicationError::Kind::CategoryInUse, RefusedEditorField::none},
     {application::ApplicationError::Kind::DiskFull, RefusedEditorField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedEditorField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedEditorField::none},
     {application::ApplicationError::Kind::Repository, RefusedEditorField::none},
 };
 inline constexpr std::string_view kind_locked_text = "Le type de cette catégorie ne peut plus être modifié.";

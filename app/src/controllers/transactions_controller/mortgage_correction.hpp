@@ -66,6 +66,7 @@ inline constexpr common::ErrorField<RefusedField> mortgage_payment_error_fields[
     {application::ApplicationError::Kind::MortgageNotFound, RefusedField::none},
     {application::ApplicationError::Kind::DiskFull, RefusedField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedField::none},
     {application::ApplicationError::Kind::Repository, RefusedField::none},
 };
 

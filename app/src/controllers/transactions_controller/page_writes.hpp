@@ -60,6 +60,7 @@ inline constexpr common::ErrorField<RefusedField> transaction_save_error_fields[
     {application::ApplicationError::Kind::InvalidPlannedProvenance, RefusedField::none},
     {application::ApplicationError::Kind::DiskFull, RefusedField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedField::none},
     {application::ApplicationError::Kind::Repository, RefusedField::none},
 };
 // A deletion or a cancellation pressed from a row: no field of the editor causes these.
@@ -77,6 +78,7 @@ inline constexpr common::ErrorField<RefusedField> page_write_error_fields[] = {
     {application::ApplicationError::Kind::TransactionNotFound, RefusedField::none},
     {application::ApplicationError::Kind::DiskFull, RefusedField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedField::none},
     {application::ApplicationError::Kind::Repository, RefusedField::none},
 };
 

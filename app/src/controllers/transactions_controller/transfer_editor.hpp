@@ -69,6 +69,7 @@ inline constexpr common::ErrorField<RefusedField> transfer_error_fields[] = {
     {application::ApplicationError::Kind::TransferNotFound, RefusedField::none},
     {application::ApplicationError::Kind::DiskFull, RefusedField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedField::none},
     {application::ApplicationError::Kind::Repository, RefusedField::none},
 };
 inline constexpr common::ErrorField<RefusedField> asset_transfer_error_fields[] = {
@@ -84,6 +85,7 @@ inline constexpr common::ErrorField<RefusedField> asset_transfer_error_fields[] 
     {application::ApplicationError::Kind::FinancialAssetValueUnknown, RefusedField::date},
     {application::ApplicationError::Kind::DiskFull, RefusedField::none},
     {application::ApplicationError::Kind::DiskFailure, RefusedField::none},
+    {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedField::none},
     {application::ApplicationError::Kind::Repository, RefusedField::none},
 };
 

@@ -30,7 +30,7 @@ struct RowNote {
     LanguageTable shown;
 };
 
-constexpr std::array<RowNote, 16> known_notes{{
+constexpr std::array<RowNote, 18> known_notes{{
     {notes::missing_date,
      {.fr = notes::missing_date,
       .en = "missing date",
@@ -80,6 +80,18 @@ constexpr std::array<RowNote, 16> known_notes{{
       .es = "importe no válido",
       .pt = "montante inválido",
       .de = "ungültiger Betrag"}},
+    {notes::amount_too_large,
+     {.fr = notes::amount_too_large,
+      .en = "amount too large (999,999,999,999.99 at most)",
+      .es = "importe demasiado grande (999.999.999.999,99 como máximo)",
+      .pt = "montante demasiado grande (999\u00A0999\u00A0999\u00A0999,99 no máximo)",
+      .de = "Betrag zu groß (höchstens 999.999.999.999,99)"}},
+    {notes::whole_amount_too_large,
+     {.fr = notes::whole_amount_too_large,
+      .en = "amount too large (99,999,999,999,999 at most)",
+      .es = "importe demasiado grande (99.999.999.999.999 como máximo)",
+      .pt = "montante demasiado grande (99\u00A0999\u00A0999\u00A0999\u00A0999 no máximo)",
+      .de = "Betrag zu groß (höchstens 99.999.999.999.999)"}},
     {notes::grouped_by_commas,
      {.fr = notes::grouped_by_commas,
       .en = "amount in US format (the thousands comma is not read)",

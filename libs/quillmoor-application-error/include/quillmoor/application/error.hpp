@@ -116,7 +116,8 @@ namespace quillmoor::application {
     X(InvalidBudgetSplitSign, "a posted expense split has an invalid sign")                                         \
     X(Repository, "repository operation failed")                                                                    \
     X(DiskFull, "the disk is full; nothing was saved")                                                              \
-    X(DiskFailure, "the disk reported an I/O error; nothing was saved")
+    X(DiskFailure, "the disk reported an I/O error; nothing was saved")                                             \
+    X(LedgerSumOutOfRange, "a balance or a kept sum would leave 64 bits; nothing was saved")
 
 // What still names an account whose deletion was refused; the accounts screen
 // words its refusal after the first count that is not zero, in this order.

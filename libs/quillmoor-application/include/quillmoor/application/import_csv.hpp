@@ -227,6 +227,10 @@ inline constexpr std::string_view inconsistent_dates = "formats de date incohér
 inline constexpr std::string_view missing_label = "libellé manquant";
 inline constexpr std::string_view label_too_long = "libellé trop long (200 caractères au plus)";
 inline constexpr std::string_view invalid_amount = "montant invalide";
+// An amount beyond domain::largest_amount_minor, in a currency with decimals and in one without.
+inline constexpr std::string_view amount_too_large = "montant trop grand (999\u00A0999\u00A0999\u00A0999,99 au plus)";
+inline constexpr std::string_view whole_amount_too_large =
+    "montant trop grand (99\u00A0999\u00A0999\u00A0999\u00A0999 au plus)";
 inline constexpr std::string_view grouped_by_commas =
     "montant au format américain (la virgule des milliers n'est pas lue)";
 inline constexpr std::string_view grouped_by_apostrophes =
@@ -327,7 +331,8 @@ struct DetectedDateFormat {
                                                            const DetectedDateFormat& detected);
 
 // Reads "-1 234,56", "+7", "1.234,56", "12.50" (U+2212 minus and no-break spaces
-// too). Anything else is InvalidDecimalAmount; zero is accepted.
+// too). An amount beyond the largest is refused as parse_decimal_amount refuses it
+// (beyond_amount_limit); anything else is InvalidDecimalAmount; zero is accepted.
 // Thousands grouped by commas before a decimal point ("-1,250.00", "1,250,000") are never
 // read, whatever the regional format: a comma is a decimal mark to the import.
 [[nodiscard]] Result<domain::Money> parse_csv_amount(std::string_view text, domain::Currency currency);

@@ -23,8 +23,8 @@ namespace quillmoor::storage {
 
 // A failure of the SQL layer. The message is SQLite's own text: for a trigger's
 // RAISE(ABORT, '...') it is exactly the raised text. Every caller above storage
-// sees it as ApplicationError::Repository; the details serve diagnostics and the
-// few services that tell one refusal of the schema from another.
+// sees it through repository_error; the details serve diagnostics and the few
+// services that tell one refusal of the schema from another.
 struct SqlError {
     enum class Kind : std::uint8_t {
         Sqlite,        // SQLite reported `code`
@@ -62,9 +62,14 @@ struct DecodeError {
     friend bool operator==(const DecodeError&, const DecodeError&) = default;
 };
 
+// What the triggers that keep every balance and kept sum inside 64 bits raise (migration
+// 0050) when a write would carry one beyond.
+inline constexpr std::string_view ledger_sum_out_of_range_message = "ledger sum out of range";
+
 // The one way a failure of the SQL layer leaves storage: as Repository, or as the disk's
 // own refusal (DiskFull when SQLite could not write for want of space, DiskFailure on an
-// I/O error), which every screen words the same way.
+// I/O error), or as LedgerSumOutOfRange when the kept sums refused the write, which every
+// screen words the same way.
 [[nodiscard]] application::ApplicationError repository_error(const SqlError& error) noexcept;
 [[nodiscard]] inline application::ApplicationError repository_error(const DecodeError&) noexcept {
     return application::ApplicationError::Kind::Repository;

@@ -225,8 +225,43 @@ protected:
         ASSERT_EQ(error, "") << sql;
     }
 
+    // Lets the arrangements that follow write what a file written before balances and kept
+    // sums beyond 64 bits were refused may hold, for the readers that must still fail
+    // cleanly on such a file: the refusals of migration 0050 are lifted until
+    // restore_range_refusals(), which also adds up each household's gains and losses afresh
+    // as that migration adds up a file's.
+    void lift_range_refusals() {
+        const auto triggers = raw->rows(
+            "SELECT name, sql FROM sqlite_schema WHERE type = 'trigger' AND (name LIKE 'ledger\\_sign\\_sums\\_%' "
+            "ESCAPE '\\' OR name LIKE 'category\\_month\\_sums\\_range\\_%' ESCAPE '\\')");
+        ASSERT_EQ(triggers.size(), 5U);
+        for (const auto& trigger : triggers) {
+            arrange("DROP TRIGGER " + trigger[0] + ";");
+            lifted_refusals_ += trigger[1] + ";";
+        }
+    }
+    void restore_range_refusals() {
+        arrange(lifted_refusals_);
+        lifted_refusals_.clear();
+        arrange(
+            "DELETE FROM ledger_sign_sums;"
+            "INSERT INTO ledger_sign_sums SELECT household_id, currency_code, "
+            "sum(CASE WHEN h >= 0 THEN h ELSE 0 END), sum(CASE WHEN h >= 0 THEN l ELSE 0 END), "
+            "sum(CASE WHEN h < 0 THEN h ELSE 0 END), sum(CASE WHEN h < 0 THEN l ELSE 0 END) "
+            "FROM (SELECT household_id, currency_code, high_sum + (low_sum >> 32) AS h, low_sum & 4294967295 AS l "
+            "FROM account_day_sums) GROUP BY household_id, currency_code;");
+    }
+    void arrange_beyond_range(std::string_view sql) {
+        lift_range_refusals();
+        arrange(sql);
+        restore_range_refusals();
+    }
+
     std::optional<Database> database;
     std::optional<TestDb> raw;
+
+private:
+    std::string lifted_refusals_;
 };
 
 }  // namespace quillmoor::storage::testing
