@@ -8,16 +8,19 @@
 
 #include "backend_messages.hpp"
 #include "controller_fixture.hpp"
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/settings/import_controller.hpp"
 #include "controllers/settings/import_controller/import_form.hpp"
 #include "controllers/settings/import_controller/import_history.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
 #include "controllers/settings/import_controller/import_view.hpp"
 #include "controllers/settings/import_controller/shown_text.hpp"
+#include "controllers/transactions_controller/export_dialog.hpp"
 #include "format.hpp"
 #include "kept_refusals_support.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/transaction_export.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -758,10 +761,11 @@ TEST_F(ImportControllerTest, ChooseAnAccountGoesOnceAnAccountIsMadeAndChosen) {
     load_history();
     choose(file("relevé.csv", french_export));
     analyze();
-    EXPECT_EQ(status(), std::string(texts::choose_account_text));
+    // No account to choose: the refusal says where one is made.
+    EXPECT_EQ(status(), std::string(no_account_yet_message.fr));
     // Still no account: the refusal stays through a visit of the form.
     load_history();
-    EXPECT_EQ(status(), std::string(texts::choose_account_text));
+    EXPECT_EQ(status(), std::string(no_account_yet_message.fr));
     // The user makes an account and comes back to the form, which opens on it.
     add_account(livret_id, "Livret", "EUR");
     load_history();
@@ -769,6 +773,90 @@ TEST_F(ImportControllerTest, ChooseAnAccountGoesOnceAnAccountIsMadeAndChosen) {
     EXPECT_EQ(status(), "");
     analyze();
     EXPECT_TRUE(window().get_import_preview_state());
+}
+
+// Each way a form cannot start says what is wrong, under the field it names, in the window's
+// language: a file of no byte, a file of its header alone (neither shown as an empty preview),
+// a form with no account while the household has none (the line says where one is made, the
+// one sentence the transaction editor says too).
+TEST_F(ImportControllerTest, AFormThatCannotStartSaysWhyUnderItsField) {
+    using Field = texts::RefusedField;
+    struct Case {
+        std::string_view name;
+        int language;
+        std::string bytes;
+        bool accounts;
+        bool analysed;  // else refused when chosen
+        Field field;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {"no byte", 4, "", true, false, Field::file, "Die Datei ist leer."},
+        {"no byte", 1, "", true, false, Field::file, "The file is empty."},
+        {"a header alone", 4,
+         "\xEF\xBB\xBF"
+         "Datum;Bezeichnung;Betrag\r\n",
+         true, true, Field::file, "Die Datei enthält keine Zeilen."},
+        {"a header alone", 2, "Fecha;Concepto;Importe\n\n", true, true, Field::file,
+         "El archivo no contiene ninguna fila."},
+        {"no account yet", 3, french_export, false, true, Field::account,
+         "Crie primeiro uma conta na página «Contas»."},
+        {"no account yet", 4, french_export, false, true, Field::account,
+         "Legen Sie zuerst auf der Seite „Konten“ ein Konto an."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.language));
+        if (!c.accounts) {
+            run_sql("DELETE FROM account_owners");
+            run_sql("DELETE FROM accounts");
+        }
+        window().set_language_index(c.language);
+        load_history();
+        choose(file("fichier.csv", c.bytes));
+        if (c.analysed) analyze();
+        // A fixed sentence is held in French for the window's table, a composed one in the language.
+        const std::string shown =
+            std::string(translate_backend_message(status(), language_slot(data_language(c.language))));
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(static_cast<Field>(window().get_import_refused_field()), c.field);
+        EXPECT_FALSE(window().get_import_preview_state());
+        EXPECT_EQ(preview().size(), 0u);
+        EXPECT_EQ(window().get_import_summary_text().toStdString(), "");
+        if (!c.accounts) add_account(courant_id, "Courant", "EUR");
+        window().set_csv_chooser_open(false);
+    }
+}
+
+// The program's own export read back: its word for no category, written in the window's
+// language on every line without one, is no category and no warning.
+TEST_F(ImportControllerTest, TheOwnExportsWordForNoCategoryIsNoWarning) {
+    for (const DataLanguage language : {DataLanguage::Spanish, DataLanguage::German}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        std::vector<application::TransactionExportRow> rows;
+        for (unsigned day = 1; day <= 32; ++day) {
+            rows.push_back({*domain::CalendarDate::from_ymd(2026, 11, 1).value().add_days(static_cast<int>(day)),
+                            "Compra " + std::to_string(day), "Courant",
+                            std::string(pick_language(controllers::common::uncategorised_label, language)),
+                            -100 * static_cast<std::int64_t>(day), "EUR", "Contabilizada"});
+        }
+        window().set_language_index(domain::language_index(language));
+        load_history();
+        choose(file("export-" + std::to_string(static_cast<int>(language)) + ".csv",
+                    application::transaction_export::export_csv(
+                        controllers::transactions_controller::export_header(language), rows)));
+        EXPECT_EQ(window().get_import_category_column(), 4);  // choice 0 is none
+        analyze();
+        ASSERT_TRUE(window().get_import_preview_state()) << status();
+        const std::string summary = window().get_import_summary_text().toStdString();
+        const bool spanish = language == DataLanguage::Spanish;
+        EXPECT_TRUE(summary.starts_with(spanish ? "32 filas · 32 válidas · 0 omitidas · 0 errores · "
+                                                : "32 Zeilen · 32 gültig · 0 übersprungen · 0 Fehler · "))
+            << summary;
+        EXPECT_TRUE(summary.ends_with(spanish ? " · 0 categorías no reconocidas" : " · 0 unbekannte Kategorien"))
+            << summary;
+        const auto valid = std::string(pick_language(texts::valid_word, language));
+        for (const auto& [line, shown_status, text] : preview()) EXPECT_EQ(text, valid) << line;
+    }
 }
 
 // Each refusal names the field it stands under, and a line of the form's own (a mended
@@ -1384,7 +1472,7 @@ TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
         {fifo, "Lecture du fichier impossible."},
         {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
          std::string(texts::invalid_encoding_text)},
-        {file("vide.csv", ""), "Le fichier CSV contient des erreurs bloquantes."},
+        {file("vide.csv", ""), "Le fichier est vide."},
         {file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"),
          "Ligne 3 : guillemet mal placé, le fichier ne peut pas être lu."},
     };
@@ -1430,7 +1518,7 @@ TEST_F(ImportControllerTest, AFileWithNothingValidCannotBeImported) {
     EXPECT_EQ(window().get_import_has_matched_occurrences(), 0);
     EXPECT_EQ(notice(), "1 ligne contient encore des erreurs.");
     EXPECT_FALSE(window().get_import_preview_state());
-    choose(file("vide2.csv", "Date;Libellé;Montant\n;;\n"));
+    choose(file("vide2.csv", "Date;Libellé;Débit;Crédit\n;;;\n05/03/2024;Rien;;0,00\n"));
     analyze();
     EXPECT_EQ(notice(), std::string(texts::nothing_valid_text));
     EXPECT_FALSE(window().get_import_preview_state());

@@ -14,10 +14,19 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/shared_labels.hpp"
 #include "controllers/transactions_controller/export_dialog.hpp"
 #include "controllers/transactions_controller/export_file.hpp"
 #include "format.hpp"
+#include "platform/files.hpp"
 #include "platform/local_time.hpp"
+#include "quillmoor/application/account_service.hpp"
+#include "quillmoor/application/category_service.hpp"
+#include "quillmoor/application/category_suggestion.hpp"
+#include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/import_csv.hpp"
+#include "quillmoor/application/transaction_service.hpp"
+#include "quillmoor/storage/executor.hpp"
 #include "quillmoor/storage/transaction_page.hpp"
 #include "transactions_controller_support.hpp"
 
@@ -46,6 +55,41 @@ std::vector<std::string> names_in(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator{folder}) out.push_back(entry.path().filename().string());
     std::ranges::sort(out);
     return out;
+}
+
+// A household as the program makes it in a new data file (its built-in categories), with
+// one person and one account in euros; the account's id.
+domain::EntityId new_household(const storage::Database& database) {
+    EXPECT_TRUE(application::household_service::ensure_household_and_presets(database));
+    const auto ann = application::household_service::add_person(database, "Ann");
+    EXPECT_TRUE(ann);
+    const auto eur = domain::Currency::parse("EUR").value();
+    const auto account = application::account_service::create_account(
+        database, {"Courant", domain::AccountType::Checking, eur, {ann ? ann->id() : domain::EntityId::generate()}, ""},
+        domain::Money{eur, 0}, *domain::CalendarDate::from_ymd(2026, 1, 1));
+    EXPECT_TRUE(account);
+    return account ? account->id() : domain::EntityId::generate();
+}
+
+// "date|label|amount|category" of every transaction, the category by its built-in key (the
+// same in every data file) or its name, "-" without one, in date and label order.
+std::vector<std::string> ledger_rows(const storage::Database& database) {
+    auto rows = storage::Executor{database}.run([](storage::Connection& connection) {
+        return storage::query_all(
+            connection,
+            "SELECT t.transaction_date || '|' || t.label || '|' || CAST(e.amount_minor AS TEXT) || '|' || "
+            "coalesce(c.preset_key, c.name, '-') AS v FROM transactions t "
+            "JOIN transaction_entries e ON e.transaction_id = t.id "
+            "LEFT JOIN transaction_splits s ON s.transaction_entry_id = e.id "
+            "LEFT JOIN categories c ON c.id = s.category_id ORDER BY t.transaction_date, t.label",
+            [](const storage::Row& row) -> storage::Result<std::string> {
+                auto text = row.text("v");
+                if (!text) return storage::fail(storage::repository_error(text.error()));
+                return *text;
+            });
+    });
+    EXPECT_TRUE(rows.has_value());
+    return rows.value_or(std::vector<std::string>{});
 }
 
 class TransactionsExportTest : public testing::TransactionsControllerTest {
@@ -460,6 +504,80 @@ TEST(ExportTexts, TheDoneMessageCountsInTheLanguagesAgreement) {
         EXPECT_EQ(texts::export_done_text(50007, "a.csv", data_language(language)), message);
     }
     format::set_current_locale(before);
+}
+
+// The export read back by the import into a new data file gives its rows back as they were
+// written, in the language it was written in, without a warning: an amount without a category
+// (the export's word for none), one of a built-in category (its name in that language), money in,
+// and a label that needs quoting.
+TEST_F(TransactionsExportTest, AnExportReadBackIntoANewDataFileGivesItsRowsBack) {
+    namespace csv = application::import_csv;
+    const domain::EntityId account = new_household(database());
+    const auto categories = application::category_service::list_categories(database());
+    ASSERT_TRUE(categories);
+    const auto groceries = std::ranges::find(*categories, std::optional<std::string>{"alimentation.epicerie"},
+                                             &domain::Category::preset_key);
+    ASSERT_NE(groceries, categories->end());
+    const auto eur = domain::Currency::parse("EUR").value();
+    const auto record = [&](std::string label, std::int64_t amount, unsigned day,
+                            std::optional<domain::EntityId> category) {
+        const domain::Money money{eur, amount};
+        std::vector<application::transaction_service::SplitRequest> splits;
+        if (category) splits.push_back({money, *category});
+        const application::transaction_service::StandardTransactionRequest request{
+            std::move(label),  money,
+            std::move(splits), domain::EntityId::generate(),
+            account,           *domain::CalendarDate::from_ymd(2026, 11, day)};
+        const auto recorded = application::transaction_service::record_transaction(database(), request, {});
+        ASSERT_TRUE(recorded) << recorded.error().debug();
+    };
+    record("Boulangerie", -320, 3, std::nullopt);
+    record("Marché; \"bio\"", -4550, 4, groceries->id());
+    record("Remboursement", 1200, 5, std::nullopt);
+    const std::vector<std::string> written = ledger_rows(database());
+    ASSERT_EQ(written.size(), 3U);
+
+    for (const DataLanguage language : {DataLanguage::Spanish, DataLanguage::German}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        const std::string name = "export-" + std::to_string(domain::language_index(language)) + ".csv";
+        window().set_language_index(domain::language_index(language));
+        open_dialog();
+        window().export_transactions(QString::fromStdString(name));
+        runner().run_until_idle();
+        ASSERT_EQ(status(), "");
+        const std::string bytes = read(documents() / name);
+        ASSERT_NE(bytes.find(pick_language(controllers::common::uncategorised_label, language)), std::string::npos);
+
+        const fs::path path = home_ / ("new-" + name + ".sqlite");
+        ASSERT_TRUE(platform::create_new_file(path).has_value());
+        auto opened = storage::Database::lock_and_open(path);
+        ASSERT_TRUE(opened) << opened.error().debug();
+        storage::Database other = std::move(*opened);
+        const domain::EntityId target = new_household(other);
+
+        const auto layout = csv::read_csv_file(bytes);
+        ASSERT_TRUE(layout) << layout.error().debug();
+        ASSERT_TRUE(layout->has_header);
+        ASSERT_TRUE(layout->amount_column && layout->category_column);
+        csv::CsvImportMapping mapping;
+        mapping.date_column = layout->date_column;
+        mapping.label_column = layout->label_column;
+        mapping.amount_column = layout->amount_column;
+        mapping.category_column = layout->category_column;
+        mapping.has_header = true;
+        mapping.delimiter = layout->delimiter;
+        const auto suggestions = application::category_suggestion::load_suggestions(other);
+        ASSERT_TRUE(suggestions);
+        const csv::ImportRequest request{target, path.string(), bytes, mapping, *suggestions};
+        const auto analysis = csv::analyze_import(other, request);
+        ASSERT_TRUE(analysis) << analysis.error().debug();
+        EXPECT_EQ(analysis->warning_count, 0U);
+        EXPECT_EQ(analysis->error_count(), 0U);
+        for (const auto& row : analysis->rows) EXPECT_EQ(row.note, std::nullopt) << row.line;
+        ASSERT_TRUE(csv::commit_import(other, request));
+        EXPECT_EQ(ledger_rows(other), written);
+        std::move(other).close();
+    }
 }
 
 }  // namespace

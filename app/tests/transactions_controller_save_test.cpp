@@ -207,6 +207,27 @@ TEST_F(SaveTransactionTest, TheFirstFailedCheckRefusesBeforeAnythingRuns) {
     EXPECT_EQ(count("transactions"), "0");
 }
 
+// With no account in the household there is none to select: the refusal says where one is
+// made, in the sentence the CSV import says too, and a save with accounts to select still asks
+// for one.
+TEST_F(SaveTransactionTest, WithNoAccountToSelectTheRefusalSaysWhereOneIsMade) {
+    const auto refusal = [this](DataLanguage language) {
+        window().set_language_index(domain::language_index(language));
+        save(Editor{.account = -1});
+        EXPECT_EQ(window().get_transactions_refused_field(), 3);
+        return std::string(translate_backend_message(status(), language_slot(language)));
+    };
+    EXPECT_EQ(refusal(DataLanguage::Spanish), "Seleccione una cuenta.");
+    run_sql("DELETE FROM account_owners");
+    run_sql("DELETE FROM accounts");
+    open_new();
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(refusal(DataLanguage::Spanish), "Cree primero una cuenta en la página «Cuentas».");
+    EXPECT_EQ(refusal(DataLanguage::English), "First create an account on the “Accounts” page.");
+    EXPECT_EQ(status(), std::string(no_account_yet_message.fr));
+    EXPECT_EQ(count("transactions"), "0");
+}
+
 // Under the en-US format, a writing that is no amount is told so, not as an amount of the
 // wrong size, and one another format writes (its decimal comma) is told that; zero is what
 // the size refuses.

@@ -237,8 +237,9 @@ Rectangle {
                         choices: root.import_accounts
                         chosen: root.import_account_index
                         refusal: root.refusal_of(ImportRefusedFields.account)
-                        // "Choisissez un compte et un fichier CSV." on a line or two: five lines
-                        // kept for it would leave a band under the box once it goes.
+                        // "Choisissez un compte et un fichier CSV." (or, with no account yet, where
+                        // one is made) on a line or two: five lines kept for it would leave a band
+                        // under the box once it goes.
                         refusal_lines: 2
                         onRefusal_shown: root.show_message(account_field.refusal_slot, true)
                         onPicked: (index) => {

@@ -553,6 +553,7 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
      .pt = "Selecione um vencimento a associar.",
      .de = "Wählen Sie eine zuzuordnende Fälligkeit."},
     unknown_account_message,
+    no_account_yet_message,
     {.fr = "Impossible d'enregistrer cette opération. Vérifiez les champs.",
      .en = "Unable to save this transaction. Check the fields.",
      .es = "No se puede guardar esta operación. Compruebe los campos.",

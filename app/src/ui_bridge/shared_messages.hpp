@@ -15,6 +15,15 @@ inline constexpr MessageTranslation unknown_account_message{.fr = "Compte inconn
                                                             .pt = "Conta desconhecida",
                                                             .de = "Unbekanntes Konto"};
 
+// The refusal of a form that needs an account while the household has none: there is none
+// to choose, so it says where one is made (the transaction editor, the CSV import).
+inline constexpr MessageTranslation no_account_yet_message{
+    .fr = "Créez d’abord un compte sur la page « Comptes ».",
+    .en = "First create an account on the “Accounts” page.",
+    .es = "Cree primero una cuenta en la página «Cuentas».",
+    .pt = "Crie primeiro uma conta na página «Contas».",
+    .de = "Legen Sie zuerst auf der Seite „Konten“ ein Konto an."};
+
 // The refusals of a chosen file or folder, which the start-up window's choices and the main
 // window's backups, import and export give alike.
 inline constexpr MessageTranslation folder_unreadable_message{.fr = "Impossible d’ouvrir ce dossier.",

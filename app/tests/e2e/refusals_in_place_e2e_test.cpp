@@ -47,10 +47,14 @@ using walk::typed;
 const std::string kLoan = "Residence";
 const std::string kLoanAccount = "Emprunt";
 // The bank exports the import rows choose: one that reads (a date, a label, an amount, a debit,
-// a credit and a category column), one not in UTF-8 and one whose quote is never closed.
+// a credit and a category column), one not in UTF-8, one whose quote is never closed, and two
+// without a line to read.
 const std::string kGoodCsv = "banque.csv";
 const std::string kLatin1Csv = "latin1.csv";
 const std::string kMisquotedCsv = "guillemet.csv";
+// A file of no byte, and one of its header line alone.
+const std::string kEmptyCsv = "vide.csv";
+const std::string kHeaderOnlyCsv = "entete.csv";
 // A stored asset, for its valuation.
 const std::string kAsset = "Voilier";
 // A financial asset valued once, for the transfers to and from it.
@@ -1386,6 +1390,29 @@ std::vector<Refusal> refusals() {
          .kept = import_tab_visit("import_card/file_name"),
          // The file's name is no field: its refusal is told by the button that chooses another.
          .mended_at = "import_card/choose_button"},
+        {.name = "import file empty",
+         .listed = {"import", "file"},
+         .open = import_form,
+         .wrong = {},
+         .press = refused_csv(kEmptyCsv),
+         .form = "import_card",
+         .field = "import_card/file_name",
+         .mend = chosen_csv(kGoodCsv),
+         .leave = {},
+         .kept = import_tab_visit("import_card/file_name"),
+         .mended_at = "import_card/choose_button"},
+        // Its header line alone reads as a file: the analysis refuses it under the file's name.
+        {.name = "import file of its header alone",
+         .listed = {"import", "file"},
+         .open = import_form,
+         .wrong = chosen_csv(kHeaderOnlyCsv),
+         .press = analysis,
+         .form = "import_card",
+         .field = "import_card/file_name",
+         .mend = chosen_csv(kGoodCsv),
+         .leave = {},
+         .kept = import_tab_visit("import_card/file_name"),
+         .mended_at = "import_card/choose_button"},
         // The file imported into the loan's account, whose balance no other row reads, then
         // analysed for it again: the press is refused beside the analysis's button; another
         // account takes the file.
@@ -1561,6 +1588,8 @@ protected:
                "06/03/2024;SALAIRE;2345,67;;2345,67;Salaire\n";
         std::ofstream(exports_ / kLatin1Csv, std::ios::binary) << "Date;Libell\xE9;Montant\n05/03/2024;CAF\xC9;-3,00\n";
         std::ofstream(exports_ / kMisquotedCsv, std::ios::binary) << "Date;Libellé;Montant\n05/03/2024;\"PAIN;-12,50\n";
+        std::ofstream(exports_ / kEmptyCsv, std::ios::binary).flush();
+        std::ofstream(exports_ / kHeaderOnlyCsv, std::ios::binary) << "Date;Libellé;Montant\n";
     }
     void check(const std::vector<Refusal>& table);
 
@@ -1587,11 +1616,12 @@ void RefusalsInPlaceTest::check(const std::vector<Refusal>& table) {
         script += row_steps(refusal, screen.other);
         // A picture of the first installment refused under it, the date typed last, of the
         // lists beside a refusal (the budget lines of a month with every group budgeted, the
-        // payments beside a refused posting), which end on a whole line, and of the import's
-        // two column choices refused at once.
+        // payments beside a refused posting), which end on a whole line, of the import's
+        // two column choices refused at once, and of a file refused after its analysis.
         if (refusal.name == "loan first installment before its start" ||
             refusal.name == "budget with every group budgeted" || refusal.name == "scheduled payment posting" ||
-            refusal.name == "import label refused beside its category") {
+            refusal.name == "import label refused beside its category" ||
+            refusal.name == "import file of its header alone") {
             script += step({"shot", shot(std::string{screen.language} + "-" + screen.name + "-" + refusal.name)});
         }
         script += finished(refusal);

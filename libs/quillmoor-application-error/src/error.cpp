@@ -67,6 +67,13 @@ std::string LabelColumnOfDates::debug() const {
     return "LabelColumnOfDates { column: " + std::to_string(column) + " }";
 }
 
+ApplicationError::ApplicationError(CsvWithoutLines without) noexcept
+    : kind_(Kind::InvalidCsvImport), payload_(without) {}
+
+std::string CsvWithoutLines::debug() const {
+    return std::string{"CsvWithoutLines { what: "} + (what == What::EmptyFile ? "EmptyFile" : "HeaderOnly") + " }";
+}
+
 std::string UnresolvedPlannedTransaction::debug() const {
     // The labels are the user's words: the ids and dates name the rows well enough in a log.
     std::string listed;
@@ -102,6 +109,7 @@ std::string ApplicationError::debug() const {
     if (const auto* m = malformed_csv_line()) return "InvalidCsvImport(" + m->debug() + ")";
     if (const auto* c = shared_csv_column()) return "InvalidCsvImport(" + c->debug() + ")";
     if (const auto* d = label_column_of_dates()) return "InvalidCsvImport(" + d->debug() + ")";
+    if (const auto* w = csv_without_lines()) return "InvalidCsvImport(" + w->debug() + ")";
     return std::string{name(kind_)};
 }
 

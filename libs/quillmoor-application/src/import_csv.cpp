@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "quillmoor/application/category_display.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/csv_columns.hpp"
 #include "quillmoor/application/decimal_amount.hpp"
@@ -375,6 +376,11 @@ std::optional<std::size_t> find_column(std::span<const std::string> columns,
     return std::nullopt;
 }
 
+CsvWithoutLines without_lines(std::string_view bytes) {
+    if (bytes.starts_with(byte_order_mark)) bytes.remove_prefix(byte_order_mark.size());
+    return {bytes.empty() ? CsvWithoutLines::What::EmptyFile : CsvWithoutLines::What::HeaderOnly};
+}
+
 Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes) { return read_csv_file(as_text(bytes)); }
 
 std::optional<CsvDelimiter> separator_line(std::span<const std::uint8_t> bytes) {
@@ -406,7 +412,7 @@ Result<CsvFileLayout> read_csv_file(std::string_view bytes) {
     auto rows = split_rows(bytes, chosen);
     if (!rows) return fail(std::move(rows.error()));
     if (named_delimiter && !rows->empty()) rows->erase(rows->begin());
-    if (rows->empty()) return fail(ApplicationError::Kind::InvalidCsvImport);
+    if (rows->empty()) return fail(without_lines(bytes));
     const std::vector<std::string>& first = rows->front().fields;
 
     const bool has_header = is_header_line(first);
@@ -502,8 +508,17 @@ CategoryCellIndex::CategoryCellIndex(std::span<const domain::Category> categorie
             // Counted once when both forms give the same text.
             if (grouped != name) own.by_text[std::move(grouped)].push_back(i);
         }
+        // What another language's export writes for a built-in category it shows translated.
+        for (const domain::Language language : domain::every_language) {
+            std::string shown = normalize_header(category_display::category_display_name(category, language));
+            if (shown == name) continue;
+            std::vector<std::size_t>& named = own.translated[std::move(shown)];
+            if (named.empty() || named.back() != i) named.push_back(i);
+        }
         own.by_text[std::move(name)].push_back(i);
     }
+    for (const domain::Language language : domain::every_language)
+        uncategorised_.insert(normalize_header(pick_language(category_display::uncategorised_names, language)));
 }
 
 std::span<const std::size_t> CategoryCellIndex::positions_named(std::string_view text,
@@ -524,8 +539,11 @@ CategoryCellMatch CategoryCellIndex::match(std::string_view text, domain::Catego
     if (head_count + (bare_group ? 1 : 0) > 1) return {Kind::Several};
     if (head_count == 1) return {Kind::One, &categories_[heads->second.front()]};
     if (bare_group) return {Kind::MainOnly};
-    const auto found = own.by_text.find(name);
-    if (found == own.by_text.end()) return {};
+    auto found = own.by_text.find(name);
+    if (found == own.by_text.end()) {
+        found = own.translated.find(name);
+        if (found == own.translated.end()) return {uncategorised_.contains(name) ? Kind::Uncategorised : Kind::None};
+    }
     if (found->second.size() > 1) return {Kind::Several};
     return {Kind::One, &categories_[found->second.front()]};
 }

@@ -139,11 +139,13 @@ Result<ImportAnalysis> analyze_on(storage::Connection& connection, const ImportR
         separator_row->ignored = true;
         records->erase(records->begin());
     }
+    // Empty lines after the last movement are the file's end, not rows of it.
+    while (!records->empty() && all_fields_blank(records->back().fields)) records->pop_back();
+    // A file of its header alone would show an empty preview that says nothing of why.
+    if (records->size() <= (request.mapping.has_header ? 1U : 0U)) return fail(without_lines(request.bytes));
     // Two roles on one column would read every row wrong (its dates as labels): refused
     // before any row is read, so no preview shows such rows as valid.
     if (const auto shared = shared_column(request.mapping)) return fail(*shared);
-    // Empty lines after the last movement are the file's end, not rows of it.
-    while (!records->empty() && all_fields_blank(records->back().fields)) records->pop_back();
     // A label column of dates would store every row's date as its label.
     if (holds_only_dates(*records, request.mapping.label_column, request.mapping.has_header)) {
         return fail(LabelColumnOfDates{request.mapping.label_column});

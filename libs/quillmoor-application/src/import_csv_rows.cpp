@@ -272,6 +272,8 @@ CategoryCellResolution resolve_category_cell(std::span<const std::string> fields
     const CategoryCellMatch match = categories.match(text, wanted);
     using Kind = CategoryCellMatch::Kind;
     if (match.kind == Kind::One) return {*match.category, std::nullopt};
+    // The word the export writes for a row without a category: read back as what it says.
+    if (match.kind == Kind::Uncategorised) return {};
     const std::string_view why = match.kind == Kind::Several    ? ambiguous_category
                                  : match.kind == Kind::MainOnly ? main_category_only
                                                                 : unknown_category;

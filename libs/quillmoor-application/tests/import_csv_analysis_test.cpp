@@ -360,7 +360,7 @@ TEST_F(ImportCsvTest, RefusesWhatCannotBeImported) {
         {"stray quote", "main", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;5\" écran;-2,00\n",
          MalformedCsvLine{3}},
         {"nothing to import", "main", "Date;Libellé;Montant\n05/03/2024;;-1,00\n", Kind::InvalidCsvImport},
-        {"empty file", "main", "", Kind::InvalidCsvImport},
+        {"empty file", "main", "", CsvWithoutLines{CsvWithoutLines::What::EmptyFile}},
     };
     const auto before = raw->rows(kWrittenRows);
     for (const auto& c : cases) {
@@ -726,14 +726,45 @@ TEST_F(ImportCsvTest, TheProposedMappingReadsPaymentsAsExpensesAndCreditsAsIncom
     }
 }
 
-TEST_F(ImportCsvTest, AnEmptyFileIsAnEmptyAnalysis) {
-    ImportRequest empty = request("main", "");
-    empty.mapping = signed_mapping(false);
-    const auto analysis = analyze_import(*database, empty);
+// A file with no line to read is refused as what it is, the analysis as the import: empty, or
+// its header alone (blank lines and a spreadsheet's "sep=" line aside). Read without a header,
+// that one line is a row of the file.
+TEST_F(ImportCsvTest, AFileWithoutLinesIsRefusedAsEmptyOrAsHoldingItsHeaderAlone) {
+    using What = CsvWithoutLines::What;
+    struct Case {
+        std::string_view name;
+        std::string bytes;
+        bool header;
+        What what;
+    };
+    const Case cases[] = {
+        {"no byte", "", false, What::EmptyFile},
+        {"no byte, read with a header", "", true, What::EmptyFile},
+        {"a byte order mark alone", "\xEF\xBB\xBF", true, What::EmptyFile},
+        {"a header alone", "Date;Libellé;Montant\n", true, What::HeaderOnly},
+        {"a header and blank lines",
+         "\xEF\xBB\xBF"
+         "Date;Libellé;Montant\r\n\r\n ; ; \r\n",
+         true, What::HeaderOnly},
+        {"a separator line and a header", "sep=;\nDate;Libellé;Montant\n", true, What::HeaderOnly},
+        {"blank lines alone", "\n\n", false, What::HeaderOnly},
+    };
+    const auto before = raw->rows(kWrittenRows);
+    for (const auto& c : cases) {
+        ImportRequest wanted = request("main", c.bytes);
+        wanted.mapping = signed_mapping(c.header);
+        const ApplicationError refused{CsvWithoutLines{c.what}};
+        EXPECT_EQ(error_of(analyze_import(*database, wanted)), refused) << c.name;
+        EXPECT_EQ(error_of(commit_import(*database, wanted)), refused) << c.name;
+    }
+    EXPECT_EQ(raw->rows(kWrittenRows), before);
+
+    ImportRequest unticked = request("main", "Date;Libellé;Montant\n");
+    unticked.mapping = signed_mapping(false);
+    const auto analysis = analyze_import(*database, unticked);
     ASSERT_TRUE(analysis) << analysis.error().debug();
-    EXPECT_TRUE(analysis->rows.empty());
-    EXPECT_TRUE(analysis->transactions.empty());
-    EXPECT_EQ(analysis->net_amount, eur(0));
+    ASSERT_EQ(analysis->rows.size(), 1u);
+    EXPECT_TRUE(analysis->rows[0].error.has_value());
 }
 
 TEST_F(ImportCsvTest, SkipsTheHeaderAndBlankRowsAndPrefersASuggestionToAWarning) {

@@ -443,5 +443,55 @@ TEST(ResolveCategoryCell, AMainCategorysNameIsThatMainCategory) {
     }
 }
 
+// What the program writes in a category cell itself is read back as it meant it: its word for
+// no category, in each of its languages, is no category and no warning; a built-in category
+// it shows translated is that category under its name in any language. A category the user
+// named so keeps its name, and the words of the table only: another text is still refused.
+TEST(ResolveCategoryCell, TheProgramsOwnWordsAreReadBackAsTheyWereWritten) {
+    const Category groceries =
+        category("Épicerie", "epicerie", CategoryKind::Expense).with_preset("Alimentation", "alimentation.epicerie");
+    const Category renamed = category("Loyer du studio", "loyer", CategoryKind::Expense)
+                                 .with_preset("Abonnement/factures", "abonnement_factures.loyer");
+    const Category own = category("Sem categoria", "own", CategoryKind::Income);
+    const std::vector<Category> categories{groceries, renamed, own};
+    const CategoryCellIndex index{categories};
+    const Money expense{eur(), -100};
+    const Money income{eur(), 100};
+    const std::string unknown = "Ligne 5 : " + std::string{row_notes::unknown_category};
+    struct Case {
+        std::string cell;
+        Money amount;
+        std::optional<std::size_t> category;
+        std::optional<std::string> warning;
+    };
+    const Case cases[] = {
+        {"Non catégorisé", expense, std::nullopt, {}},
+        {"Uncategorized", income, std::nullopt, {}},
+        {"Sin categoría", expense, std::nullopt, {}},
+        {"Sem categoria", expense, std::nullopt, {}},
+        {"Nicht kategorisiert", income, std::nullopt, {}},
+        {"NON CATEGORISE", expense, std::nullopt, {}},
+        // The user's category of that name is theirs.
+        {"Sem categoria", income, 2, {}},
+        {"Sans catégorie", expense, std::nullopt, unknown},
+        {"Épicerie", expense, 0, {}},
+        {"Groceries", expense, 0, {}},
+        {"Comestibles", expense, 0, {}},
+        {"Lebensmitteleinkäufe", expense, 0, {}},
+        {"Groceries", income, std::nullopt, unknown},
+        // Renamed by the user, a built-in category bears its new name alone.
+        {"Loyer du studio", expense, 1, {}},
+        {"Rent", expense, std::nullopt, unknown},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> fields{c.cell};
+        const auto resolved = resolve_category_cell(fields, 0, c.amount, index, 5);
+        const std::optional<Category> wanted =
+            c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
+        EXPECT_EQ(resolved.category, wanted) << c.cell;
+        EXPECT_EQ(resolved.warning, c.warning) << c.cell;
+    }
+}
+
 }  // namespace
 }  // namespace quillmoor::application::import_csv

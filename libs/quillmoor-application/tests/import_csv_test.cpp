@@ -561,8 +561,10 @@ TEST(GuessColumns, KnowsTheNamesTheGuideLists) {
 }
 
 TEST(ReadCsvFile, RefusesEmptyAndUndecodableFiles) {
-    EXPECT_EQ(read_csv_file("").error().kind(), Kind::InvalidCsvImport);
-    EXPECT_EQ(read_csv_file("\xEF\xBB\xBF").error().kind(), Kind::InvalidCsvImport);
+    const ApplicationError empty{CsvWithoutLines{CsvWithoutLines::What::EmptyFile}};
+    EXPECT_EQ(read_csv_file("").error(), empty);
+    EXPECT_EQ(read_csv_file("\xEF\xBB\xBF").error(), empty);
+    EXPECT_EQ(read_csv_file("sep=;\n").error(), ApplicationError{CsvWithoutLines{CsvWithoutLines::What::HeaderOnly}});
     EXPECT_EQ(read_csv_file("Date;Libell\xE9\n").error().kind(), Kind::InvalidCsvEncoding);
     EXPECT_EQ(read_csv_file("Date;\"open\n").error().kind(), Kind::InvalidCsvImport);
 }

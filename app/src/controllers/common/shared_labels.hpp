@@ -19,14 +19,9 @@
 // calendar and net-worth pages).
 namespace quillmoor::app::controllers::common {
 
-// What an amount without a category is called, wherever it is listed (the services name
-// such amounts by its French word, category_display::uncategorised_name).
-inline constexpr LanguageTable uncategorised_label{.fr = "Non catégorisé",
-                                                   .en = "Uncategorized",
-                                                   .es = "Sin categoría",
-                                                   .pt = "Sem categoria",
-                                                   .de = "Nicht kategorisiert"};
-static_assert(uncategorised_label.fr == application::category_display::uncategorised_name);
+// What an amount without a category is called, wherever it is listed: the services' table,
+// whose words the import also reads back as no category.
+inline constexpr const LanguageTable& uncategorised_label = application::category_display::uncategorised_names;
 
 // What a transfer between two accounts is called: a row's category or account, a day's kind
 // of movement, the kind of a scheduled occurrence being posted.

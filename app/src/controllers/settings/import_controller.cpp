@@ -131,7 +131,11 @@ bool columns_named(const ImportController::State& state) {
 }
 
 std::function<std::string(DataLanguage)> wording_of(const FormFault& fault) {
-    if (!fault.shared) return [](DataLanguage) { return std::string(texts::choose_account_text); };
+    if (!fault.shared) {
+        return [text = fault.no_account_yet ? no_account_yet_message.fr : texts::choose_account_text](DataLanguage) {
+            return std::string(text);
+        };
+    }
     return [error = ApplicationError{*fault.shared}](DataLanguage language) {
         return texts::import_failure_text(error, language);
     };

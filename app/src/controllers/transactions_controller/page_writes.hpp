@@ -15,6 +15,7 @@
 #include "controllers/error_message.hpp"
 #include "controllers/transactions_controller/page_state.hpp"
 #include "quillmoor/application/error.hpp"
+#include "shared_messages.hpp"
 
 // What every part of the Transactions page shares: its refusal lines, the error line of
 // the page, and its writes on one transaction, one at a time.
@@ -83,6 +84,11 @@ inline constexpr common::ErrorField<RefusedField> page_write_error_fields[] = {
 };
 
 inline constexpr std::string_view select_account_text = "Sélectionnez un compte.";
+// The refusal of an editor left without its account: where the household has none, there is
+// nothing to select, and the line says where one is made.
+[[nodiscard]] inline std::string_view no_account_chosen_text(std::span<const domain::Account> accounts) {
+    return accounts.empty() ? no_account_yet_message.fr : select_account_text;
+}
 // A date typed in the editor that reads as none, in the user's language.
 inline constexpr LanguageTable invalid_date_texts{.fr = "Saisissez une date valide.",
                                                   .en = "Enter a valid date.",

@@ -109,7 +109,7 @@ void ProvenanceEditor::find_occurrences() const {
         mode == editor_transaction ? window->get_editor_account_index() : view(*window).transfer_source_index();
     std::optional<domain::Account> account = entry_at(page_->accounts, account_index);
     if (!account) {
-        show_error(*window, select_account_text, RefusedField::account);
+        show_error(*window, no_account_chosen_text(page_->accounts), RefusedField::account);
         return;
     }
     std::optional<domain::EntityId> destination_id;
@@ -122,7 +122,7 @@ void ProvenanceEditor::find_occurrences() const {
     }
 
     // The search's own refusals of an earlier press are answered by this one.
-    withdraw_refusal(*window, {select_account_text});
+    withdraw_refusal(*window, {select_account_text, no_account_yet_message.fr});
     withdraw_mended(*window, [](const common::HeldText& held) {
         return static_cast<RefusedField>(held.field) == RefusedField::occurrence_date;
     });

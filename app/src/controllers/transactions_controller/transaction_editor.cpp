@@ -102,7 +102,7 @@ void TransactionEditor::make_recurring_from_transaction() const {
     }
     const std::optional<domain::Account> account = entry_at(page_->accounts, window->get_editor_account_index());
     if (!account) {
-        show_error(*window, select_account_text, RefusedField::account);
+        show_error(*window, no_account_chosen_text(page_->accounts), RefusedField::account);
         return;
     }
     const std::optional<domain::EntityId> category =

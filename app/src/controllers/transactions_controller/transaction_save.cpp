@@ -194,7 +194,7 @@ void TransactionSave::save_transaction(int account_choice, const QString& date, 
     if (account_choice >= 0 && static_cast<std::size_t>(account_choice) < page_->accounts.size()) {
         account = page_->accounts[static_cast<std::size_t>(account_choice)];
     }
-    if (!account) return refuse(*window, select_account_text, RefusedField::account);
+    if (!account) return refuse(*window, no_account_chosen_text(page_->accounts), RefusedField::account);
     const domain::Currency& currency = account->currency();
 
     auto signed_amount =

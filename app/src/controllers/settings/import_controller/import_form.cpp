@@ -100,7 +100,8 @@ std::vector<FormFault> form_faults(const FormChoices& form, std::span<const doma
     using import_texts::RefusedField;
     using Role = application::SharedCsvColumn::Role;
     std::vector<FormFault> faults;
-    if (!import_options(form, targets)) faults.push_back({.field = RefusedField::account});
+    if (!import_options(form, targets))
+        faults.push_back({.field = RefusedField::account, .no_account_yet = targets.empty()});
     if (!columns_named) return faults;
     struct Read {
         Role role;

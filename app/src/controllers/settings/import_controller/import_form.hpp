@@ -70,6 +70,8 @@ struct ImportOptions {
 struct FormFault {
     import_texts::RefusedField field = import_texts::RefusedField::none;
     std::optional<application::SharedCsvColumn> shared{};
+    // No target account: the household has none to choose.
+    bool no_account_yet = false;
 };
 
 // Every fault of the form, each field judged on its own and none stopping the others, in the

@@ -193,6 +193,7 @@ RefusedField refused_field_of(const application::ApplicationError& error) {
     using Role = application::SharedCsvColumn::Role;
     if (error.malformed_csv_line() != nullptr) return RefusedField::file;
     if (error.label_column_of_dates() != nullptr) return RefusedField::label;
+    if (error.csv_without_lines() != nullptr) return RefusedField::file;
     const auto* shared = error.shared_csv_column();
     if (shared == nullptr) return RefusedField::none;
     switch (shared->second) {
@@ -229,6 +230,20 @@ std::string import_failure_text(const application::ApplicationError& error, Data
                 "Die für „Bezeichnung“ gewählte Spalte enthält nur Daten: Wählen Sie die Spalte der "
                 "Bezeichnungen."};
         return std::string(pick_language(dates, language));
+    }
+    if (const auto* without = error.csv_without_lines()) {
+        static constexpr LanguageTable empty{.fr = "Le fichier est vide.",
+                                             .en = "The file is empty.",
+                                             .es = "El archivo está vacío.",
+                                             .pt = "O ficheiro está vazio.",
+                                             .de = "Die Datei ist leer."};
+        static constexpr LanguageTable header_only{.fr = "Le fichier ne contient aucune ligne.",
+                                                   .en = "The file holds no lines.",
+                                                   .es = "El archivo no contiene ninguna fila.",
+                                                   .pt = "O ficheiro não contém nenhuma linha.",
+                                                   .de = "Die Datei enthält keine Zeilen."};
+        using What = application::CsvWithoutLines::What;
+        return std::string(pick_language(without->what == What::EmptyFile ? empty : header_only, language));
     }
     return import_error_message(error, language);
 }

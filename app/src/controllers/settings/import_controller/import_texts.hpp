@@ -17,7 +17,7 @@ namespace quillmoor::app::controllers::import_texts {
 // The field of the import form a refusal stands under (`import_refused_field`).
 enum class RefusedField : int { QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_ENUMERATOR) };
 
-// The field `error` names: a file that does not read, or the column choice of a mapping the
+// The field `error` names: a file that does not read or holds no line, or the column choice of a mapping the
 // file refuses (of two choices reading one column, the later one); none for anything else.
 [[nodiscard]] RefusedField refused_field_of(const application::ApplicationError& error);
 
@@ -41,8 +41,9 @@ inline constexpr std::string_view invalid_encoding_text =
 
 // The line shown for a failure to read, analyse or import a file: a quoting fault names
 // its line in the language ("Ligne 7 : guillemet mal placé…"), a mapping with two roles
-// on one column names the roles ("« Date » et « Libellé » lisent la même colonne…"); any
-// other failure is import_error_message's line.
+// on one column names the roles ("« Date » et « Libellé » lisent la même colonne…"), a file
+// without lines says whether it is empty or holds its header alone; any other failure is
+// import_error_message's line.
 [[nodiscard]] std::string import_failure_text(const application::ApplicationError& error, DataLanguage language);
 
 // A refused row's error in the language: "Line 4: invalid date" for the analysis's

@@ -208,6 +208,20 @@ struct LabelColumnOfDates {
     friend bool operator==(const LabelColumnOfDates&, const LabelColumnOfDates&) = default;
 };
 
+// A CSV file with no line to read: no byte at all (a BOM aside), or nothing under its header
+// line (and a spreadsheet's "sep=" line): an InvalidCsvImport that says which, since either
+// is mended by choosing another file, not by mending a line.
+struct CsvWithoutLines {
+    enum class What : std::uint8_t { EmptyFile, HeaderOnly };
+
+    What what = What::EmptyFile;
+
+    // `CsvWithoutLines { what: EmptyFile }`
+    [[nodiscard]] std::string debug() const;
+
+    friend bool operator==(const CsvWithoutLines&, const CsvWithoutLines&) = default;
+};
+
 // The one error kind of the application services. Domain and Amortization wrap
 // the domain's errors unchanged, AccountInUse carries the usage that refused the
 // deletion; every storage failure is Repository, but for the disk's own refusals: a full
@@ -234,6 +248,7 @@ public:
     ApplicationError(MalformedCsvLine malformed) noexcept;  // NOLINT: an InvalidCsvImport naming its line
     ApplicationError(SharedCsvColumn shared) noexcept;      // NOLINT: an InvalidCsvImport naming its roles
     ApplicationError(LabelColumnOfDates dates) noexcept;    // NOLINT: an InvalidCsvImport naming its column
+    ApplicationError(CsvWithoutLines without) noexcept;     // NOLINT: an InvalidCsvImport of a file without lines
 
     [[nodiscard]] Kind kind() const noexcept { return kind_; }
     [[nodiscard]] const domain::DomainError* domain_error() const noexcept {
@@ -261,6 +276,11 @@ public:
         return std::get_if<LabelColumnOfDates>(&payload_);
     }
 
+    // Present on an InvalidCsvImport refused because the file holds no line to read.
+    [[nodiscard]] const CsvWithoutLines* csv_without_lines() const noexcept {
+        return std::get_if<CsvWithoutLines>(&payload_);
+    }
+
     // Present on the kinds DateLimit names.
     [[nodiscard]] const DateLimit* date_limit() const noexcept { return std::get_if<DateLimit>(&payload_); }
 
@@ -274,7 +294,8 @@ public:
 private:
     Kind kind_;
     std::variant<std::monostate, domain::DomainError, domain::AmortizationError, AccountUsage,
-                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine, SharedCsvColumn, LabelColumnOfDates>
+                 UnresolvedPlannedTransaction, DateLimit, MalformedCsvLine, SharedCsvColumn, LabelColumnOfDates,
+                 CsvWithoutLines>
         payload_;
 };
 

@@ -14,9 +14,16 @@
 // it still bears that name.
 namespace quillmoor::application::category_display {
 
-// The name the services give amounts without a category (the import's rows, the
-// dashboard's slices); the screens show it in their language.
-inline constexpr std::string_view uncategorised_name = "Non catégorisé";
+// What an amount without a category is called in each language: the services give such
+// amounts its French word (the import's rows, the dashboard's slices), the screens and the
+// export write it in theirs, and the import reads any of the five as no category, so that a
+// file the program wrote is read back as it was.
+inline constexpr domain::LanguageTable uncategorised_names{.fr = "Non catégorisé",
+                                                           .en = "Uncategorized",
+                                                           .es = "Sin categoría",
+                                                           .pt = "Sem categoria",
+                                                           .de = "Nicht kategorisiert"};
+inline constexpr std::string_view uncategorised_name = uncategorised_names.fr;
 
 // The French name of a built-in category or group and its name in the language.
 struct PresetTranslation {

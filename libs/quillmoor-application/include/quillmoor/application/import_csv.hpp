@@ -122,6 +122,10 @@ struct CsvFileLayout : CsvColumnGuess {
 [[nodiscard]] std::optional<CsvDelimiter> separator_line(std::span<const std::uint8_t> bytes);
 [[nodiscard]] std::optional<CsvDelimiter> separator_line(std::string_view bytes);
 
+// Why a file gives no line to read: EmptyFile when it holds no byte past a byte order mark,
+// else HeaderOnly (a header line, a "sep=" line or blank lines alone).
+[[nodiscard]] CsvWithoutLines without_lines(std::string_view bytes);
+
 // Guesses the delimiter and the header and proposes the column mapping. The first record is
 // a header when two of its cells are names the guess knows (any role's), or when its first
 // cell is "date". The roles a header does not name, and every role of a file without one,
@@ -132,7 +136,7 @@ struct CsvFileLayout : CsvColumnGuess {
 // of amounts, never on whole numbers counting the lines; the label on the first column of
 // varied words, on a few short codes repeated only when no such column exists, never on
 // dates, amounts nor one short code on every row. guess_columns' places stay where their
-// columns fit or no column does. A file without any record is InvalidCsvImport.
+// columns fit or no column does. A file without any record is InvalidCsvImport (without_lines).
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::span<const std::uint8_t> bytes);
 [[nodiscard]] Result<CsvFileLayout> read_csv_file(std::string_view bytes);
 
@@ -163,10 +167,11 @@ struct CsvFileLayout : CsvColumnGuess {
 // What a category cell names among the categories of one kind.
 struct CategoryCellMatch {
     enum class Kind : std::uint8_t {
-        None,      // no category
-        One,       // exactly one category: `category`
-        MainOnly,  // a main category that holds no transaction itself (a built-in group)
-        Several,   // several categories, under different main categories
+        None,           // no category
+        One,            // exactly one category: `category`
+        MainOnly,       // a main category that holds no transaction itself (a built-in group)
+        Several,        // several categories, under different main categories
+        Uncategorised,  // the program's own word for no category, in any of its languages
     };
     Kind kind = Kind::None;
     const domain::Category* category = nullptr;
@@ -174,14 +179,19 @@ struct CategoryCellMatch {
 
 // The household's categories as a category cell names them: a main category by its name
 // (a built-in group by its own), each category by its name and, in a group, by "main
-// category > name", normalised once (normalize_header) per kind. Built once per analysis, so
-// each cell costs one normalisation and a few look-ups.
+// category > name", normalised once (normalize_header) per kind. A built-in category that
+// keeps its French name is also named by that name in the other languages, as the export
+// of another language writes it. Built once per analysis, so each cell costs one
+// normalisation and a few look-ups.
 class CategoryCellIndex {
 public:
     explicit CategoryCellIndex(std::span<const domain::Category> categories);
 
     // A cell naming a main category names it, not a subcategory of another group that bears
-    // its name; otherwise the categories of that kind the text names.
+    // its name; otherwise the categories of that kind the text names by their stored names,
+    // else by a built-in category's name in another language. A text that names no category
+    // and is the program's word for no category (category_display::uncategorised_names, as
+    // its export writes an uncategorised row) is Uncategorised.
     [[nodiscard]] CategoryCellMatch match(std::string_view text, domain::CategoryKind kind) const;
 
     // Positions, in the order given, of every category of that kind the text names.
@@ -195,9 +205,13 @@ private:
         std::unordered_map<std::string, std::vector<std::size_t>> heads;
         // Normalised keys of the groups no category heads (the built-in groups).
         std::unordered_set<std::string> bare_groups;
+        // A built-in category's normalised name in each other language -> its positions.
+        std::unordered_map<std::string, std::vector<std::size_t>> translated;
     };
     std::vector<domain::Category> categories_;
     std::array<ByKind, 2> by_kind_;
+    // The normalised words for no category.
+    std::unordered_set<std::string> uncategorised_;
 };
 
 // --- Rows ---
@@ -347,7 +361,8 @@ struct DetectedDateFormat {
 // The one category of the wanted kind (expense for zero or less) the cell names
 // (CategoryCellIndex::match), or a warning "Ligne N : " followed by why it names none: no
 // category (unknown_category), several (ambiguous_category), or a main category that holds
-// no transaction itself (main_category_only).
+// no transaction itself (main_category_only). An empty cell and the program's own word for no
+// category give no category and no warning.
 [[nodiscard]] CategoryCellResolution resolve_category_cell(std::span<const std::string> fields,
                                                            std::optional<std::size_t> category_column,
                                                            const domain::Money& amount,
@@ -431,7 +446,8 @@ struct ImportRequest {
 
 // Prepares the import of the file into the account and writes nothing:
 // ImportAlreadyExists when a batch of that account has the file's hash (before
-// the file is split), the file's own errors (InvalidCsvEncoding, InvalidCsvImport), then
+// the file is split), the file's own errors (InvalidCsvEncoding, InvalidCsvImport), one of a
+// file without any line after its header (CsvWithoutLines, empty lines at its end aside), then
 // an InvalidCsvImport naming the roles (SharedCsvColumn) when two roles of the mapping
 // read one column (shared_column), and one naming the column (LabelColumnOfDates) when the
 // label's holds only dates (holds_only_dates); empty lines at the file's end are no rows; HouseholdNotFound,
