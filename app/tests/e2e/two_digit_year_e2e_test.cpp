@@ -32,8 +32,8 @@ TEST_F(TwoDigitYearTest, IsReadInTheCenturyAroundTodayAndShownInFull) {
     const std::string two_digits = std::to_string(today.year() % 100 + 100).substr(1);
     const std::string script =
         first_user_steps() + first_account_steps() + forms::new_transaction() +
-        step({"choose", "editor_panel/account_field", "Courant"}) +
-        step({"type", "editor_panel/label_field", "Pain"}) + step({"type", "editor_panel/amount_field", "12,34"}) +
+        step({"choose", "editor_panel/account_field", "Courant"}) + step({"type", "editor_panel/label_field", "Pain"}) +
+        step({"type", "editor_panel/amount_field", "12,34"}) +
         step({"type", "editor_panel/date_field/line_edit", "1/1/" + two_digits}) + step({"key", "Tab"}) +
         step({"wait_item", "editor_panel/date_field/line_edit", "text", "01/01/" + std::to_string(year)}) +
         step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
