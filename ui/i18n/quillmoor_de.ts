@@ -2946,6 +2946,10 @@
         <source>Enregistrer</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Mois</source>
+        <translation>Monat</translation>
+    </message>
 </context>
 <context>
     <name>BudgetsPage</name>

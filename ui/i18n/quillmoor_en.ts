@@ -2946,6 +2946,10 @@
         <source>Enregistrer</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Mois</source>
+        <translation>Month</translation>
+    </message>
 </context>
 <context>
     <name>BudgetsPage</name>

@@ -2946,6 +2946,10 @@
         <source>Enregistrer</source>
         <translation>Guardar</translation>
     </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mes</translation>
+    </message>
 </context>
 <context>
     <name>BudgetsPage</name>
