@@ -326,6 +326,10 @@
         <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
         <translation>Si tiene previsto importar todo el historial de la cuenta, ajuste el saldo inicial para evitar contar dos veces las operaciones.</translation>
     </message>
+    <message>
+        <source>IBAN (facultatif)</source>
+        <translation>IBAN (opcional)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>

@@ -326,6 +326,10 @@
         <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
         <translation>Se planeia importar todo o histórico da conta, ajuste o saldo inicial para evitar contar as operações duas vezes.</translation>
     </message>
+    <message>
+        <source>IBAN (facultatif)</source>
+        <translation>IBAN (opcional)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
