@@ -177,5 +177,73 @@ TEST_F(NetWorthMortgageTest, ASimpleLoansNewOutstandingAmountIsRefusedAsEveryVal
     }
 }
 
+// After a valuation is saved, each panel keeps the date the user typed and empties the amount,
+// so the next one is typed from that day: the asset's value and a debt's outstanding amount
+// alike, in any language.
+TEST_F(NetWorthControllerTest, EveryValuationPanelKeepsTheTypedDateAfterItsSave) {
+    const QString car = QStringLiteral("c0000000-0000-4000-8000-000000000001");
+    struct Case {
+        const char* name;
+        int language;
+        std::function<QString()> open;
+        void (MainWindow::*set_date)(const QString&);
+        void (MainWindow::*set_amount)(const QString&);
+        QString (MainWindow::*date)() const;
+        QString (MainWindow::*amount)() const;
+        std::function<void(MainWindow&, const QString&)> press;
+        const char* table;
+    };
+    const std::vector<Case> cases{
+        {"an asset's value, French", 0,
+         [this] {
+             const auto house = stored_asset("Maison", domain::AssetKind::RealEstate, 100);
+             load();
+             const QString id = QString::fromStdString(house.id().to_string());
+             window().open_financial_asset(id);
+             settle();
+             return id;
+         },
+         &MainWindow::set_asset_valuation_date, &MainWindow::set_asset_valuation_amount,
+         &MainWindow::get_asset_valuation_date, &MainWindow::get_asset_valuation_amount,
+         [](MainWindow& w, const QString& id) {
+             w.add_asset_valuation(id, w.get_asset_valuation_date(), w.get_asset_valuation_amount());
+         },
+         "asset_valuations"},
+        {"a debt's outstanding amount, German", 4,
+         [this, car] {
+             run_sql("INSERT INTO liabilities (id, household_id, name, kind, currency, archived) VALUES ('" +
+                     car.toStdString() + "', '" + household_ + "', 'Prêt auto', 'car_loan', 'EUR', 0)");
+             run_sql("INSERT INTO liability_owners VALUES ('" + car.toStdString() + "', '" + ann_ + "', 0)");
+             load();
+             window().open_net_worth_editor();
+             page().set_editor_liability_id(car);
+             window().set_net_worth_editor_mode(4);
+             settle();
+             return car;
+         },
+         &MainWindow::set_outstanding_principal_date, &MainWindow::set_outstanding_principal_amount,
+         &MainWindow::get_outstanding_principal_date, &MainWindow::get_outstanding_principal_amount,
+         [](MainWindow& w, const QString& id) {
+             w.add_liability_valuation(id, w.get_outstanding_principal_date(), w.get_outstanding_principal_amount());
+         },
+         "liability_valuations"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindow& w = window();
+        w.set_language_index(c.language);
+        const QString id = c.open();
+        const std::string before = count(c.table);
+        (w.*c.set_date)(QStringLiteral("05/03/2024"));
+        (w.*c.set_amount)(QStringLiteral("250"));
+        c.press(w, id);
+        settle();
+        EXPECT_EQ(status(), "");
+        EXPECT_NE(count(c.table), before);
+        EXPECT_EQ((w.*c.date)().toStdString(), "05/03/2024");
+        EXPECT_EQ((w.*c.amount)().toStdString(), "");
+    }
+}
+
 }  // namespace
 }  // namespace quillmoor::app
