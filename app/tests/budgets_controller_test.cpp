@@ -441,6 +441,54 @@ TEST_F(BudgetsControllerTest, AnOpenDialogKeepsItsChoiceThroughAReload) {
     EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Logement 95000 EUR"});
 }
 
+// A line's dialog left open while the page steps to another month names the month it saves
+// into, the one of its opening, in the window's language; its save writes that month's line.
+TEST_F(BudgetsControllerTest, AnOpenDialogNamesTheMonthItSavesIntoWhileThePageStepsAway) {
+    load();
+    add_group_line(2, "900");  // Logement, March
+    struct Case {
+        const char* name;
+        bool edit;  // the stored line, else a new line
+        int language;
+        const char* opening_month;
+        const char* shown_month;
+    };
+    const Case cases[] = {
+        {"French, the stored line", true, 0, "mars 2025", "Décembre 2025"},
+        {"German, the stored line", true, 4, "März 2025", "Dezember 2025"},
+        {"French, a new line", false, 0, "mars 2025", "Décembre 2025"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window().set_language_index(0);
+        window().current_budget_month();
+        runner().run_until_idle();
+        if (c.edit) {
+            window().edit_budget_line(row_id(0));
+        } else {
+            window().new_budget_line();
+        }
+        window().set_language_index(c.language);
+        for (int step = 0; step < 9; ++step) {
+            window().next_budget_month();
+            runner().run_until_idle();
+        }
+        ASSERT_TRUE(window().get_budget_line_dialog_open());
+        EXPECT_EQ(window().get_budget_month_label().toStdString(), c.shown_month);
+        EXPECT_EQ(window().get_budget_line_dialog_month().toStdString(), c.opening_month);
+        window().set_budget_line_dialog_open(false);
+    }
+    // The dialog's save writes the month it names.
+    window().current_budget_month();
+    runner().run_until_idle();
+    window().edit_budget_line(row_id(0));
+    window().next_budget_month();
+    runner().run_until_idle();
+    window().save_budget_line(1, "950");
+    runner().run_until_idle();
+    EXPECT_EQ(stored_group_lines(), std::vector<std::string>{"2025-3 Logement 95000 EUR"});
+}
+
 TEST_F(BudgetsControllerTest, OneSaveAtATimeAndItsResultClosesOnlyItsOwnDialog) {
     load();
     window().new_budget_line();

@@ -570,8 +570,9 @@ TEST_F(NetWorthMortgageTest, AnEditorsRefusalStaysThroughAReloadAndAChangeOfLang
     }
 }
 
-// A loan whose debt starts after today owes its whole capital from then: the table shows it
-// as its editor does, while no figure of today counts it yet.
+// A loan whose debt starts after today owes its whole capital from then: the table and the
+// loans card show it as its editor does, the card with the day it counts from, while no figure
+// of today counts it yet.
 TEST_F(NetWorthMortgageTest, ALoanStartingAfterTodayShowsItsCapitalInTheTableAsInItsEditor) {
     const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 248000000},
                                           .annual_rate_bps = 150,
@@ -586,7 +587,11 @@ TEST_F(NetWorthMortgageTest, ALoanStartingAfterTodayShowsItsCapitalInTheTableAsI
     EXPECT_EQ(row.status.toStdString(), "Active · 1,50\u00A0% · 05/10/2024");
     ASSERT_EQ(window().get_net_worth_trend()->count(), 1);
     EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).liabilities_text.toStdString(), "0,00 €");
-    EXPECT_EQ(window().get_net_worth_composition_a()->count(), 0);
+    ASSERT_EQ(window().get_net_worth_composition_a()->count(), 1);
+    const auto listed = window().get_net_worth_composition_a()->row<CompositionData>(0);
+    EXPECT_EQ(listed.label.toStdString(), "Bretagne · À venir");
+    EXPECT_TRUE(listed.detail.startsWith(QStringLiteral("2 480 000,00 € restant\nDébut : 05/09/2024")))
+        << listed.detail.toStdString();
     open_liability(QString::fromStdString(mortgage.id().to_string()));
     settle();
     EXPECT_EQ(loan().outstanding_money().toStdString(), "2 480 000,00 €");

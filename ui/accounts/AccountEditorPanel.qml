@@ -137,7 +137,10 @@ Rectangle {
                     spacing: 8
                     Column {
                         width: form.width - (copy.visible ? copy.width + 8 : 0)
-                        CaptionText { text: "IBAN" }
+                        CaptionText {
+                            objectName: "iban_display_caption"
+                            text: "IBAN"
+                        }
                         Text {
                             objectName: "iban_value"
                             width: parent.width
@@ -160,14 +163,19 @@ Rectangle {
             }
             // qmllint enable unqualified
 
-            CaptionText { text: "IBAN" }
+            // The field's own caption says it may stay empty, and is not the stored IBAN's above it.
+            CaptionText {
+                id: iban_caption
+                objectName: "iban_caption"
+                text: qsTr("IBAN (facultatif)")
+            }
             FormTextField {
                 id: iban_input
                 objectName: "iban_field"
                 width: parent.width
                 text: root.page.account_editor_iban
                 onTextEdited: root.page.account_editor_iban = text
-                Accessible.name: "IBAN"
+                Accessible.name: iban_caption.text
             }
             MessageSlot {
                 id: iban_refusal

@@ -5,7 +5,8 @@ import "../widgets/refusals.js" as Refusals
 
 // The panel along the page's right edge (360 px, less beside a table short of room) that
 // sets a new line or changes an existing line's amount. It validates nothing: "Enregistrer"
-// hands the chosen entry and the typed text to the page; "Annuler" closes it.
+// hands the chosen entry and the typed text to the page; "Annuler" closes it. Under its title
+// it names the month it saves into: the page may step to another month while it stays open.
 Rectangle {
     id: root
 
@@ -13,6 +14,8 @@ Rectangle {
     property int choice_index: 0
     property string amount_text: ""
     property string line_id: ""
+    // The month the panel saves into, named under its title.
+    property string month_text: ""
     property string currency_text: "EUR"
     property string message: ""
     // The field `message` refuses (BudgetLineRefusedFields): the category's stands under the
@@ -62,6 +65,19 @@ Rectangle {
             font.pixelSize: 17
             font.weight: 700
             color: Theme.text
+            elide: Text.ElideRight
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Text {
+            objectName: "dialog_month"
+            width: parent.width
+            // Its line is kept while empty: nothing under it moves when it is named.
+            text: root.month_text !== "" ? LabelledText.labelled(qsTr("Mois"), root.month_text, UiLanguage.index) : ""
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: Theme.text_muted
+            // One line: a month's name and year is short in every language.
             elide: Text.ElideRight
             Accessible.role: Accessible.StaticText
             Accessible.name: text

@@ -44,6 +44,8 @@ Item {
     property string currency_text: "EUR"
     property var category_choices: null
     property string editor_line_id: ""
+    // The month the open line editor saves into, which the page may have stepped away from.
+    property string editor_month_text: ""
     property bool editor_open: false
     property int editor_category_index: 0
     property string editor_amount_text: ""
@@ -469,6 +471,7 @@ Item {
             choice_index: root.editor_category_index
             amount_text: root.editor_amount_text
             line_id: root.editor_line_id
+            month_text: root.editor_month_text
             currency_text: root.currency_text
             message: root.action_refused ? "" : root.status_text
             refused_field: root.line_refused_field

@@ -326,6 +326,10 @@
         <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
         <translation>Wenn Sie den gesamten Kontoverlauf importieren möchten, passen Sie den Anfangssaldo an, um Buchungen nicht doppelt zu zählen.</translation>
     </message>
+    <message>
+        <source>IBAN (facultatif)</source>
+        <translation>IBAN (optional)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2945,6 +2949,10 @@
     <message>
         <source>Enregistrer</source>
         <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Monat</translation>
     </message>
 </context>
 <context>

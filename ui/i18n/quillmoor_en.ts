@@ -326,6 +326,10 @@
         <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
         <translation>If you plan to import the full account history, adjust the opening balance to avoid counting transactions twice.</translation>
     </message>
+    <message>
+        <source>IBAN (facultatif)</source>
+        <translation>IBAN (optional)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2945,6 +2949,10 @@
     <message>
         <source>Enregistrer</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Month</translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,10 @@
         <source>Si vous prévoyez d&apos;importer tout l&apos;historique du compte, adaptez le solde de départ pour éviter de compter deux fois les opérations.</source>
         <translation>Se planeia importar todo o histórico da conta, ajuste o saldo inicial para evitar contar as operações duas vezes.</translation>
     </message>
+    <message>
+        <source>IBAN (facultatif)</source>
+        <translation>IBAN (opcional)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRoot</name>
@@ -2945,6 +2949,10 @@
     <message>
         <source>Enregistrer</source>
         <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Mois</source>
+        <translation>Mês</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ BudgetsPage {
     currency_text: page.mw.budget_currency_text
     category_choices: page.mw.budget_category_choices
     editor_line_id: page.mw.budget_line_id
+    editor_month_text: page.mw.budget_line_dialog_month
     locale_index: RegionalFormat.locale_index
 
     onPrevious_month: page.mw.previous_budget_month()

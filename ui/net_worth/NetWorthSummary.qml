@@ -7,11 +7,13 @@ import "../widgets/count_words.js" as CountWords
 // (two rows of two where the figures need it):
 // the net worth, the accounts, the assets (in the positive colour) and the liabilities (in
 // the danger colour). Each count is the currency's own: the items its figures add up.
+// A debt recorded but not yet in the liabilities figure (a loan that starts later) is named
+// under that figure, in its column, so the figure and what it leaves out are read together.
 Item {
     id: root
 
     // One NetWorthSummaryData record: currency, net_text, accounts_text, assets_text, liabilities_text,
-    // accounts_count, assets_count, liabilities_count.
+    // accounts_count, assets_count, liabilities_count, liabilities_note.
     property var summary: null
     readonly property int accounts_count: root.summary ? root.summary.accounts_count : 0
     readonly property int assets_count: root.summary ? root.summary.assets_count : 0
@@ -32,8 +34,11 @@ Item {
     }
     readonly property real card_width: Math.max(0, (root.width - (root.columns - 1) * 12) / root.columns)
     readonly property string currency: root.summary ? root.summary.currency : ""
+    readonly property string liabilities_note: root.summary && root.summary.liabilities_note
+                                               ? root.summary.liabilities_note : ""
+    readonly property real cards_height: Math.ceil(4 / root.columns) * 108 - 12
 
-    height: Math.ceil(4 / root.columns) * 108 - 12
+    height: root.cards_height + (root.liabilities_note !== "" ? 6 + liabilities_note_text.implicitHeight : 0)
 
     FontMetrics {
         id: least_figure_metrics
@@ -77,5 +82,22 @@ Item {
             value_color: modelData.value_color
         }
         // qmllint enable unqualified
+    }
+
+    Text {
+        id: liabilities_note_text
+        objectName: "liabilities_note"
+        visible: root.liabilities_note !== ""
+        // The liabilities card is the last: its column, under the cards' last row.
+        x: ((4 - 1) % root.columns) * (root.card_width + 12)
+        y: root.cards_height + 6
+        width: root.card_width
+        text: root.liabilities_note
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

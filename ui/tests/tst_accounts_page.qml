@@ -448,6 +448,28 @@ Item {
             compare(findChild(page, "copy_iban_button").visible, true)
         }
 
+        // A stored account's editor shows its stored IBAN under "IBAN" and the field to type one
+        // under its own caption, which says it may stay empty, in the window's language.
+        function test_iban_captions_data() {
+            return [
+                { tag: "French", language: "", field: "IBAN (facultatif)", none: "Non renseigné" },
+                { tag: "German", language: "de", field: "IBAN (optional)", none: "Nicht angegeben" },
+                { tag: "Portuguese", language: "pt", field: "IBAN (opcional)", none: "Não informado" }
+            ]
+        }
+        function test_iban_captions(data) {
+            verify(UiLanguage.select(data.language))
+            const page = make({ account_editor_open: true, account_owner_choices: owners, account_editor_id: "a-1" })
+            tryVerify(() => findChild(page, "iban_display_caption") !== null, Patience.ms)
+            compare(findChild(page, "iban_display_caption").text, "IBAN")
+            compare(findChild(page, "iban_value").text, data.none)
+            compare(findChild(page, "iban_caption").text, data.field)
+            compare(findChild(page, "iban_field").Accessible.name, data.field)
+            page.account_editor_id = ""
+            compare(shown(page, "iban_display"), false)
+            compare(findChild(page, "iban_caption").text, data.field)
+        }
+
         // "Autre devise" asks for a code afresh; a code outside the list shows as stored.
         function test_other_currency_starts_empty_data() {
             return [

@@ -191,6 +191,29 @@ Item {
             UiLanguage.select("")
         }
 
+        // The open panel names the month it saves into under its title, which the page may
+        // have stepped away from, in the window's language.
+        function test_the_panel_names_the_month_it_saves_into_data() {
+            return [
+                { tag: "French", language: "", month: "janvier 2027", line: "Mois : janvier 2027" },
+                { tag: "German", language: "de", month: "Januar 2027", line: "Monat: Januar 2027" },
+                { tag: "English", language: "en", month: "January 2027", line: "Month: January 2027" }
+            ]
+        }
+        function test_the_panel_names_the_month_it_saves_into(data) {
+            verify(UiLanguage.select(data.language))
+            const page = with_lines({ width: 1920, month_title: "Décembre 2027", editor_line_id: "l-1",
+                                      editor_month_text: data.month })
+            page.editor_open = true
+            tryVerify(() => findChild(page, "line_editor").item !== null, Patience.ms)
+            const dialog = findChild(page, "line_editor").item
+            const month = findChild(dialog, "dialog_month")
+            compare(month.text, data.line)
+            const title = findChild(dialog, "dialog_title")
+            verify(month.mapToItem(dialog, 0, 0).y >= title.mapToItem(dialog, 0, 0).y + title.height, "under the title")
+            verify(month.implicitWidth <= month.width, "whole on its line")
+        }
+
         function test_cards_share_the_row_and_give_way_to_the_editor_data() {
             return [
                 { tag: "closed", open: false, slot: 299, badge: true, size: 22 },

@@ -145,6 +145,8 @@ std::optional<domain::EntityId> parse_id(const QString& text) {
 void open_dialog(MainWindow& window, State& state, LineDialog dialog, std::vector<QString> choices, int index,
                  const QString& line_id, const QString& amount) {
     dialog.opening = ++state.openings;
+    // The page may step to another month while the dialog stays open: it names its own.
+    window.set_budget_line_dialog_month(text_of(month_in_phrase(dialog.month, language_of(window))));
     state.dialog = std::move(dialog);
     window.set_budget_category_choices(std::move(choices));
     window.set_budget_line_id(line_id);
@@ -288,6 +290,9 @@ void BudgetsController::register_callbacks() const {
                          state->rows_read->remaining);
         }
         reword_line_choices(*window, *state);
+        if (state->dialog) {
+            window->set_budget_line_dialog_month(text_of(month_in_phrase(state->dialog->month, language_of(*window))));
+        }
     });
     for (const auto changed :
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {

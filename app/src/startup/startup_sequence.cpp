@@ -19,6 +19,7 @@
 #include "controllers/budgets_controller.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/dashboard_controller.hpp"
+#include "controllers/day_turn.hpp"
 #include "controllers/financial_calendar_controller.hpp"
 #include "controllers/net_worth_controller.hpp"
 #include "controllers/recurring_controller.hpp"
@@ -276,6 +277,8 @@ void install_page_controllers(const controllers::ControllerContext& context, con
     controllers::StatisticsAnalysisController(context, database, controllers::statistics_analysis::service_analysis(),
                                               platform::local_today)
         .register_callbacks();
+    // The pages read today at each load: when the date turns, those on view load again.
+    if (MainWindow* const window = context.window_here()) controllers::watch_day_turn(*window);
 }
 
 Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) {

@@ -9,6 +9,7 @@
     VALUE(QString, budget_line_amount_text, QString()) /* amount field of the budget-line dialog; edited on the budgets page */ \
     VALUE(bool, budget_line_dialog_open, false) /* the budget-line dialog is shown; edited on the budgets page */ \
     VALUE(QString, budget_line_id, QString()) /* identifier of the budget line being edited (empty for a new line); read by `save_budget_line` */ \
+    VALUE(QString, budget_line_dialog_month, QString()) /* the month and year the open budget-line dialog saves into, as a phrase of the UI language writes them ("mars 2025"): it stays that of its opening while the page steps to another month */ \
     LIST(BudgetLineData, budget_lines, {}) /* budget lines of the displayed month with their figures */ \
     VALUE(QString, budget_currency_text, QStringLiteral("EUR")) /* currency code of the month's figures */ \
     VALUE(bool, budget_copy_running, true) /* the displayed month has no line: the page shows its empty state */ \

@@ -119,6 +119,7 @@ struct NetWorthSummaryData {
     Q_PROPERTY(int accounts_count MEMBER accounts_count)
     Q_PROPERTY(int assets_count MEMBER assets_count)
     Q_PROPERTY(int liabilities_count MEMBER liabilities_count)
+    Q_PROPERTY(QString liabilities_note MEMBER liabilities_note)
 
 public:
     QString accounts_text{};
@@ -129,6 +130,9 @@ public:
     int accounts_count = 0;
     int assets_count = 0;
     int liabilities_count = 0;
+    // The debts recorded but not yet in the liabilities figure (a loan that starts later),
+    // one line each; empty when the figure holds every debt.
+    QString liabilities_note{};
 
     friend bool operator==(const NetWorthSummaryData&, const NetWorthSummaryData&) = default;
 };

@@ -377,6 +377,74 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
     }
 }
 
+// A mortgage recorded today that starts in two months, in a 1280 × 720 window: the overview
+// counts it from its start, so today's liabilities leave it out, and says so under the
+// liabilities figure, in view with it; the loans card lists it with its start and the principal
+// it will owe, never "no mortgages". Each in German and Portuguese, every text whole.
+TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFigure) {
+    use_screen(1280, 720);
+    const QDate today = QDate::currentDate();
+    const QDate start = QDate(today.year(), today.month(), 15).addMonths(2);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string summary = "net_worth_overview/summary_EUR/";
+    const std::string loan_row = "net_worth_overview/list_card_loans/list_row_0/";
+    std::string script = first_user_steps() + first_account_steps() + management_steps() +
+                         new_mortgage_steps({.name = "Baufinanzierung",
+                                             .principal = "1250000",
+                                             .start_date = text(start),
+                                             .months = "300",
+                                             .rate = "3,5",
+                                             .first_installment = text(start.addMonths(1)),
+                                             .payment_day = "15"}) +
+                         step({"resize", "1280", "720"}) + step({"click", "net_worth_page/overview_tab"}) +
+                         step({"wait", "net_worth_tab_index", "0"}) + step({"wait", "net_worth_busy", "false"});
+    const std::vector<std::string> languages{"de", "pt"};
+    for (const std::string& language : languages) {
+        const std::string at = language + " 1280x720 coming loan ";
+        script += step({"language", language}) + step({"own_texts", "Baufinanzierung", "Courant"}) +
+                  step({"show_top", "net_worth_overview/summary_EUR"}) +
+                  step({"in_view", at + "figures", summary + "liabilities_card"}) +
+                  step({"in_view", at + "note", summary + "liabilities_note"}) + step({"fit", at + "figures"}) +
+                  step({"report_item", summary + "liabilities_note", "text"}) +
+                  step({"report_item", summary + "liabilities_card", "caption"}) +
+                  step({"wheel_to", at + "loans", "net_worth_scroll", loan_row + "list_row_detail"}) +
+                  step({"in_view", at + "loan", loan_row + "list_row_detail"}) + step({"fit", at + "loans"}) +
+                  step({"report_item", loan_row + "list_row_title", "text"}) +
+                  step({"report_item", loan_row + "list_row_detail", "text"});
+    }
+    const std::string pictures = screenshot_folder("net_worth_coming_loan");
+    const auto lines = run_script(script, {"QUILLMOOR_FIT_PICTURES=" + pictures});
+
+    const std::string date = text(start);
+    // language, the note, the liabilities' count, the loan's title and the word after its principal
+    const std::vector<std::vector<std::string>> expected{
+        {"„Baufinanzierung“ zählt ab dem " + date + ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
+         "0 Verbindlichkeiten", "Baufinanzierung · Geplant", " € offen\\nBeginn: " + date},
+        {"«Baufinanzierung» conta a partir de " + date + ": ainda não está nos passivos nem no líquido.", "0 passivos",
+         "Baufinanzierung · A iniciar", " € em dívida\\nInício: " + date},
+    };
+    for (std::size_t i = 0; i < languages.size(); ++i) {
+        SCOPED_TRACE(languages[i]);
+        EXPECT_EQ(reported(lines, summary + "liabilities_note.text", i), expected[i][0]);
+        EXPECT_EQ(reported(lines, summary + "liabilities_card.caption", i), expected[i][1]);
+        EXPECT_EQ(reported(lines, loan_row + "list_row_title.text", i), expected[i][2]);
+        // The principal it will owe, in the regional format, then its word.
+        const std::string detail = reported(lines, loan_row + "list_row_detail.text", i);
+        const std::size_t word = detail.find(expected[i][3]);
+        ASSERT_NE(word, std::string::npos) << detail;
+        std::string digits;
+        for (const char c : detail.substr(0, word)) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        EXPECT_EQ(digits, "125000000") << detail;
+    }
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && (line.fields[0] == "cut" || line.fields[0] == "french")) {
+            ADD_FAILURE() << line.fields[0] << " " << line.fields[1] << ": " << line.fields[2];
+        }
+    }
+}
+
 // A loan created today whose first installment falls next month: its editor shows that
 // installment as the next one with the whole duration left, and a change from it. Nothing
 // paid yet, a new rate there corrects the loan's own terms, no revision, and keeps its end.

@@ -114,7 +114,7 @@ void DebtEditor::add_liability_valuation(const QString& liability_id, const QStr
                 // The editor shows the new valuation only while it still shows this liability.
                 if (session == state.editor_session && view(window).editor_liability_id() == id_text(id)) {
                     window.set_outstanding_principal_amount(QString());
-                    self.part<LoanEditor>().load_mortgage(id_text(id));
+                    self.part<LoanEditor>().load_mortgage(id_text(id), true);
                 }
             });
     });

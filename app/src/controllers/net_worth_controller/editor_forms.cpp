@@ -168,6 +168,10 @@ bool EditorForms::form_refusal_mended(MainWindow& window, const common::HeldText
         mended = debt_refusal_mended(field, {.currency = window.get_liability_form_currency(),
                                              .start_date = loan.start_date(),
                                              .initial_amount = loan.principal()});
+    } else if (simple_loan && field == EditorField::valuation_date && state_->taken_valuation_date) {
+        // A day that has its valuation already, until another day is typed.
+        mended = format::parse_user_date_opt(loan_editor_view(window).valuation_date().trimmed().toStdString()) !=
+                 state_->taken_valuation_date;
     } else if (simple_loan) {
         // The day's range, and the debit account, are this form's own checks of the field.
         mended = (held->mending == common::Mending::reading || field == EditorField::account ||

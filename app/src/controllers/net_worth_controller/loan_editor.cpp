@@ -150,7 +150,7 @@ void LoanEditor::publish_choices(MainWindow& window, std::vector<domain::Account
     }
 }
 
-void LoanEditor::load_mortgage(const QString& liability_id) const {
+void LoanEditor::load_mortgage(const QString& liability_id, bool keeps_typed_date) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
     if (!id || window == nullptr) return;
@@ -162,6 +162,7 @@ void LoanEditor::load_mortgage(const QString& liability_id) const {
         view(*window).set_editor_item_blocked(false);
     }
     const std::uint64_t load = ++state.latest_mortgage_load;
+    state.date_keeping_load = keeps_typed_date ? load : 0;
     state.loaded_terms.reset();
     state.loaded_account.reset();
     view(*window).set_editor_liability_id(text);
@@ -207,7 +208,7 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     loan.set_valuation_history(valuation_history_text(view->valuations, language));
     state.loan_lines = {};
     show_loan_lines(window);
-    window.set_outstanding_principal_date(today_text(today));
+    if (state.date_keeping_load != load) window.set_outstanding_principal_date(today_text(today));
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
     loan.set_terms_loaded(true);

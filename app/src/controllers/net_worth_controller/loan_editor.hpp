@@ -27,8 +27,11 @@ public:
     using PagePart::PagePart;
 
     // The liability into the loan forms. Only the newest load of the liability open applies;
-    // another liability starts a new editor session.
-    void load_mortgage(const QString& liability_id) const;
+    // another liability starts a new editor session. The date of the outstanding amount's
+    // update starts at today, unless the load follows that update's own save
+    // (`keeps_typed_date`): the next one is then typed from the day the user chose, as in the
+    // asset's panel.
+    void load_mortgage(const QString& liability_id, bool keeps_typed_date = false) const;
     // The loan editor's lines of `PageState::loan_lines`, in the window's language; each
     // empty when it has nothing to say.
     void show_loan_lines(MainWindow& window) const;

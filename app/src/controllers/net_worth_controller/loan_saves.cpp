@@ -3,6 +3,7 @@
 
 #include "controllers/net_worth_controller/loan_saves.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -17,8 +18,10 @@
 #include "controllers/net_worth_controller/loan_projection.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
+#include "controllers/net_worth_controller/valuation_refusals.hpp"
 #include "controllers/refresh.hpp"
 #include "format.hpp"
+#include "quillmoor/application/liability_service.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
@@ -48,6 +51,14 @@ constexpr std::array creation_checks{LimitCheck::name_length, LimitCheck::lender
                                      LimitCheck::outstanding_above_known_principal};
 // The name and the lender lead both forms.
 constexpr std::array naming_checks{LimitCheck::name_length, LimitCheck::lender_length};
+
+// The day of the loan's latest valuation, none where it has none or it does not read.
+std::optional<domain::CalendarDate> latest_valuation_day(const storage::Database& database,
+                                                         const domain::EntityId& liability) {
+    const auto valuations = application::liability_service::list_valuations(database, liability);
+    if (!valuations || valuations->empty()) return std::nullopt;
+    return std::ranges::max(*valuations, {}, &domain::LiabilityValuation::valuation_date).valuation_date();
+}
 }  // namespace
 
 void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<ApplicationError>& error,
@@ -159,9 +170,19 @@ void LoanSaves::save_simple_mortgage() const {
         auto saved = mortgage_service::update_mortgage(self.database_, update, self.today_(), false);
         const std::optional<ApplicationError> error = failure_of(saved);
         auto checked = error ? service_check_refusal(*error, simple_terms_checks, facts) : std::nullopt;
-        self.context_.post([self, error, checked = std::move(checked), id = id_text(update.liability_id),
+        // A new outstanding amount dated on or before the latest one is refused as every panel
+        // refuses a debt's valuation on that day: the day named, in the valuations' words.
+        std::optional<domain::CalendarDate> taken;
+        if (error && error->kind() == Kind::MortgageValuationDateOutOfOrder) {
+            if (const auto latest = latest_valuation_day(self.database_, update.liability_id)) {
+                checked = valuation_order_refusal(liability_valuation, update.valuation_date, *latest);
+                if (*latest == update.valuation_date) taken = *latest;
+            }
+        }
+        self.context_.post([self, error, checked = std::move(checked), taken, id = id_text(update.liability_id),
                             session](MainWindow& window) mutable {
             self.finish_mortgage_write(window, error, id, session, std::move(checked));
+            if (error && taken) self.state_->taken_valuation_date = taken;
         });
     });
 }

@@ -547,8 +547,22 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
     return card;
 }
 
+namespace {
+
+// The day from which a loan counts, when that is after `today`: the start of a debt valued
+// before it, or the first valuation of a loan whose plan starts later.
+std::optional<CalendarDate> counts_from(const domain::Liability& liability, const domain::LiabilityValuation& valuation,
+                                        CalendarDate today) {
+    if (liability.start_date() && today < *liability.start_date()) return liability.start_date();
+    if (today < valuation.valuation_date()) return valuation.valuation_date();
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
                                        std::span<const domain::LiabilityValuation> valuations,
+                                       std::span<const domain::LiabilityValuation> coming_valuations,
                                        const application::mortgage_service::MortgageOverview& mortgages,
                                        std::string_view currency, CalendarDate today, DataLanguage language) {
     struct Candidate {
@@ -561,9 +575,15 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         if (liability.archived() || liability.currency().code() != currency) continue;
         const auto mortgage = std::ranges::find_if(
             mortgages.mortgages, [&](const auto& summary) { return summary.details.liability_id() == liability.id(); });
-        const auto valuation =
-            std::ranges::find_if(valuations, [&](const auto& value) { return value.liability_id() == liability.id(); });
-        if (mortgage == mortgages.mortgages.end() || valuation == valuations.end()) continue;
+        const auto of_liability = [&](const auto& value) { return value.liability_id() == liability.id(); };
+        auto valuation = std::ranges::find_if(valuations, of_liability);
+        if (valuation == valuations.end()) {
+            // A loan that starts later is listed with what it will owe from its start, so the
+            // card never says there is no loan while one is recorded.
+            valuation = std::ranges::find_if(coming_valuations, of_liability);
+            if (valuation == coming_valuations.end()) continue;
+        }
+        if (mortgage == mortgages.mortgages.end()) continue;
         candidates.push_back(Candidate{&liability, &*valuation, &*mortgage});
     }
     std::ranges::stable_sort(candidates, [](const Candidate& a, const Candidate& b) {
@@ -578,26 +598,39 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         const auto found = mortgages.schedules.find(candidate.liability->id());
         const auto* schedule = found == mortgages.schedules.end() ? nullptr : &found->second;
         const bool paid_off = candidate.valuation->outstanding().amount_minor == 0;
-        const QString state =
-            paid_off ? text_of(pick(
-                           {.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"},
-                           language))
-                     : text_of(loan_state_label(false, schedule == nullptr ? std::nullopt : schedule->first_unposted,
-                                                today, candidate.mortgage->status, language));
+        const auto starts = counts_from(*candidate.liability, *candidate.valuation, today);
+        QString state;
+        if (starts) {
+            // Short, so that the title keeps to its line: the day it starts is the detail's.
+            state = text_of(pick(
+                {.fr = "À venir", .en = "Upcoming", .es = "Próximo", .pt = "A iniciar", .de = "Geplant"}, language));
+        } else if (paid_off) {
+            state = text_of(pick(
+                {.fr = "Soldé", .en = "Paid off", .es = "Liquidado", .pt = "Liquidado", .de = "Abbezahlt"}, language));
+        } else {
+            state = text_of(loan_state_label(false, schedule == nullptr ? std::nullopt : schedule->first_unposted,
+                                             today, candidate.mortgage->status, language));
+        }
         const auto end = loan_end(candidate.mortgage, schedule);
         const QString end_text =
             end ? QStringLiteral("%1/%2").arg(end->month(), 2, 10, QLatin1Char('0')).arg(end->year()) : text_of(dash);
         const Money& payment = schedule != nullptr ? schedule->payment : candidate.mortgage->details.monthly_payment();
         CompositionData row;
         row.label = text_of(candidate.liability->name()) + QStringLiteral(" · ") + state;
-        // "342 000,00 € restant", then "Fin : 11/2046", in the window's language.
-        row.detail = text_of(pick({.fr = "%1 restant\nFin : %2",
-                                   .en = "%1 remaining\nEnd: %2",
-                                   .es = "%1 pendiente\nFin: %2",
-                                   .pt = "%1 em dívida\nFim: %2",
-                                   .de = "%1 offen\nEnde: %2"},
-                                  language))
-                         .arg(money_text(candidate.valuation->outstanding()), end_text);
+        // "342 000,00 € restant", then "Fin : 11/2046", in the window's language; a loan that
+        // starts later says from which day it owes that amount.
+        static constexpr LanguageTable running{.fr = "%1 restant\nFin : %2",
+                                               .en = "%1 remaining\nEnd: %2",
+                                               .es = "%1 pendiente\nFin: %2",
+                                               .pt = "%1 em dívida\nFim: %2",
+                                               .de = "%1 offen\nEnde: %2"};
+        static constexpr LanguageTable coming{.fr = "%1 restant\nDébut : %2",
+                                              .en = "%1 remaining\nStart: %2",
+                                              .es = "%1 pendiente\nInicio: %2",
+                                              .pt = "%1 em dívida\nInício: %2",
+                                              .de = "%1 offen\nBeginn: %2"};
+        row.detail = text_of(pick(starts ? coming : running, language))
+                         .arg(money_text(candidate.valuation->outstanding()), starts ? date_text(*starts) : end_text);
         row.text = money_text(payment) +
                    text_of(pick({.fr = "/mois", .en = "/month", .es = "/mes", .pt = "/mês", .de = "/Monat"}, language));
         row.percent = -1;
@@ -605,6 +638,28 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+QString coming_loans_note(const application::net_worth_service::NetWorthScreen& screen,
+                          const domain::Currency& currency, DataLanguage language) {
+    QStringList notes;
+    for (const auto& loan : screen.liabilities) {
+        if (loan.archived() || loan.currency() != currency) continue;
+        const auto of_loan = [&](const auto& value) { return value.liability_id() == loan.id(); };
+        const domain::LiabilityValuation* valuation = nullptr;
+        if (const auto found = std::ranges::find_if(screen.liability_values, of_loan);
+            found != screen.liability_values.end()) {
+            valuation = &*found;
+        } else if (const auto coming = std::ranges::find_if(screen.coming_loan_values, of_loan);
+                   coming != screen.coming_loan_values.end()) {
+            valuation = &*coming;
+        }
+        if (valuation == nullptr) continue;
+        if (const auto starts = counts_from(loan, *valuation, screen.today)) {
+            notes << coming_loan_note(loan.name(), *starts, language);
+        }
+    }
+    return notes.join(QLatin1Char('\n'));
 }
 
 application::Result<ScreenRows> build_screen_rows(const application::net_worth_service::NetWorthScreen& screen,
@@ -636,15 +691,9 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
             if (asset == screen.assets.end() || asset->currency() != total.currency) continue;
             notes << unreadable_asset_note(asset->name(), language);
         }
-        // A loan that starts later is in no figure of today: its card says from when it counts.
-        for (const auto& coming : screen.coming_loan_values) {
-            const auto loan = std::ranges::find_if(screen.liabilities,
-                                                   [&](const auto& l) { return l.id() == coming.liability_id(); });
-            if (loan == screen.liabilities.end() || loan->archived() || loan->currency() != total.currency ||
-                !(screen.today < coming.valuation_date()))
-                continue;
-            notes << coming_loan_note(loan->name(), coming.valuation_date(), language);
-        }
+        // A loan that starts later is in no figure of today: the liabilities figure says from
+        // when it counts, beside the figure it is missing from.
+        rows.summaries.back().liabilities_note = coming_loans_note(screen, total.currency, language);
         if (!notes.isEmpty()) {
             notes << rows.cards.back().note;
             rows.cards.back().note = notes.join(QLatin1Char('\n'));
@@ -667,8 +716,8 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
                                                            text_of(liability_kind_label(top.entity->kind(), language)),
                                                            text_of(top.entity->name()), -1, true});
         }
-        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.mortgages, primary->currency.code(),
-                               screen.today, language);
+        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.coming_loan_values, screen.mortgages,
+                               primary->currency.code(), screen.today, language);
     }
 
     std::map<EntityId, const domain::AssetValuation*> current;

@@ -156,9 +156,12 @@ struct ScreenRows {
 // The line of a currency's chart card naming an asset whose history no longer
 // replays, so the card's figures leave it out.
 [[nodiscard]] QString unreadable_asset_note(std::string_view name, DataLanguage language);
-// The line of a currency's chart card naming a loan that starts after today: its figures
-// count it from its start, so today's leave it out.
+// The line beside a currency's liabilities figure naming a loan that starts after today: its
+// figures count it from its start, so today's leave it out.
 [[nodiscard]] QString coming_loan_note(std::string_view name, domain::CalendarDate start, DataLanguage language);
+// Those lines of every open loan of `currency` that starts after the screen's today, one a line.
+[[nodiscard]] QString coming_loans_note(const application::net_worth_service::NetWorthScreen& screen,
+                                        const domain::Currency& currency, DataLanguage language);
 
 // The chart card of one currency: twelve trend bars on a 0-1000 grid, five ticks,
 // month labels, the composition ring and its footer.
@@ -166,10 +169,12 @@ struct ScreenRows {
                                           std::span<const application::NetWorthPoint> trend,
                                           const application::NetWorthComposition& composition, DataLanguage language);
 
-// The loans card: at most three open mortgages of `currency` with a valuation, largest
-// outstanding first, then by name, each with its state on `today`.
+// The loans card: at most three open mortgages of `currency` with a valuation (today's, or
+// for a loan that starts later its first, `coming_valuations`), largest outstanding first,
+// then by name, each with its state on `today` (a coming loan: from when it counts).
 [[nodiscard]] std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabilities,
                                                      std::span<const domain::LiabilityValuation> valuations,
+                                                     std::span<const domain::LiabilityValuation> coming_valuations,
                                                      const application::mortgage_service::MortgageOverview& mortgages,
                                                      std::string_view currency, domain::CalendarDate today,
                                                      DataLanguage language);

@@ -105,6 +105,8 @@ struct PageState {
     std::vector<std::optional<domain::EntityId>> linked_choices;
     // Only the newest load of the liability open fills the forms.
     std::uint64_t latest_mortgage_load = 0;
+    // The load that leaves the outstanding amount's typed date as it is (0: none).
+    std::uint64_t date_keeping_load = 0;
     bool mortgage_loading = false;
     // Where a change of the loaded plan can take effect, and the terms and debit account the
     // form showed as loaded: while the form still reads them, it shows the plan in force and

@@ -1,6 +1,7 @@
 #include "controllers/net_worth_controller/valuation_refusals.hpp"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 #include "controllers/net_worth_controller/handler_helpers.hpp"
@@ -19,6 +20,20 @@ std::expected<ValuationValues, FieldRefusal> read_valuation(const ValuationTexts
     return ValuationValues{.item = *id, .date = *day, .amount = std::move(*amount)};
 }
 
+namespace {
+
+// `texts` with the day named as the panels show it.
+std::function<std::string(DataLanguage)> naming_day(const LanguageTable* texts, domain::CalendarDate day) {
+    return [texts, day](DataLanguage language) {
+        std::string text{pick_language(*texts, language)};
+        constexpr std::string_view placeholder = "{date}";
+        text.replace(text.find(placeholder), placeholder.size(), format::unbroken(format::format_date(day)));
+        return text;
+    };
+}
+
+}  // namespace
+
 FieldRefusal valuation_refusal(const application::ApplicationError& error, const ValuationKind& kind,
                                domain::CalendarDate day) {
     common::FieldRefusal<ValuationPart> refusal =
@@ -34,13 +49,17 @@ FieldRefusal valuation_refusal(const application::ApplicationError& error, const
     if (error.kind() != kind.date_taken) return placed;
     // The day is named as the panel shows it; another day typed mends it (`taken`).
     placed.mending = common::Mending::reading;
-    placed.wording = [texts = kind.date_taken_texts, day](DataLanguage language) {
-        std::string text{pick_language(*texts, language)};
-        constexpr std::string_view placeholder = "{date}";
-        text.replace(text.find(placeholder), placeholder.size(), format::unbroken(format::format_date(day)));
-        return text;
-    };
+    placed.wording = naming_day(kind.date_taken_texts, day);
     return placed;
+}
+
+FieldRefusal valuation_order_refusal(const ValuationKind& kind, domain::CalendarDate day, domain::CalendarDate latest) {
+    if (day == latest) return valuation_refusal(application::ApplicationError{kind.date_taken}, kind, day);
+    return FieldRefusal{
+        .field = EditorField::valuation_date,
+        .wording = naming_day(kind.before_latest_texts, latest),
+        .mending = common::Mending::press,
+        .kind = common::ErrorKind{application::ApplicationError::Kind::MortgageValuationDateOutOfOrder}};
 }
 
 bool valuation_refusal_mended(EditorField field, const ValuationTexts& form, const ValuationKind& kind,

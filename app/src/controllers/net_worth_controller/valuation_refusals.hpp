@@ -62,6 +62,19 @@ inline constexpr LanguageTable debt_valuation_date_taken_texts{
     .es = "Esta deuda ya tiene un capital pendiente el {date}: elija otra fecha.",
     .pt = "Esta dívida já tem um capital em dívida em {date}: escolha outra data.",
     .de = "Diese Schuld hat am {date} bereits eine Restschuld: Wählen Sie ein anderes Datum."};
+// A valuation that must follow the latest one recorded, typed before it: that day named.
+inline constexpr LanguageTable asset_valuation_before_latest_texts{
+    .fr = "Cet actif a déjà une valorisation au {date} : choisissez une date postérieure.",
+    .en = "This asset already has a valuation on {date}: choose a later date.",
+    .es = "Este activo ya tiene una valoración el {date}: elija una fecha posterior.",
+    .pt = "Este ativo já tem uma avaliação em {date}: escolha uma data posterior.",
+    .de = "Dieses Vermögen hat am {date} bereits eine Bewertung: Wählen Sie ein späteres Datum."};
+inline constexpr LanguageTable debt_valuation_before_latest_texts{
+    .fr = "Cette dette a déjà un capital restant dû au {date} : choisissez une date postérieure.",
+    .en = "This debt already has an outstanding amount on {date}: choose a later date.",
+    .es = "Esta deuda ya tiene un capital pendiente el {date}: elija una fecha posterior.",
+    .pt = "Esta dívida já tem um capital em dívida em {date}: escolha uma data posterior.",
+    .de = "Diese Schuld hat am {date} bereits eine Restschuld: Wählen Sie ein späteres Datum."};
 
 struct ValuationKind {
     // An item or a date that is none, and an item the page does not list.
@@ -75,6 +88,8 @@ struct ValuationKind {
     // The services' kind of a day that has a valuation already, and its words.
     application::ApplicationError::Kind date_taken;
     const LanguageTable* date_taken_texts;
+    // The words of a day before the latest valuation, where a form's valuation must follow it.
+    const LanguageTable* before_latest_texts;
     // The panel's words for any other refusal of the services.
     std::string (*error_text)(const application::ApplicationError&, DataLanguage);
 };
@@ -87,6 +102,7 @@ inline constexpr ValuationKind asset_valuation{
     .amount_field = EditorField::initial_value,
     .date_taken = application::ApplicationError::Kind::AssetValuationDateTaken,
     .date_taken_texts = &asset_valuation_date_taken_texts,
+    .before_latest_texts = &asset_valuation_before_latest_texts,
     .error_text = asset_valuation_error_text};
 inline constexpr ValuationKind liability_valuation{
     .input_text = liability_valuation_input_text,
@@ -96,6 +112,7 @@ inline constexpr ValuationKind liability_valuation{
     .amount_field = EditorField::outstanding,
     .date_taken = application::ApplicationError::Kind::LiabilityValuationDateTaken,
     .date_taken_texts = &debt_valuation_date_taken_texts,
+    .before_latest_texts = &debt_valuation_before_latest_texts,
     .error_text = debt_valuation_error_text};
 // Both kinds, for what is said of every valuation.
 inline constexpr const ValuationKind* valuation_kinds[] = {&asset_valuation, &liability_valuation};
@@ -114,6 +131,12 @@ struct ValuationValues {
 // `valuation_error_fields` gives it: a day taken names that day.
 [[nodiscard]] FieldRefusal valuation_refusal(const application::ApplicationError& error, const ValuationKind& kind,
                                              domain::CalendarDate day);
+// The refusal of a valuation of `kind` on `day` that must follow the latest one recorded, on
+// `latest`, and does not: on that very day the refusal of a day taken, the same as every
+// valuation's (withdrawn once another day is typed); before it, naming it (withdrawn at the next
+// press, as the services judge it).
+[[nodiscard]] FieldRefusal valuation_order_refusal(const ValuationKind& kind, domain::CalendarDate day,
+                                                   domain::CalendarDate latest);
 // Whether a refusal of `field` no longer holds: the panel now reads, or stops at another
 // field; a refused day once another day is typed (`taken`, the day refused). False for a field
 // the panel does not read.
