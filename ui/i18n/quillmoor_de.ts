@@ -3041,6 +3041,14 @@
         <translation>Liquiditätsprognose</translation>
     </message>
     <message>
+        <source>Compte</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
         <source>30 jours</source>
         <translation>30 Tage</translation>
     </message>

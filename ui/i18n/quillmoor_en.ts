@@ -3041,6 +3041,14 @@
         <translation>Cash flow forecast</translation>
     </message>
     <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
         <source>30 jours</source>
         <translation>30 days</translation>
     </message>

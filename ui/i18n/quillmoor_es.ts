@@ -3041,6 +3041,14 @@
         <translation>Previsión de tesorería</translation>
     </message>
     <message>
+        <source>Compte</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizonte</translation>
+    </message>
+    <message>
         <source>30 jours</source>
         <translation>30 días</translation>
     </message>

@@ -3041,6 +3041,14 @@
         <translation>Previsão de tesouraria</translation>
     </message>
     <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizonte</translation>
+    </message>
+    <message>
         <source>30 jours</source>
         <translation>30 dias</translation>
     </message>

@@ -438,13 +438,12 @@ Item {
         function test_accessibility() {
             const category_field = make({ items: five_options, current_index: 1 }).category_field
             const field = findChild(category_field, "field_button")
-            // Outside a labelled row, with no caption of its own, it is named by its value once.
             compare(field.Accessible.role, Accessible.ComboBox)
             // As assistive technology starts, the toolkit writes its button's role over it.
             field.Accessible.role = Accessible.Button
             compare(field.Accessible.role, Accessible.ComboBox)
-            compare(field.Accessible.name, "Alimentation")
-            compare(field.Accessible.description, "")
+            // Its value is heard after its name, whatever names it.
+            compare(field.Accessible.description, "Alimentation")
             category_field.caption = "Catégorie"
             compare(field.Accessible.name, "Catégorie")
             compare(field.Accessible.description, "Alimentation")

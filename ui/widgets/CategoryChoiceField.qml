@@ -190,8 +190,8 @@ Item {
             // The toolkit writes its button's role over this one as assistive technology starts
             // to listen (a written value, which no binding follows): the choice takes its own back.
             Accessible.onRoleChanged: if (field.Accessible.role !== Accessible.ComboBox) field.Accessible.role = Accessible.ComboBox
-            Accessible.name: root.caption !== "" ? root.caption : root.full_label
-            Accessible.description: FieldCaption.described(root.caption !== "" ? root.full_label : "", root.refusal)
+            Accessible.name: FieldCaption.named(root.caption, "", root.full_label)
+            Accessible.description: FieldCaption.described(root.full_label, root.refusal)
             onClicked: root.open_popup()
         }
     }

@@ -87,7 +87,9 @@ Window {
             label: "Type"
             ChoiceBox { objectName: "type_choice"; width: 200; model: ["Dépense", "Revenu"] }
         }
-        ChoiceBox { objectName: "filter_choice"; width: 200; model: ["Tous les comptes", "Courant"] }
+        ChoiceBox {
+            objectName: "filter_choice"; width: 200; model: ["Tous les comptes", "Courant"]; section_caption: "Compte"
+        }
         Item {
             width: 400
             height: 80
@@ -382,7 +384,7 @@ TEST_F(KeyActivatorAccessibleTest, AChoiceIsHeardByItsCaptionThenItsValue) {
     const ChoiceCase cases[] = {
         {"category", "field_button", "Catégorie", "Maison › Loyer"},
         {"type_choice", nullptr, "Type", "Dépense"},
-        {"filter_choice", nullptr, "Tous les comptes", ""},
+        {"filter_choice", nullptr, "Compte", "Tous les comptes"},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.control);
