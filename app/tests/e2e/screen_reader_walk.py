@@ -1962,24 +1962,32 @@ def heard_date(language, date):
 
 def check_calendar_days(walk, language):
     """The calendar of a new household, today's month shown: each of its 42 days is a button heard
-    by its date as the window's language writes it, then that it holds no event, in the words of
-    that language ("Samedi 2 janvier 2027 · aucun événement"), never by an ISO date; and Tab stops
-    in the grid once, from the button before it ("Aujourd'hui") to one day, then out of it."""
+    by its date as the window's language writes it, then, for a day of the month shown, that it
+    holds no event, in the words of that language ("Samedi 2 janvier 2027 · aucun événement"),
+    and for a greyed day of the month before or after, that it is of another month (the grid
+    draws only the shown month's events: "no events" would deny what that month lists), never
+    by an ISO date; and Tab stops in the grid once, from the button before it ("Aujourd'hui")
+    to one day, then out of it."""
     import datetime
     reader, faults = walk.reader, walk.faults
     today = datetime.date.today()
     first = today.replace(day=1)
     start = first - datetime.timedelta(days=first.weekday())
     days = [start + datetime.timedelta(days=offset) for offset in range(42)]
-    quiet = walk.tr("aucun événement")
-    wanted = {f"{heard_date(language, day)} · {word}": day for day in days for word in quiet}
+    quiet, other_month = walk.tr("aucun événement"), walk.tr("%1 · autre mois")
+
+    def said_of(day):
+        if day.month == today.month:
+            return [f"{heard_date(language, day)} · {word}" for word in quiet]
+        return [form.replace("%1", heard_date(language, day)) for form in other_month]
+
+    wanted = {name: day for day in days for name in said_of(day)}
     buttons = [element for frame in reader.frames() for element in reader.shown_elements(frame)
                if element.getRoleName() == "push button" and in_page(reader.extents(element))]
     heard = {element.name: element for element in buttons if element.name in wanted}
     for day in days:
         if not any(wanted[name] == day for name in heard):
-            faults.append(f"calendar: no day heard as \"{heard_date(language, day)} · "
-                          f"{sorted(quiet)[0]}\"")
+            faults.append(f"calendar: no day heard as \"{sorted(said_of(day))[0]}\"")
     for element in buttons:
         if re.search(r"\d{4}-\d{2}-\d{2}", element.name or ""):
             faults.append(f"calendar: a day is heard by an ISO date: \"{element.name}\"")
@@ -2148,6 +2156,7 @@ def start_window_walk(reader, faults, dump, surface="start-up window"):
         reader.dump()
     snapshot = Snapshot(reader)
     judge_tree(reader, surface, faults, snapshot)
+    judge_choices_heard(snapshot, surface, faults)
     met = tab_walk(reader, surface, faults, snapshot=snapshot)
     say(f"{surface} Tab order: " + ", ".join(met))
     if not met:
@@ -2156,7 +2165,6 @@ def start_window_walk(reader, faults, dump, surface="start-up window"):
 
 
 def unlock_window_walk(reader, x, program_path, display, folder, locale, data_file, faults, dump):
-    judge_choices_heard(snapshot, surface, faults)
     """The unlock window of the protected data file `data_file`, opened from the start-up
     window: its password field is named by its caption and offers nothing typed in it."""
     program = Program(program_path, display, os.path.join(folder, "unlock"), locale, steps="open\t" + data_file)
