@@ -654,7 +654,8 @@ def judge_focus(reader, element, snapshot, surface=None):
     if questions and snapshot.index[element] not in snapshot.under(questions[-1]):
         return (f"{reader.describe(element)}: the keyboard is off the question card "
                 f"\"{snapshot.nodes[questions[-1]].name}\" shown")
-    return judge_name(snapshot, node, surface)
+    # A choice the keyboard brings into view is judged as the reader hears it there.
+    return judge_name(snapshot, node, surface) or judge_choice_named(snapshot, node, surface)
 
 
 # How far up the tree a control's label or a field's caption is looked for: among what its
@@ -1025,29 +1026,33 @@ def judge_choice_named(snapshot, node, surface):
 def judge_choices_heard(snapshot, surface, faults):
     """Every choice of the shown tree that lies in the window is named by what it chooses and
     heard with its value (judge_choice_named), and no two choices named by one caption drawn
-    beside each stand side by side on one line: two cards side by side that each draw a
-    "Catégorie" and a "Période" tell them apart by the card's title. (A filter named by its
-    section's caption beside a panel's field drawing that caption, or a split's line under its
-    entry's field, is heard in its own place.)"""
+    beside each stand at one place of two cards, side by side or one above the other: two cards
+    that each draw a "Catégorie" and a "Période" tell them apart by the card's title. (A filter
+    named by its section's caption beside a panel's field drawing that caption, or a split's
+    line, narrower, under its entry's field, is heard in its own place.)"""
     by_name = {}
     for node in snapshot.nodes:
         if node.role != "combo box" or node.box[2] <= 0 or node.box[3] <= 0:
             continue
-        if not inside(node.box, snapshot.window):
-            continue
-        fault = judge_choice_named(snapshot, node, surface)
-        if fault:
-            faults.append(f"{surface}, a choice: {fault}")
+        # Choices a page holds below the fold are heard alike there too, once scrolled to.
+        if inside(node.box, snapshot.window):
+            fault = judge_choice_named(snapshot, node, surface)
+            if fault:
+                faults.append(f"{surface}, a choice: {fault}")
         caption = field_caption(snapshot, node)
         if said(node.name) and caption is not None and said(caption) == said(node.name):
             by_name.setdefault(said(node.name), []).append(node)
     for name, alike in by_name.items():
-        beside = [(node, other) for node in alike for other in alike
-                  if other.box[0] > node.box[0] + COLUMN_SLACK and abs(other.box[1] - node.box[1]) <= COLUMN_SLACK]
-        if beside:
-            node, other = beside[0]
-            faults.append(f"{surface}: choices side by side are heard alike, \"{name}\", at {node.box} and "
-                          f"{other.box}: nothing tells them apart")
+        # At the same place of two cards side by side (one line) or one above the other (one
+        # column, as wide).
+        copies = [(node, other) for node in alike for other in alike
+                  if (other.box[0] > node.box[0] + COLUMN_SLACK and abs(other.box[1] - node.box[1]) <= COLUMN_SLACK)
+                  or (other.box[1] > node.box[1] + COLUMN_SLACK and abs(other.box[0] - node.box[0]) <= COLUMN_SLACK
+                      and abs(other.box[2] - node.box[2]) <= COLUMN_SLACK)]
+        if copies:
+            node, other = copies[0]
+            faults.append(f"{surface}: choices at one place of two cards are heard alike, \"{name}\", at "
+                          f"{node.box} and {other.box}: nothing tells them apart")
 
 
 # A table the state shows, read as one: (household, surface, the title it is named by).
