@@ -806,6 +806,10 @@
 <context>
     <name>CalendarDayCell</name>
     <message>
+        <source>%1 · autre mois</source>
+        <translation>%1 · another month</translation>
+    </message>
+    <message>
         <source>aucun événement</source>
         <translation>no events</translation>
     </message>
@@ -3044,6 +3048,14 @@
 </context>
 <context>
     <name>ForecastPanel</name>
+    <message>
+        <source>Compte</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizon</translation>
+    </message>
     <message>
         <source>Prévision de trésorerie</source>
         <translation>Cash flow forecast</translation>

@@ -806,6 +806,10 @@
 <context>
     <name>CalendarDayCell</name>
     <message>
+        <source>%1 · autre mois</source>
+        <translation>%1 · outro mês</translation>
+    </message>
+    <message>
         <source>aucun événement</source>
         <translation>nenhum evento</translation>
     </message>
@@ -3044,6 +3048,14 @@
 </context>
 <context>
     <name>ForecastPanel</name>
+    <message>
+        <source>Compte</source>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>Horizon</source>
+        <translation>Horizonte</translation>
+    </message>
     <message>
         <source>Prévision de trésorerie</source>
         <translation>Previsão de tesouraria</translation>

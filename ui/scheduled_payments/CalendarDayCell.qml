@@ -43,13 +43,19 @@ Rectangle {
     }
 
     // The day as the window's language writes it, its events counted and each with its amount:
-    // what a sighted user reads on the cell and in the day's card.
+    // what a sighted user reads on the cell and in the day's card. A greyed day of the month
+    // before or after is heard as of another month: the grid draws only the shown month's events,
+    // and "no events" would deny what that month's own grid lists on the same day.
     readonly property string heard_text: {
         if (!root.day) {
             return ""
         }
         const count = root.day.event_count
         const date = root.day.heard_date || root.day.date_key
+        if (!root.in_month) {
+            //: A calendar's greyed day of the month before or after the one shown, heard by a screen reader.
+            return qsTr("%1 · autre mois").arg(date)
+        }
         const events = root.day.heard_events || []
         //: How many events a day of the calendar holds, heard by a screen reader.
         const counted = count < 1 ? qsTr("aucun événement")

@@ -135,6 +135,7 @@ Item {
         EditorChoice {
             id: account_choice
             objectName: "forecast_account"
+            section_caption: qsTr("Compte")
             x: root.controls_stacked ? 0 : root.controls.account_x - root.account_extra
             width: root.controls_stacked ? root.width : root.controls.choice_width + root.account_extra
             height: 34
@@ -144,6 +145,7 @@ Item {
         }
         EditorChoice {
             objectName: "forecast_horizon"
+            section_caption: qsTr("Horizon")
             x: root.controls_stacked ? 0 : root.controls.horizon_x
             y: root.controls_stacked ? 34 + 8 : 0
             width: root.controls_stacked ? root.width - 8 - refresh_button.width : root.controls.choice_width

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/radio_walk.js" as RadioWalk
 
 // The Appearance tab: five theme tiles, the hint that the choice comes back at the next
 // launch, and the window's theme error. Choosing a tile recolours everything at once and
@@ -37,11 +38,31 @@ Item {
         }
         // The tiles take a second row where the section is narrower than the five of them
         // (display scale 1.5): none lies past the window's edge.
+        // The tiles are one radio group: the arrows move from the tile holding the keyboard to the
+        // one before or after it and choose it, the keyboard going with them.
         Flow {
             objectName: "tile_row"
             width: column.width
             spacing: 8
+            Keys.onPressed: (event) => {
+                let at = -1
+                for (let i = 0; i < tiles.count; ++i) {
+                    if (tiles.itemAt(i)?.holds_keyboard) {
+                        at = i
+                    }
+                }
+                const next = at < 0 ? -1 : RadioWalk.reached(tiles.count, at, event.key, Qt)
+                if (next < 0) {
+                    event.accepted = false
+                    return
+                }
+                event.accepted = true
+                const tile = tiles.itemAt(next)
+                tile.take_keyboard()
+                section.choose(next)
+            }
             Repeater {
+                id: tiles
                 model: 5
                 // qmllint disable unqualified
                 ThemeTile {

@@ -116,7 +116,7 @@ Item {
                     currentIndex: root.category_rule_choice_index
                     onModelChanged: picker.currentIndex = Qt.binding(() => root.category_rule_choice_index)
                     onActivated: (index) => root.category_rule_choice_index = index
-                    Accessible.name: picker.displayText
+                    section_caption: qsTr("Catégorie")
                 }
                 Button {
                     id: add_button

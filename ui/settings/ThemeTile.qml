@@ -12,7 +12,15 @@ Rectangle {
     property int theme_index: 0
     property bool selected: false
 
+    // Whether the tile holds the keyboard (its group's arrows walk on from it).
+    readonly property bool holds_keyboard: focus_scope.activeFocus
+
     signal chosen(int theme_index)
+
+    // Takes the keyboard as a key brought it there (its group's arrows), ring drawn.
+    function take_keyboard() {
+        focus_scope.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     // The swatch shows the tile's own theme, whatever theme is active.
     readonly property color swatch_colour: Theme.accent_of(root.theme_index)

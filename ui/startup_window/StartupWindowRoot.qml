@@ -94,6 +94,7 @@ Window {
                     ChoiceBox {
                         id: language_choice
                         objectName: "language_choice"
+                        section_caption: qsTranslate("GeneralSection", "Langue")
                         Layout.preferredWidth: 150
                         Layout.minimumWidth: 150
                         Layout.maximumWidth: 150

@@ -16,6 +16,9 @@ Item {
     property int subcategory_index: 0
     property int period_index: 2
     property bool period_on_second_row: false
+    // What its choices drive (their card's title): the page holds two such bars, and a screen
+    // reader tells their "Catégorie" and "Période" apart by it.
+    property string drives: ""
 
     signal category_picked(int index)
     signal subcategory_picked(int index)
@@ -41,6 +44,7 @@ Item {
 
     StatisticsLabelledChoice {
         objectName: "category"
+        drives: root.drives
         x: root.columns[0].pos
         choice_width: root.columns[0].size
         label: qsTr("Catégorie")
@@ -50,6 +54,7 @@ Item {
     }
     StatisticsLabelledChoice {
         objectName: "subcategory"
+        drives: root.drives
         x: root.columns[1].pos
         choice_width: root.columns[1].size
         enabled: root.subcategory_enabled
@@ -60,6 +65,7 @@ Item {
     }
     StatisticsLabelledChoice {
         objectName: "period"
+        drives: root.drives
         x: root.period_on_second_row ? 0 : root.columns[2].pos
         y: root.period_on_second_row ? 52 + 6 : 0
         choice_width: root.period_on_second_row ? 190 : 170

@@ -110,6 +110,7 @@ Item {
         CategoryFilterBar {
             id: bar
             objectName: "filter_bar"
+            drives: card.title
             y: card.stack[1].pos
             width: card.width
             period_on_second_row: root.period_on_second_row

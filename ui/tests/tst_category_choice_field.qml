@@ -438,18 +438,74 @@ Item {
         function test_accessibility() {
             const category_field = make({ items: five_options, current_index: 1 }).category_field
             const field = findChild(category_field, "field_button")
-            // Outside a labelled row, with no caption of its own, it is named by its value once.
             compare(field.Accessible.role, Accessible.ComboBox)
             // As assistive technology starts, the toolkit writes its button's role over it.
             field.Accessible.role = Accessible.Button
             compare(field.Accessible.role, Accessible.ComboBox)
-            compare(field.Accessible.name, "Alimentation")
-            compare(field.Accessible.description, "")
+            // Its value is heard after its name, whatever names it.
+            compare(field.Accessible.description, "Alimentation")
             category_field.caption = "Catégorie"
             compare(field.Accessible.name, "Catégorie")
             compare(field.Accessible.description, "Alimentation")
             const popup = open(category_field)
             compare(findChild(rows_of(popup)[1], "option_button").item.Accessible.name, "Transport")
+        }
+
+        // The entry holding the keyboard in the open list, by its text ("" for none).
+        function entry_holding_keyboard(popup) {
+            const first = findChild(popup.contentItem, "first_entry")
+            if (first.activeFocus) {
+                return first.text
+            }
+            for (const row of rows_of(popup)) {
+                const option = findChild(row, "option_button").item
+                if (option && option.activeFocus) {
+                    return option.text
+                }
+            }
+            return ""
+        }
+
+        // The list opens with the keyboard on the entry chosen (the first where it is the first
+        // label), and the arrows walk its entries from there, past the groups' headers, held at
+        // its ends; Return or Space chooses the entry reached, Escape closes without a change.
+        function test_the_arrows_walk_the_open_list_data() {
+            return [
+                { tag: "Down from the chosen", items: five_options, chosen: 2, keys: [Qt.Key_Down],
+                  opens_on: "Transport", reached: "Logement", end: Qt.Key_Return, value: 3 },
+                { tag: "Up from the chosen", items: five_options, chosen: 2, keys: [Qt.Key_Up],
+                  opens_on: "Transport", reached: "Alimentation", end: Qt.Key_Space, value: 1 },
+                { tag: "up to the first label", items: five_options, chosen: 1, keys: [Qt.Key_Up, Qt.Key_Up],
+                  opens_on: "Alimentation", reached: "Aucune catégorie", end: Qt.Key_Return, value: 0 },
+                { tag: "held at the last", items: five_options, chosen: 5, keys: [Qt.Key_Down, Qt.Key_Down],
+                  opens_on: "Santé", reached: "Santé", end: Qt.Key_Return, value: 5 },
+                { tag: "from the first label, past a header", items: grouped, chosen: 0, keys: [Qt.Key_Down],
+                  opens_on: "Aucune catégorie", reached: "Alimentation", end: Qt.Key_Return, value: 1 },
+                { tag: "Escape", items: five_options, chosen: 2, keys: [Qt.Key_Down, Qt.Key_Down],
+                  opens_on: "Transport", reached: "Loisirs", end: Qt.Key_Escape, value: 2 },
+            ]
+        }
+
+        function test_the_arrows_walk_the_open_list(data) {
+            const form = createTemporaryObject(form_component, scene)
+            form.choice.items = data.items
+            form.choice.current_index = data.chosen
+            const button = findChild(form.choice, "field_button")
+            tryVerify(() => form.first.activeFocus, Patience.ms, "the form opens in its first field")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => form.choice.popup_id !== null && form.choice.popup_id.opened)
+            const popup = form.choice.popup_id
+            tryVerify(() => entry_holding_keyboard(popup) !== "", Patience.ms, "the list takes the keyboard")
+            compare(entry_holding_keyboard(popup), data.opens_on, "the list opens on the entry chosen")
+            for (const key of data.keys) {
+                keyClick(key)
+            }
+            compare(entry_holding_keyboard(popup), data.reached)
+            keyClick(data.end)
+            tryVerify(() => form.choice.popup_id === null)
+            compare(form.choice.current_index, data.value)
+            tryVerify(() => button.activeFocus, Patience.ms, "the keyboard is back on the choice")
         }
     }
 }

@@ -57,6 +57,21 @@ Item {
         }
     }
 
+    // A choice in a labelled row (its caption drawn beside it), and one that draws none.
+    Component {
+        id: labelled_choice_component
+        Item {
+            readonly property string field_caption: "Date"
+            readonly property Item choice: inner_choice
+            width: 300
+            height: 40
+            EditorChoice {
+                id: inner_choice
+                model: ["Date", "Libellé", "Montant"]
+            }
+        }
+    }
+
     TestCase {
         name: "EditorChoice"
         when: windowShown
@@ -303,6 +318,37 @@ Item {
             tryCompare(choice.popup, "visible", false)
             choice.enabled = false
             verify(Qt.colorEqual(choice.contentItem.color, Theme.disabled_text), String(choice.contentItem.color))
+        }
+
+        // A choice is named by what it chooses, its caption drawn beside it or, where none is
+        // drawn, the one its section gives it (a filter, an import's column), and heard with the
+        // entry it shows after that name, even where the entry bears the caption's own word.
+        function test_a_choice_is_named_by_its_caption_and_heard_with_its_value_data() {
+            return [
+                { tag: "a labelled row", make: () => createTemporaryObject(labelled_choice_component, scene).choice,
+                  index: 1, name: "Date", value: "Libellé" },
+                { tag: "a labelled row, the entry of the caption's word",
+                  make: () => createTemporaryObject(labelled_choice_component, scene).choice,
+                  index: 0, name: "Date", value: "Date" },
+                { tag: "a filter, by its section's caption",
+                  make: () => createTemporaryObject(filter_component, scene, { section_caption: "Compte" }),
+                  index: 2, name: "Compte", value: "Livret" },
+                { tag: "an import's column, the entry of the caption's word",
+                  make: () => createTemporaryObject(import_choice_component, scene,
+                                                    { caption: "Montant", choices: ["Date", "Montant"], chosen: 1 }).box,
+                  index: 1, name: "Montant", value: "Montant" },
+                { tag: "a refused choice", make: () => createTemporaryObject(filter_component, scene,
+                                                                             { section_caption: "Compte", refusal: "Choisissez un compte." }),
+                  index: 2, name: "Compte", value: "Livret, Choisissez un compte." },
+            ]
+        }
+
+        function test_a_choice_is_named_by_its_caption_and_heard_with_its_value(data) {
+            const choice = data.make()
+            verify(choice)
+            choice.currentIndex = data.index
+            compare(choice.Accessible.name, data.name)
+            compare(choice.Accessible.description, data.value)
         }
 
         function test_a_pick_raises_picked_with_its_index() {

@@ -529,13 +529,25 @@ Item {
                 { tag: "de, two events, currencies", code: "de", date: "Samstag, 14. Juni 2025",
                   events: [rent, "Salaire +2 500,00 $"], multi_currency: true,
                   label: "Samstag, 14. Juni 2025 · 2 Ereignisse: Loyer −950,00 €; Salaire +2 500,00 $ · Mehrere Währungen" },
+                // A greyed day of the month before or after: the grid draws none of its events,
+                // which its own month lists; it is heard as of another month, never as empty.
+                { tag: "fr, another month", code: "", date: "Samedi 14 juin 2025", events: [], in_month: false,
+                  label: "Samedi 14 juin 2025 · autre mois" },
+                { tag: "en, another month", code: "en", date: "Saturday 14 June 2025", events: [], in_month: false,
+                  label: "Saturday 14 June 2025 · another month" },
+                { tag: "es, another month", code: "es", date: "Sábado 14 de junio de 2025", events: [], in_month: false,
+                  label: "Sábado 14 de junio de 2025 · otro mes" },
+                { tag: "pt, another month", code: "pt", date: "Sábado 14 de junho de 2025", events: [], in_month: false,
+                  label: "Sábado 14 de junho de 2025 · outro mês" },
+                { tag: "de, another month", code: "de", date: "Samstag, 14. Juni 2025", events: [], in_month: false,
+                  label: "Samstag, 14. Juni 2025 · anderer Monat" },
             ]
         }
 
         function test_day_cell_accessible_label(data) {
             verify(UiLanguage.select(data.code))
             const cell = make_cell(day_record({ date_key: "2025-06-14", heard_date: data.date, heard_events: data.events,
-                                                event_count: data.events.length,
+                                                event_count: data.events.length, in_month: data.in_month ?? true,
                                                 multi_currency: !!data.multi_currency }))
             compare(cell.Accessible.role, Accessible.Button)
             compare(cell.Accessible.name, data.label)

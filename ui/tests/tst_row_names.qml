@@ -27,6 +27,28 @@ Item {
         { title: "Statut", role: "status", badge: true, width: 112, align: "center" }
     ], 260)
 
+    // The two ways a table draws an amount's side: in a credit or a debit column, or in one
+    // column coloured by the row's sign.
+    readonly property var sided_columns: TableColumns.layout([
+        { title: "Date", role: "date", width: 96, summary: true },
+        { title: "Libellé", role: "label", emphasis: true, width: 130, flex: 3 },
+        { title: "Crédit", role: "credit", colour: "credit", width: 110, align: "right", summary: true },
+        { title: "Débit", role: "debit", colour: "debit", width: 110, align: "right", summary: true }
+    ], 100)
+    readonly property var signed_columns: TableColumns.layout([
+        { title: "Date", role: "date", width: 96, summary: true },
+        { title: "Libellé", role: "label", emphasis: true, width: 130, flex: 3 },
+        { title: "Montant", role: "amount", colour: "signed", width: 110, align: "right", summary: true }
+    ], 100)
+
+    Component {
+        id: row_component
+        TableRow {
+            width: 1000
+            show_edit: true
+        }
+    }
+
     Column {
         id: table
         y: 20
@@ -98,6 +120,40 @@ Item {
                            button.part + ": \"" + button.name + "\" says no action")
                 }
             }
+        }
+
+        // An expense and an income of the same words are heard apart: money out is heard with
+        // its minus sign, however the table draws its side (its column, or its colour), and an
+        // amount that carries its own sign is heard with that sign once.
+        function test_an_amount_is_heard_with_its_sign_data() {
+            const day = "02/01/2027"
+            const label = "Nationwide mortgage"
+            const figure = "1 234 567,89 £"
+            return [
+                { tag: "in the debit column", columns: scene.sided_columns, sign: AmountSigns.negative,
+                  source: { date: day, label: label, credit: "", debit: figure },
+                  heard: label + ", " + day + ", \u2212" + figure },
+                { tag: "in the credit column", columns: scene.sided_columns, sign: AmountSigns.positive,
+                  source: { date: day, label: label, credit: figure, debit: "" },
+                  heard: label + ", " + day + ", " + figure },
+                { tag: "coloured as money out", columns: scene.signed_columns, sign: AmountSigns.negative,
+                  source: { date: day, label: label, amount: figure },
+                  heard: label + ", " + day + ", \u2212" + figure },
+                { tag: "coloured as money in", columns: scene.signed_columns, sign: AmountSigns.positive,
+                  source: { date: day, label: label, amount: figure },
+                  heard: label + ", " + day + ", " + figure },
+                { tag: "its own sign", columns: scene.signed_columns, sign: AmountSigns.negative,
+                  source: { date: day, label: label, amount: "\u2212" + figure },
+                  heard: label + ", " + day + ", \u2212" + figure },
+            ]
+        }
+
+        function test_an_amount_is_heard_with_its_sign(data) {
+            const row = createTemporaryObject(row_component, scene, { columns: data.columns, source: data.source,
+                                                                      amount_sign: data.sign })
+            verify(row)
+            compare(row.accessible_summary, data.heard)
+            compare(row.Accessible.name, data.heard)
         }
 
         function test_a_row_is_heard_by_its_name_then_what_tells_it_apart() {

@@ -570,6 +570,36 @@ Item {
             compare(saves.count, 2)
         }
 
+        // The tiles are one radio group: the arrows move the keyboard to the tile before or after
+        // the one holding it, round the group, and choose it, ring drawn; other keys walk nothing.
+        function test_the_arrows_walk_the_theme_tiles_data() {
+            return [
+                { tag: "Right", from: 1, key: Qt.Key_Right, to: 2 },
+                { tag: "Down", from: 1, key: Qt.Key_Down, to: 2 },
+                { tag: "Left", from: 1, key: Qt.Key_Left, to: 0 },
+                { tag: "Up", from: 1, key: Qt.Key_Up, to: 0 },
+                { tag: "Right from the last", from: 4, key: Qt.Key_Right, to: 0 },
+                { tag: "Left from the first", from: 0, key: Qt.Key_Left, to: 4 },
+            ]
+        }
+
+        function test_the_arrows_walk_the_theme_tiles(data) {
+            const page = make({ settings_section: SettingsSections.appearance, theme_index: data.from })
+            const appearance = section(page, "appearance")
+            const saves = spy(page, "save_appearance_theme")
+            const from = findChild(appearance, "theme_tile_" + data.from)
+            findChild(from, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            const to = findChild(appearance, "theme_tile_" + data.to)
+            verify(findChild(to, "focus_scope").activeFocus, "the keyboard went with the arrow")
+            verify(findChild(to, "focus_ring").active, "ringed")
+            compare(page.theme_index, data.to)
+            compare(to.Accessible.checked, true)
+            compare(from.Accessible.checked, false)
+            compare(saves.count, 1)
+            compare(saves.signalArguments[0][0], data.to)
+        }
+
         function test_tile_colours_data() {
             return [
                 { tag: "Blue", theme: 0 },

@@ -133,6 +133,29 @@ Item {
             compare(findChild(bar, "subcategory").enabled, data.enabled)
         }
 
+        // The two cards hold the same three choices: each is named by its caption, then its
+        // card's title, so a screen reader tells the expense card's "Catégorie" from the income
+        // card's, whether the cards stand side by side or one above the other.
+        function test_the_two_cards_choices_are_named_apart_data() {
+            return [{ tag: "side by side", width: 1600 }, { tag: "stacked", width: 900 }]
+        }
+        function test_the_two_cards_choices_are_named_apart(data) {
+            const view = make(data.width, with_chart({ expense_category_choices: ["Toutes", "Maison"],
+                                                       income_category_choices: ["Toutes", "Salaire"] }))
+            const heard = {}
+            for (const card_name of ["expense_trend_card", "income_trend_card"]) {
+                const card = findChild(view, card_name)
+                const bar = findChild(card, "filter_bar")
+                for (const part of ["category", "subcategory", "period"]) {
+                    const labelled = findChild(bar, part)
+                    const name = findChild(labelled, "chooser").Accessible.name
+                    compare(name, labelled.label + " — " + card.title, card_name + " " + part)
+                    verify(!(name in heard), "\"" + name + "\" is heard twice")
+                    heard[name] = true
+                }
+            }
+        }
+
         function test_picks_go_out_with_their_index() {
             const view = make(900, with_chart({ expense_category_choices: ["Toutes", "Maison", "Loisirs"],
                                                 income_category_choices: ["Tous", "Salaire"] }))

@@ -852,7 +852,16 @@ Item {
             compare(reloads.count, 1)
             compare(findChild(page, "error_message").Accessible.name, "Échec")
             compare(findChild(page, "status_message").Accessible.name, "Refusé")
-            compare(findChild(page, "account_filter").Accessible.name, "Tous les comptes")
+            // A filter draws no caption: it is named by what it filters by, the entry it shows
+            // heard after that name.
+            for (const filter of [{ name: "account_filter", caption: "Compte" },
+                                  { name: "category_filter", caption: "Catégorie" },
+                                  { name: "subcategory_filter", caption: "Sous-catégorie" }]) {
+                const box = findChild(page, filter.name)
+                compare(box.Accessible.name, filter.caption, filter.name)
+                compare(box.Accessible.description, box.displayText, filter.name)
+            }
+            compare(findChild(page, "account_filter").Accessible.description, "Tous les comptes")
         }
 
         function test_texts_from_the_data_file_are_plain() {

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Quillmoor
 
 // A filter of the transactions page: the program's combo box over a list of names, its
-// index following the window's; only a pick by the user raises `picked`.
+// index following the window's; only a pick by the user raises `picked`. It draws no caption:
+// the page gives it the one of what it filters by (`section_caption`).
 ChoiceBox {
     id: root
 
@@ -20,5 +21,4 @@ ChoiceBox {
     // A new list resets the toolkit's index: the window's choice is applied again.
     onModelChanged: root.currentIndex = Qt.binding(() => root.chosen)
     onActivated: (index) => root.picked(index)
-    Accessible.name: root.displayText
 }

@@ -514,6 +514,7 @@ Item {
 
                 FilterChoice {
                     objectName: "account_filter"
+                    section_caption: qsTranslate("TransactionsTable", "Compte")
                     width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(240, screen.filter_share))
                     model: screen.transaction_filter_accounts
                     chosen: screen.account_filter_index
@@ -524,6 +525,7 @@ Item {
                 }
                 FilterChoice {
                     objectName: "category_filter"
+                    section_caption: qsTranslate("TransactionsTable", "Catégorie")
                     width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
                     model: screen.category_filter_entries
                     chosen: screen.category_filter_index
@@ -534,6 +536,7 @@ Item {
                 }
                 FilterChoice {
                     objectName: "subcategory_filter"
+                    section_caption: qsTranslate("CategoryFilterBar", "Sous-catégorie")
                     width_wanted: screen.filters_stacked ? filter_row.width : Math.max(120, Math.min(300, screen.filter_share))
                     model: screen.subcategory_filter_entries
                     chosen: screen.subcategory_filter_index

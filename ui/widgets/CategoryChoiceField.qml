@@ -3,6 +3,8 @@ import QtQuick.Controls as QQC
 import Quillmoor
 import "list_models.js" as ListModels
 import "field_caption.js" as FieldCaption
+import "scroll_into_view.js" as ScrollIntoView
+import "choice_list.js" as ChoiceList
 
 // The category choice field: a full-width push button showing the chosen label, which
 // opens a list of the first label (unless `offers_first` is off) and the options and
@@ -11,8 +13,9 @@ import "field_caption.js" as FieldCaption
 // at each opening and dropped when it closes.
 // With `bounds` set, the list opens on the preferred side (`open_upwards`) when it fits
 // within that item, else on the side with more room, shortened to it, so that it never
-// covers what lies outside (an editor's header and its close button). Escape closes it
-// without a change.
+// covers what lies outside (an editor's header and its close button). The list opens with the
+// keyboard on the chosen entry (the first where none is), named by the field's caption; Up
+// and Down walk its entries, Return or Space chooses one, and Escape closes it without a change.
 Item {
     id: root
 
@@ -29,8 +32,9 @@ Item {
     // at its size, rather than keep 38 px and shrink it.
     property bool grows: false
 
-    // What assistive technology names the field by: the caption drawn beside it (its chosen
-    // label is its value, heard as its description); a field that draws none sets its own.
+    // What assistive technology names the field and its open list by: the caption drawn beside
+    // it (its chosen label is its value, always heard as its description); a field that draws
+    // none sets its own.
     property string caption: FieldCaption.caption_of(root)
     // The refusal standing under the field, handed on by its slot (`MessageSlot.refuses`):
     // heard after the chosen label while it stands, and the field a form's keys take the
@@ -190,8 +194,8 @@ Item {
             // The toolkit writes its button's role over this one as assistive technology starts
             // to listen (a written value, which no binding follows): the choice takes its own back.
             Accessible.onRoleChanged: if (field.Accessible.role !== Accessible.ComboBox) field.Accessible.role = Accessible.ComboBox
-            Accessible.name: root.caption !== "" ? root.caption : root.full_label
-            Accessible.description: FieldCaption.described(root.caption !== "" ? root.full_label : "", root.refusal)
+            Accessible.name: FieldCaption.named(root.caption, "", root.full_label)
+            Accessible.description: FieldCaption.described(root.full_label, root.refusal)
             onClicked: root.open_popup()
         }
     }
@@ -213,6 +217,40 @@ Item {
             focus: true
             closePolicy: QQC.Popup.CloseOnPressOutside | QQC.Popup.CloseOnEscape
             onClosed: popup.destroy()
+            // The keyboard on the entry chosen, so that it is heard at once and the arrows walk
+            // on from it.
+            onOpened: {
+                const entries = popup.entries()
+                const chosen = entries.find((entry) => entry.value === root.current_index)
+                popup.focus_entry(chosen ?? entries[0] ?? null)
+            }
+
+            function entries() {
+                return ChoiceList.entries(first_entry, rows)
+            }
+
+            function focus_entry(entry) {
+                if (!entry) {
+                    return
+                }
+                entry.button.forceActiveFocus(Qt.TabFocusReason)
+                ScrollIntoView.show(scroller.contentItem, entry.button)
+            }
+
+            // One entry up or down from the one holding the keyboard, held at the list's ends.
+            function step(by) {
+                const entries = popup.entries()
+                const at = entries.findIndex((entry) => entry.button.activeFocus)
+                const next = at < 0 ? 0 : Math.max(0, Math.min(entries.length - 1, at + by))
+                popup.focus_entry(entries[next] ?? null)
+            }
+            // A popup is heard as a dialog, and without a name unless its item is given one: the
+            // open list is named by its field.
+            Binding {
+                target: popup.contentItem ? popup.contentItem.parent : null
+                property: "Accessible.name"
+                value: FieldCaption.named(root.caption, "", root.full_label)
+            }
 
             background: Rectangle {
                 color: Theme.surface
@@ -222,6 +260,7 @@ Item {
             }
 
             QQC.ScrollView {
+                id: scroller
                 objectName: "scroller"
                 anchors.fill: parent
                 clip: true
@@ -238,8 +277,12 @@ Item {
                         objectName: "list"
                         width: root.popup_width
                         y: Math.max(0, (root.popup_height - list.height) / 2)
+                        // The entries' buttons leave the arrows to the list.
+                        Keys.onUpPressed: popup.step(-1)
+                        Keys.onDownPressed: popup.step(1)
 
                         PlainTextButton {
+                            id: first_entry
                             objectName: "first_entry"
                             visible: root.offers_first
                             width: Math.max(root.popup_width, implicitWidth)
@@ -250,6 +293,7 @@ Item {
                         }
 
                         Repeater {
+                            id: rows
                             objectName: "rows"
                             model: root.items
                             delegate: CategoryChoiceRow {

@@ -11,6 +11,8 @@ Rectangle {
     required property int value
     required property bool is_header
     property real list_width: 220
+    // The option's button, which takes the keyboard as the list is walked (null for a header).
+    readonly property Item option: option_loader.item as Item
 
     signal chosen(int value)
 
@@ -50,6 +52,7 @@ Rectangle {
     }
 
     Loader {
+        id: option_loader
         objectName: "option_button"
         active: !root.is_header
         x: 14

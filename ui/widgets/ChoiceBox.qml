@@ -15,16 +15,19 @@ QQC.ComboBox {
 
     // The caption of the labelled row it stands in: its name for assistive technology. The
     // toolkit's box offers a screen reader no value of its own (no text, no value, no entries
-    // while closed), so the chosen entry is its description, heard after the name; a box
-    // named by its choice (a filter, which draws no caption) says it once.
+    // while closed), so the chosen entry is always its description, heard after the name, even
+    // where the entry bears the caption's own word (a column "Date" chosen for "Date").
     readonly property string caption: FieldCaption.caption_of(root)
+    // What a choice that draws no caption beside it is named by (a filter, a section's chooser):
+    // the caption its section would draw for it. Its value alone would tell the reader what is
+    // chosen, never what is being chosen.
+    property string section_caption: ""
     // The refusal standing under the choice, handed on by its slot (`MessageSlot.refuses`):
     // heard after the entry while it stands, and the field a form's keys take the keyboard to
     // after a refused press.
     property string refusal: ""
-    Accessible.name: root.caption !== "" ? root.caption : root.displayText
-    Accessible.description: FieldCaption.described(root.Accessible.name !== root.displayText ? root.displayText : "",
-                                                   root.refusal)
+    Accessible.name: FieldCaption.named(root.caption, root.section_caption, root.displayText)
+    Accessible.description: FieldCaption.described(root.displayText, root.refusal)
 
     // Where the field lies in the window, read as its list opens.
     property real top_in_window: 0

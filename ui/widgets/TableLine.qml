@@ -30,7 +30,8 @@ Column {
     readonly property var line_cells: TableColumns.cell_texts(root.lines ? root.lines.one : null, root.source)
     // What the line says of itself, read from its columns on one row, whichever rows it takes:
     // both rows are heard by it, and so are the first row's buttons after their actions.
-    readonly property string accessible_summary: RowNames.summary(root.lines ? root.lines.one : null, root.line_cells)
+    readonly property string accessible_summary: RowNames.summary(root.lines ? root.lines.one : null, root.line_cells,
+                                                                  first.amount_sign === AmountSigns.negative)
     readonly property alias first_row: first
     readonly property bool hovered: first.hovered || (root.two_rows && root.second_hovered)
     property bool second_hovered: false

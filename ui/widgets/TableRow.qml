@@ -23,7 +23,8 @@ Rectangle {
     // What the row says of itself to assistive technology, in a few words (RowNames.summary):
     // the row is heard by it, and so is each of its buttons after its action ("Modifier —
     // Loyer"). A line on two rows gives both the summary of its whole line.
-    property string accessible_summary: RowNames.summary(root.columns, root.cells)
+    property string accessible_summary: RowNames.summary(root.columns, root.cells,
+                                                         root.amount_sign === AmountSigns.negative)
     // The side of the row's amount (AmountSigns): the colour of a signed amount, which of the
     // credit and debit columns holds it.
     property int amount_sign: AmountSigns.none

@@ -22,3 +22,21 @@ function list_height(field_top_in_window, field_height, list_height, window_heig
     const room = list_y(field_top_in_window, field_height, list_height, window_height, margin) >= 0 ? below : above
     return Math.max(0, Math.min(list_height, room))
 }
+
+// The entries of a category list a user can choose, in the list's order, each with its value
+// and its button: the first label where `first` is shown, then every option of the rows of
+// `rows` (a Repeater of CategoryChoiceRow) below its group's header.
+function entries(first, rows) {
+    const found = []
+    if (first && first.visible) {
+        found.push({ value: 0, button: first })
+    }
+    for (let i = 0; rows && i < rows.count; ++i) {
+        const row = rows.itemAt(i)
+        const button = row && !row.is_header ? row.option : null
+        if (button) {
+            found.push({ value: row.value, button: button })
+        }
+    }
+    return found
+}

@@ -11,6 +11,13 @@ function caption_of(field) {
     return ""
 }
 
+// What assistive technology names a choice by: the caption drawn beside it, else the one its
+// section gives it; its value only where neither is (which the screen reader walk refuses), so
+// that the control is never heard without a name.
+function named(drawn, section, value) {
+    return drawn !== "" ? drawn : section !== "" ? section : value
+}
+
 // What assistive technology hears after a choice's name: the entry it shows, then the refusal
 // standing under it while one stands.
 function described(value, refusal) {

@@ -17,11 +17,20 @@ function joined(texts) {
         .filter((text) => text !== "").join(", ")
 }
 
+// The minus sign an amount is heard with when the eye reads it as money out by where or how it
+// is drawn, not by a sign of its own: in the debit column, or in a signed column coloured as a
+// loss (`negative`, the row's amount_sign). An expense is then never heard in an income's words.
+function heard_amount(record, text, negative) {
+    const out = record.colour === "debit" || (record.colour === "signed" && negative === true)
+    return out && !/^[-\u2212+]/.test(text) ? "\u2212" + text : text
+}
+
 // What a table's row says of itself, in a few words, from the texts it shows one a column of
 // `layout` (TableColumns.cell_texts): the row's name (its emphasised column), then the texts of
-// the columns whose record says `summary` (a date, an amount) where the name alone would not
-// tell two rows apart; the first text shown where no column is emphasised.
-function summary(layout, texts) {
+// the columns whose record says `summary` (a date, an amount with its sign, heard_amount) where
+// the name alone would not tell two rows apart; the first text shown where no column is
+// emphasised. `negative` says the row's amount is money out (its amount_sign).
+function summary(layout, texts, negative) {
     texts = texts || []
     const said = []
     let named_by = -1
@@ -33,8 +42,9 @@ function summary(layout, texts) {
         }
     }
     for (let i = 0; i < texts.length; ++i) {
-        if (i !== named_by && TableColumns.record(layout, i).summary && texts[i] !== "") {
-            said.push(texts[i])
+        const record = TableColumns.record(layout, i)
+        if (i !== named_by && record.summary && texts[i] !== "") {
+            said.push(heard_amount(record, String(texts[i]), negative))
         }
     }
     if (said.length === 0) {

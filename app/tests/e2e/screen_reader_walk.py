@@ -656,7 +656,8 @@ def judge_focus(reader, element, snapshot, surface=None):
     if questions and snapshot.index[element] not in snapshot.under(questions[-1]):
         return (f"{reader.describe(element)}: the keyboard is off the question card "
                 f"\"{snapshot.nodes[questions[-1]].name}\" shown")
-    return judge_name(snapshot, node, surface)
+    # A choice the keyboard brings into view is judged as the reader hears it there.
+    return judge_name(snapshot, node, surface) or judge_choice_named(snapshot, node, surface)
 
 
 # How far up the tree a control's label or a field's caption is looked for: among what its
@@ -1004,6 +1005,83 @@ def judge_choices(reader, snapshot, surface, faults):
 
 # The most room between two lines of one strip of tabs or tiles.
 STRIP_LINE_GAP = 16
+
+
+# ---- a choice heard by what it chooses, then by what it shows
+
+
+def description_of(node):
+    """The element's description as a reader compares it; "" for an element gone from the tree."""
+    try:
+        return said(node.element.description)
+    except Exception as error:
+        if not vanished(error):
+            raise
+        return ""
+
+
+def judge_choice_named(snapshot, node, surface):
+    """What is wrong with how a choice tells what it chooses and what it shows, or None: it is
+    named by its caption (the one drawn beside it, or, where none is drawn, the one its section
+    gives it: a filter's "Compte"), never by the entry it shows alone; that entry is heard after
+    the name, as its description, even where it bears the caption's own word (a column "Date"
+    chosen for "Date"); and the words drawn on the box are heard in one or the other."""
+    if node.role != "combo box":
+        return None
+    described = f"{node.role} \"{node.name}\" at {node.box}"
+    name, value = said(node.name), description_of(node)
+    if not name:
+        return None
+    if not words(value):
+        if {(surface, node.name), (None, node.name)} & BLANK_CHOICES:
+            return None
+        return f"{described}: its value is not heard (no description)"
+    caption = field_caption(snapshot, node)
+    if (caption is None or said(caption) != name) and (value == name or value.startswith(name + ", ")):
+        return f"{described}: named by the value it shows, \"{value}\", not by what it chooses"
+    heard = f"{name} {value}"
+    for labels, _ in labels_around(snapshot, node):
+        drawn = [said(words(label)) for label, label_box, _ in labels if inside(label_box, node.box) and words(label)]
+        # An elided text is heard whole: each of its parts is in what is heard.
+        unheard = [text for text in drawn
+                   if not all(part.strip() in heard for part in text.split("…") if part.strip())]
+        if unheard:
+            return f"{described}: draws \"{unheard[0]}\", which is neither its name nor its description"
+        if drawn:
+            break
+    return None
+
+
+def judge_choices_heard(snapshot, surface, faults):
+    """Every choice of the shown tree that lies in the window is named by what it chooses and
+    heard with its value (judge_choice_named), and no two choices named by one caption drawn
+    beside each stand at one place of two cards, side by side or one above the other: two cards
+    that each draw a "Catégorie" and a "Période" tell them apart by the card's title. (A filter
+    named by its section's caption beside a panel's field drawing that caption, or a split's
+    line, narrower, under its entry's field, is heard in its own place.)"""
+    by_name = {}
+    for node in snapshot.nodes:
+        if node.role != "combo box" or node.box[2] <= 0 or node.box[3] <= 0:
+            continue
+        # Choices a page holds below the fold are heard alike there too, once scrolled to.
+        if inside(node.box, snapshot.window):
+            fault = judge_choice_named(snapshot, node, surface)
+            if fault:
+                faults.append(f"{surface}, a choice: {fault}")
+        caption = field_caption(snapshot, node)
+        if said(node.name) and caption is not None and said(caption) == said(node.name):
+            by_name.setdefault(said(node.name), []).append(node)
+    for name, alike in by_name.items():
+        # At the same place of two cards side by side (one line) or one above the other (one
+        # column, as wide).
+        copies = [(node, other) for node in alike for other in alike
+                  if (other.box[0] > node.box[0] + COLUMN_SLACK and abs(other.box[1] - node.box[1]) <= COLUMN_SLACK)
+                  or (other.box[1] > node.box[1] + COLUMN_SLACK and abs(other.box[0] - node.box[0]) <= COLUMN_SLACK
+                      and abs(other.box[2] - node.box[2]) <= COLUMN_SLACK)]
+        if copies:
+            node, other = copies[0]
+            faults.append(f"{surface}: choices at one place of two cards are heard alike, \"{name}\", at "
+                          f"{node.box} and {other.box}: nothing tells them apart")
 
 
 # A table the state shows, read as one: (household, surface, the title it is named by).
@@ -1500,6 +1578,7 @@ class Walk:
     def check_tree(self, surface, snapshot=None):
         snapshot = snapshot or Snapshot(self.reader)
         judge_tree(self.reader, surface, self.faults, snapshot)
+        judge_choices_heard(snapshot, surface, self.faults)
         if surface in QUESTION_SURFACES and not snapshot.questions():
             self.faults.append(f"{surface}: no question card is read")
         self.check_enabled(surface, snapshot)
@@ -1530,17 +1609,19 @@ class Walk:
 
     def check_enabled(self, surface, snapshot):
         """The controls whose enabled state the surface sets (ENABLED_STATES) are heard so, a
-        field found by the caption drawn beside it (a filter, which draws none, by its choice
-        shown); a control the surface does not show (enabled None) is in no shown tree; and the
-        texts the surface must read out (READ_TEXTS) are in the tree as text."""
+        field found by the caption drawn beside it (a filter, which draws none, by the caption
+        its section gives it, its name); a control the surface does not show (enabled None) is
+        in no shown tree; and the texts the surface must read out (READ_TEXTS) are in the tree
+        as text."""
         for household, where, role, source, enabled, why in ENABLED_STATES:
             if household != self.household or where != surface:
                 continue
             names = self.tr(source)
             shown = [node for node in snapshot.nodes if node.role == role and in_page(node.box)]
             if role in Reader.FIELDS:
-                # A field by its caption; one that draws none (a filter) by its name. A page's
-                # own box of that name under an editor's panel is not the editor's.
+                # A field by its caption; one that draws none (a filter) by its name, the caption
+                # its section gives it. A page's own box of that name under an editor's panel is
+                # not the editor's.
                 captions = [(node, field_caption(snapshot, node)) for node in shown]
                 found = [node for node, caption in captions if caption in names]
                 found = found or [node for node, caption in captions if caption is None and node.name in names]
@@ -1728,7 +1809,7 @@ ENABLED_STATES = [
     (NEW_HOUSEHOLD, "main window, a new household", "page tab", "Utilisateurs", True,
      "where the first user is added"),
     (NEW_HOUSEHOLD, "transactions", "push button", "Exporter", False, "no transaction to export"),
-    (NEW_HOUSEHOLD, "transactions", "combo box", "Toutes les sous-catégories", False,
+    (NEW_HOUSEHOLD, "transactions", "combo box", "Sous-catégorie", False,
      "no category chosen whose subcategories it would offer"),
     (NEW_HOUSEHOLD, "accounts", "push button", "Rapprocher", False, "no account to reconcile"),
     (NEW_HOUSEHOLD, "accounts with an account", "push button", "Rapprocher", True, "an account to reconcile"),
@@ -1738,9 +1819,9 @@ ENABLED_STATES = [
      "a household without an account has nothing to transfer between"),
     (NEW_HOUSEHOLD, "reconciliation panel", "push button", "Confirmer", False, "no statement checked yet"),
     (NEW_HOUSEHOLD, "reconciliation panel", "push button", "Calculer l’écart", True, "a statement to check"),
-    (FULL_HOUSEHOLD, "transactions", "combo box", "Toutes les sous-catégories", False,
+    (FULL_HOUSEHOLD, "transactions", "combo box", "Sous-catégorie", False,
      "no category chosen whose subcategories it would offer"),
-    (FULL_HOUSEHOLD, "transactions by a category", "combo box", "Toutes les sous-catégories", True,
+    (FULL_HOUSEHOLD, "transactions by a category", "combo box", "Sous-catégorie", True,
      "a category with subcategories chosen"),
     (FULL_HOUSEHOLD, "reconciliation", "push button", "Confirmer", False, "the statement not checked yet"),
     (FULL_HOUSEHOLD, "reconciliation computed", "push button", "Confirmer", False,
@@ -1920,24 +2001,32 @@ def heard_date(language, date):
 
 def check_calendar_days(walk, language):
     """The calendar of a new household, today's month shown: each of its 42 days is a button heard
-    by its date as the window's language writes it, then that it holds no event, in the words of
-    that language ("Samedi 2 janvier 2027 · aucun événement"), never by an ISO date; and Tab stops
-    in the grid once, from the button before it ("Aujourd'hui") to one day, then out of it."""
+    by its date as the window's language writes it, then, for a day of the month shown, that it
+    holds no event, in the words of that language ("Samedi 2 janvier 2027 · aucun événement"),
+    and for a greyed day of the month before or after, that it is of another month (the grid
+    draws only the shown month's events: "no events" would deny what that month lists), never
+    by an ISO date; and Tab stops in the grid once, from the button before it ("Aujourd'hui")
+    to one day, then out of it."""
     import datetime
     reader, faults = walk.reader, walk.faults
     today = datetime.date.today()
     first = today.replace(day=1)
     start = first - datetime.timedelta(days=first.weekday())
     days = [start + datetime.timedelta(days=offset) for offset in range(42)]
-    quiet = walk.tr("aucun événement")
-    wanted = {f"{heard_date(language, day)} · {word}": day for day in days for word in quiet}
+    quiet, other_month = walk.tr("aucun événement"), walk.tr("%1 · autre mois")
+
+    def said_of(day):
+        if day.month == today.month:
+            return [f"{heard_date(language, day)} · {word}" for word in quiet]
+        return [form.replace("%1", heard_date(language, day)) for form in other_month]
+
+    wanted = {name: day for day in days for name in said_of(day)}
     buttons = [element for frame in reader.frames() for element in reader.shown_elements(frame)
                if element.getRoleName() == "push button" and in_page(reader.extents(element))]
     heard = {element.name: element for element in buttons if element.name in wanted}
     for day in days:
         if not any(wanted[name] == day for name in heard):
-            faults.append(f"calendar: no day heard as \"{heard_date(language, day)} · "
-                          f"{sorted(quiet)[0]}\"")
+            faults.append(f"calendar: no day heard as \"{sorted(said_of(day))[0]}\"")
     for element in buttons:
         if re.search(r"\d{4}-\d{2}-\d{2}", element.name or ""):
             faults.append(f"calendar: a day is heard by an ISO date: \"{element.name}\"")
@@ -2106,6 +2195,7 @@ def start_window_walk(reader, faults, dump, surface="start-up window"):
         reader.dump()
     snapshot = Snapshot(reader)
     judge_tree(reader, surface, faults, snapshot)
+    judge_choices_heard(snapshot, surface, faults)
     met = tab_walk(reader, surface, faults, snapshot=snapshot)
     say(f"{surface} Tab order: " + ", ".join(met))
     if not met:

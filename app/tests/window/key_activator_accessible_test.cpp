@@ -7,6 +7,8 @@
 // focus and no press, until the surface goes; the card or dialog itself reads modal.
 #include <gtest/gtest.h>
 
+#include <QtCore/qcoreapplication.h>
+#include <QtCore/qelapsedtimer.h>
 #include <QtGui/qaccessible.h>
 #include <QtQml/qqmlcomponent.h>
 #include <QtQml/qqmlengine.h>
@@ -81,13 +83,19 @@ Window {
             label: "Catégorie"
             CategoryChoiceField {
                 objectName: "category"; width: 300; labels: ["Aucune catégorie", "Maison › Loyer"]; current_index: 1
+                items: ListModel {
+                    ListElement { text: "Maison"; value: -1; is_header: true }
+                    ListElement { text: "Loyer"; value: 1; is_header: false }
+                }
             }
         }
         EditorField {
             label: "Type"
             ChoiceBox { objectName: "type_choice"; width: 200; model: ["Dépense", "Revenu"] }
         }
-        ChoiceBox { objectName: "filter_choice"; width: 200; model: ["Tous les comptes", "Courant"] }
+        ChoiceBox {
+            objectName: "filter_choice"; width: 200; model: ["Tous les comptes", "Courant"]; section_caption: "Compte"
+        }
         Item {
             width: 400
             height: 80
@@ -382,7 +390,7 @@ TEST_F(KeyActivatorAccessibleTest, AChoiceIsHeardByItsCaptionThenItsValue) {
     const ChoiceCase cases[] = {
         {"category", "field_button", "Catégorie", "Maison › Loyer"},
         {"type_choice", nullptr, "Type", "Dépense"},
-        {"filter_choice", nullptr, "Tous les comptes", ""},
+        {"filter_choice", nullptr, "Compte", "Tous les comptes"},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.control);
@@ -396,6 +404,46 @@ TEST_F(KeyActivatorAccessibleTest, AChoiceIsHeardByItsCaptionThenItsValue) {
     control("category")->setProperty("current_index", 0);
     EXPECT_EQ(element_of("category", "field_button")->text(QAccessible::Description),
               QStringLiteral("Aucune catégorie"));
+}
+
+// Runs the event loop until `condition` holds, within the window tests' patience.
+template <typename Condition>
+bool until_true(Condition condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.elapsed() > testing::settle_patience_ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The category choice's open list is heard as a dialog named by its field, and the entry
+// chosen holds the keyboard in it, heard by its name: the reader lands on what the user chose.
+TEST_F(KeyActivatorAccessibleTest, AChoiceListOpensNamedByItsFieldOnTheEntryChosen) {
+    QQuickItem* const field = control("category");
+    ASSERT_NE(field, nullptr);
+    QMetaObject::invokeMethod(field, "open_popup");
+    auto* const popup = field->property("popup_id").value<QObject*>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(until_true([&] { return popup->property("opened").toBool(); }));
+    auto* const content = popup->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    QQuickItem* list_item = content->parentItem();
+    ASSERT_NE(list_item, nullptr);
+    QAccessibleInterface* const list = QAccessible::queryAccessibleInterface(list_item);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::Dialog);
+    EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Catégorie"));
+    ASSERT_TRUE(until_true([&] {
+        QQuickItem* const focused = window_->activeFocusItem();
+        return focused != nullptr && focused->property("text").toString() == QStringLiteral("Loyer");
+    }));
+    QAccessibleInterface* const entry = QAccessible::queryAccessibleInterface(window_->activeFocusItem());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Loyer"));
+    EXPECT_TRUE(entry->state().focused);
+    QMetaObject::invokeMethod(field, "close_popup");
 }
 
 // The date picker's grid keeps its 42 cells: a cell without a day is a disabled button that
