@@ -568,7 +568,9 @@ TEST_F(TransactionsExportTest, AnExportReadBackIntoANewDataFileGivesItsRowsBack)
         mapping.delimiter = layout->delimiter;
         const auto suggestions = application::category_suggestion::load_suggestions(other);
         ASSERT_TRUE(suggestions);
-        const csv::ImportRequest request{target, path.string(), bytes, mapping, *suggestions};
+        // The request holds a view of the file's path: the path's text outlives it.
+        const std::string file_path = path.string();
+        const csv::ImportRequest request{target, file_path, bytes, mapping, *suggestions};
         const auto analysis = csv::analyze_import(other, request);
         ASSERT_TRUE(analysis) << analysis.error().debug();
         EXPECT_EQ(analysis->warning_count, 0U);
