@@ -173,6 +173,26 @@ inline std::string unsaved_question_steps(const std::string& click, const std::s
     return unsaved_question_gesture_steps(step({"click", click}), asked, kept);
 }
 
+// The report lines of the `kinds` of fault ("astray", "unringed" …), one "<kind> <label>: <why>"
+// each, for a case to fail with.
+inline std::string faults_of(const std::vector<ReportLine>& lines, std::initializer_list<std::string_view> kinds) {
+    std::string faults;
+    for (const auto& line : lines) {
+        if (line.fields.size() < 3 || std::ranges::find(kinds, line.fields[0]) == kinds.end()) continue;
+        faults += line.fields[0] + " " + line.fields[1] + ": " + line.fields[2] + "\n";
+    }
+    return faults;
+}
+
+// The labels the steps of `kind` reported ("keyboard_on", "typed_back" …): what was judged.
+inline std::set<std::string> labels_of(const std::vector<ReportLine>& lines, std::string_view kind) {
+    std::set<std::string> labels;
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 2 && line.fields[0] == kind) labels.insert(line.fields[1]);
+    }
+    return labels;
+}
+
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
     for (const auto& line : lines) {
         if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {

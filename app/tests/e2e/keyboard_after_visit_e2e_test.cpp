@@ -77,21 +77,17 @@ TEST_F(KeyboardAfterVisitTest, EveryFormKeptAcrossAVisitTakesTheNextKeyInTheFiel
     const std::string script =
         step({"resize", "1280", "720"}) + walk::household_steps() + walk::every_state("es", check);
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
-    std::string faults;
-    std::set<std::string> judged;
     std::string ended;
     for (const auto& line : lines) {
         const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if ((kind == "astray" || kind == "unringed") && line.fields.size() >= 3) {
-            faults += kind + " " + line.fields[1] + ": " + line.fields[2] + "\n";
-        }
-        if (kind == "typed_back" && line.fields.size() >= 2) judged.insert(line.fields[1]);
         if (kind == "script-done" || kind == "script-failed") {
             ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
         }
     }
     EXPECT_EQ(ended, "script-done");
+    const std::string faults = faults_of(lines, {"astray", "unringed"});
     EXPECT_TRUE(faults.empty()) << faults;
+    const std::set<std::string> judged = labels_of(lines, "typed_back");
     for (const std::string& form : walk::form_states()) {
         EXPECT_TRUE(page_of_form().contains(form)) << form << " has no page";
         EXPECT_TRUE(judged.contains(form)) << form << " was not judged";
@@ -153,17 +149,10 @@ TEST_P(RowEditorReturnTest, TheKeyboardGoesBackToTheEditedRow) {
         }
     }
     const std::vector<ReportLine> lines = run_script(script);
-    std::string faults;
-    std::set<std::string> judged;
-    for (const auto& line : lines) {
-        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if ((kind == "astray" || kind == "unringed") && line.fields.size() >= 3) {
-            faults += kind + " " + line.fields[1] + ": " + line.fields[2] + "\n";
-        }
-        if (kind == "keyboard_on" && line.fields.size() >= 2) judged.insert(line.fields[1]);
-    }
+    const std::string faults = faults_of(lines, {"astray", "unringed"});
     EXPECT_TRUE(faults.empty()) << faults;
-    EXPECT_EQ(judged, (std::set<std::string>{"Return", "Escape", "Return after a visit", "Escape after a visit"}));
+    EXPECT_EQ(labels_of(lines, "keyboard_on"),
+              (std::set<std::string>{"Return", "Escape", "Return after a visit", "Escape after a visit"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOpening, RowEditorReturnTest,

@@ -310,15 +310,8 @@ TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTh
     std::vector<std::string> environment = scale_environment(screen.scale);
     environment.push_back("USERPROFILE=" + exports_.string());
     const std::vector<ReportLine> lines = run_script(script, environment);
-    std::string faults;
-    std::set<std::string> judged;
-    for (const auto& line : lines) {
-        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if ((kind == "astray" || kind == "unringed") && line.fields.size() >= 3) {
-            faults += kind + " " + line.fields[1] + ": " + line.fields[2] + "\n";
-        }
-        if (kind == "keyboard_on" && line.fields.size() >= 2) judged.insert(line.fields[1]);
-    }
+    const std::string faults = faults_of(lines, {"astray", "unringed"});
+    const std::set<std::string> judged = labels_of(lines, "keyboard_on");
     EXPECT_TRUE(faults.empty()) << faults;
     for (const Kept& kept : cases(screen.scale == std::string("1"))) {
         EXPECT_TRUE(judged.contains(kept.label)) << kept.label << " was not judged";

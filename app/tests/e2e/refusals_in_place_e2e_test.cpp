@@ -382,6 +382,21 @@ std::vector<Refusal> refusals() {
         return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + step({"gone", field}) +
                step({"click", "nav_settings"}) + step({"wait_item", field});
     };
+    // A file the chooser refuses, under the file's name: the name is no field, so its refusal is
+    // told by the button that chooses another, and a good file mends it.
+    const auto refused_file_row = [&](std::string name, const std::string& file) {
+        return Refusal{.name = std::move(name),
+                       .listed = {"import", "file"},
+                       .open = import_form,
+                       .wrong = {},
+                       .press = refused_csv(file),
+                       .form = "import_card",
+                       .field = "import_card/file_name",
+                       .mend = chosen_csv(kGoodCsv),
+                       .leave = {},
+                       .kept = import_tab_visit("import_card/file_name"),
+                       .mended_at = "import_card/choose_button"};
+    };
     // An account of the household picked on the import form, then deleted on the Accounts page:
     // back on the form, no account is chosen.
     const std::string import_account_deleted =
@@ -1366,41 +1381,9 @@ std::vector<Refusal> refusals() {
          .mend = step({"choose", "account_choice/box", "Courant (EUR)"}),
          .leave = {},
          .kept = import_tab_visit("account_choice/box")},
-        {.name = "import file not in UTF-8",
-         .listed = {"import", "file"},
-         .open = import_form,
-         .wrong = {},
-         .press = refused_csv(kLatin1Csv),
-         .form = "import_card",
-         .field = "import_card/file_name",
-         .mend = chosen_csv(kGoodCsv),
-         .leave = {},
-         .kept = import_tab_visit("import_card/file_name"),
-         // The file's name is no field: its refusal is told by the button that chooses another.
-         .mended_at = "import_card/choose_button"},
-        {.name = "import file with a misplaced quote",
-         .listed = {"import", "file"},
-         .open = import_form,
-         .wrong = {},
-         .press = refused_csv(kMisquotedCsv),
-         .form = "import_card",
-         .field = "import_card/file_name",
-         .mend = chosen_csv(kGoodCsv),
-         .leave = {},
-         .kept = import_tab_visit("import_card/file_name"),
-         // The file's name is no field: its refusal is told by the button that chooses another.
-         .mended_at = "import_card/choose_button"},
-        {.name = "import file empty",
-         .listed = {"import", "file"},
-         .open = import_form,
-         .wrong = {},
-         .press = refused_csv(kEmptyCsv),
-         .form = "import_card",
-         .field = "import_card/file_name",
-         .mend = chosen_csv(kGoodCsv),
-         .leave = {},
-         .kept = import_tab_visit("import_card/file_name"),
-         .mended_at = "import_card/choose_button"},
+        refused_file_row("import file not in UTF-8", kLatin1Csv),
+        refused_file_row("import file with a misplaced quote", kMisquotedCsv),
+        refused_file_row("import file empty", kEmptyCsv),
         // Its header line alone reads as a file: the analysis refuses it under the file's name.
         {.name = "import file of its header alone",
          .listed = {"import", "file"},
