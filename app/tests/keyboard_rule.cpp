@@ -110,6 +110,44 @@ const QQuickItem* popup_opener_of(const QQuickItem* item) {
 
 }  // namespace
 
+namespace {
+
+// The topmost modal surface shown: a question over an editor, an editor over its page.
+const QQuickItem* top_modal_surface(QQuickWindow& window) {
+    const QQuickItem* top = nullptr;
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        if (!item.inherits("quillmoor::app::FormKeys") || !item.property("modal").toBool()) return;
+        const QQuickItem* const surface = item.parentItem();
+        if (surface == nullptr || !shown_in_window(*surface)) return;
+        if (top == nullptr || top->isAncestorOf(surface) ||
+            (!surface->isAncestorOf(top) && painted_over(surface, top))) {
+            top = surface;
+        }
+    });
+    return top;
+}
+
+bool tab_reaches(const QQuickItem* item) {
+    return item != nullptr && item->activeFocusOnTab() && item->isEnabled() && shown_in_window(*item);
+}
+
+}  // namespace
+
+bool takes_keyboard_on_press(QQuickWindow& window, const QQuickItem* pressed) {
+    if (pressed == nullptr) return false;
+    const QQuickItem* const top = top_modal_surface(window);
+    if (top != nullptr && top != pressed && !top->isAncestorOf(pressed)) return false;
+    constexpr int kLevels = 3;
+    int level = 0;
+    for (const QQuickItem* at = pressed; at != nullptr && level < kLevels; at = at->parentItem(), ++level) {
+        if (tab_reaches(at)) return true;
+        for (const QQuickItem* child : at->childItems()) {
+            if (child->property("key_activator").toBool() && tab_reaches(child)) return true;
+        }
+    }
+    return false;
+}
+
 QString keyboard_astray(QQuickWindow& window) {
     const QQuickItem* const focus = window.activeFocusItem();
     if (focus == nullptr || focus == window.contentItem()) return QStringLiteral("the window holds the keyboard");
@@ -125,17 +163,7 @@ QString keyboard_astray(QQuickWindow& window) {
     const QQuickItem* const drawn = focus->width() <= 0 && focus->parentItem() != nullptr ? focus->parentItem() : focus;
     if (drawn->width() <= 0 || drawn->height() <= 0)
         return QStringLiteral("%1 holds the keyboard, of no size").arg(name);
-    // The topmost modal surface shown: a question over an editor, an editor over its page.
-    const QQuickItem* top = nullptr;
-    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
-        if (!item.inherits("quillmoor::app::FormKeys") || !item.property("modal").toBool()) return;
-        const QQuickItem* const surface = item.parentItem();
-        if (surface == nullptr || !shown_in_window(*surface)) return;
-        if (top == nullptr || top->isAncestorOf(surface) ||
-            (!surface->isAncestorOf(top) && painted_over(surface, top))) {
-            top = surface;
-        }
-    });
+    const QQuickItem* const top = top_modal_surface(window);
     if (top == nullptr) return {};
     for (const QQuickItem* at = focus; at != nullptr; at = popup_opener_of(at)) {
         if (at == top || top->isAncestorOf(at)) return {};
@@ -166,6 +194,7 @@ BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed) {
     BeforeClick before{.focus = focus,
                        .focus_path = focus != nullptr ? item_path(*focus) : QString(),
                        .pressed_path = pressed != nullptr ? item_path(*pressed) : QString(),
+                       .pressed_takes_keyboard = takes_keyboard_on_press(window, pressed),
                        .surfaces = {}};
     for (const auto& [surface, shows] : shown_surfaces(window)) before.surfaces.emplace_back(surface, shows);
     return before;
@@ -182,8 +211,14 @@ QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
     const auto same_or_inside = [&](const QString& place) {
         return !place.isEmpty() && (path == place || path.startsWith(place + QLatin1Char('/')));
     };
-    // Where the keyboard was, or the same control made anew there (its list reloaded).
-    if (focus == before.focus.data() || (!before.focus_path.isEmpty() && path == before.focus_path)) return {};
+    // Where the keyboard was, or the same control made anew there (its list reloaded), after a
+    // press on what takes no keyboard (a card's text, the shade, a control under a surface).
+    // After a press on a control that does, a ring left there invites a Return on the control
+    // used before, not on the one pressed.
+    if ((focus == before.focus.data() || (!before.focus_path.isEmpty() && path == before.focus_path)) &&
+        !before.pressed_takes_keyboard) {
+        return {};
+    }
     // The control the key target stands for: a program's button takes its keys in an item
     // laid over it.
     const QQuickItem* const control =

@@ -43,18 +43,24 @@ struct BeforeClick {
     // their row or list is made anew.
     QString focus_path;
     QString pressed_path;
+    // Whether the press was given to a control that takes the keyboard (a button of the surface
+    // on top, a side-bar entry while no surface is), which then holds it.
+    bool pressed_takes_keyboard = false;
     // Each shown surface, and what it showed (its keys' `shows`: its mode and record).
     std::vector<std::pair<QPointer<QQuickItem>, QString>> surfaces;
 };
+// Whether a press on `pressed` gives the keyboard to the control it is part of: one that Tab
+// reaches, shown and enabled, in the surface on top when a modal one is shown.
+[[nodiscard]] bool takes_keyboard_on_press(QQuickWindow& window, const QQuickItem* pressed);
+
 [[nodiscard]] BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed);
 
 // Why a ring drawn after a click stands on a control the user did not press, or nothing. A
 // click leaves the keyboard on the control pressed (`pressed`, or the control it is part of,
-// or the same control made anew) or where it was; a surface the click opened or showed for
-// something else takes it itself (its first field, a question's safe answer), and one the
-// click closed gives it back to its opener; a pressed control the click took away leaves it
-// to what stands for it. Anywhere else a ring
-// invites a Return the user never aimed (the next tab's first button after a tab click).
+// or the same control made anew), or where it was when what was pressed takes no keyboard; a surface the click opened
+// or showed for something else takes it itself (its first field, a question's safe answer), and one the click closed
+// gives it back to its opener; a pressed control the click took away leaves it to what stands for it. Anywhere else a
+// ring invites a Return the user never aimed (the next tab's first button after a tab click).
 [[nodiscard]] QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
                                               const QQuickItem* pressed);
 

@@ -90,7 +90,7 @@ Rectangle {
 
     Rectangle {
         objectName: "focus_ring"
-        visible: focus_scope.activeFocus
+        visible: focus_scope.ringed
         anchors.fill: parent
         color: "transparent"
         radius: 6

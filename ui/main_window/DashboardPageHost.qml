@@ -14,6 +14,9 @@ DashboardPage {
 
     // Raised for "Échéances": the root switches to the page as the side bar does.
     signal navigate(int target)
+    // Raised as a card's link opens another page: the keyboard, on the link that goes with the
+    // dashboard, goes to that page's entry of the side bar.
+    signal keyboard_to_entry(int target)
 
     objectName: "dashboard_page"
     page_width: width
@@ -43,11 +46,16 @@ DashboardPage {
     // The card shows this month's budgets: the page opens on this month, not on the one it
     // showed last.
     onOpen_budgets: {
+        page.keyboard_to_entry(Pages.budgets)
         page.mw.current_page = Pages.budgets
         page.mw.current_budget_month()
     }
-    onOpen_scheduled_payments: page.navigate(Pages.scheduled_payments)
+    onOpen_scheduled_payments: {
+        page.keyboard_to_entry(Pages.scheduled_payments)
+        page.navigate(Pages.scheduled_payments)
+    }
     onOpen_transactions: {
+        page.keyboard_to_entry(Pages.transactions)
         page.mw.current_page = Pages.transactions
         page.mw.reload_transactions()
     }

@@ -198,6 +198,7 @@ Window {
             sourceComponent: DashboardPageHost {
                 mw: root.mw
                 onNavigate: (target) => root.switch_page(target)
+                onKeyboard_to_entry: (target) => sidebar.take_keyboard_for(target)
             }
         }
         Loader {

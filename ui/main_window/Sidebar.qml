@@ -45,6 +45,19 @@ Rectangle {
 
     signal navigate(int page)
     signal quit()
+
+    // Gives the keyboard to the entry of `page`, as the press that showed that page came (a
+    // card's link on the dashboard): the link goes with its page, and its page's entry is
+    // where the next Return shows the same page again, not the dashboard.
+    function take_keyboard_for(page: int) {
+        for (let i = 0; i < column.children.length; ++i) {
+            const entry = column.children[i] as SidebarNavItem
+            if (entry && entry.page === page) {
+                entry.take_keyboard()
+                return
+            }
+        }
+    }
     signal show_account_transactions(string account_id)
 
     implicitWidth: 220
@@ -115,6 +128,7 @@ Rectangle {
                 icon_color: Theme.accent
                 text: qsTr("Dashboard")
                 selected: root.current_page === Pages.dashboard
+                page: Pages.dashboard
                 locked: root.locked
                 onClicked: root.navigate(Pages.dashboard)
             }
@@ -127,6 +141,7 @@ Rectangle {
                 icon_color: Theme.teal
                 text: qsTr("Transactions")
                 selected: root.current_page === Pages.transactions
+                page: Pages.transactions
                 locked: root.locked
                 onClicked: root.navigate(Pages.transactions)
             }
@@ -139,6 +154,7 @@ Rectangle {
                 icon_color: Theme.amber
                 text: qsTr("Comptes")
                 selected: root.current_page === Pages.accounts
+                page: Pages.accounts
                 locked: root.locked
                 onClicked: root.navigate(Pages.accounts)
             }
@@ -151,6 +167,7 @@ Rectangle {
                 icon_color: Theme.violet
                 text: qsTr("Budgets")
                 selected: root.current_page === Pages.budgets
+                page: Pages.budgets
                 locked: root.locked
                 onClicked: root.navigate(Pages.budgets)
             }
@@ -163,6 +180,7 @@ Rectangle {
                 icon_color: Theme.rose
                 text: qsTr("Échéances")
                 selected: root.current_page === Pages.scheduled_payments
+                page: Pages.scheduled_payments
                 locked: root.locked
                 onClicked: root.navigate(Pages.scheduled_payments)
             }
@@ -175,6 +193,7 @@ Rectangle {
                 icon_color: Theme.success
                 text: qsTr("Patrimoine")
                 selected: root.current_page === Pages.net_worth
+                page: Pages.net_worth
                 locked: root.locked
                 onClicked: root.navigate(Pages.net_worth)
             }
@@ -187,6 +206,7 @@ Rectangle {
                 icon_color: Theme.violet
                 text: qsTr("Analyse")
                 selected: root.current_page === Pages.analysis
+                page: Pages.analysis
                 locked: root.locked
                 onClicked: root.navigate(Pages.analysis)
             }
@@ -244,6 +264,7 @@ Rectangle {
                 icon_color: Theme.text_muted
                 text: qsTr("Paramètres")
                 selected: root.current_page === Pages.settings
+                page: Pages.settings
                 onClicked: root.navigate(Pages.settings)
             }
 

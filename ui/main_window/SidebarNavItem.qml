@@ -14,11 +14,21 @@ Rectangle {
     property string text: ""
     property bool selected: false
     property bool locked: false
+    // The page it shows.
+    property int page: -1
 
     readonly property bool hovered: pointer.containsMouse
     readonly property bool focused: focus_scope.activeFocus
 
     signal clicked()
+
+    // Takes the keyboard as the press being answered came: ringed after a key, from the next
+    // key on after a click.
+    function take_keyboard() {
+        const reason = KeyActivators.handed_on_reason()
+        focus_scope.forceActiveFocus(reason)
+        focus_scope.ring_waits_for_a_key = reason !== Qt.TabFocusReason
+    }
 
     implicitHeight: 42
     height: 42
@@ -83,7 +93,7 @@ Rectangle {
         onClicked: root.clicked()
     }
 
-    // A click does not move the keyboard focus here.
+    // A click gives it the keyboard (the window's click watcher), its ring drawn from the next key.
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
@@ -93,7 +103,8 @@ Rectangle {
     Loader {
         id: focus_ring
         objectName: "focus_ring"
-        active: focus_scope.activeFocus
+        active: focus_scope.ringed
+        visible: focus_scope.ringed
         x: 1
         y: 1
         width: root.width - 2

@@ -178,7 +178,8 @@ Rectangle {
 
     Loader {
         objectName: "focus_ring"
-        active: focus_scope.activeFocus
+        active: focus_scope.ringed
+        visible: focus_scope.ringed
         x: 3
         y: 3
         width: root.width - 6

@@ -464,10 +464,11 @@ Rectangle {
             root.analysis_awaited = false
             ++root.analyses_answered
             // The preview brought into view scrolls the button that asked for it away: its
-            // keyboard goes on to the import the preview leads to. A click leaves the keyboard
-            // where it was, and the page shows the preview from its top rather than the
-            // import's button at its foot.
-            if (mapping.analysis_button.focused) keyboard_to_import.restart()
+            // keyboard goes on to the import the preview leads to when a key pressed it. A click
+            // leaves the keyboard on the button clicked, and the page shows the preview from its
+            // top rather than the import's button at its foot.
+            if (mapping.analysis_button.focused && KeyActivators.handed_on_reason() === Qt.TabFocusReason)
+                keyboard_to_import.restart()
         }
     }
     Timer {

@@ -84,7 +84,8 @@ Rectangle {
 
     Loader {
         objectName: "focus_ring"
-        active: focus_scope.activeFocus
+        active: focus_scope.ringed
+        visible: focus_scope.ringed
         anchors.fill: parent
         // qmllint disable unqualified
         sourceComponent: Rectangle {

@@ -589,7 +589,8 @@ Item {
         // the listing tells it (its keys, and the entry holding the keyboard); the press it
         // answers takes the keyboard to the listing's keys, whether the host answers once a busy
         // check ends (the start window's) or a turn later without one (the CSV import's read),
-        // and leaves it there when it was there. One that answers no press moves nothing. A
+        // and leaves it there when it was there. One that answers no press leaves the keyboard
+        // where the press put it: on the button clicked, or where it was. A
         // refusal of the name typed is the name field's, and a notice refuses nothing: neither
         // is an alert or told by the listing.
         function test_a_refusal_of_the_file_chosen_is_heard_at_the_listing_data() {
@@ -612,7 +613,7 @@ Item {
                 { tag: "name typed", save: true, answer: name, busy: true, press: "click",
                   alert: false, told: false, keyboard: "file_name_input" },
                 { tag: "notice", answer: notice, busy: true, press: "click",
-                  alert: false, told: false, keyboard: "close_button" },
+                  alert: false, told: false, keyboard: "open_button" },
             ]
         }
 

@@ -445,10 +445,10 @@ Item {
             compare(fixture.escapes, 1)
         }
 
-        // A panel closed gives the keyboard back to the button that opened it: clicked (which
-        // gives a button no focus), also when the panel opens a turn later or its loader takes
-        // it away as it hides, with the button shown again in that turn; pressed from the
-        // keyboard after a click on another button, which opened nothing.
+        // A panel closed gives the keyboard back to the button that opened it: clicked, also when
+        // the panel opens a turn later or its loader takes it away as it hides, with the button
+        // shown again in that turn; pressed from the keyboard after a click on another button,
+        // which opened nothing, and the keyboard taken back to the opener.
         function test_a_closed_panel_gives_the_focus_back_to_its_opener_data() {
             return [
                 { tag: "opened by the click", later: false, hides: false, by: "click" },
@@ -465,8 +465,8 @@ Item {
             const other = focus_target(fixture, "other")
             other.forceActiveFocus(Qt.TabFocusReason)
             if (data.by === "key") {
-                opener.forceActiveFocus(Qt.TabFocusReason)
                 mouseClick(findChild(fixture, "other"))
+                opener.forceActiveFocus(Qt.TabFocusReason)
                 keyClick(Qt.Key_Return)
             } else {
                 mouseClick(findChild(fixture, "opener"))

@@ -78,7 +78,7 @@ Item {
             return [
                 { tag: "button", component: button_component, name: "Enregistrer" },
                 { tag: "button a host names", component: named_button_component, name: "Mois suivant" },
-                { tag: "icon button", component: icon_button_component, name: "Fermer", focused_by_press: true },
+                { tag: "icon button", component: icon_button_component, name: "Fermer" },
                 { tag: "tab button", component: tab_component, name: "Calendrier", role: Accessible.PageTab },
                 { tag: "row edit button", component: edit_component, name: "Modifier Loyer" },
                 { tag: "side bar entry", component: side_bar_component, name: "Comptes",
@@ -104,13 +104,16 @@ Item {
             compare(keys.width, control.width)
             compare(keys.height, control.height)
             verify(keys.width > 0)
-            // A click lands on the control through the cover; only an icon button takes the
-            // keyboard with it.
+            // A click lands on the control through the cover and gives it the keyboard, its ring
+            // drawn from the next key on.
             mouseClick(control)
             compare(spy.count, 1)
-            compare(keys.activeFocus, !!data.focused_by_press)
+            verify(keys.activeFocus, "a click gives the control the keyboard")
+            verify(!keys.ringed, "the ring waits for a key")
             keys.Accessible.pressAction()
             compare(spy.count, 2)
+            // Reached by Tab from elsewhere, it draws its ring.
+            scene.forceActiveFocus()
             keys.forceActiveFocus(Qt.TabFocusReason)
             verify(findChild(control, "focus_ring").item)
         }

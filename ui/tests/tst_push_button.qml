@@ -134,14 +134,14 @@ Item {
             compare(made.spy.count, 0)
         }
 
-        function test_click_does_not_focus_but_tab_shows_the_ring() {
+        function test_a_click_focuses_unringed_and_tab_shows_the_ring() {
             const made = make({})
             const button = made.button
             const ring = findChild(button, "focus_ring")
             mouseClick(button, 10, 10)
             compare(made.spy.count, 1)
-            verify(!button.focused)
-            verify(!ring.active)
+            verify(button.focused, "a click gives the button the keyboard")
+            verify(!ring.active, "its ring waits for a key")
             scene.forceActiveFocus()
             keyClick(Qt.Key_Tab)
             verify(button.focused)

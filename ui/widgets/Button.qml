@@ -39,7 +39,7 @@ Rectangle {
     // Gives the button the keyboard focus, ringed, as Tab does: a question opening on its
     // safe answer.
     function take_focus() {
-        root.ring_waits_for_a_key = false
+        focus_scope.ring_waits_for_a_key = false
         focus_scope.forceActiveFocus(Qt.TabFocusReason)
     }
     // Gives it the keyboard as the press being answered came: ringed after a key; after a click
@@ -47,10 +47,9 @@ Rectangle {
     // from the next key on, as a toolkit control a click focused draws its visual focus.
     function take_focus_as_pressed() {
         const reason = KeyActivators.handed_on_reason()
-        root.ring_waits_for_a_key = reason !== Qt.TabFocusReason
         focus_scope.forceActiveFocus(reason)
+        focus_scope.ring_waits_for_a_key = reason !== Qt.TabFocusReason
     }
-    property bool ring_waits_for_a_key: false
 
     implicitHeight: 34
     implicitWidth: 2 * root.horizontal_padding + content.icon_cell + label.implicitWidth
@@ -142,24 +141,19 @@ Rectangle {
         }
     }
 
-    // A click never gives the button focus: the ring shows only after keyboard navigation.
+    // A click gives the button the keyboard with its ring waiting for the next key.
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"
         enabled: root.enabled
         onActivated: root.clicked()
-        onActiveFocusChanged: {
-            if (focus_scope.activeFocus && KeyActivators.handed_on_reason() === Qt.TabFocusReason)
-                root.ring_waits_for_a_key = false
-        }
-        onKey_pressed: root.ring_waits_for_a_key = false
     }
 
     Loader {
         id: focus_ring
         objectName: "focus_ring"
-        active: focus_scope.activeFocus && !root.ring_waits_for_a_key
-        visible: !root.ring_waits_for_a_key
+        active: focus_scope.ringed
+        visible: focus_scope.ringed
         x: 1
         y: 1
         width: root.width - 2

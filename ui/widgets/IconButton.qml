@@ -63,7 +63,11 @@ Rectangle {
         height: 34
         enabled: root.enabled
         hoverEnabled: true
-        onPressed: focus_scope.forceActiveFocus(Qt.MouseFocusReason)
+        // The keyboard comes with the press, its ring from the next key on.
+        onPressed: {
+            focus_scope.forceActiveFocus(Qt.MouseFocusReason)
+            focus_scope.ring_waits_for_a_key = true
+        }
         onClicked: root.clicked()
     }
 
@@ -79,7 +83,8 @@ Rectangle {
     // and Return presses it, so the user must see that it is the one.
     Loader {
         objectName: "focus_ring"
-        active: focus_scope.activeFocus
+        active: focus_scope.ringed
+        visible: focus_scope.ringed
         x: 1
         y: 1
         width: root.width - 2

@@ -4,8 +4,10 @@ import Quillmoor
 
 // The keyboard side of a clickable control: the item that takes the focus by keyboard
 // navigation, which raises `activated` on Space or Return and passes every other key on to
-// the enclosing items. A plain item takes no press, so it lies over its control without
-// taking the focus from a click: the ring shows only after a key.
+// the enclosing items. A plain item takes no press, so it lies over its control; a click on
+// the control gives it the keyboard (the window's click watcher does, before the control
+// answers), and the ring then waits for the user's next key (`ring_waits_for_a_key`), as a
+// toolkit control a click focused shows its visual focus only from the next key on.
 //
 // It is also the control as assistive technology sees it, since a screen reader follows the
 // item that holds the keyboard: it speaks for `control` with the role, name, description and
@@ -22,6 +24,11 @@ Item {
     // How the window's key handling tells it from the control's other children.
     readonly property bool key_activator: true
 
+    // Set while the keyboard came here by a click: the ring is drawn from the next key on.
+    property bool ring_waits_for_a_key: false
+    // Whether its control draws its focus ring.
+    readonly property bool ringed: root.activeFocus && !root.ring_waits_for_a_key
+
     signal activated()
     // Any key pressed while it holds the keyboard, before it answers or passes it on.
     signal key_pressed()
@@ -29,7 +36,12 @@ Item {
     width: root.control ? root.control.width : 0
     height: root.control ? root.control.height : 0
     activeFocusOnTab: true
+    onActiveFocusChanged: {
+        if (!root.activeFocus || KeyActivators.handed_on_reason() === Qt.TabFocusReason)
+            root.ring_waits_for_a_key = false
+    }
     Keys.onPressed: (event) => {
+        root.ring_waits_for_a_key = false
         root.key_pressed()
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             event.accepted = true

@@ -181,7 +181,8 @@ Rectangle {
 
                     Loader {
                         objectName: "focus_ring"
-                        active: badge_focus.activeFocus
+                        active: badge_focus.ringed
+                        visible: badge_focus.ringed
                         width: badge.width
                         height: 24
                         sourceComponent: Rectangle {

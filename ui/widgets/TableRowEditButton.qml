@@ -75,7 +75,8 @@ Rectangle {
 
     Loader {
         objectName: "focus_ring"
-        active: focus_scope.activeFocus
+        active: focus_scope.ringed
+        visible: focus_scope.ringed
         x: 1
         y: 1
         width: root.width - 2

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "focus_keeper.hpp"
+
 namespace quillmoor::app {
 
 namespace {
@@ -385,7 +387,11 @@ void FocusInView::frame_came() {
     const QRectF place = focus->mapRectToScene(QRectF(0, 0, focus->width(), focus->height()));
     still_frames_ = place == last_place_ ? still_frames_ + 1 : 0;
     last_place_ = place;
-    if (moved_by_another || still_frames_ >= kStillFrames) {
+    // An answer a click brought was shown since (a preview under the button clicked, which
+    // keeps the keyboard): the view shows the answer, not the button, until the focus moves.
+    // After a key the focus is where the user works (the import the preview leads to).
+    if (moved_by_another || still_frames_ >= kStillFrames ||
+        (!keyboard::last_input_was_a_key() && answer_shown_since())) {
         disconnect(frame_);
         return;
     }

@@ -463,7 +463,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease) {
-            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) note(window);
+            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
+                note(window, *static_cast<QMouseEvent*>(event));
+            }
         }
         if (event->type() == QEvent::MouseButtonPress) last_input_was_a_key() = false;
         // What a key opens comes from where the keyboard is.
@@ -501,8 +503,36 @@ private:
     }
 
     // The press's item holds the pointer until the release, which the item answers (a
-    // button's `clicked`) once this filter has seen it: what opens from then on opens from it.
-    static void note(QQuickWindow* window) { note_press(window, control_of(window->mouseGrabberItem())); }
+    // button's `clicked`) once this filter has seen it: what opens from then on opens from it,
+    // and the keyboard is on it before it answers.
+    static void note(QQuickWindow* window, const QMouseEvent& release) {
+        QQuickItem* const grabber = window->mouseGrabberItem();
+        QQuickItem* const control = control_of(grabber);
+        note_press(window, control);
+        give_keyboard_to_pressed(window, grabber, control, release);
+    }
+
+    // A click on one of the program's buttons (a side-bar entry, a tab, a card's link) gives it
+    // the keyboard, its ring waiting for the next key: the next Return presses what the user
+    // pressed last, never the control used before, whose ring would still stand. A field being
+    // typed in keeps its caret (what it holds may be asked about before the press goes on), and
+    // a press outside the surface on top moves nothing.
+    static void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* grabber, QQuickItem* control,
+                                         const QMouseEvent& release) {
+        if (grabber == nullptr || control == nullptr || !control->property("key_activator").toBool()) return;
+        QQuickItem* const button = control->parentItem();
+        if (button == nullptr || (button != grabber && !button->isAncestorOf(grabber))) return;
+        if (!grabber->contains(grabber->mapFromScene(release.scenePosition()))) return;
+        QQuickItem* const focus = window->activeFocusItem();
+        if (focus == control) return;
+        if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return;
+        if (const FormKeys* const top = top_surface(window);
+            top != nullptr && top->parentItem() != nullptr && !top->parentItem()->isAncestorOf(control)) {
+            return;
+        }
+        control->forceActiveFocus(Qt::MouseFocusReason);
+        if (control->hasActiveFocus()) control->setProperty("ring_waits_for_a_key", true);
+    }
 };
 
 }  // namespace

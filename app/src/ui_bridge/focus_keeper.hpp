@@ -39,8 +39,8 @@ QQuickItem* control_in(QQuickItem* item);
 // its row: a surface that takes the focus before the next key or click came from it, whether
 // it opens in the click's own turn or once its controller has answered (an editor filled
 // first, the table reloaded meanwhile), and records it as where the focus came from, so that
-// closing gives the focus back to the control that opened it, though a click gives a button
-// no focus.
+// closing gives the focus back to the control that opened it, even where the click gave that
+// control no focus (a row clicked anywhere stands for its edit button).
 struct Click {
     QPointer<QQuickWindow> window;
     QPointer<QQuickItem> control;

@@ -972,6 +972,21 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     // A key that may end the surface: where the keyboard goes back to is known by now.
     settle_opener();
+    // Return or Space on one of the surface's buttons is the same press as a click on it: a
+    // refusal it leaves standing takes the keyboard to its field, where it is heard, rather than
+    // leave it on a button the refusal may disable.
+    if (const int pressing = key->key();
+        modifiers == Qt::NoModifier &&
+        (pressing == Qt::Key_Return || pressing == Qt::Key_Enter || pressing == Qt::Key_Space) &&
+        !focus->inherits("QQuickTextInput") && !focus->inherits("QQuickTextEdit") &&
+        !focus->inherits("QQuickComboBox")) {
+        bool writes = false;
+        if (isVisible() && presses_action(focus, &writes)) {
+            answer_press();
+            if (writes) refusal_keyboard_later();
+            return false;
+        }
+    }
     switch (key->key()) {
     case Qt::Key_Escape:
         // An open choice list keeps the focus on its box, which closes the list on Escape.

@@ -49,7 +49,7 @@ class FocusKeeper;
 // opened from it closes and leaves the focus to the window (a choice's list closed by a press
 // on the table beside). When the surface itself closes or hides while it holds the focus, the
 // focus goes back where it came from (the editor beneath a question asked over it; the control
-// whose click opened it, though a click gives a button no focus), or else to the surface that
+// whose click opened it, or the button a row's click stands for), or else to the surface that
 // held it then. A control in a table's row (an item above it names the record it shows, as
 // `row_key`) is found again in the row made for the same record when a reload rebuilt its
 // table meanwhile. A surface the window keeps open while the user visits another page comes

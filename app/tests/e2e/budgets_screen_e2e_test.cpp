@@ -200,9 +200,10 @@ TEST_P(BudgetCopyTest, APressAfterTheCopyIsRefusedAtOnceInPlaceOfItsNotice) {
 
 INSTANTIATE_TEST_SUITE_P(FrenchAndGerman, BudgetCopyTest, french_and_german_screens(), looked_at_name);
 
-// With the keyboard on "+ Catégorie" (its panel closed by Escape), the copy's refusal by a
-// second press stands beside the copy and takes nothing from the keyboard: Escape leaves it,
-// and Return on "+ Catégorie" opens the line panel, which takes the refusal away.
+// With the keyboard on "+ Catégorie" (its panel closed by Escape), the copy clicked twice takes
+// the keyboard to the copy, as every click does, and the refusal of the second press stands
+// beside it and takes nothing from it: Escape leaves it, and Return on "+ Catégorie" opens the
+// line panel, which takes the refusal away.
 TEST_F(BudgetsScreenTest, TheCopysRefusalLeavesTheKeyboardWhereItWas) {
     const std::string refused = "Un budget existe déjà pour le mois suivant. Aucune ligne n'a été modifiée.";
     const std::string script =
@@ -213,8 +214,8 @@ TEST_F(BudgetsScreenTest, TheCopysRefusalLeavesTheKeyboardWhereItWas) {
         step({"wait", "budget_month_copying", "false"}) + step({"click", "copy_button"}) +
         step({"wait_item", "budgets_page/action_refusal", "text", refused}) +
         step({"refusal", "copied twice", "budgets_page/month_row", "copy_button"}) + step({"key", "Escape"}) +
-        step({"report_item", "budgets_page/action_refusal", "text"}) +
-        step({"focus", "refused", "add_category_button"}) + step({"key", "Return"}) +
+        step({"report_item", "budgets_page/action_refusal", "text"}) + step({"focus", "refused", "copy_button"}) +
+        step({"tab_to", "add_category_button"}) + step({"key", "Return"}) +
         step({"wait", "budget_line_dialog_open", "true"}) + step({"report", "budgets_status_text"});
     const auto lines = run_script(script);
 

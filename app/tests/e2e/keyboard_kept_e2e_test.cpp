@@ -209,14 +209,16 @@ std::vector<Kept> cases(bool editors_beside) {
              step({"key", "Return"}) + step({"wait", "import_history", "1"}) + step({"wait", "import_busy", "false"}),
          .lands = "choose_button"},
         // A click on another settings tab hides the control the keyboard was on: the keyboard
-        // goes to the tab pressed, never to a control of the new tab the user did not aim at.
+        // goes to the tab pressed, never to a control of the new tab the user did not aim at,
+        // and its ring shows at the next key (Return, which chooses the same tab again).
         {.label = "a settings tab clicked after a user added by Return",
          .before = step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
                    step({"wait_item", "users_section/users_list"}),
          .act = tab_and_return("users_section/users_list/add_button") + step({"wait", "add_person_form_open", "true"}) +
                 step({"type", "add_user_form/name_field", "Orrin"}) + step({"key", "Return"}) +
                 step({"wait", "add_person_form_open", "false"}) + step({"wait", "persons", "2"}) +
-                step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/set_password_button"}),
+                step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/set_password_button"}) +
+                step({"key", "Return"}),
          .lands = "settings_tab_0"},
         // A user's form left open for another page and saved once back: the keyboard goes back
         // to the button that opened it, not to the side bar's entry that brought the page back.

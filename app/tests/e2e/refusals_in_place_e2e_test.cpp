@@ -1640,5 +1640,35 @@ std::vector<Screen> screens() {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RefusalsInPlaceTest, ::testing::ValuesIn(screens()), language_and_screen);
 
+// The rows whose press is a click on one of their form's own buttons, pressed instead by Tab to
+// the button and Return on it: the same press, so the keyboard goes to the first field refused,
+// which tells its refusal, as after the click.
+std::vector<Refusal> pressed_by_return(const std::vector<Refusal>& rows) {
+    std::vector<Refusal> by_return;
+    for (Refusal row : rows) {
+        const std::string click = "click\t" + row.form + "/";
+        if (!row.press.starts_with(click)) continue;
+        const std::size_t end = row.press.find('\n');
+        const std::string button = row.press.substr(6, end - 6);
+        row.press = step({"tab_to", button}) + step({"key", "Return"}) + row.press.substr(end + 1);
+        row.name += " by Return on its button";
+        by_return.push_back(std::move(row));
+    }
+    return by_return;
+}
+
+class RefusalsByReturnTest : public RefusalsInPlaceTest {};
+
+TEST_P(RefusalsByReturnTest, AReturnOnAFormsButtonIsTheSamePressAsAClick) {
+    const std::vector<Refusal> rows = pressed_by_return(refusals());
+    ASSERT_GE(rows.size(), 20U) << "the rows pressed by a form's button were not found";
+    check(rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RefusalsByReturnTest,
+                         ::testing::Values(Screen{"fr", nullptr, 1280, 720, "1", "1280x720"},
+                                           Screen{"de", nullptr, 853, 480, "1.5", "1280x720_scale_1_5"}),
+                         language_and_screen);
+
 }  // namespace
 }  // namespace quillmoor::app

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QtCore/qpointer.h>
+#include <QtQml/qqmlcomponent.h>
+#include <QtQml/qqmlengine.h>
+#include <QtQuick/qquickitem.h>
+#include <QtQuick/qquickwindow.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "case_names.hpp"
+#include "keyboard_rule.hpp"
+#include "ui_module.hpp"
+#include "window_test_support.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+// A scene of three buttons of the program's kind ("used", holding the keyboard ringed as Tab
+// left it, "pressed" and "other"), what `click()` does as the window answers a click on the
+// item named `pressed`, and what the click judge finds: an empty `why` when the ring stands
+// where the click may leave it, else a part of the reason given. Each way the judge answers
+// "no fault" has a scene beside it that must fail, so a judge that never finds a fault fails
+// this table.
+struct Scene {
+    const char* what;
+    const char* pressed;
+    const char* qml;
+    const char* why;
+};
+
+// A surface of the program's kind (its keys a FormKeys) holding a button, shown at first
+// as `shown` says.
+#define SURFACE(shown)                                                                                 \
+    "Rectangle { id: surface; objectName: 'surface'; visible: " shown                                  \
+    "; y: 100; width: 200; height: 80; FormKeys { id: surface_keys; modal: false; take_focus: false }" \
+    " Knob { id: inner; objectName: 'inner' } }"
+
+const Scene kScenes[] = {
+    {"the button pressed holding the keyboard", "pressed", "function click() { pressed.take() }", ""},
+    {"a ring left on the button used before the press on another", "pressed", "function click() {}",
+     "drawn ringed after a click"},
+    {"a ring left where it was after a press on a text", "words",
+     "Text { objectName: 'words'; y: 50; text: 'Solde' } function click() {}", ""},
+    {"a ring left where it was after a press on a disabled button", "pressed",
+     "Component.onCompleted: pressed.enabled = false; function click() {}", ""},
+    {"a ring on a third button after a click", "pressed", "function click() { other.take() }",
+     "drawn ringed after a click"},
+    {"a third button holding the keyboard without its ring", "pressed",
+     "function click() { other.ringed = false; other.take() }", ""},
+    {"a field given the keyboard by the click", "pressed",
+     "TextInput { id: field; objectName: 'field'; y: 50; width: 80; height: 20 }"
+     " function click() { field.forceActiveFocus() }",
+     ""},
+    {"the button pressed taken away by its click, the ring on what stands for it", "pressed",
+     "function click() { pressed.visible = false; other.take() }", ""},
+    {"the button pressed made anew by its click, holding the ring", "again",
+     "Loader { id: slot; objectName: 'slot'; x: 300; sourceComponent: Knob { objectName: 'again' } }"
+     " function click() { slot.active = false; slot.active = true; slot.item.take() }",
+     ""},
+    {"a surface the click opened holding the ring", "pressed",
+     SURFACE("false") " function click() { surface.visible = true; inner.take() }", ""},
+    {"a surface open before the click holding the ring", "pressed", SURFACE("true") " function click() { inner.take() }",
+     "drawn ringed after a click"},
+    {"a surface the click showed for something else holding the ring", "pressed",
+     SURFACE("true") " function click() { surface_keys.shows = 'another record'; inner.take() }", ""},
+    {"a surface the click closed handing the ring on", "pressed",
+     SURFACE("true") " function click() { surface.visible = false; other.take() }", ""},
+};
+
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
+
+QQuickItem* named(QQuickWindow& window, const char* name) {
+    QQuickItem* found = nullptr;
+    testing::for_each_item(window.contentItem(), [&](QQuickItem& item) {
+        if (found == nullptr && item.objectName() == QLatin1String(name)) found = &item;
+    });
+    return found;
+}
+
+class ClickJudgeTest : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(ClickJudgeTest, FindsARingTheClickDidNotLeave) {
+    const Scene& scene = GetParam();
+    testing::WarningGuard guard;
+    QQmlEngine engine;
+    prepare_engine(engine);
+    QQmlComponent component(&engine);
+    const QByteArray source =
+        QByteArray(
+            "import QtQuick\nimport Quillmoor\n"
+            "Window { width: 500; height: 300; visible: true\n"
+            " component Knob: Rectangle { id: knob; width: 80; height: 30; property bool ringed: true;"
+            " function take() { keys.forceActiveFocus(Qt.TabFocusReason) }"
+            " Item { id: keys; objectName: 'keys'; readonly property bool key_activator: true;"
+            " activeFocusOnTab: true; width: knob.width; height: knob.height }"
+            " Item { objectName: 'focus_ring'; width: knob.width; height: knob.height;"
+            " visible: keys.activeFocus && knob.ringed } }\n"
+            " Knob { id: used; objectName: 'used' }\n"
+            " Knob { id: pressed; objectName: 'pressed'; x: 100 }\n"
+            " Knob { id: other; objectName: 'other'; x: 200 }\n"
+            " function start() { used.take() }\n") +
+        scene.qml + "\n}\n";
+    component.setData(source, QUrl(QStringLiteral("qrc:/click_judge_test.qml")));
+    const std::unique_ptr<QObject> object(component.create());
+    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
+    auto* const window = qobject_cast<QQuickWindow*>(object.get());
+    ASSERT_NE(window, nullptr);
+    testing::settle();
+    QMetaObject::invokeMethod(object.get(), "start");
+    testing::settle();
+    ASSERT_NE(window->activeFocusItem(), nullptr);
+    ASSERT_EQ(window->activeFocusItem()->parentItem()->objectName(), QStringLiteral("used"));
+
+    const QPointer<QQuickItem> pressed = named(*window, scene.pressed);
+    ASSERT_FALSE(pressed.isNull()) << scene.pressed;
+    const testing::BeforeClick before = testing::before_click(*window, pressed.data());
+    QMetaObject::invokeMethod(object.get(), "click");
+    testing::settle();
+
+    const QString why = testing::ring_astray_after_click(*window, before, pressed.data());
+    if (std::string(scene.why).empty()) {
+        EXPECT_TRUE(why.isEmpty()) << why.toStdString();
+    } else {
+        EXPECT_TRUE(why.contains(QString::fromUtf8(scene.why))) << "found: " << why.toStdString();
+    }
+    window->close();
+    testing::settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ClickJudgeTest, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return testing::case_name(info.param.what); });
+
+}  // namespace
+}  // namespace quillmoor::app
