@@ -111,8 +111,9 @@ TEST_P(PressKeepsKeyboardTest, EveryEntryLinkAndTabPressedHoldsTheKeyboard) {
         const std::string first = "settings_tab_0";
         const std::string name = "settings_tab_" + std::to_string(tab);
         const std::string label = "click " + name;
-        script += step({"click", first}) + step({"key", "Return"}) + step({"keyboard_on", "Return on " + first, first}) +
-                  step({"click", name}) + step({"wait_item", name, "selected", "true"}) + step({"focus", label, name});
+        script += step({"click", first}) + step({"key", "Return"}) +
+                  step({"keyboard_on", "Return on " + first, first}) + step({"click", name}) +
+                  step({"wait_item", name, "selected", "true"}) + step({"focus", label, name});
         expected.insert(label);
     }
 
