@@ -73,10 +73,11 @@ check_toolkit_buttons() {
 #   list (`a value of TransactionRefusedFields`) and, where it must, a value by its name.
 # A comment on one line numbering values from their none, the same form in QML and in the C++.
 numbered_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_])0 (none|closed)([^0-9A-Za-z_][^,]*)?, [1-9][0-9]* [A-Za-z(]'
-# The same fault from any value: a comment pairing numbers with words (`1 income, 0 expense`,
-# `0 posted, 1 planned`). A size, a gap or a count (`8 px above, 20 below`, `5 apart`) names no
-# value, and passes.
-paired_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_.-])[0-9] [a-z][^,]*, [0-9] [a-z(]'
+# The same fault from any value: a comment pairing two numbers or more with words, however
+# written (`1 income, 0 expense`, `1 = income / 0 = expense`, `0: posted; 1: planned`,
+# `0 "fr", 1 "en"`, `0 General, 1 Users`). A size, a gap or a count (`8 px above, 20 below`,
+# `5 apart`) names no value, and passes, as does an amount written out (`"1 234,56"`).
+paired_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_.,-])[0-9]+ ?[=:]? ?["`(]?[A-Za-z][^,/;]*[,/;] ?[0-9]+ ?[=:]? ?["`(]?[A-Za-z(]'
 counted_words='[0-9] (px|apart|more|above|below|pixels|per|lines?|rows?|digits?|decimals?|days?|months?|years?|times|%)([^a-z]|$)'
 # The lines of the files (NUL-separated on standard input) whose comment pairs numbers with words.
 paired_comments() {
