@@ -141,11 +141,11 @@ int main(int argc, char** argv) {
                  ++guard) {
                 window.previous_budget_month();
             }
-            wait_until([&] { return !app::controllers::budgets_controller::view(window).loading(); });
+            wait_until([&] { return !app::controllers::budgets_controller::view(window).busy(); });
             for (int run = 0; run < kRuns; ++run) {
                 const auto start = Clock::now();
                 window.load_budget_month();
-                wait_until([&] { return !app::controllers::budgets_controller::view(window).loading(); });
+                wait_until([&] { return !app::controllers::budgets_controller::view(window).busy(); });
                 applied.push_back(ms_since(start));
                 must(window.get_budget_lines() && window.get_budget_lines()->count() == 22, "rows shown");
             }

@@ -269,23 +269,14 @@ void BM_PageEnteredToResults(benchmark::State& state) {
                                                        app::controllers::statistics_analysis::service_analysis(), today)
             .register_callbacks();
         const auto page = app::controllers::statistics_controller::view(window);
-        const QString pending = QStringLiteral("pending");
         const auto busy = [&] {
-            const QString updating = QStringLiteral("Actualisation…");
-            for (const QString& text : {window.get_statistics_history_status_text(), page.trend_message(false),
-                                        page.trend_message(true), page.expense_breakdown_note()}) {
-                if (text == pending || text == updating) return true;
-            }
-            return page.cash_loading();
+            return window.get_statistics_history_busy() || page.trend_busy(false) || page.trend_busy(true) ||
+                   page.breakdowns_busy() || page.cash_busy();
         };
         // The longest the UI thread spent on one turn of its loop (the results applied).
         double longest_turn_ms = 0;
         for (auto _ : state) {
-            window.set_statistics_history_status_text(pending);
-            page.set_trend_message(false, pending);
-            page.set_trend_message(true, pending);
-            page.set_expense_breakdown_note(pending);
-            page.set_cash_loading(true);
+            page.set_cash_busy(true);
             window.load_statistics(true);
             while (busy()) {
                 const auto start = std::chrono::steady_clock::now();

@@ -7,7 +7,7 @@
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
 #        lint-qml.sh --numbered-values [folder]  (the named-values check alone)
 #        lint-qml.sh --numbered-cpp-values [folder]  (the named-values check of the C++ alone)
-#        lint-qml.sh --loading-words [folder]  (the one loading word check alone)
+#        lint-qml.sh --loading-words [folder] [C++ folder]  (the one loading word check alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -73,10 +73,11 @@ check_toolkit_buttons() {
 #   list (`a value of TransactionRefusedFields`) and, where it must, a value by its name.
 # A comment on one line numbering values from their none, the same form in QML and in the C++.
 numbered_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_])0 (none|closed)([^0-9A-Za-z_][^,]*)?, [1-9][0-9]* [A-Za-z(]'
-# The same fault from any value: a comment pairing numbers with words (`1 income, 0 expense`,
-# `0 posted, 1 planned`). A size, a gap or a count (`8 px above, 20 below`, `5 apart`) names no
-# value, and passes.
-paired_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_.-])[0-9] [a-z][^,]*, [0-9] [a-z(]'
+# The same fault from any value: a comment pairing two numbers or more with words, however
+# written (`1 income, 0 expense`, `1 = income / 0 = expense`, `0: posted; 1: planned`,
+# `0 "fr", 1 "en"`, `0 General, 1 Users`). A size, a gap or a count (`8 px above, 20 below`,
+# `5 apart`) names no value, and passes, as does an amount written out (`"1 234,56"`).
+paired_comment='(//|/\*|^[[:space:]]*\*).*(^|[^0-9A-Za-z_.,-])[0-9]+ ?[=:]? ?["`(]?[A-Za-z][^,/;]*[,/;] ?[0-9]+ ?[=:]? ?["`(]?[A-Za-z(]'
 counted_words='[0-9] (px|apart|more|above|below|pixels|per|lines?|rows?|digits?|decimals?|days?|months?|years?|times|%)([^a-z]|$)'
 # The lines of the files (NUL-separated on standard input) whose comment pairs numbers with words.
 paired_comments() {
@@ -171,18 +172,26 @@ check_numbered_cpp_values() {
 # and widgets/loading.js, and fails if there is one: every screen says the one word of
 # loading.js (`Loading.word`, `Loading.value_or_word`, `LoadingNote`), so that two screens never
 # word the same wait apart.
+# The C++ ($2, the program's own code) writes no such word into the window either, in any of
+# its language tables (`.fr = "Actualisation…"`, `QStringLiteral("Calcul…")`): it raises the
+# part's `…_busy` flag and the screen says the word. A comment may quote the word.
 check_loading_words() {
-  local folder=$1 file found="" hits
+  local folder=$1 cpp_folder=${2:-} file found="" hits
   while IFS= read -r -d '' file; do
     [[ ${file#"$folder"/} == widgets/loading.js ]] && continue
     hits=$(grep -nHE 'qs(Tr|Translate)\(([^()"]*"[^"]*",[[:space:]]*)?"(Chargement|Actualisation|Calcul)[^"]*…"' "$file" || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
   done < <(files_outside_tests "$folder" '*.qml' '*.js')
-  refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote)'
+  if [[ -n "$cpp_folder" ]]; then
+    hits=$(files_outside_tests "$cpp_folder" '*.cpp' '*.hpp' |
+           xargs -0 -r grep -nHE '^([^/"]|/[^/*]|"[^"]*")*"(Chargement|Actualisation|Calcul)[^"]*…"' || true)
+    [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
+  fi
+  refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote; in the C++, the part'"'"'s _busy flag)'
 }
 
 if [[ "${1:-}" == "--loading-words" ]]; then
-  check_loading_words "${2:-$root/ui}"
+  check_loading_words "${2:-$root/ui}" "${3:-$root/app/src}"
   echo "lint-qml: one loading word"
   exit 0
 fi
@@ -216,7 +225,7 @@ check_colour_literals "$root/ui"
 check_toolkit_buttons "$root/ui"
 check_numbered_values "$root/ui"
 check_numbered_cpp_values "$root/app/src"
-check_loading_words "$root/ui"
+check_loading_words "$root/ui" "$root/app/src"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

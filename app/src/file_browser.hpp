@@ -26,8 +26,9 @@ namespace quillmoor::app::file_browser {
 // FileEntryKinds).
 enum class EntryKind : std::uint32_t { QUILLMOOR_FILE_ENTRY_KINDS(QUILLMOOR_ENUMERATOR) };
 
-// Which files a listing shows (folders always): 0 "db" and "sqlite", 1 "sqlite" and
-// "qmbackup", 2 and above "csv"; extensions compared without regard to ASCII case.
+// Which files a listing shows (folders always): `data_file_mode` "db" and "sqlite",
+// `backup_mode` "sqlite" and "qmbackup", `csv_mode` (and above) "csv"; extensions compared
+// without regard to ASCII case.
 using ChooserMode = std::uint8_t;
 inline constexpr ChooserMode data_file_mode = 0;
 inline constexpr ChooserMode backup_mode = 1;

@@ -238,7 +238,7 @@ TEST_F(BackupControllerTest, OpeningTheChooserProposesANameAndListsTheDataFolder
     EXPECT_TRUE(proposed.starts_with("quillmoor-20") && proposed.ends_with(".qmbackup")) << proposed;
     EXPECT_EQ(proposed.size(), std::string("quillmoor-2025-03-05-140731.qmbackup").size());
     EXPECT_TRUE(window().get_backup_busy());
-    EXPECT_EQ(progress(), texts::loading_folder_text);
+    EXPECT_EQ(progress(), "");
 
     runner().run_until_idle();
     EXPECT_FALSE(window().get_backup_busy());

@@ -394,7 +394,7 @@ TEST_F(BudgetsControllerTest, OnlyTheNewestMonthLoadIsShownAndAFailedOneKeepsIts
     runner().run_until_idle();
     EXPECT_EQ(shown_rows().size(), 1u);
     EXPECT_EQ(window().get_budget_month_label().toStdString(), "Mars 2025");
-    EXPECT_FALSE(page().loading());
+    EXPECT_FALSE(page().busy());
 
     // A month that cannot be read leaves March's rows under March's title.
     window().next_budget_month();

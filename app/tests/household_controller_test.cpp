@@ -167,6 +167,41 @@ TEST_F(HouseholdControllerTest, ANamesRefusalIsKeptUntilTheNameIsMended) {
     EXPECT_EQ(stored_names(), std::vector<std::string>{"Ann"});
 }
 
+// A held refusal is told by its field and its kind, never by its words: a name read alike the
+// one refused stays taken, a name of the right length mends a length refusal, and a refusal
+// under no name field is not one that a name typed mends.
+TEST(HouseholdNameMended, GoesByTheFieldAndKindOfTheRefusal) {
+    using Field = texts::PersonsRefusedField;
+    using Kind = ApplicationError::Kind;
+    const auto held = [](Field field, controllers::common::ErrorKind kind) {
+        controllers::common::HeldText text;
+        text.field = static_cast<int>(field);
+        text.kind = kind;
+        text.refusal = true;
+        return text;
+    };
+    const auto taken = held(Field::name, Kind::PersonNameTaken);
+    const auto length = held(Field::name, domain::DomainError::Kind::InvalidPersonName);
+    struct Case {
+        const char* name;
+        controllers::common::HeldText held;
+        std::string typed;
+        bool mended;
+    };
+    const Case cases[] = {
+        {"taken, read alike", taken, "A NN", false},
+        {"taken, of the right length and read alike", taken, "ann", false},
+        {"taken, another name", taken, "Anne", true},
+        {"too long, still", length, std::string(101, 'n'), false},
+        {"too long, mended", length, "Bea", true},
+        {"a deletion's refusal", held(Field::none, Kind::PersonNameTaken), "Bea", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(texts::name_mended(c.held, "Ann", c.typed), c.mended);
+    }
+}
+
 // A name typed in the form, closed without adding, is not there when the form opens again:
 // new typing would be appended to it.
 TEST_F(HouseholdControllerTest, TheAddFormOpensAgainEmpty) {

@@ -359,7 +359,7 @@ TEST_F(NetWorthControllerTest, OnlyTheNewestValueHistoryFillsAnOpenView) {
     EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
     settle();
     EXPECT_EQ(window().get_asset_history_last_value(), QString::fromStdString(format::format_money(5000, "EUR", 0)));
-    EXPECT_FALSE(page().history_loading());
+    EXPECT_FALSE(page().history_busy());
     // Closed before its result: nothing is filled.
     window().open_asset_history(QString::fromStdString(house.id().to_string()));
     window().set_asset_history_open(false);

@@ -32,7 +32,7 @@ TEST_F(NetWorthControllerTest, TheLoadShowsTheFiguresListsAndOwners) {
     stored_asset("Maison", domain::AssetKind::RealEstate, 25000000);
     stored_asset("Fonds", domain::AssetKind::FinancialAsset, 100000);
     load();
-    EXPECT_FALSE(page().page_loading());
+    EXPECT_FALSE(page().page_busy());
     EXPECT_EQ(status(), "");
     EXPECT_EQ(asset_names(), (std::vector<std::string>{"Fonds", "Maison"}));
     const RecordListModel* summaries = page().summaries();
@@ -181,7 +181,7 @@ TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
     window().load_net_worth();
     window().load_net_worth();
     EXPECT_EQ(runner().jobs().size(), 1U);
-    EXPECT_TRUE(page().page_loading());
+    EXPECT_TRUE(page().page_busy());
     runner().jobs().run_next();
     stored_asset("Maison", domain::AssetKind::RealEstate, 100);
     runner().ui().run_all();
@@ -190,7 +190,7 @@ TEST_F(NetWorthControllerTest, ALoadAskedForWhileOneRunsRunsOnceAfterIt) {
     EXPECT_EQ(runner().jobs().size(), 1U);
     settle();
     EXPECT_EQ(asset_names(), std::vector<std::string>{"Maison"});
-    EXPECT_FALSE(page().page_loading());
+    EXPECT_FALSE(page().page_busy());
 }
 
 // The update of a debt's outstanding amount: its refusal stands under the date or the

@@ -819,10 +819,11 @@ TEST_F(RecurringControllerTest, OnlyTheNewestLoadIsShownWhicheverArrivesFirst) {
     }
 }
 
-// Until the forecast answers for the account and horizon chosen, its figures and rows stand
-// for nothing: no zero before the first answer, none of another account's meanwhile. The
-// same choice computed again keeps its last answer while the new one comes.
-TEST_F(RecurringControllerTest, TheForecastShowsNoFigureUntilItsAnswerComes) {
+// Until the forecast answers for the account and horizon chosen, its rows stand for nothing:
+// no zero before the first answer, none of another account's meanwhile. Its last figures stay
+// while the new ones come, under the one loading word the panel says while busy, never a dash
+// that reads as no value; the same choice computed again keeps its rows too.
+TEST_F(RecurringControllerTest, UntilTheForecastAnswersItsRowsStandForNothingAndItsFiguresStay) {
     rule("Loyer", "2026-01-05");
     rule("Salaire", "2026-01-25", 300000);
     const auto figures = [&] {
@@ -859,7 +860,7 @@ TEST_F(RecurringControllerTest, TheForecastShowsNoFigureUntilItsAnswerComes) {
         const int rows_before = rows();
         window().refresh_forecast(c.account, c.horizon);
         ASSERT_TRUE(window().get_forecast_busy());
-        EXPECT_EQ(figures(), c.kept ? before : none);
+        EXPECT_EQ(figures(), before);
         EXPECT_EQ(rows(), c.kept ? rows_before : 0);
         runner().run_until_idle();
         EXPECT_FALSE(window().get_forecast_busy());

@@ -65,19 +65,19 @@ TEST_F(StatisticsAnalysisControllerTest, ARowThatIsNoCurrencySaysDataIsUnavailab
     for (const QString& refused : {QString(), QStringLiteral("EURO")}) {
         choose({"EUR"}, 0);
         window().refresh_statistics_analysis();
-        EXPECT_TRUE(view(window()).cash_loading());
+        EXPECT_TRUE(view(window()).cash_busy());
         window().set_statistics_cash_opening_text("100,00 €");
         view(window()).set_cash_partial(true);
         choose({refused}, 0);
         window().refresh_statistics_analysis();
         // Not busy, and no figure of another currency beside the notice.
-        EXPECT_FALSE(view(window()).cash_loading());
+        EXPECT_FALSE(view(window()).cash_busy());
         EXPECT_EQ(window().get_statistics_analysis_status_text(), "Données indisponibles.");
         EXPECT_EQ(window().get_statistics_cash_opening_text(), QString());
         EXPECT_FALSE(view(window()).cash_partial());
         runner().run_until_idle();
         EXPECT_TRUE(shown_.empty()) << "the earlier currency's result is not shown";
-        EXPECT_FALSE(view(window()).cash_loading());
+        EXPECT_FALSE(view(window()).cash_busy());
     }
 }
 
@@ -99,12 +99,12 @@ TEST_F(StatisticsAnalysisControllerTest, OfThreeRequestsFinishingInAnyOrderOnlyT
             // Busy until the newest request's result is in.
             const bool newest_in = std::find(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(finished) + 1,
                                              2u) != order.begin() + static_cast<std::ptrdiff_t>(finished) + 1;
-            EXPECT_EQ(view(window()).cash_loading(), !newest_in);
+            EXPECT_EQ(view(window()).cash_busy(), !newest_in);
         }
         // The fake load numbers its results in the order the jobs ran.
         const int newest_ran = static_cast<int>(std::find(order.begin(), order.end(), 2u) - order.begin()) + 1;
         EXPECT_EQ(shown_, std::vector<int>{newest_ran});
-        EXPECT_FALSE(view(window()).cash_loading());
+        EXPECT_FALSE(view(window()).cash_busy());
     }
 }
 
@@ -116,11 +116,11 @@ TEST_F(StatisticsAnalysisControllerTest, OnlyTheNewestRequestIsShown) {
     ASSERT_TRUE(runner().jobs().run_last());
     ASSERT_TRUE(runner().ui().run_next());
     EXPECT_EQ(shown_, std::vector<int>{1});
-    EXPECT_FALSE(view(window()).cash_loading());
-    view(window()).set_cash_loading(true);
+    EXPECT_FALSE(view(window()).cash_busy());
+    view(window()).set_cash_busy(true);
     runner().run_until_idle();
     EXPECT_EQ(shown_, std::vector<int>{1});
-    EXPECT_TRUE(view(window()).cash_loading());
+    EXPECT_TRUE(view(window()).cash_busy());
 }
 
 TEST_F(StatisticsAnalysisControllerTest, ARefreshAfterTheWindowClosedDoesNothing) {

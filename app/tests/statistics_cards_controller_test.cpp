@@ -124,6 +124,7 @@ TEST_F(StatisticsCardsTest, OnlyTheNewestBreakdownIsShownWhateverOrderTheResults
         view(window()).breakdown_period_chosen();
     };
     const auto shows_newest = [this] {
+        EXPECT_FALSE(view(window()).breakdowns_busy());
         EXPECT_EQ(view(window()).expense_breakdown_note(), "Aucune dépense sur cette période.");
         EXPECT_TRUE(rows_of<StatisticsMortgageData>(view(window()).expense_breakdown_rows()).empty());
     };
@@ -145,7 +146,7 @@ TEST_F(StatisticsCardsTest, OnlyTheNewestBreakdownIsShownWhateverOrderTheResults
         request(2);
         ASSERT_TRUE(runner().jobs().run_next());
         request(6);
-        EXPECT_EQ(view(window()).expense_breakdown_note(), "Actualisation…");
+        EXPECT_TRUE(view(window()).breakdowns_busy());
         ASSERT_TRUE(runner().jobs().run_next());
         ASSERT_EQ(runner().ui().size(), 2u);
         ASSERT_TRUE(newest_result_first ? runner().ui().run_last() : runner().ui().run_next());

@@ -25,7 +25,6 @@ std::vector<T> rows_of(const RecordListModel* model) {
 
 const domain::CalendarDate today = *domain::CalendarDate::from_ymd(2026, 12, 26);
 const QString unavailable = QStringLiteral("Données indisponibles.");
-const QString updating = QStringLiteral("Actualisation…");
 
 class StatisticsControllerTest : public testing::ControllerTest {
 protected:
@@ -70,6 +69,11 @@ protected:
                 window().get_statistics_history_status_text(), view(window()).expense_breakdown_note(),
                 view(window()).income_breakdown_note()};
     }
+    // Whether the expense trend, income trend, history and breakdown cards wait for their answer.
+    std::vector<bool> busy() {
+        return {view(window()).trend_busy(false), view(window()).trend_busy(true),
+                window().get_statistics_history_busy(), view(window()).breakdowns_busy()};
+    }
     void load_and_finish(bool force = true) {
         window().load_statistics(force);
         runner().run_until_idle();
@@ -100,8 +104,11 @@ TEST_F(StatisticsControllerTest, AHouseholdWithoutAccountsGetsItsChoicesAndSaysD
 }
 
 TEST_F(StatisticsControllerTest, ALoadFailureShowsUnavailableEverywhere) {
-    load_and_finish();  // no household in the file
+    window().load_statistics(true);  // no household in the file
+    EXPECT_EQ(busy(), std::vector<bool>(4, true));
+    runner().run_until_idle();
     EXPECT_EQ(statuses(), std::vector<QString>(5, unavailable));
+    EXPECT_EQ(busy(), std::vector<bool>(4, false));
 }
 
 TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
@@ -118,8 +125,9 @@ TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
     // The main currency leads the choice.
     EXPECT_EQ(rows_of<QString>(view(window()).currencies()), (std::vector<QString>{"EUR", "CHF"}));
     EXPECT_EQ(view(window()).currency_index(), 0);
-    EXPECT_EQ(statuses(), std::vector<QString>(5, updating));
+    EXPECT_EQ(busy(), std::vector<bool>(4, true));
     runner().run_until_idle();
+    EXPECT_EQ(busy(), std::vector<bool>(4, false));
     EXPECT_EQ(statuses(), std::vector<QString>(5, QString()));
     // Three months: October and November lose, December gains.
     EXPECT_EQ(view(window()).history_bars()->count(), 2);
@@ -163,13 +171,15 @@ TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {
     EXPECT_EQ(view(window()).expense_breakdown_note(), "kept");
     runner().run_until_idle();
 
-    // A request that cannot start replaces the "Actualisation…" of the one it outdates.
+    // A request that cannot start ends the wait of the one it outdates.
     window().load_statistics_history();
-    EXPECT_EQ(window().get_statistics_history_status_text(), "Updating…");
+    EXPECT_TRUE(window().get_statistics_history_busy());
     view(window()).set_currency_index(5);
     window().load_statistics_history();
+    EXPECT_FALSE(window().get_statistics_history_busy());
     EXPECT_EQ(window().get_statistics_history_status_text(), "Data unavailable.");
     runner().run_until_idle();
+    EXPECT_FALSE(window().get_statistics_history_busy());
     EXPECT_EQ(window().get_statistics_history_status_text(), "Data unavailable.");
 }
 
@@ -190,12 +200,14 @@ TEST_F(StatisticsControllerTest, ANewCategoryChoiceRebuildsItsSubcategories) {
     EXPECT_EQ(rows_of<QString>(view(window()).trend_subcategories(false)),
               (std::vector<QString>{"Toutes les sous-catégories", "Cuisine", "Jardin"}));
     EXPECT_EQ(view(window()).trend_subcategory_index(false), 0);
-    EXPECT_EQ(view(window()).trend_message(false), updating);
+    EXPECT_TRUE(view(window()).trend_busy(false));
     runner().run_until_idle();
+    EXPECT_FALSE(view(window()).trend_busy(false));
     EXPECT_EQ(view(window()).trend_message(false), "Aucune dépense sur cette période.");
-    // A category beyond the list leaves the card saying so, not "Actualisation…".
+    // A category beyond the list leaves the card saying so, not waiting.
     view(window()).set_trend_category_index(false, 7);
     view(window()).trend_category_chosen(false);
+    EXPECT_FALSE(view(window()).trend_busy(false));
     EXPECT_EQ(view(window()).trend_message(false), unavailable);
     EXPECT_TRUE(runner().jobs().empty());
 }
@@ -381,8 +393,9 @@ TEST_F(StatisticsAnalysisServiceTest, ALanguageChangeWritesThePageAgainFromWhatI
 
     window().load_statistics_history();
     window().set_language_index(4);
-    EXPECT_EQ(window().get_statistics_history_status_text(), "Aktualisierung…");
+    EXPECT_TRUE(window().get_statistics_history_busy()) << "the card waits on, in the new language";
     runner().run_until_idle();
+    EXPECT_FALSE(window().get_statistics_history_busy());
     EXPECT_EQ(window().get_statistics_history_status_text(), "Keine Buchungen in diesem Zeitraum.");
 }
 
@@ -398,7 +411,7 @@ TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusal
     EXPECT_EQ(window().get_statistics_analysis_status_text(), QString());
     EXPECT_EQ(view(window()).cash_markers()->count(), 3);
     EXPECT_EQ(view(window()).cash_line()->count(), 1);
-    EXPECT_FALSE(view(window()).cash_loading());
+    EXPECT_FALSE(view(window()).cash_busy());
     const QString closing = window().get_statistics_cash_closing_text();
     EXPECT_TRUE(closing.contains("850,00")) << closing.toStdString();
 
@@ -418,7 +431,7 @@ TEST_F(StatisticsAnalysisServiceTest, TheBalanceOfTheChosenAccountsAndItsRefusal
     EXPECT_EQ(rows_of<QString>(window().get_statistics_analysis_accounts()), std::vector<QString>{"Tous les comptes"});
     EXPECT_EQ(view(window()).cash_markers()->count(), 0);
     EXPECT_EQ(view(window()).cash_value_axis()->count(), axis_labels);
-    EXPECT_FALSE(view(window()).cash_loading());
+    EXPECT_FALSE(view(window()).cash_busy());
 }
 
 // The card keeps its account by id when the list changes around it, and says nothing it

@@ -661,6 +661,57 @@ TEST_F(SaveTransactionTest, ARefusalOfTheSplitLinesNamesTheLines) {
     EXPECT_EQ(count("transactions"), "0");
 }
 
+// A refusal of the split goes once the lines are mended, whoever refused them (the form's own
+// check or the ledger's), and stays while a line still has what was refused: told by the field
+// and the kind of the refusal, in any language it is shown in.
+TEST_F(SaveTransactionTest, ARefusalOfTheSplitGoesOnceItsLinesAreMended) {
+    struct Case {
+        const char* name;
+        std::vector<SplitLine> refused;
+        std::vector<SplitLine> still_wrong;
+        std::vector<SplitLine> mended;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"lines over the amount", {{"10", 1}, {"4", 2}}, {{"10", 1}, {"3", 2}}, {{"10", 1}, {"2,34", 2}}},
+        {"a line without its category", {{"10", 1}, {"2,34", 0}}, {{"10", 1}, {"2,34", 0}}, {{"10", 1}, {"2,34", 2}}},
+        {"three lines on one category", {{"4", 1}, {"4", 1}, {"4,34", 1}}, {{"4", 1}, {"8,34", 1}},
+         {{"4", 1}, {"8,34", 2}}},
+        {"a negative line", {{"20,00", 1}, {"-7,66", 2}}, {{"20,00", 1}, {"-7", 2}}, {{"6", 1}, {"6,34", 2}}},
+    };
+    // clang-format on
+    // The lines typed as a user does: the last removed, each other one changed in place.
+    const auto type_lines = [this](const std::vector<SplitLine>& lines) {
+        while (static_cast<std::size_t>(page().split_line_rows()->count()) > lines.size()) {
+            page().split_line_removed(page().split_line_rows()->count() - 1);
+        }
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            page().split_line_changed(static_cast<int>(i), lines[i].category, lines[i].amount);
+        }
+    };
+    for (const DataLanguage language : {DataLanguage::French, DataLanguage::German}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string{c.name} + " " + std::to_string(static_cast<int>(language)));
+            window().set_language_index(static_cast<int>(language));
+            open_new();
+            page().split_total_typed(QString::fromStdString(Editor{}.amount));
+            set_lines(c.refused);
+            save(Editor{});
+            runner().run_until_idle();
+            const std::string refusal = status();
+            ASSERT_NE(refusal, "");
+            ASSERT_EQ(window().get_transactions_refused_field(), static_cast<int>(texts::RefusedField::splits));
+            type_lines(c.still_wrong);
+            EXPECT_EQ(status(), refusal) << "the lines still have what was refused";
+            type_lines(c.mended);
+            EXPECT_EQ(status(), "");
+            EXPECT_EQ(window().get_editor_mode(), 1);
+        }
+    }
+    window().set_language_index(static_cast<int>(DataLanguage::French));
+    EXPECT_EQ(count("transactions"), "0");
+}
+
 TEST_F(SaveTransactionTest, TheSameOpeningIsStoredOnceAndOneSaveRunsAtATime) {
     save(Editor{});
     save(Editor{});

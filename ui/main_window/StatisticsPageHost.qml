@@ -41,6 +41,7 @@ StatisticsPage {
     history_current_period: page.mw.statistics_history_current_period
     history_month_labels: page.mw.statistics_history_series_b
     history_message: page.mw.statistics_history_status_text
+    history_busy: page.mw.statistics_history_busy
     history_note_visible: page.mw.statistics_history_flag
     history_value_ticks: page.mw.statistics_history_series_c
     history_zero_y: page.mw.statistics_history_extent
@@ -49,7 +50,7 @@ StatisticsPage {
     cash_line: page.mw.statistics_analysis_series_b
     cash_change_text: page.mw.statistics_cash_change_text
     cash_closing_text: page.mw.statistics_cash_closing_text
-    cash_loading: page.mw.statistics_analysis_busy
+    cash_busy: page.mw.statistics_analysis_busy
     cash_status_text: page.mw.statistics_analysis_status_text
     cash_partial: page.mw.statistics_cash_flag
     cash_opened_text: page.mw.statistics_cash_opened_text
@@ -62,6 +63,7 @@ StatisticsPage {
     expense_breakdown_rows: page.mw.statistics_mortgage_rows_a
     income_breakdown_rows: page.mw.statistics_mortgage_rows_b
     income_breakdown_message: page.mw.statistics_mortgage_text_b
+    breakdown_busy: page.mw.statistics_mortgage_busy
     breakdown_total_text: page.mw.statistics_mortgage_text_c
     breakdown_flag: page.mw.statistics_mortgage_flag_a
     partial_history: page.mw.statistics_mortgage_flag_b
@@ -71,6 +73,7 @@ StatisticsPage {
     expense_trend_period_labels: page.mw.statistics_breakdown_a_values
     expense_trend_line: page.mw.statistics_breakdown_a_bars
     expense_trend_message: page.mw.statistics_breakdown_a_status_text
+    expense_trend_busy: page.mw.statistics_breakdown_a_busy
     expense_trend_note_shown: page.mw.statistics_breakdown_a_flag
     expense_trend_bars: page.mw.statistics_breakdown_a_ticks
     expense_trend_subcategories: page.mw.statistics_choices_c
@@ -82,6 +85,7 @@ StatisticsPage {
     income_trend_period_labels: page.mw.statistics_breakdown_b_values
     income_trend_line: page.mw.statistics_breakdown_b_bars
     income_trend_message: page.mw.statistics_breakdown_b_status_text
+    income_trend_busy: page.mw.statistics_breakdown_b_busy
     income_trend_note_shown: page.mw.statistics_breakdown_b_flag
     income_trend_bars: page.mw.statistics_breakdown_b_ticks
     income_trend_subcategories: page.mw.statistics_choices_e

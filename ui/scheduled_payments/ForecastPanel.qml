@@ -21,6 +21,9 @@ Item {
     property bool busy: false
     // The page's lists are being loaded: the forecast is computed once they are.
     property bool page_loading: false
+    // The answer is coming: the figures and the empty table say the one loading word, not a
+    // dash or "no flow" that would read as the answer.
+    readonly property bool answer_coming: root.busy || root.page_loading
     property string current_text: "—"
     property string inflows_text: "—"
     property string outflows_text: "—"
@@ -182,7 +185,8 @@ Item {
             icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg"
             title: modelData.title
             caption: modelData.caption
-            value: [root.current_text, root.inflows_text, root.outflows_text, root.projected_text][index]
+            value: Loading.value_or_word(root.answer_coming, [root.current_text, root.inflows_text, root.outflows_text,
+                                                              root.projected_text][index], UiLanguage.index)
         }
         // qmllint enable unqualified
     }
@@ -232,8 +236,7 @@ Item {
             y: (list.headerItem ? list.headerItem.height : 38) + 14
             width: parent.width - 32
             // Until the answer comes, the table says it is coming, not that nothing will.
-            text: Loading.value_or_word(root.busy || root.page_loading, qsTr("Aucun flux futur sur cette période."),
-                                        UiLanguage.index)
+            text: Loading.value_or_word(root.answer_coming, qsTr("Aucun flux futur sur cette période."), UiLanguage.index)
             color: Theme.text_muted
             font.pixelSize: 13
             wrapMode: Text.Wrap

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/loading.js" as Loading
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Backups tab: the automatic backup's state, a manual backup, and the restore of a
@@ -324,7 +325,9 @@ Item {
                 visible: active
                 width: content.width
                 sourceComponent: Text {
-                    text: root.backup_progress_text
+                    // What the operation does, or the one loading word while a folder is read.
+                    text: Loading.value_or_word(root.backup_progress_text === "", root.backup_progress_text,
+                                                UiLanguage.index)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.text_muted

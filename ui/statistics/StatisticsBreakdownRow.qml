@@ -22,8 +22,8 @@ Item {
         card_height: root.statistics_page ? root.statistics_page.breakdown_card_height : 340
         expense_rows: root.statistics_page ? root.statistics_page.expense_breakdown_rows : null
         income_rows: root.statistics_page ? root.statistics_page.income_breakdown_rows : null
-        expense_note: root.statistics_page ? root.statistics_page.expense_breakdown_message : ""
-        income_note: root.statistics_page ? root.statistics_page.income_breakdown_message : ""
+        expense_note: root.statistics_page ? root.statistics_page.expense_breakdown_shown_message : ""
+        income_note: root.statistics_page ? root.statistics_page.income_breakdown_shown_message : ""
         total_text: root.statistics_page ? root.statistics_page.breakdown_total_text : ""
         donut_unavailable: root.statistics_page ? root.statistics_page.breakdown_flag : false
     }

@@ -20,6 +20,7 @@ Item {
     // Balance trend card
     property int history_period_index: 2
     property string history_message: ""
+    property bool history_busy: false
     property var history_bars: null
     property var history_month_labels: null
     property var history_value_ticks: null
@@ -34,6 +35,7 @@ Item {
     property var income_breakdown_rows: null
     property string expense_breakdown_message: ""
     property string income_breakdown_message: ""
+    property bool breakdown_busy: false
     property string breakdown_total_text: ""
     property bool breakdown_flag: false
 
@@ -41,7 +43,7 @@ Item {
     property var account_choices: []
     property int account_index: 0
     property int cash_period_index: 2
-    property bool cash_loading: false
+    property bool cash_busy: false
     property string cash_status_text: ""
     property var cash_date_axis: null
     property var cash_line: null
@@ -66,6 +68,7 @@ Item {
     property var expense_trend_value_ticks: null
     property var expense_trend_line: null
     property string expense_trend_message: ""
+    property bool expense_trend_busy: false
     property bool expense_trend_current_period: false
     property bool expense_trend_note_shown: false
     property int expense_trend_label_width: 72
@@ -80,10 +83,24 @@ Item {
     property var income_trend_value_ticks: null
     property var income_trend_line: null
     property string income_trend_message: ""
+    property bool income_trend_busy: false
     property bool income_trend_current_period: false
     property bool income_trend_note_shown: false
     property int income_trend_label_width: 72
     property int income_trend_zero_y: 920
+
+    // What each card says instead of its chart or rows: the one loading word while its answer
+    // comes, its message otherwise (empty where the chart or the rows show).
+    readonly property string history_shown_message: Loading.value_or_word(page.history_busy, page.history_message,
+                                                                          UiLanguage.index)
+    readonly property string expense_breakdown_shown_message: Loading.value_or_word(
+        page.breakdown_busy, page.expense_breakdown_message, UiLanguage.index)
+    readonly property string income_breakdown_shown_message: Loading.value_or_word(
+        page.breakdown_busy, page.income_breakdown_message, UiLanguage.index)
+    readonly property string expense_trend_shown_message: Loading.value_or_word(
+        page.expense_trend_busy, page.expense_trend_message, UiLanguage.index)
+    readonly property string income_trend_shown_message: Loading.value_or_word(
+        page.income_trend_busy, page.income_trend_message, UiLanguage.index)
 
     signal history_period_changed()
     signal breakdown_period_changed()
@@ -253,10 +270,10 @@ Item {
 
                     Text {
                         objectName: "balance_status_line"
-                        visible: page.history_message !== ""
+                        visible: page.history_shown_message !== ""
                         width: balance_card.content_width
                         height: visible ? parent.height : 0
-                        text: page.history_message
+                        text: page.history_shown_message
                         textFormat: Text.PlainText
                         color: Theme.text_muted
                         horizontalAlignment: Text.AlignHCenter
@@ -264,11 +281,11 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: page.history_message
+                        Accessible.name: page.history_shown_message
                     }
                     Loader {
                         objectName: "balance_chart_slot"
-                        active: page.history_message === ""
+                        active: page.history_shown_message === ""
                         visible: active
                         width: balance_card.content_width
                         height: active ? parent.height - 16 - 5 : 0
@@ -282,7 +299,7 @@ Item {
                     }
                     Loader {
                         objectName: "balance_legend_slot"
-                        active: page.history_message === ""
+                        active: page.history_shown_message === ""
                         visible: active
                         width: balance_card.content_width
                         height: active ? 16 : 0
@@ -387,7 +404,7 @@ Item {
                 width: page.column_width
                 height: 290
 
-                readonly property bool notice_shown: page.cash_loading || page.cash_status_text !== ""
+                readonly property bool notice_shown: page.cash_busy || page.cash_status_text !== ""
                 readonly property bool summary_shown: page.cash_opening_text !== "" || page.cash_partial
                 // The summary's lines: one of 18 px, or a line per figure on a narrow card.
                 readonly property real summary_height: Math.max(18, cash_summary_slot.implicitHeight)
@@ -417,7 +434,7 @@ Item {
                     y: cash_card.slots[0].pos
                     width: cash_card.content_width
                     height: cash_card.slots[0].size
-                    text: Loading.value_or_word(page.cash_loading, page.cash_status_text, UiLanguage.index)
+                    text: Loading.value_or_word(page.cash_busy, page.cash_status_text, UiLanguage.index)
                     textFormat: Text.PlainText
                     color: Theme.text_muted
                     horizontalAlignment: Text.AlignHCenter

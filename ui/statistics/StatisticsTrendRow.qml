@@ -28,7 +28,7 @@ Item {
         expense_subcategory_choices: root.statistics_page ? root.statistics_page.expense_trend_subcategories : []
         expense_subcategory_index: root.statistics_page ? root.statistics_page.expense_trend_subcategory_index : 0
         expense_period_index: root.statistics_page ? root.statistics_page.expense_trend_period_index : 2
-        expense_message: root.statistics_page ? root.statistics_page.expense_trend_message : ""
+        expense_message: root.statistics_page ? root.statistics_page.expense_trend_shown_message : ""
         expense_bars: root.statistics_page ? root.statistics_page.expense_trend_bars : null
         expense_value_ticks: root.statistics_page ? root.statistics_page.expense_trend_value_ticks : null
         expense_period_labels: root.statistics_page ? root.statistics_page.expense_trend_period_labels : null
@@ -42,7 +42,7 @@ Item {
         income_subcategory_choices: root.statistics_page ? root.statistics_page.income_trend_subcategories : []
         income_subcategory_index: root.statistics_page ? root.statistics_page.income_trend_subcategory_index : 0
         income_period_index: root.statistics_page ? root.statistics_page.income_trend_period_index : 2
-        income_message: root.statistics_page ? root.statistics_page.income_trend_message : ""
+        income_message: root.statistics_page ? root.statistics_page.income_trend_shown_message : ""
         income_bars: root.statistics_page ? root.statistics_page.income_trend_bars : null
         income_value_ticks: root.statistics_page ? root.statistics_page.income_trend_value_ticks : null
         income_period_labels: root.statistics_page ? root.statistics_page.income_trend_period_labels : null

@@ -866,13 +866,43 @@ Item {
         }
 
         // Before the forecast answers, its empty table says the answer is coming, never that
-        // no flow is due.
+        // no flow is due, and its figures say so too, never a dash or the last choice's figures
+        // that would read as the answer.
         function test_the_forecast_table_says_its_answer_is_coming(data) {
-            const page = make({ forecast_busy: data.forecast_busy, busy: data.busy })
+            const page = make({ forecast_busy: data.forecast_busy, busy: data.busy, forecast_current: "—",
+                                forecast_inflows: "1 200,00 €", forecast_outflows: "300,00 €",
+                                forecast_projected: "900,00 €" })
             waitForRendering(page)
             const empty = findChild(page, "forecast_empty")
             verify(empty.visible)
             compare(empty.text, data.coming ? "Chargement…" : "Aucun flux futur sur cette période.")
+            const figures = ["—", "1 200,00 €", "300,00 €", "900,00 €"]
+            for (let i = 0; i < 4; ++i) {
+                const value = findChild(findChild(page, "forecast_card_" + i), "value")
+                compare(value.text, data.coming ? "Chargement…" : figures[i], "figure " + i)
+                verify(value.visible, "figure " + i)
+                compare(value.Accessible.name, value.text, "figure " + i + " is heard as it reads")
+            }
+        }
+
+        function test_the_forecast_figures_say_the_loading_word_in_five_languages_data() {
+            return [
+                { tag: "fr", code: "", word: "Chargement…" },
+                { tag: "de", code: "de", word: "Laden…" },
+                { tag: "en", code: "en", word: "Loading…" },
+                { tag: "es", code: "es", word: "Cargando…" },
+                { tag: "pt", code: "pt", word: "A carregar…" },
+            ]
+        }
+
+        function test_the_forecast_figures_say_the_loading_word_in_five_languages(data) {
+            verify(UiLanguage.select(data.code))
+            const page = make({ forecast_busy: true, forecast_current: "1 234,00 €" })
+            Patience.settle(test_case, page)
+            for (let i = 0; i < 4; ++i) {
+                Patience.compare_soon(test_case, () => findChild(findChild(page, "forecast_card_" + i), "value").text,
+                                      data.word)
+            }
         }
 
         function test_texts_in_five_languages_data() {

@@ -151,12 +151,12 @@ Item {
             verify(summary.visible)
             compare(chart.height, 238)
             compare(summary.y, 260)
-            page.cash_loading = true
+            page.cash_busy = true
             verify(notice.visible)
             verify(!chart.visible)
             compare(notice.text, "Chargement…")
             compare(notice.height, 238)
-            page.cash_loading = false
+            page.cash_busy = false
             page.cash_status_text = "Données indisponibles."
             compare(notice.text, "Données indisponibles.")
             page.cash_opening_text = ""

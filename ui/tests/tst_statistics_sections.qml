@@ -184,10 +184,10 @@ Item {
             mouseMove(bar, bar.width / 2, bar.height / 2)
             compare(page.balance_hover_index, 1)
             // A reload drops the chart under the resting pointer and makes a new one.
-            page.history_message = "Actualisation…"
+            page.history_busy = true
             verify(!findChild(page, "balance_chart_slot").item)
             page.history_bars = list([month(500, 300, 500, true)])
-            page.history_message = ""
+            page.history_busy = false
             verify(chart_of(page))
             compare(page.balance_hover_index, -1)
             const bar0 = findChild(chart_of(page), "balance_bar_0")
@@ -493,7 +493,7 @@ Item {
             const partial = findChild(summary, "cash_partial_note")
             verify(partial.x + partial.implicitWidth <= summary.width, "summary note runs past its row")
             verify(figures.implicitWidth <= figures.width, "figures cut at 869 px")
-            page.cash_loading = true
+            page.cash_busy = true
             const notice = findChild(page, "cash_notice")
             verify(notice.implicitWidth <= notice.width, "notice")
         }

@@ -56,7 +56,7 @@ domain::Currency main_currency_of(const MainWindow& window) {
 // The page is busy while anything of it runs; each action keeps its own flag so that one
 // ending never frees another's button.
 void show_busy(MainWindow& window, const State& state) {
-    view(window).set_loading(state.loading);
+    view(window).set_busy(state.loading);
     window.set_budget_line_saving(state.saving);
     window.set_budget_line_deleting(state.deleting);
     window.set_budget_month_copying(state.copying);

@@ -171,10 +171,6 @@ Result<DistributionResult> load_distribution(const storage::Database& database, 
     return DistributionResult{std::move(summary), *range};
 }
 
-QString note_in(std::optional<Note> note, DataLanguage language) {
-    return note ? charts::note_text(*note, language) : QString();
-}
-
 }  // namespace
 
 StatisticsController::StatisticsController(ControllerContext context, storage::Database database,
@@ -202,24 +198,40 @@ void StatisticsController::register_callbacks() const {
     }
 }
 
+void StatisticsController::set_card_busy(MainWindow& window, Card card, bool busy) {
+    switch (card) {
+    case expense_trend: return view(window).set_trend_busy(false, busy);
+    case income_trend: return view(window).set_trend_busy(true, busy);
+    case history: return window.set_statistics_history_busy(busy);
+    case breakdowns: return view(window).set_breakdowns_busy(busy);
+    }
+}
+
 void StatisticsController::show_card(MainWindow& window, Card card, Shown shown) const {
     auto& kept = state_->shown[card];
     kept = std::move(shown);
+    set_card_busy(window, card, false);
     kept(window, window.language());
 }
 
-void StatisticsController::set_all_status(MainWindow& window, std::optional<Note> note) const {
+void StatisticsController::wait_for(MainWindow& window, Card card) const {
+    // The word is the page's own, in whatever language it is shown: nothing to write again.
+    state_->shown[card] = nullptr;
+    set_card_busy(window, card, true);
+}
+
+void StatisticsController::set_all_status(MainWindow& window, Note note) const {
     for (const bool income : {false, true}) {
         show_card(window, income ? income_trend : expense_trend, [note, income](MainWindow& target, DataLanguage l) {
-            view(target).set_trend_message(income, note_in(note, l));
+            view(target).set_trend_message(income, charts::note_text(note, l));
         });
     }
     show_card(window, history, [note](MainWindow& target, DataLanguage l) {
-        target.set_statistics_history_status_text(note_in(note, l));
+        target.set_statistics_history_status_text(charts::note_text(note, l));
     });
     show_card(window, breakdowns, [note](MainWindow& target, DataLanguage l) {
-        view(target).set_expense_breakdown_note(note_in(note, l));
-        view(target).set_income_breakdown_note(note_in(note, l));
+        view(target).set_expense_breakdown_note(charts::note_text(note, l));
+        view(target).set_income_breakdown_note(charts::note_text(note, l));
     });
 }
 
@@ -296,7 +308,7 @@ void StatisticsController::load(bool force) const {
         window->refresh_statistics_analysis();
         return;
     }
-    set_all_status(*window, std::nullopt);
+    for (const Card card : {expense_trend, income_trend, history, breakdowns}) wait_for(*window, card);
     context_.runner->spawn([self = *this, number] {
         auto catalog = load_catalog(self.database_);
         self.context_.post([self, number, catalog = std::move(catalog)](MainWindow& target) {
@@ -371,7 +383,7 @@ void StatisticsController::request_history() const {
         };
     };
     if (!chosen || !currency) return show_card(*window, Card::history, say(Note::Unavailable));
-    show_card(*window, Card::history, say(Note::Updating));
+    wait_for(*window, Card::history);
     const int period = window->get_statistics_history_period_index();
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
@@ -416,7 +428,7 @@ void StatisticsController::request_panel(bool income) const {
     const auto chosen = chosen_currency(view(*window).currency_index());
     const auto& subcategories = state_->subcategory_choices[side];
     const auto currency = currency_of(chosen);
-    // A request that cannot start says so: an earlier one's "Actualisation…" would stay.
+    // A request that cannot start says so: the card would wait for an answer that never comes.
     if (category < 0 || static_cast<std::size_t>(category) >= state_->category_choices[side].size() ||
         subcategory < 0 || static_cast<std::size_t>(subcategory) >= subcategories.size() || !chosen || !currency) {
         return show_card(*window, card, say(Note::Unavailable));
@@ -428,7 +440,7 @@ void StatisticsController::request_panel(bool income) const {
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
     const bool has_kind = std::any_of(state_->categories.begin(), state_->categories.end(),
                                       [kind](const domain::Category& c) { return c.kind() == kind; });
-    show_card(*window, card, say(Note::Updating));
+    wait_for(*window, card);
     const int period = view(*window).trend_period_index(income);
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();
@@ -470,7 +482,7 @@ void StatisticsController::rebuild_subcategory_choices(bool income) const {
     const int category = view(*window).trend_category_index(income);
     const auto& categories = state_->category_choices[side];
     if (category < 0 || static_cast<std::size_t>(category) >= categories.size()) {
-        // Outdates a request in flight, so that its card does not keep "Actualisation…".
+        // Outdates a request in flight, so that its card does not wait for an answer never shown.
         request_panel(income);
         return;
     }
@@ -495,7 +507,7 @@ void StatisticsController::request_distribution() const {
         };
     };
     if (!chosen || !currency) return show_card(*window, Card::breakdowns, say(Note::Unavailable));
-    show_card(*window, Card::breakdowns, say(Note::Updating));
+    wait_for(*window, Card::breakdowns);
     const int period = view(*window).breakdown_period_index();
     const std::uint8_t locale = format::current_locale();
     const domain::CalendarDate today = today_();

@@ -76,10 +76,14 @@ private:
     };
     [[nodiscard]] std::optional<Chosen> chosen_currency(int currency_index) const;
     void request_all() const;
-    // Shows `shown` on `card` in the window's language and keeps it for a change of language.
+    // Shows `shown` on `card` in the window's language and keeps it for a change of language;
+    // the card no longer waits.
     void show_card(MainWindow& window, Card card, Shown shown) const;
-    // Every card says `note`, or nothing without one.
-    void set_all_status(MainWindow& window, std::optional<statistics_charts::Note> note) const;
+    static void set_card_busy(MainWindow& window, Card card, bool busy);
+    // `card` waits for its answer: it says the one loading word until `show_card` gives it one.
+    void wait_for(MainWindow& window, Card card) const;
+    // Every card says `note`.
+    void set_all_status(MainWindow& window, statistics_charts::Note note) const;
     // The category choices of both trend cards in `language`, each kept on the category
     // or group it chose, wherever the new lists put it.
     void show_choices(MainWindow& window, DataLanguage language,

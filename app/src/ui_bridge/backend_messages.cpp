@@ -945,11 +945,6 @@ constexpr auto backend_messages = std::to_array<MessageTranslation>({
            "foram alterados.",
      .de = "Die Wiederherstellung konnte nicht vorbereitet werden oder die Sicherung ist ungültig. Ihre vorherigen "
            "Daten sind unverändert."},
-    {.fr = "Chargement du dossier…",
-     .en = "Loading folder…",
-     .es = "Cargando la carpeta…",
-     .pt = "A carregar a pasta…",
-     .de = "Ordner wird geladen…"},
     {.fr = "Sauvegarde en cours…",
      .en = "Backup in progress…",
      .es = "Copia de seguridad en curso…",

@@ -13,7 +13,7 @@
     LIST(QString, import_column_choices_a, {}) /* the chosen file's column names: choices of the date, label, amount, debit and credit columns */ \
     VALUE(int, import_credit_column, 3) /* CSV column of credits; edited on the settings page */ \
     LIST(PlaceData, import_places, {}) /* places of the CSV file chooser */ \
-    VALUE(int, import_date_format_index, 0) /* reset to 0 by : date format choice, 0 "Auto" then "JJ/MM/AAAA", "AAAA-MM-JJ", "JJ-MM-AAAA", "MM/JJ/AAAA", "MM-JJ-AAAA"; edited on the settings page */ \
+    VALUE(int, import_date_format_index, 0) /* date format choice, a value of csv::CsvDateFormat in its order (`Auto` first, to which a new file resets it); edited on the settings page */ \
     VALUE(int, import_guessed_date_order, 0) /* the analysed dates' order was guessed (QUILLMOOR_GUESSED_DATE_ORDERS): not, day first, month first */ \
     VALUE(int, import_date_column, 0) /* CSV column of the date; edited on the settings page */ \
     VALUE(int, import_debit_column, 2) /* CSV column of debits; edited on the settings page */ \

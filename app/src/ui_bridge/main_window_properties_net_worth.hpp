@@ -33,7 +33,7 @@
     VALUE(QString, asset_history_change_text, QString()) /* change between the first and the last history value (money text and percentage) */ \
     VALUE(QString, asset_form_valuation_date, QString()) /* valuation date field of the asset form; edited on the net-worth page */ \
     VALUE(QString, asset_form_current_value, QString()) /* current value field of the asset form; edited on the net-worth page */ \
-    VALUE(int, asset_form_kind_index, 0) /* asset kind choice of the asset form: 0 "Immobilier", 1 "Véhicule", 2 "Bien précieux", 3 "Autre", 4 "Actif financier"; edited on the net-worth page */ \
+    VALUE(int, asset_form_kind_index, 0) /* asset kind choice of the asset form, a value of AssetKindChoices; edited on the net-worth page */ \
     LIST(OwnerChoiceData, liability_owner_choices, {}) /* owners offered by the liability form, rebuilt together with `asset_owner_choices` */ \
     VALUE(QString, asset_valuation_date, QString()) /* date field of the valuation panel; edited on the net-worth page */ \
     LIST(ValuationData, asset_valuations, {}) /* valuations of the asset shown in the valuation panel */ \

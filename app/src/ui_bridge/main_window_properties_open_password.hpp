@@ -13,5 +13,5 @@
     VALUE(bool, open_password_enabled, false) /* an opening password is set; meaningful only once open_password_state_known */ \
     VALUE(bool, open_password_state_known, false) /* the stored password state has been read; false before the first read and after a failed one, when the general settings offer a retry instead of the actions */ \
     VALUE(bool, open_password_state_failed, false) /* the last read of the stored password state failed */ \
-    VALUE(int, open_password_notice, 0) /* outcome notice: 0 none, 1 "Mot de passe défini.", 2 "Mot de passe modifié.", other values "Mot de passe supprimé."; edited on the settings page */
+    VALUE(int, open_password_notice, 0) /* outcome notice, a value of the open-password panel's ResultCode (open_password_controller.hpp), none while 0; edited on the settings page */
 // clang-format on

@@ -23,13 +23,13 @@
     VALUE(bool, persons_required, false) /* the household has no person yet; while true the side bar only opens the settings page */ \
     VALUE(bool, first_user_notice, false) /* a page or settings tab locked while the household has no person was clicked: the settings page says why until the first person exists */ \
     VALUE(QString, preferences_error_text, QString()) /* error line of the general settings when the preferences cannot be saved (translated for display) */ \
-    VALUE(int, language_index, 0) /* UI language: 0 "fr", 1 "en", 2 "es", 3 "pt", 4 "de"; edited on the settings page */ \
+    VALUE(int, language_index, 0) /* UI language, a place in the languages of app_state (`app_state::language_code`, `language_index`); edited on the settings page */ \
     VALUE(bool, restore_journal_kept, false) /* the start-up kept an old restore journal without an identified destination */ \
     VALUE(QString, main_currency, QStringLiteral("EUR")) /* main currency code of the household */ \
-    VALUE(int, currency_index, 0) /* main currency choice: 0 "EUR", 1 "USD", 2 "GBP", 3 "CHF", 4 "CAD", 5 "BRL", 6 "JPY"; edited on the settings page */ \
-    VALUE(SettingsSection, settings_section, SettingsSection::general) /* selected section of the settings page, in tab order: 0 General, 1 Users, 2 Categories, 3 Imports, 4 Backups, 5 Appearance, 6 About; edited on the settings page */ \
+    VALUE(int, currency_index, 0) /* main currency choice, a place in `main_currency_codes` (international_preferences_controller.hpp); edited on the settings page */ \
+    VALUE(SettingsSection, settings_section, SettingsSection::general) /* selected section of the settings page, a value of SettingsSections, in tab order; edited on the settings page */ \
     VALUE(QString, blocking_message, QString()) /* message of the blocking overlay; no controller sets it */ \
     VALUE(QString, theme_error, QString()) /* message shown when the theme cannot be saved (empty otherwise) */ \
-    VALUE(int, theme_index, 0) /* theme chosen in the appearance settings: 0 Blue, 1 Green, 2 Purple, 3 Copper, 4 Dark, linked to Theme's index; edited on the settings page */ \
+    VALUE(int, theme_index, 0) /* theme chosen in the appearance settings, a value of AppearanceTheme (appearance.hpp), linked to Theme's index; edited on the settings page */ \
     VALUE(int, regional_format_choice, 0) /* regional format stored for the next start, an index of the table of regional_formats.hpp; the general settings show and edit it, while RegionalFormat keeps the start-up format so every date is read and written under one pattern until the restart */
 // clang-format on

@@ -9,9 +9,9 @@
 #include "window_interface.hpp"
 
 // The start-up window's state, written by the start-up code. The file chooser's rows are
-// passed through unchanged; `language_index` is the language combo box's current entry
-// (0 Français, 1 English, 2 Español, 3 Português, 4 Deutsch), which the start-up code sets
-// from the language in use. `refused_field`: the field of the chooser that `status_message`
+// passed through unchanged; `language_index` is the language combo box's current entry, a
+// place in the languages of app_state (`app_state::language_code`), which the start-up code
+// sets from the language in use. `refused_field`: the field of the chooser that `status_message`
 // refuses, a value of QUILLMOOR_STARTUP_REFUSED_FIELDS (editor_values.hpp); `status_is_notice`:
 // the line says what to do next (where the restored file goes), so it is no refusal.
 #define QUILLMOOR_STARTUP_PROPERTIES(VALUE, LIST)                         \

@@ -83,7 +83,14 @@ protected:
                step({"wait", StatisticsView::income_breakdown_rows_property, "2"}) +
                step({"wait", StatisticsView::expense_breakdown_note_property, ""}) +
                step({"wait", StatisticsView::expense_trend_message_property, ""}) +
-               step({"wait", StatisticsView::income_trend_message_property, ""});
+               step({"wait", StatisticsView::income_trend_message_property, ""}) + answered();
+    }
+    // Until no card of the analysis page waits for its answer.
+    static std::string answered() {
+        return step({"wait", "statistics_history_busy", "false"}) +
+               step({"wait", StatisticsView::breakdowns_busy_property, "false"}) +
+               step({"wait", StatisticsView::expense_trend_busy_property, "false"}) +
+               step({"wait", StatisticsView::income_trend_busy_property, "false"});
     }
 };
 
@@ -216,6 +223,71 @@ TEST_F(StatisticsCardsScreenTest, NarrowInDarkAndEnglishTheCardsStack) {
     EXPECT_PIXEL(shot_image, QPoint(expense.x() + 6, expense.center().y()), colour(&ThemeTable::breakdown_card, dark));
     EXPECT_PIXEL(shot_image, geometry_of(lines, "statistics_page/expense_list/bar_row_0/fill").center(),
                  category(0, dark));
+}
+
+// While their answers come, the analysis page's history, breakdown and trend cards and the
+// forecast's key figures say the one loading word of every page, in each language, where the
+// chart, the rows or the figure will stand: no card of its own word, no dash that reads as no
+// value. Each wait is held by raising the part's flag the window shows, once the page answered.
+TEST_F(StatisticsCardsScreenTest, WhileTheirAnswersComeTheCardsAndTheForecastSayTheOneLoadingWord) {
+    window("blue", "1500x1150");
+    struct Language {
+        std::string name;
+        std::string index;
+        std::string word;
+    };
+    const std::vector<Language> languages{{"Français", "0", "Chargement…"},
+                                          {"English", "1", "Loading…"},
+                                          {"Español", "2", "Cargando…"},
+                                          {"Português", "3", "A carregar…"},
+                                          {"Deutsch", "4", "Laden…"}};
+    const std::vector<std::string> card_flags{"statistics_history_busy", StatisticsView::breakdowns_busy_property,
+                                              StatisticsView::expense_trend_busy_property,
+                                              StatisticsView::income_trend_busy_property};
+    const std::vector<std::string> notes{"statistics_page/balance_status_line", "statistics_page/expense_message",
+                                         "statistics_page/income_message", "statistics_page/expense_trend_card/notice",
+                                         "statistics_page/income_trend_card/notice"};
+    const std::vector<std::string> figures{
+        "forecast_panel/forecast_card_0/value", "forecast_panel/forecast_card_1/value",
+        "forecast_panel/forecast_card_2/value", "forecast_panel/forecast_card_3/value"};
+    std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
+        step({"click", "new_account_button"}) + step({"wait", "account_editor_mode", "true"}) +
+        step({"type", "editor_panel/name_field", "Courant"}) +
+        step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+        step({"type", "editor_panel/opening_field", "250,00"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts", "1"});
+    for (const Language& language : languages) {
+        script += step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_0"}) +
+                  step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/language_row/box"}) +
+                  step({"choose", "general_section/language_row/box", language.name}) +
+                  step({"wait", "language_index", language.index}) + step({"click", "nav_analysis"}) +
+                  step({"wait_item", "statistics_page/balance_card"}) + answered();
+        for (const std::string& flag : card_flags) script += step({"set", flag, "true"});
+        // The catalogue is swapped once the choice is stored: the word may come a frame later.
+        script += step({"wait_item", notes.front(), "text", language.word}) +
+                  step({"gone", "statistics_page/balance_chart_slot"}) +
+                  step({"gone", "statistics_page/expense_trend_card/chart"}) +
+                  step({"gone", "statistics_page/expense_list"});
+        for (const std::string& note : notes) script += step({"report_item", note, "text"});
+        script += step({"shot", shot("analysis-waits-" + language.index)});
+        for (const std::string& flag : card_flags) script += step({"set", flag, "false"});
+        script += step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
+                  step({"wait", "forecast_busy", "false"}) + step({"set", "forecast_busy", "true"}) +
+                  step({"wait_item", figures.front(), "text", language.word});
+        for (const std::string& figure : figures) script += step({"report_item", figure, "text"});
+        script += step({"shot", shot("forecast-waits-" + language.index)}) + step({"set", "forecast_busy", "false"});
+    }
+    const auto lines = run_script(script);
+
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.name);
+        const std::size_t nth = static_cast<std::size_t>(std::stoi(language.index));
+        for (const std::string& note : notes) EXPECT_EQ(reported(lines, note + ".text", nth), language.word) << note;
+        for (const std::string& figure : figures) {
+            EXPECT_EQ(reported(lines, figure + ".text", nth), language.word) << figure;
+        }
+    }
 }
 
 }  // namespace

@@ -76,8 +76,7 @@ protected:
                step({"wait_not", StatisticsView::cash_zero_y_property, "-5"}) +
                step({"wait", "statistics_analysis_busy", "false"}) +
                step({"wait", StatisticsView::history_bars_property, "1"}) +
-               step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
-               step({"wait_not", "statistics_history_status_text", "Updating…"});
+               step({"wait", "statistics_history_busy", "false"});
     }
 
     // The analysis page entered, until its cash result of this visit is in.
@@ -107,8 +106,7 @@ TEST_F(StatisticsScreenTest, OpensOnANewFileWithWhatTheScreensRecorded) {
         // The analysis page: its loads end with the purchase in the expense breakdown.
         step({"click", "nav_analysis"}) + step({"wait_item", "statistics_page/balance_card"}) +
         step({"wait", StatisticsView::expense_breakdown_rows_property, "1"}) +
-        step({"wait", "statistics_analysis_busy", "false"}) +
-        step({"wait_not", "statistics_history_status_text", "Actualisation…"}) +
+        step({"wait", "statistics_analysis_busy", "false"}) + step({"wait", "statistics_history_busy", "false"}) +
         step({"report", StatisticsView::currencies_property}) + step({"report", "statistics_cash_closing_text"}) +
         step({"report", StatisticsView::income_breakdown_rows_property}) +
         step({"report", StatisticsView::history_bars_property}) + step({"report", "statistics_analysis_status_text"}) +
@@ -153,7 +151,7 @@ TEST_F(StatisticsScreenTest, ANegativeAccountHangsRedFromTheZeroLinesAndTheChoic
         step({"choose", "statistics_page/history_period/chooser", "6 derniers mois"}) +
         step({"wait", "statistics_history_period_index", "1"}) +
         step({"wait", StatisticsView::history_bars_property, "1"}) +
-        step({"wait_not", "statistics_history_status_text", "Actualisation…"}) + step({"wait_item", cash_bar}) +
+        step({"wait", "statistics_history_busy", "false"}) + step({"wait_item", cash_bar}) +
         step({"wait_item", balance_bar}) + step({"report", StatisticsView::cash_zero_y_property}) +
         step({"report", "statistics_analysis_status_text"}) + step({"report", StatisticsView::history_bars_property}) +
         step({"report", StatisticsView::partial_history_property}) +

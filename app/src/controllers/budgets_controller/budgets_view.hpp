@@ -18,8 +18,8 @@ public:
     // window by property name.
 
     // The month is being loaded: the row actions wait for it.
-    [[nodiscard]] bool loading() const { return window_.get_budgets_busy(); }
-    void set_loading(bool loading) const { window_.set_budgets_busy(loading); }
+    [[nodiscard]] bool busy() const { return window_.get_budgets_busy(); }
+    void set_busy(bool busy) const { window_.set_budgets_busy(busy); }
 
     // The month's planned, spent and remaining totals, as money text.
     [[nodiscard]] QString planned_text() const { return window_.get_budget_amount_text_a(); }

@@ -159,7 +159,7 @@ void AssetEditor::open_asset_history(const QString& asset_id) const {
     if (asset == nullptr || window == nullptr) return;
     const std::uint64_t history = ++state_->latest_history;
     window->set_asset_history_open(true);
-    view(*window).set_history_loading(true);
+    view(*window).set_history_busy(true);
     window->set_asset_history_status_text(QString());
     // The badge of a previous, partial history must not show over this one while it loads.
     view(*window).set_history_partial(false);
@@ -177,7 +177,7 @@ void AssetEditor::open_asset_history(const QString& asset_id) const {
         self.context_.post([self, view = std::move(view), history](MainWindow& window) {
             if (history != self.state_->latest_history || !window.get_asset_history_open()) return;
             const NetWorthView page{window};
-            page.set_history_loading(false);
+            page.set_history_busy(false);
             if (!view) {
                 window.set_asset_history_status_text(text_of(history_failed_text));
                 return;

@@ -48,8 +48,8 @@ public:
     void set_editor_asset_linked_by(const QString& name) const { window_.set_net_worth_delete_linked_liability(name); }
 
     // The page is being loaded.
-    [[nodiscard]] bool page_loading() const { return window_.get_net_worth_busy(); }
-    void set_page_loading(bool loading) const { window_.set_net_worth_busy(loading); }
+    [[nodiscard]] bool page_busy() const { return window_.get_net_worth_busy(); }
+    void set_page_busy(bool busy) const { window_.set_net_worth_busy(busy); }
     // The loan forms wait (a mortgage load, a liability write or valuation, or a schedule's
     // projection runs); the asset forms wait (an asset write runs).
     [[nodiscard]] bool liability_busy() const { return window_.get_mortgage_form_busy(); }
@@ -83,8 +83,8 @@ public:
     // The value history dialog: loading, partial (it starts after the acquisition or misses
     // early values), the asset's currency, the change in percent, the chart's step path on
     // a 0-1000 grid and its value-axis labels.
-    [[nodiscard]] bool history_loading() const { return window_.get_asset_history_busy(); }
-    void set_history_loading(bool loading) const { window_.set_asset_history_busy(loading); }
+    [[nodiscard]] bool history_busy() const { return window_.get_asset_history_busy(); }
+    void set_history_busy(bool busy) const { window_.set_asset_history_busy(busy); }
     [[nodiscard]] bool history_partial() const { return window_.get_asset_history_flag(); }
     void set_history_partial(bool partial) const { window_.set_asset_history_flag(partial); }
     void set_history_currency(const QString& code) const { window_.set_asset_history_detail_text(code); }

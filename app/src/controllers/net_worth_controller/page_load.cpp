@@ -62,7 +62,7 @@ void PageLoad::start_load() const {
     if (window == nullptr) return;
     const std::uint64_t load = ++state_->latest_load;
     state_->loading = true;
-    view(*window).set_page_loading(true);
+    view(*window).set_page_busy(true);
     if (held_refusal(*window) == nullptr) window->set_net_worth_status_text(QString());
     const std::string main_currency = window->get_main_currency().toStdString();
     const DataLanguage language = window->language();
@@ -76,7 +76,7 @@ void PageLoad::start_load() const {
                 if (load != state.latest_load) return;
                 const NetWorthView page{window};
                 state.loading = false;
-                page.set_page_loading(false);
+                page.set_page_busy(false);
                 if (!rows) {
                     common::show_held_text(window, net_worth_status, [error = rows.error()](DataLanguage language) {
                         return load_error_text(error, language);

@@ -72,12 +72,18 @@ void reset_forecast_panel(MainWindow& window) {
 }
 
 // The panel while the forecast of another account or horizon than the one it shows is
-// computed: no figure and no row of the last one stands for the new choice meanwhile.
+// computed: no row of the last one stands for the new choice meanwhile. Its figures stay
+// under the one loading word the panel says while busy, as every page's figures do.
+void clear_forecast_rows(MainWindow& window) {
+    window.set_forecast_entries(std::vector<ForecastEntryData>{});
+    window.set_forecast_notice_text(QString());
+}
+
+// The panel of a forecast that could not be computed: no figure, no row.
 void clear_forecast_panel(MainWindow& window) {
     const QString none = text_of(no_date);
     view(window).set_forecast_totals(none, none, none, none);
-    window.set_forecast_entries(std::vector<ForecastEntryData>{});
-    window.set_forecast_notice_text(QString());
+    clear_forecast_rows(window);
 }
 
 }  // namespace
@@ -103,7 +109,7 @@ void ForecastPanel::refresh_forecast(int account_index, int horizon_index) const
         page_->forecast.reset();
         page_->forecast_failure.reset();
         page_->forecast_for.reset();
-        clear_forecast_panel(*window);
+        clear_forecast_rows(*window);
     }
     window->set_forecast_busy(true);
     context_.runner->spawn([self = *this, request, asked, account = account->id(), today, end = *end] {

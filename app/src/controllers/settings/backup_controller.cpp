@@ -146,7 +146,8 @@ void BackupController::browse(BrowseAction action, const QString& path) const {
     auto request = file_browser::begin_browse(shared_->chooser, action, std_text(path));
     if (!request) return;
     window->set_backup_busy(true);
-    window->set_backup_progress_text(text_of(loading_folder_text));
+    // No words of its own: the page says the one loading word while a folder is read.
+    window->set_backup_progress_text(QString());
     // The open data file is no backup to restore: choosing it could only be refused.
     const bool restoring = !window->get_backup_chooser_mode();
     context_.runner->spawn_blocking([context = context_, shared = shared_, request = std::move(*request), restoring] {

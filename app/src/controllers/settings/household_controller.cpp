@@ -54,7 +54,10 @@ std::string_view name_refusal_text(UserNameRefusal refusal) {
 }
 
 bool name_mended(const common::HeldText& held, std::string_view refused, std::string_view typed) {
-    if (held.cause == name_taken_text) return !domain::names_read_alike(typed, refused);
+    if (static_cast<PersonsRefusedField>(held.field) != PersonsRefusedField::name) return false;
+    if (held.kind == common::ErrorKind{application::ApplicationError::Kind::PersonNameTaken}) {
+        return !domain::names_read_alike(typed, refused);
+    }
     return domain::checked_name(typed, domain::DomainError::Kind::InvalidPersonName, domain::max_name_chars)
         .has_value();
 }
@@ -120,7 +123,6 @@ void apply_added_person(MainWindow& window, const PersonsOutcome& outcome, std::
         const std::string_view text = name_refusal_text(*refusal);
         auto held = common::sentence_refusal(PersonsRefusedField::name, text);
         held.kind = common::kind_of(outcome.error());
-        held.cause = text;
         common::show_held_refusal(window, persons_status, std::move(held));
         window.set_persons_status_retry(false);
         return;

@@ -54,7 +54,9 @@ enum class PersonsRefusedField : int { none = 0, name = 1 };
 [[nodiscard]] std::optional<UserNameRefusal> name_refusal_of(const application::ApplicationError& error);
 // Its French source text, which the window words in its language.
 [[nodiscard]] std::string_view name_refusal_text(UserNameRefusal refusal);
-// Whether `typed` no longer has the fault of the held refusal `held`, which refused `refused`.
+// Whether `typed` no longer has the fault of the held refusal `held`, which refused `refused`:
+// told by the field it stands under and the kind of the service's refusal, whatever language
+// it is worded in. A refusal under no name field is not the name's to mend.
 [[nodiscard]] bool name_mended(const common::HeldText& held, std::string_view refused, std::string_view typed);
 
 using PersonsOutcome = application::Result<std::vector<domain::Person>>;

@@ -298,7 +298,7 @@ void StatisticsAnalysisController::refresh() const {
     if (!request) {
         // A refresh that cannot start says so (and outdates one in flight, whose figures
         // would belong to another choice); the card is never left busy.
-        view(*window).set_cash_loading(false);
+        view(*window).set_cash_busy(false);
         *shown_ = Shown{[](MainWindow& target, DataLanguage language) {
                             target.set_statistics_analysis_status_text(unavailable_text(language));
                             clear_summary(target);
@@ -312,7 +312,7 @@ void StatisticsAnalysisController::refresh() const {
         request->account_id = (*listed_)[static_cast<std::size_t>(index) - 1];
     }
     request->listed = listed_;
-    view(*window).set_cash_loading(true);
+    view(*window).set_cash_busy(true);
     context_.runner->spawn([context = context_, database = database_, load = load_, requests = requests_,
                             request = std::move(*request), number, shown = shown_] {
         auto show = load(database, request);
@@ -322,7 +322,7 @@ void StatisticsAnalysisController::refresh() const {
                 *shown = Shown{show, number};
                 show(target, target.language());
             }
-            view(target).set_cash_loading(false);
+            view(target).set_cash_busy(false);
         });
     });
 }

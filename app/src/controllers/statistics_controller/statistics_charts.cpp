@@ -42,13 +42,8 @@ bool fits_i64(int128 value) { return domain::narrow_to_i64(value).has_value(); }
 }  // namespace
 
 QString note_text(Note note, DataLanguage language) {
-    static constexpr std::array<LanguageTable, 14> table{{
+    static constexpr std::array<LanguageTable, 13> table{{
         common::unavailable_label,
-        {.fr = "Actualisation…",
-         .en = "Updating…",
-         .es = "Actualizando…",
-         .pt = "A atualizar…",
-         .de = "Aktualisierung…"},
         {.fr = "Aucune dépense sur cette période.",
          .en = "No expenses in this period.",
          .es = "Ningún gasto en este período.",

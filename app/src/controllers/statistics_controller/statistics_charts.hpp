@@ -26,7 +26,6 @@ namespace quillmoor::app::controllers::statistics_charts {
 // Texts of the page in the window's language.
 enum class Note : std::uint8_t {
     Unavailable,
-    Updating,
     NoExpense,
     NoIncome,
     NoCategory,

@@ -36,8 +36,8 @@ public:
     void set_currency_index(int index) const { window_.set_statistics_choice_a_index(index); }
 
     // The cash-balance card: busy while a refresh runs; its history is partial.
-    [[nodiscard]] bool cash_loading() const { return window_.get_statistics_analysis_busy(); }
-    void set_cash_loading(bool loading) const { window_.set_statistics_analysis_busy(loading); }
+    [[nodiscard]] bool cash_busy() const { return window_.get_statistics_analysis_busy(); }
+    void set_cash_busy(bool busy) const { window_.set_statistics_analysis_busy(busy); }
     [[nodiscard]] bool cash_partial() const { return window_.get_statistics_cash_flag(); }
     void set_cash_partial(bool partial) const { window_.set_statistics_cash_flag(partial); }
     void set_cash_opened(const QString& accounts) const { window_.set_statistics_cash_opened_text(accounts); }
@@ -95,6 +95,10 @@ public:
     void set_income_breakdown_rows(std::vector<BreakdownShare> rows) const {
         window_.set_statistics_mortgage_rows_b(std::move(rows));
     }
+    // The two breakdown cards wait for their answer: they say so instead of their rows.
+    [[nodiscard]] bool breakdowns_busy() const { return window_.get_statistics_mortgage_busy(); }
+    static constexpr const char* breakdowns_busy_property = "statistics_mortgage_busy";
+    void set_breakdowns_busy(bool busy) const { window_.set_statistics_mortgage_busy(busy); }
     [[nodiscard]] QString expense_breakdown_note() const { return window_.get_statistics_mortgage_text_a(); }
     static constexpr const char* expense_breakdown_note_property = "statistics_mortgage_text_a";
     void set_expense_breakdown_note(const QString& text) const { window_.set_statistics_mortgage_text_a(text); }
@@ -147,6 +151,16 @@ public:
     void set_trend_period_index(bool income, int index) const {
         income ? window_.set_statistics_breakdown_b_period_index(index)
                : window_.set_statistics_breakdown_a_period_index(index);
+    }
+
+    // A trend card waits for its answer: it says so instead of its chart.
+    static constexpr const char* expense_trend_busy_property = "statistics_breakdown_a_busy";
+    static constexpr const char* income_trend_busy_property = "statistics_breakdown_b_busy";
+    [[nodiscard]] bool trend_busy(bool income) const {
+        return income ? window_.get_statistics_breakdown_b_busy() : window_.get_statistics_breakdown_a_busy();
+    }
+    void set_trend_busy(bool income, bool busy) const {
+        income ? window_.set_statistics_breakdown_b_busy(busy) : window_.set_statistics_breakdown_a_busy(busy);
     }
 
     // A trend card's message, shown instead of its chart.

@@ -59,20 +59,21 @@ std::string service_error_text(const application::ApplicationError& error, DataL
     return "Impossible d'enregistrer cette opération. Vérifiez les champs.";
 }
 
-void show_error(MainWindow& window, std::string_view text, RefusedField field) {
+void show_error(MainWindow& window, std::string_view text, RefusedField field, std::optional<common::ErrorKind> kind) {
     common::show_held_refusal(
         window, transactions_status,
-        common::FieldRefusal<RefusedField>{
-            .field = field, .wording = [text](DataLanguage) { return std::string{text}; }, .cause = text});
+        common::FieldRefusal<RefusedField>{.field = field,
+                                           .wording = [text](DataLanguage) { return std::string{text}; },
+                                           .kind = kind,
+                                           .cause = text});
     // The same line again, now under another field, changes no text.
     window.set_transactions_refused_field(static_cast<int>(field));
 }
 
-void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended) {
-    common::withdraw_mended_refusals(window, transactions_status, [mended](const common::HeldText& held) {
-        return !held.cause.empty() && std::ranges::any_of(mended, [&](std::string_view text) {
-            return held.cause.data() == text.data() || held.cause == text;
-        });
+void withdraw_refusal(MainWindow& window, RefusedField field,
+                      std::initializer_list<std::optional<common::ErrorKind>> kinds) {
+    common::withdraw_mended_refusals(window, transactions_status, [field, kinds](const common::HeldText& held) {
+        return static_cast<RefusedField>(held.field) == field && std::ranges::find(kinds, held.kind) != kinds.end();
     });
 }
 

@@ -96,14 +96,26 @@ inline constexpr LanguageTable invalid_date_texts{.fr = "Saisissez une date vali
                                                   .pt = "Introduza uma data válida.",
                                                   .de = "Geben Sie ein gültiges Datum ein."};
 
+// The kind of a refusal no service made: the form's own check of what it holds.
+inline constexpr std::optional<common::ErrorKind> own_check{};
+// The split as a whole that does not add up to the amount (its lines over or under it): the
+// form's check is held with the kind of the ledger's own refusal of it, under the same field.
+inline constexpr common::ErrorKind split_sum_kind{domain::DomainError::Kind::SplitAmountMismatch};
+// An asset transfer without its account or its asset: held with the kind of the service's
+// refusal of an asset it cannot find, apart from the editor's own choice of its accounts.
+inline constexpr common::ErrorKind asset_choice_kind{application::ApplicationError::Kind::AssetNotFound};
 // The refusal or failure line of the page: shows `text` (French texts are translated by
 // the window). The page's busy state is left to the load or write that set it: a refusal
 // while a save runs must not give the footer back before the save's own answer.
-// A refusal stands under `field`, held with its check (`text`).
-void show_error(MainWindow& window, std::string_view text, RefusedField field = RefusedField::none);
-// Takes the page's refusal away when the check that made it is one of `mended`: what it
-// refused is now right.
-void withdraw_refusal(MainWindow& window, std::initializer_list<std::string_view> mended);
+// A refusal stands under `field`, held with its check (`text`) and its kind: the form's own
+// check, or the kind of the service's refusal it stands for.
+void show_error(MainWindow& window, std::string_view text, RefusedField field = RefusedField::none,
+                std::optional<common::ErrorKind> kind = own_check);
+// Takes away the page's refusals held under `field` whose kind is one of `kinds` (`own_check`
+// for the form's own): what they refused is now right. A refusal goes by where it stands and
+// what refused it, never by its words.
+void withdraw_refusal(MainWindow& window, RefusedField field,
+                      std::initializer_list<std::optional<common::ErrorKind>> kinds);
 
 // The page's writes: one at a time, the page busy until the result.
 class PageWrites : public PagePart {

@@ -121,12 +121,12 @@ void ProvenanceEditor::find_occurrences() const {
         }
     }
 
-    // The search's own refusals of an earlier press are answered by this one.
-    withdraw_refusal(*window, {select_account_text, no_account_yet_message.fr});
+    // The search's own refusals of an earlier press are answered by this one: it found the
+    // account, and a transfer's two accounts.
+    withdraw_refusal(*window, RefusedField::account, {own_check});
     withdraw_mended(*window, [](const common::HeldText& held) {
         return static_cast<RefusedField>(held.field) == RefusedField::occurrence_date;
     });
-    if (mode == editor_transfer) withdraw_refusal(*window, {transfer_accounts_text});
     const std::uint64_t generation = ++page_->occurrence_generation;
     page_->occurrence_links.clear();
     window->set_occurrence_candidates(std::vector<QString>{});

@@ -95,7 +95,7 @@ void SplitLines::refresh_split_summary() const {
                                         : QString());
     // A save refused for the lines: the refusal goes once the lines are what the save asks
     // for (or gone), and stays while they are not.
-    if (lines.empty() || summary.complete) withdraw_refusal(*window, {split_mismatch_text, split_overflow_text});
+    if (lines.empty() || summary.complete) withdraw_refusal(*window, RefusedField::splits, {split_sum_kind});
     // A line's amount refused goes once every line's amount reads, whatever else the save asks.
     const bool amounts_read = std::ranges::all_of(lines, [&currency](const SplitLine& line) {
         return common::read_amount_field(common::AmountField::split_line_amount, line.amount.toStdString(), currency)
@@ -108,12 +108,14 @@ void SplitLines::refresh_split_summary() const {
         });
     }
     if (lines.empty() || (summary.complete && build_splits(currency, lines, page_->editor_category_ids, 0))) {
-        withdraw_refusal(*window, {split_amount_invalid_text, split_category_required_text});
+        // Every line reads and has a category of its own choice: the form's checks of them pass.
+        withdraw_refusal(*window, RefusedField::splits, {own_check});
         std::vector<int> categories;
         for (const SplitLine& line : lines) categories.push_back(line.category);
         std::ranges::sort(categories);
         if (std::ranges::adjacent_find(categories) == categories.end()) {
-            withdraw_refusal(*window, {split_category_repeated_text});
+            withdraw_refusal(*window, RefusedField::splits,
+                             {common::ErrorKind{domain::DomainError::Kind::DuplicateTransactionCategory}});
         }
     }
 }

@@ -64,7 +64,11 @@ void TransactionSave::refuse_splits(MainWindow& window, const SplitRefusal& refu
     // The line refused takes the refusal and the keyboard, not the first line.
     window.set_split_refused_line(refusal.line ? static_cast<int>(*refusal.line) : -1);
     window.set_split_refused_category(refusal.category);
-    if (!refusal.amount_fault) return refuse(window, refusal.text, RefusedField::splits);
+    // The split as a whole refused (no line named) is its sum's refusal; a line's, the form's own.
+    if (!refusal.amount_fault) {
+        return show_error(window, refusal.text, RefusedField::splits,
+                          refusal.line ? own_check : std::optional{split_sum_kind});
+    }
     // A line's amount is worded in the window's language, and again at a change of it.
     hold_refusal(
         window,

@@ -388,7 +388,8 @@ void TransferEditor::record_asset_transfer(int kind, int account_index, int asse
     if (page_->writing || window->get_editor_mode() == editor_closed) return;
     const auto account = entry_at(page_->accounts, account_index);
     const auto asset_id = entry_at(page_->transfer_asset_ids, asset_index);
-    if (!account || !asset_id) return show_error(*window, asset_transfer_choice_text, RefusedField::account);
+    if (!account || !asset_id)
+        return show_error(*window, asset_transfer_choice_text, RefusedField::account, asset_choice_kind);
     auto money =
         common::read_amount_field(common::AmountField::transfer_amount, amount.toStdString(), account->currency());
     if (!money) {

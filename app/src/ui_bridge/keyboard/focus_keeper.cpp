@@ -252,7 +252,8 @@ void FocusKeeper::look_for_the_lost_control() {
 }
 
 void FocusKeeper::reloaded() {
-    // Only while the lost control is looked for; the look it brings costs no frame of the wait.
+    // Only while the lost control is looked for; the look it brings is not counted among the
+    // timer's looks of the wait.
     if (!retry_.isActive()) return;
     retry_.stop();
     if (tries_ > 0) --tries_;

@@ -120,7 +120,8 @@ private:
     void focus_moved();
 
     // Looks for the control that went from under the keyboard, or what stands for it, and
-    // hands the keyboard on; looks again next frame while it is not there yet.
+    // hands the keyboard on; looks again at the next tick of its 16 ms timer while it is not
+    // there yet.
     void hand_on();
     // Starts looking for the lost control, following the reload of the part around it.
     void look_for_the_lost_control();

@@ -28,7 +28,6 @@ inline constexpr std::string_view missing_file_name_text = file_browser::file_na
 inline constexpr std::string_view bad_extension_text = "Utilisez l’extension .qmbackup.";
 inline constexpr std::string_view access_failed_text = file_inaccessible_message.fr;
 inline constexpr std::string_view folder_unreadable_text = folder_unreadable_message.fr;
-inline constexpr std::string_view loading_folder_text = "Chargement du dossier…";
 inline constexpr std::string_view creating_text = "Sauvegarde en cours…";
 inline constexpr std::string_view checking_text = "Vérification de la sauvegarde…";
 inline constexpr std::string_view restoring_text = "Restauration en cours… Préparation de la sauvegarde de secours.";
