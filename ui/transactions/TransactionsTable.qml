@@ -132,7 +132,7 @@ Item {
                     target: rows.model && typeof rows.model === "object" && rows.model.row_arrived !== undefined
                             ? rows.model : null
                     function onRow_arrived(row) {
-                        RowArrival.bring_into_view(rows, row, 0, ListView.Contain)
+                        RowArrival.bring_into_view(rows, row, ListView.Contain)
                     }
                 }
 
