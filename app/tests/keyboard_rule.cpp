@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "text_fit.hpp"
+#include "ui_bridge/keyboard/focus_in_view.hpp"
+#include "ui_bridge/keyboard/focus_keeper.hpp"
 
 namespace quillmoor::app::testing {
 
 namespace {
+
+bool shown_in_window(const QQuickItem& item);
 
 // The shade laid over a page while an editor lies over it ("editor_shade") that is painted
 // over `item`, or null: what lies under it is dimmed and takes no press.
@@ -41,6 +45,13 @@ QString focus_out_of_view(QQuickWindow& window) {
     if (focus == nullptr || focus == window.contentItem()) return {};
     if (const QQuickItem* shade = shade_over(window, *focus)) {
         return QStringLiteral("%1: under %2").arg(part_name(*focus), clipper_name(*shade));
+    }
+    // The titles a table holds over its lines hide the line that scrolls under them.
+    const QPointF centre = focus->mapToScene(QPointF(focus->width() / 2, focus->height() / 2));
+    for (const QQuickItem* band : pinned_bands_around(focus)) {
+        if (shown_in_window(*band) && scene_box(*band).contains(centre)) {
+            return QStringLiteral("%1: under the pinned band %2").arg(part_name(*focus), item_path(*band));
+        }
     }
     return out_of_view(*focus);
 }
@@ -97,16 +108,7 @@ bool shown_in_window(const QQuickItem& item) {
     return true;
 }
 
-// The item a popup showing `item` opened from, or null outside a popup.
-const QQuickItem* popup_opener_of(const QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) {
-            const QObject* const popup = item->parent();
-            return popup != nullptr ? qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>()) : nullptr;
-        }
-    }
-    return nullptr;
-}
+using keyboard::popup_opener;
 
 }  // namespace
 
@@ -156,7 +158,7 @@ QString keyboard_astray(QQuickWindow& window) {
     if (!shown_in_window(*focus)) return QStringLiteral("%1 holds the keyboard, hidden").arg(name);
     if (!focus->isEnabled()) return QStringLiteral("%1 holds the keyboard, disabled").arg(name);
     // A list or a calendar opened from a control answers the keys while it is shown.
-    if (popup_opener_of(focus) != nullptr) return {};
+    if (popup_opener(focus) != nullptr) return {};
     if (!focus->activeFocusOnTab()) {
         return QStringLiteral("%1 (%2) holds the keyboard, no control").arg(name, focus->metaObject()->className());
     }
@@ -165,9 +167,9 @@ QString keyboard_astray(QQuickWindow& window) {
         return QStringLiteral("%1 holds the keyboard, of no size").arg(name);
     const QQuickItem* const top = top_modal_surface(window);
     if (top == nullptr) return {};
-    for (const QQuickItem* at = focus; at != nullptr; at = popup_opener_of(at)) {
+    for (const QQuickItem* at = focus; at != nullptr; at = popup_opener(at)) {
         if (at == top || top->isAncestorOf(at)) return {};
-        if (popup_opener_of(at) == nullptr) break;
+        if (popup_opener(at) == nullptr) break;
     }
     return QStringLiteral("%1 holds the keyboard, outside %2, the surface shown on top").arg(name, part_name(*top));
 }
@@ -202,8 +204,7 @@ BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed) {
 
 QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before, const QQuickItem* pressed) {
     const QQuickItem* const focus = window.activeFocusItem();
-    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus) ||
-        popup_opener_of(focus) != nullptr)
+    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus) || popup_opener(focus) != nullptr)
         return {};
     // No ring drawn, nothing misleads.
     if (!focus_unringed(window).isEmpty()) return {};

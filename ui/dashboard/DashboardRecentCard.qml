@@ -127,6 +127,7 @@ DashboardCard {
             id: header
             objectName: "recent_table_header"
             y: ScrollIntoView.held_titles_y(table, header.height)
+            readonly property bool pinned_band: true
             z: 1
             width: table.width
             columns: root.columns

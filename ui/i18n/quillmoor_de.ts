@@ -1332,10 +1332,6 @@
         <source>Chargement…</source>
         <translation>Laden…</translation>
     </message>
-    <message>
-        <source>Charger plus</source>
-        <translation>Mehr laden</translation>
-    </message>
 </context>
 <context>
     <name>TransferSection</name>
@@ -4451,6 +4447,13 @@
     <message>
         <source>Chargement…</source>
         <translation>Laden…</translation>
+    </message>
+</context>
+<context>
+    <name>MoreRowsFooter</name>
+    <message>
+        <source>Charger plus</source>
+        <translation>Mehr laden</translation>
     </message>
 </context>
 </TS>

@@ -1332,10 +1332,6 @@
         <source>Chargement…</source>
         <translation>Cargando…</translation>
     </message>
-    <message>
-        <source>Charger plus</source>
-        <translation>Cargar más</translation>
-    </message>
 </context>
 <context>
     <name>TransferSection</name>
@@ -4451,6 +4447,13 @@
     <message>
         <source>Chargement…</source>
         <translation>Cargando…</translation>
+    </message>
+</context>
+<context>
+    <name>MoreRowsFooter</name>
+    <message>
+        <source>Charger plus</source>
+        <translation>Cargar más</translation>
     </message>
 </context>
 </TS>

@@ -222,6 +222,9 @@ Item {
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
 
+    // Each tab opens at its top: where the other one was scrolled means nothing in it.
+    onTab_indexChanged: ViewPlace.place(scroll.contentItem, (scroll.contentItem as Flickable).originY)
+
     function open_new_asset() {
         editor_changes.request(() => {
             screen.open_editor()

@@ -56,7 +56,7 @@ Rectangle {
             shift = row_top - top
         }
         const most = list.originY + Math.max(list.contentHeight - list.height, 0)
-        list.contentY = Math.min(Math.max(list.contentY + shift, list.originY), most)
+        ViewPlace.place(list, Math.min(Math.max(list.contentY + shift, list.originY), most))
         ScrollIntoView.show(page_view, row.refusal)
     }
 

@@ -87,6 +87,7 @@ Item {
                     objectName: "table_header"
                     y: scroller.QQC.ScrollBar.vertical.position * scroller.contentHeight
                        + ScrollIntoView.held_titles_y(root, 38)
+                    readonly property bool pinned_band: true
                     z: 1
                     width: root.row_width
                     height: 38

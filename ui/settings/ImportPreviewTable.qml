@@ -88,6 +88,7 @@ ImportCardFrame {
             // Held over the lines that show while the page scrolls the table past its top
             // (to reach the import button), on the card's surface so no line shows through.
             transform: Translate { y: ScrollIntoView.held_titles_y(table, column_header.height) }
+            readonly property bool pinned_band: true
             z: 1
 
             Rectangle {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
-import "../widgets/loading.js" as Loading
 import "../widgets/row_arrival.js" as RowArrival
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_lines.js" as TableLines
@@ -132,7 +131,7 @@ Item {
                     target: rows.model && typeof rows.model === "object" && rows.model.row_arrived !== undefined
                             ? rows.model : null
                     function onRow_arrived(row) {
-                        RowArrival.bring_into_view(rows, row, 0, ListView.Contain)
+                        RowArrival.bring_into_view(rows, row, ListView.Contain)
                     }
                 }
 
@@ -162,28 +161,17 @@ Item {
         }
     }
 
-    Loader {
+    MoreRowsFooter {
         objectName: "load_more_footer"
-        active: root.has_footer
+        list: rows
+        shown: root.has_footer
+        busy: !!root.page && root.page.transactions_busy
         y: card.height
         width: Math.max(root.table_width, 0)
-        height: 38
-        // qmllint disable unqualified
-        sourceComponent: Item {
-            PlainTextButton {
-                objectName: "load_more_button"
-                height: Math.max(38, implicitHeight)
-                text: Loading.value_or_word(root.page && root.page.transactions_busy, qsTr("Charger plus"), UiLanguage.index)
-                enabled: !(root.page && root.page.transactions_busy)
-                // "Chargement…" is drawn disabled while a page loads.
-                palette.disabled.buttonText: Theme.disabled_text
-                onClicked: {
-                    if (root.page) {
-                        root.page.load_more_transactions()
-                    }
-                }
+        onMore: {
+            if (root.page) {
+                root.page.load_more_transactions()
             }
         }
-        // qmllint enable unqualified
     }
 }

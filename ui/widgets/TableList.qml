@@ -118,7 +118,7 @@ ListView {
         target: root.rows_given
         function onRow_arrived(row) {
             if (!root.builds_every_row && root.activeFocus) {
-                RowArrival.bring_into_view(root, row, root.header_height, ListView.Contain)
+                RowArrival.bring_into_view(root, row, ListView.Contain)
             }
         }
     }
@@ -130,6 +130,8 @@ ListView {
         id: held_titles
         header_name: root.header_name
         transform: Translate { y: ScrollIntoView.held_titles_y(root, held_titles.height) }
+        // Held over the lines that scroll under it: the focus is shown clear of it.
+        readonly property bool pinned_band: true
         z: 2
         width: root.contentWidth
         lines: root.lines

@@ -1,23 +1,15 @@
 .pragma library
+.import Quillmoor 1.0 as Quillmoor
 
 // Scrolls a flickable the least that brings an item of its content wholly into view (its
-// top first when it is taller than the view): a message or a form that appears below the
-// fold is shown where the user is looking.
+// top first when it is taller than the view) and clear of the titles a table pins over it: a
+// message or a form that appears below the fold is shown where the user is looking. The move
+// is the window's own (ViewPlace), so the focus is still followed in the view.
 function show(flickable, item) {
     if (!flickable || !item || !item.visible) {
         return
     }
-    const top = item.mapToItem(flickable.contentItem, 0, 0).y
-    const bottom = top + item.height
-    const most = Math.max(flickable.contentHeight - flickable.height, 0)
-    let y = flickable.contentY
-    if (bottom > y + flickable.height) {
-        y = bottom - flickable.height
-    }
-    if (top < y) {
-        y = top
-    }
-    flickable.contentY = Math.min(Math.max(y, 0), most)
+    Quillmoor.ViewPlace.show(flickable, item)
 }
 
 // Arranges the positioners from `item` up to `top` at once: a slot that has just taken its

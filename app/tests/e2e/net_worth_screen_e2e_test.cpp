@@ -110,6 +110,53 @@ TEST_F(NetWorthScreenTest, AssetsAreCreatedValuedArchivedAndDeleted) {
 
 // A fund fed from the Transactions screen, its movement reversed through the confirmation,
 // then the overview with data: figures, the chart card and the list cards.
+// In French at display scale 1.5 on a 1280 × 720 screen, eighteen assets: "Maison" archived by
+// the keyboard from its editor, the keyboard back on the row's "Modifier" at the table's end,
+// then Shift+Tab up the rows, the page following them back up: every control the keyboard
+// reaches is shown clear of the titles the table holds at the page's top (the script judges
+// every step), and the overview tab, shown then, opens at its top, not where the management
+// tab was scrolled.
+TEST_F(NetWorthScreenTest, AnAssetArchivedByTheKeyboardStaysClearOfTheHeldTitles) {
+    use_screen(1280, 720);
+    const auto new_asset = [](const std::string& name) {
+        return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+               step({"type", "net_worth_editor/asset_name_field", name}) +
+               step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+               step({"type", "net_worth_editor/asset_value_field", "25000"}) +
+               step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"});
+    };
+    std::string assets;
+    for (const char* name : {"Atelier", "Bateau", "Box", "Cave", "Chalet", "Garage", "Grange", "Loft", "Maison", "Moto",
+                             "Orgue", "Piano", "Remise", "Serre", "Studio", "Terrain", "Vélo", "Voilier"}) {
+        assets += new_asset(name);
+    }
+    // Up the rows from the last one, the page following the keyboard back up under the titles.
+    std::string up_the_rows;
+    for (int press = 0; press < 40; ++press) up_the_rows += step({"key", "Backtab"});
+    const std::string house = "net_worth_management/*@cells[0]=Maison/edit_action";
+    const std::string archived = "net_worth_management/*@cells[0]=Maison (archivé)/edit_action";
+    const std::string script =
+        step({"resize", "1280", "720"}) + first_user_steps() + management_steps() + assets + step({"tab_to", house}) +
+        step({"key", "Return"}) + step({"wait", "net_worth_editor_mode", "2"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"tab_to", "net_worth_editor/archive_item"}) +
+        step({"key", "Return"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_busy", "false"}) + step({"keyboard_on", "archived", archived}) +
+        step({"report_item", "net_worth_body", "contentY"}) + up_the_rows +
+        step({"report_item", "net_worth_body", "contentY"}) + step({"tab_to", "net_worth_page/overview_tab"}) +
+        step({"key", "Return"}) + step({"wait", "net_worth_tab_index", "0"}) +
+        step({"report_item", "net_worth_body", "contentY"});
+    const auto lines = run_script(script, scale_environment("1.5"));
+
+    EXPECT_EQ(faults_of(lines, {"astray", "unringed", "unseen"}), "");
+    EXPECT_EQ(stored("SELECT name FROM assets WHERE archived = 1"), std::vector<std::string>{"Maison"});
+    const std::string archived_at = reported(lines, "net_worth_body.contentY", 0);
+    ASSERT_FALSE(archived_at.empty());
+    EXPECT_GT(std::stod(archived_at), 0.0) << "the management tab stands scrolled down its assets";
+    EXPECT_LT(std::stod(reported(lines, "net_worth_body.contentY", 1)), std::stod(archived_at)) << "back up the rows";
+    EXPECT_EQ(reported(lines, "net_worth_body.contentY", 2), "0");
+}
+
 TEST_F(NetWorthScreenTest, AFundsMovementIsReversedAndTheOverviewShowsTheFigures) {
     const auto new_asset = [](const std::string& name, const std::string& kind, const std::string& value) {
         return step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +

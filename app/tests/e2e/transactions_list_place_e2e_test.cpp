@@ -1,18 +1,22 @@
 // A Transactions list longer than its view, made as a user makes it — a new data file, its
-// first user and account, a bank export of 250 rows imported on Settings › Imports — and
-// changed below its first screenful and after "Charger plus", by the keyboard and by the
-// mouse: a save or a deletion leaves the list where the user left it, its loaded rows, its
-// scroll position and the keyboard on the row acted on (after a deletion, the next row, or
-// the previous one at the end). Tab then goes down the list in the order of its rows from the
-// row that holds the keyboard, once the wheel has turned the list back up past it.
+// first user and account, a bank export of 250 rows imported on Settings › Imports — grown by
+// "Charger plus", pressed by the keyboard and by the mouse (the keyboard then on the first row
+// it brought, in view), and changed below its first screenful and after "Charger plus": a save or a deletion leaves the
+// list where the user left it, its loaded rows, its scroll position and the keyboard on the row acted on (after a
+// deletion, the next row, or the previous one at the end). Tab then goes down the list in the order of its rows from
+// the row that holds the keyboard, once the wheel has turned the list back up past it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +84,7 @@ protected:
                step({"click", "nav_transactions"}) + step({"wait", "transactions", "200"}) +
                step({"wait", "transactions_busy", "false"});
     }
+    // "Charger plus" clicked: the keyboard goes to the first row it brings, "Achat 201".
     static std::string loaded_more() {
         return step({"click", "load_more_button"}) + step({"wait", "transactions", std::to_string(kRows)}) +
                step({"wait", "transactions_busy", "false"});
@@ -149,6 +154,7 @@ protected:
 struct SavedRows {
     const char* name;
     bool loaded_more;
+    int first;    // the row saved by the keyboard
     int further;  // the row saved by the mouse
     int rows;     // the rows the list shows
 };
@@ -158,18 +164,22 @@ class ARowSavedTest : public TransactionsListPlaceTest, public ::testing::WithPa
 
 // A row below the first screenful saved by the keyboard (Tab to its "✎", Return, a letter
 // typed, Return), then one further down by the mouse (a click on its "✎", the letter, a click
-// on the save button), on the first page alone and after "Charger plus": the list keeps its
+// on the save button), on the first page alone and, after "Charger plus" (which leaves the
+// keyboard on the first row it brought), on the second page: the list keeps its
 // rows and its place, the saved row in view with the keyboard on its "✎", and Return there
 // opens that row again.
 TEST_P(ARowSavedTest, KeepsTheListWhereItWas) {
     const SavedRows& c = GetParam();
+    const int near = c.first;
     const int far = c.further;
     const std::string script =
-        list_of_purchases() + (c.loaded_more ? loaded_more() : std::string{}) + tabbed(0, 37) + opened(37, true) +
-        saved(37, true) + step({"keyboard_on", "saved by the keyboard", kRow + purchase(37) + " b/edit_action"}) +
-        step({"in_view", "saved by the keyboard", kRow + purchase(37) + " b"}) +
-        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + tabbed(37, far) + opened(far, false) +
-        saved(far, false) + step({"keyboard_on", "saved by the mouse", kRow + purchase(far) + " b/edit_action"}) +
+        list_of_purchases() + (c.loaded_more ? loaded_more() : std::string{}) + tabbed(c.loaded_more ? 201 : 0, near) +
+        opened(near, true) + saved(near, true) +
+        step({"keyboard_on", "saved by the keyboard", kRow + purchase(near) + " b/edit_action"}) +
+        step({"in_view", "saved by the keyboard", kRow + purchase(near) + " b"}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + tabbed(near, far) +
+        opened(far, false) + saved(far, false) +
+        step({"keyboard_on", "saved by the mouse", kRow + purchase(far) + " b/edit_action"}) +
         step({"in_view", "saved by the mouse", kRow + purchase(far) + " b"}) +
         step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + step({"key", "Return"}) +
         step({"wait", "editor_mode", "1"}) + step({"wait_item", "editor_panel/label_field"}) +
@@ -177,26 +187,26 @@ TEST_P(ARowSavedTest, KeepsTheListWhereItWas) {
     const auto lines = run(script);
 
     EXPECT_EQ(faults(lines), std::vector<std::string>{});
-    EXPECT_NE(reported(lines, "table_loader/rows.contentY", 0), "0") << "row 37 lies below the first screenful";
+    EXPECT_NE(reported(lines, "table_loader/rows.contentY", 0), "0") << "the row lies below the first screenful";
     EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 1), reported(lines, "table_loader/rows.contentY", 0));
     EXPECT_EQ(rows_counted(lines, 0), c.rows);
     EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 3), reported(lines, "table_loader/rows.contentY", 2));
     EXPECT_EQ(rows_counted(lines, 1), c.rows);
     EXPECT_EQ(reported(lines, "editor_panel/label_field.text"), purchase(far) + " b");
     EXPECT_EQ(stored("SELECT label FROM transactions WHERE label LIKE '% b' ORDER BY label"),
-              (std::vector<std::string>{purchase(37) + " b", purchase(far) + " b"}));
+              (std::vector<std::string>{purchase(near) + " b", purchase(far) + " b"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ARowSavedTest,
-                         ::testing::Values(SavedRows{"first_page", false, 150, 200},
-                                           SavedRows{"after_the_next_page", true, 230, kRows}),
+                         ::testing::Values(SavedRows{"first_page", false, 37, 150, 200},
+                                           SavedRows{"after_the_next_page", true, 210, 230, kRows}),
                          [](const ::testing::TestParamInfo<SavedRows>& info) { return std::string{info.param.name}; });
 
 // After "Charger plus", a row of the second page and then the last row deleted by the
 // keyboard: the rows loaded stay, one fewer each time, "Charger plus" does not come back,
 // and the keyboard goes to the next row's "✎" (the previous row's after the last).
 TEST_F(TransactionsListPlaceTest, ARowDeletedAfterTheNextPageKeepsTheRowsLoaded) {
-    const std::string script = list_of_purchases() + loaded_more() + tabbed(0, 230) + deleted(230, kRows - 1) +
+    const std::string script = list_of_purchases() + loaded_more() + tabbed(201, 230) + deleted(230, kRows - 1) +
                                step({"keyboard_on", "after a row of the second page", edit_of(231)}) +
                                step({"in_view", "after a row of the second page", edit_of(231)}) +
                                step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) +
@@ -214,6 +224,92 @@ TEST_F(TransactionsListPlaceTest, ARowDeletedAfterTheNextPageKeepsTheRowsLoaded)
     EXPECT_EQ(reported(lines, "transactions_total_count"), "false");
     EXPECT_EQ(stored("SELECT COUNT(*) FROM transactions"), std::vector<std::string>{std::to_string(kRows - 2)});
 }
+
+// The lists of the program that show their rows a page at a time: the files of ui/ that place
+// a "Charger plus" (MoreRowsFooter) under a list.
+std::set<std::string> lists_loading_more() {
+    std::set<std::string> files;
+    const std::regex footer(R"((^|:)\s*MoreRowsFooter\s*\{)");
+    const fs::path ui(QUILLMOOR_UI_SOURCE_DIR);
+    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
+        if (entry.path().extension() != ".qml" || entry.path().string().find("/tests/") != std::string::npos) continue;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, footer)) {
+                files.insert(fs::relative(entry.path(), ui).generic_string());
+                break;
+            }
+        }
+    }
+    return files;
+}
+
+// A list that loads more: the script that shows it with more rows than its first page, the
+// keys that go down its rows to the last before its "Charger plus", the button, the first
+// control of the first row the press brings and of the row after it, and the list's view.
+struct MoreRowsList {
+    std::string shown;
+    std::string down_the_rows;
+    std::string button;
+    std::string first_new;
+    std::string next;
+    std::string view;
+};
+
+struct MorePress {
+    const char* name;
+    bool by_keys;
+};
+void PrintTo(const MorePress& press, std::ostream* out) { *out << press.name; }
+
+class MoreRowsTest : public TransactionsListPlaceTest, public ::testing::WithParamInterface<MorePress> {
+protected:
+    static std::map<std::string, MoreRowsList> more_rows_lists() {
+        return {{"transactions/TransactionsTable.qml",
+                 {list_of_purchases(), tabbed(0, 200), "load_more_button", edit_of(201), edit_of(202),
+                  "table_loader/rows"}}};
+    }
+};
+
+// English at 1920 × 1080: "Load more" reached by Tab and pressed by Return, or clicked, under
+// every list that loads more. The keyboard goes to the first row loaded, in view (ringed
+// after Return), the list staying where it was read, not at its top, and the next Tab goes to
+// the row after it.
+TEST_P(MoreRowsTest, HandsTheKeyboardToTheFirstRowLoaded) {
+    const MorePress& press = GetParam();
+    const std::map<std::string, MoreRowsList> known = more_rows_lists();
+    const std::set<std::string> declared = lists_loading_more();
+    ASSERT_FALSE(declared.empty());
+    for (const std::string& file : declared) {
+        SCOPED_TRACE(file);
+        const auto list = known.find(file);
+        if (list == known.end()) {
+            ADD_FAILURE() << file << " loads more rows and has no row here";
+            continue;
+        }
+        const MoreRowsList& l = list->second;
+        const std::string pressed =
+            press.by_keys ? step({"tab_to", l.button}) + step({"key", "Return"}) : step({"click", l.button});
+        const std::string script =
+            l.shown + step({"language", "en"}) + step({"resize", "1920", "1080"}) +
+            (press.by_keys ? l.down_the_rows : std::string{}) + pressed +
+            step({"wait", "transactions", std::to_string(kRows)}) + step({"wait", "transactions_busy", "false"}) +
+            step({"keyboard_on", "more rows loaded", l.first_new}) +
+            step({"in_view", "more rows loaded", l.first_new}) + step({"report_item", l.view, "contentY"}) +
+            step({"key", "Tab"}) + step({"keyboard_on", "Tab after the rows loaded", l.next}) +
+            step({"in_view", "Tab after the rows loaded", l.next}) + step({"report_item", l.view, "contentY"});
+        const auto lines = run(script);
+
+        EXPECT_EQ(faults(lines), std::vector<std::string>{});
+        const std::string loaded_at = reported(lines, l.view + ".contentY", 0);
+        ASSERT_FALSE(loaded_at.empty());
+        EXPECT_GT(std::stod(loaded_at), 0.0) << "the list stays where the rows grew";
+        EXPECT_GE(std::stod(reported(lines, l.view + ".contentY", 1)), std::stod(loaded_at));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MoreRowsTest, ::testing::Values(MorePress{"return", true}, MorePress{"click", false}),
+                         [](const ::testing::TestParamInfo<MorePress>& info) { return std::string{info.param.name}; });
 
 class TabAfterTheWheelTest : public TransactionsListPlaceTest, public ::testing::WithParamInterface<walk::Screen> {};
 

@@ -1,25 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/qpointer.h>
-#include <QtQml/qqmlcomponent.h>
-#include <QtQml/qqmlengine.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
-#include <memory>
 #include <ostream>
-#include <string>
 
 #include "case_names.hpp"
+#include "judge_scene.hpp"
 #include "keyboard_rule.hpp"
-#include "ui_module.hpp"
-#include "window_test_support.hpp"
 
 namespace quillmoor::app {
 namespace {
 
-// A scene of three buttons of the program's kind ("used", holding the keyboard ringed as Tab
-// left it, "pressed" and "other"), what `click()` does as the window answers a click on the
+// A scene (judge_scene.hpp: "used" holding the keyboard ringed as Tab left it, "pressed" and
+// "other"), what `click()` does as the window answers a click on the
 // item named `pressed`, and what the click judge finds: an empty `why` when the ring stands
 // where the click may leave it, else a part of the reason given. Each way the judge answers
 // "no fault" has a scene beside it that must fail, so a judge that never finds a fault fails
@@ -72,62 +67,22 @@ const Scene kScenes[] = {
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
 
-QQuickItem* named(QQuickWindow& window, const char* name) {
-    QQuickItem* found = nullptr;
-    testing::for_each_item(window.contentItem(), [&](QQuickItem& item) {
-        if (found == nullptr && item.objectName() == QLatin1String(name)) found = &item;
-    });
-    return found;
-}
-
 class ClickJudgeTest : public ::testing::TestWithParam<Scene> {};
 
 TEST_P(ClickJudgeTest, FindsARingTheClickDidNotLeave) {
     const Scene& scene = GetParam();
-    testing::WarningGuard guard;
-    QQmlEngine engine;
-    prepare_engine(engine);
-    QQmlComponent component(&engine);
-    const QByteArray source =
-        QByteArray(
-            "import QtQuick\nimport Quillmoor\n"
-            "Window { width: 500; height: 300; visible: true\n"
-            " component Knob: Rectangle { id: knob; width: 80; height: 30; property bool ringed: true;"
-            " function take() { keys.forceActiveFocus(Qt.TabFocusReason) }"
-            " Item { id: keys; objectName: 'keys'; readonly property bool key_activator: true;"
-            " activeFocusOnTab: true; width: knob.width; height: knob.height }"
-            " Item { objectName: 'focus_ring'; width: knob.width; height: knob.height;"
-            " visible: keys.activeFocus && knob.ringed } }\n"
-            " Knob { id: used; objectName: 'used' }\n"
-            " Knob { id: pressed; objectName: 'pressed'; x: 100 }\n"
-            " Knob { id: other; objectName: 'other'; x: 200 }\n"
-            " function start() { used.take() }\n") +
-        scene.qml + "\n}\n";
-    component.setData(source, QUrl(QStringLiteral("qrc:/click_judge_test.qml")));
-    const std::unique_ptr<QObject> object(component.create());
-    ASSERT_NE(object, nullptr) << component.errorString().toStdString();
-    auto* const window = qobject_cast<QQuickWindow*>(object.get());
-    ASSERT_NE(window, nullptr);
-    testing::settle();
-    QMetaObject::invokeMethod(object.get(), "start");
-    testing::settle();
+    testing::JudgeScene made(scene.qml);
+    QQuickWindow* const window = made.window();
+    ASSERT_NE(window, nullptr) << made.error().toStdString();
     ASSERT_NE(window->activeFocusItem(), nullptr);
     ASSERT_EQ(window->activeFocusItem()->parentItem()->objectName(), QStringLiteral("used"));
 
-    const QPointer<QQuickItem> pressed = named(*window, scene.pressed);
+    const QPointer<QQuickItem> pressed = made.named(scene.pressed);
     ASSERT_FALSE(pressed.isNull()) << scene.pressed;
     const testing::BeforeClick before = testing::before_click(*window, pressed.data());
-    QMetaObject::invokeMethod(object.get(), "click");
-    testing::settle();
+    made.run("click");
 
-    const QString why = testing::ring_astray_after_click(*window, before, pressed.data());
-    if (std::string(scene.why).empty()) {
-        EXPECT_TRUE(why.isEmpty()) << why.toStdString();
-    } else {
-        EXPECT_TRUE(why.contains(QString::fromUtf8(scene.why))) << "found: " << why.toStdString();
-    }
-    window->close();
-    testing::settle();
+    testing::expect_verdict(testing::ring_astray_after_click(*window, before, pressed.data()), scene.why);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ClickJudgeTest, ::testing::ValuesIn(kScenes),

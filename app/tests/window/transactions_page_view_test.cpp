@@ -277,7 +277,7 @@ TEST_F(TransactionsPageViewTest, EveryLinkOfTheHostCarriesItsValue) {
     }
 }
 
-TEST_F(TransactionsPageViewTest, LoadMoreAppendsWithoutMovingTheList) {
+TEST_F(TransactionsPageViewTest, LoadMoreAppendsBelowTheRowsAndShowsTheFirstNewOne) {
     mw_.set_transactions(expenses(0, 60));
     mw_.set_transactions_total_count(true);
     testing::settle();
@@ -292,7 +292,15 @@ TEST_F(TransactionsPageViewTest, LoadMoreAppendsWithoutMovingTheList) {
     ASSERT_TRUE(append_to_model(*mw_.get_transactions(), expenses(60, 40)));
     testing::settle();
     EXPECT_EQ(list->property("count").toInt(), 100);
-    EXPECT_EQ(list->property("contentY").toReal(), 900);
+    // The press hands the keyboard to the first row appended: the list moves down only as far
+    // as shows it whole at its foot, the rows read before standing just above it.
+    auto* const first_new = find<QQuickItem>("transaction_row_60");
+    ASSERT_NE(first_new, nullptr);
+    EXPECT_TRUE(first_new->hasActiveFocus() || first_new->isAncestorOf(view_->window().activeFocusItem()));
+    const auto* const view = qobject_cast<QQuickItem*>(list);
+    ASSERT_NE(view, nullptr);
+    EXPECT_GT(list->property("contentY").toReal(), 900);
+    EXPECT_NEAR(first_new->mapToItem(view, QPointF(0, first_new->height())).y(), view->height(), 0.5);
 }
 
 // Assistive technology sees the page's actions by their texts and presses them like a click.

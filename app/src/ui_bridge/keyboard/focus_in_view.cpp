@@ -88,14 +88,29 @@ bool placed_by_program(const QQuickItem& view) {
     });
 }
 
-// Scrolls `view` so that `wanted` (in its content item's coordinates) is in view.
-void show_in(QQuickItem* view, const QRectF& wanted) {
+// How far down from `view`'s top the bands pinned over it reach where they cover any of
+// [left, right] (in the view's coordinates): a band counts while it stands at the view's top.
+qreal pinned_inset(const QQuickItem* view, const std::vector<const QQuickItem*>& bands, qreal left, qreal right) {
+    qreal inset = 0;
+    for (const QQuickItem* band : bands) {
+        const QRectF box = band->mapRectToItem(view, QRectF(0, 0, band->width(), band->height()));
+        if (box.top() <= 0.5 && box.bottom() > 0.5 && box.left() < right && box.right() > left) {
+            inset = std::max(inset, std::min(box.bottom(), view->height()));
+        }
+    }
+    return inset;
+}
+
+// Scrolls `view` so that `wanted` (in its content item's coordinates) is in view, below the
+// `inset` its pinned bands take from its top.
+void show_in(QQuickItem* view, const QRectF& wanted, qreal inset) {
     const qreal height = view->height();
     const qreal content_height = view->property("contentHeight").toReal();
     if (content_height > height + 0.5) {
         const qreal at = view->property("contentY").toReal();
         const qreal top = view->property("originY").toReal();
-        const qreal y = least_move(at, wanted.top(), wanted.bottom(), height, top, top + content_height - height);
+        const qreal y =
+            least_move(at, wanted.top() - inset, wanted.bottom(), height, top, top + content_height - height);
         if (std::abs(y - at) > 0.5) view->setProperty("contentY", y);
     }
     const qreal width = view->width();
@@ -113,35 +128,65 @@ void show_in(QQuickItem* view, const QRectF& wanted) {
 // the rect itself, or with `with_context` the rows of the largest item around it inside
 // the content that still fits the view's height (its sideways span stays the rect's).
 QRectF wanted_in(const QQuickItem* view, const QQuickItem* content, const QQuickItem* from, const QRectF& rect,
-                 bool with_context) {
+                 bool with_context, qreal inset) {
     QRectF wanted = from->mapRectToItem(content, rect);
     if (!with_context) return wanted;
     for (const QQuickItem* around = from; around != nullptr && around != content; around = around->parentItem()) {
         const QRectF box = around->mapRectToItem(content, QRectF(0, 0, around->width(), around->height()));
         const qreal top = std::min(box.top(), wanted.top());
         const qreal bottom = std::max(box.bottom(), wanted.bottom());
-        if (bottom - top > view->height()) break;
+        if (bottom - top > view->height() - inset) break;
         wanted.setTop(top);
         wanted.setBottom(bottom);
     }
     return wanted;
 }
 
+// Whether `view` shows `rect` (in `from`'s coordinates) whole, below the `inset` its pinned
+// bands take.
+bool shows_whole(const QQuickItem* view, const QQuickItem* from, const QRectF& rect, qreal inset) {
+    const QRectF inside = from->mapRectToItem(view, rect);
+    return inside.top() >= inset - 0.5 && inside.bottom() <= view->height() + 0.5 && inside.left() >= -0.5 &&
+           inside.right() <= view->width() + 0.5;
+}
+
+qreal inset_over(const QQuickItem* view, const std::vector<const QQuickItem*>& bands, const QQuickItem* from,
+                 const QRectF& rect) {
+    const QRectF inside = from->mapRectToItem(view, rect);
+    return pinned_inset(view, bands, inside.left(), inside.right());
+}
+
+// Scrolls `view` the least that shows `rect` of `from` (in its coordinates) clear of `bands`.
+void show_once_in(QQuickItem* view, const QQuickItem* from, const QRectF& rect, bool with_context,
+                  const std::vector<const QQuickItem*>& bands) {
+    const QQuickItem* const content = content_of(view);
+    if (content == nullptr || !content->isAncestorOf(from)) return;
+    // A view that shows the item whole stays where it is: what is around it only tells
+    // where a view that must move goes.
+    const qreal inset = inset_over(view, bands, from, rect);
+    if (shows_whole(view, from, rect, inset)) return;
+    show_in(view, wanted_in(view, content, from, rect, with_context, inset), inset);
+    // A band that a scroll down pins over the view's top (a table's titles held at the page's
+    // top once its own top passes it) takes its room from the item just shown.
+    const qreal pinned_now = inset_over(view, bands, from, rect);
+    if (pinned_now > inset + 0.5 && !shows_whole(view, from, rect, pinned_now)) {
+        show_in(view, wanted_in(view, content, from, rect, with_context, pinned_now), pinned_now);
+    }
+}
+
 // Scrolls every view around `item` the least that shows `rect` (in the item's coordinates).
 void show_rect(QQuickItem* item, QRectF rect, bool with_context) {
+    const std::vector<const QQuickItem*> bands = pinned_bands_around(item);
     const QQuickItem* from = item;
     for (QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
         if (!is_scrolling_view(view)) continue;
         const QQuickItem* const content = content_of(view);
         if (content == nullptr || !content->isAncestorOf(from)) continue;
-        // A view that shows the item whole stays where it is: what is around it only tells
-        // where a view that must move goes.
-        const QRectF inside = from->mapRectToItem(view, rect);
-        const bool seen = inside.top() >= -0.5 && inside.bottom() <= view->height() + 0.5 && inside.left() >= -0.5 &&
-                          inside.right() <= view->width() + 0.5;
-        if (!seen) show_in(view, wanted_in(view, content, from, rect, with_context));
-        // The outer views show what this one shows of the item.
-        rect = from->mapRectToItem(view, rect).intersected(QRectF(0, 0, view->width(), view->height()));
+        show_once_in(view, from, rect, with_context, bands);
+        // The outer views show what this one shows of the item, below its pinned bands.
+        const qreal inset = inset_over(view, bands, from, rect);
+        rect = from->mapRectToItem(view, rect)
+                   .intersected(QRectF(0, inset, view->width(), std::max(0.0, view->height() - inset)));
         if (rect.isEmpty()) return;
         from = view;
     }
@@ -167,6 +212,23 @@ void scroll_into_view(QQuickItem* item, bool with_context) {
         item = item->parentItem();
     }
     show_rect(item, QRectF(0, 0, item->width(), item->height()), with_context);
+}
+
+std::vector<const QQuickItem*> pinned_bands_around(const QQuickItem* item) {
+    std::vector<const QQuickItem*> bands;
+    for (const QQuickItem* up = item; up != nullptr && up->parentItem() != nullptr; up = up->parentItem()) {
+        for (const QQuickItem* beside : up->parentItem()->childItems()) {
+            if (beside == up || !beside->isVisible() || !beside->property("pinned_band").toBool()) continue;
+            if (beside->isAncestorOf(item)) continue;
+            bands.push_back(beside);
+        }
+    }
+    return bands;
+}
+
+void show_in_view(QQuickItem* view, QQuickItem* item) {
+    if (view == nullptr || item == nullptr || !item->isVisible() || !view->isAncestorOf(item)) return;
+    show_once_in(view, item, QRectF(0, 0, item->width(), item->height()), false, pinned_bands_around(item));
 }
 
 void place_view(QQuickItem* view, qreal content_y) {

@@ -2,6 +2,7 @@
 
 #include <QtCore/qpointer.h>
 #include <QtCore/qvariant.h>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -20,6 +21,29 @@ void scroll_into_view(QQuickItem* item, bool with_context = false);
 // Scrolls `view` to `content_y` as the program, not the user, moves it: the focus is still
 // followed in it (a table's lines laid out anew keep the line acted on where it stood).
 void place_view(QQuickItem* view, qreal content_y);
+
+// Scrolls `view` alone the least that shows `item` whole (its top first where it is taller)
+// and clear of the bands pinned over it, as the program moves it.
+void show_in_view(QQuickItem* view, QQuickItem* item);
+
+// The bands held over the views around `item` while they scroll (a table's titles, marked
+// `pinned_band: true`), beside the items around it: what lies under one is hidden by it.
+[[nodiscard]] std::vector<const QQuickItem*> pinned_bands_around(const QQuickItem* item);
+
+// Every move of a view the QML makes (ScrollIntoView.show, a list's rows brought into view)
+// goes through here, so that it is the program's move and keeps clear of the pinned bands.
+class ViewPlace : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit ViewPlace(QObject* parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE static void show(QQuickItem* view, QQuickItem* item) { show_in_view(view, item); }
+    Q_INVOKABLE static void show_around(QQuickItem* item) { scroll_into_view(item); }
+    Q_INVOKABLE static void place(QQuickItem* view, qreal content_y) { place_view(view, content_y); }
+};
 
 // Puts every vertical scrolling view inside `item` back at its start: a panel shown again
 // opens at its top, and then shows the refusals it holds (AnswerInView) in their places.
