@@ -232,6 +232,7 @@ Item {
         // Nothing of the window underneath can be clicked while the dialog is open.
         ShadePressCatcher {
             surface: dialog
+            covers_window: true
             onKeyboard_wanted: key_scope.forceActiveFocus()
         }
     }

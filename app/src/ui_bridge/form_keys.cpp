@@ -3,6 +3,7 @@
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
 #include "focus_keeper.hpp"
+#include "modal_surfaces.hpp"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qtimer.h>
@@ -144,13 +145,21 @@ const QQuickItem* top_of(const QQuickItem* item) {
 namespace keyboard {
 
 FormKeys* top_surface(const QQuickWindow* window) {
-    FormKeys* top = nullptr;
-    for (FormKeys* const keys : all_form_keys()) {
-        QQuickItem* const area = keys->parentItem();
-        if (keys->window() != window || !keys->isVisible() || !keys->modal() || area == nullptr) continue;
-        if (top == nullptr || !area->isAncestorOf(top->parentItem())) top = keys;
-    }
-    return top;
+    // The window's modal surface on top, the last shown, holds the keys on top: a question shown
+    // over an editor is on top whichever of the two was made first.
+    const QQuickItem* const modal = modal_surfaces::top(window);
+    const auto innermost = [window](const QQuickItem* within) {
+        FormKeys* top = nullptr;
+        for (FormKeys* const keys : all_form_keys()) {
+            QQuickItem* const area = keys->parentItem();
+            if (keys->window() != window || !keys->isVisible() || !keys->modal() || area == nullptr) continue;
+            if (within != nullptr && area != within && !within->isAncestorOf(area)) continue;
+            if (top == nullptr || !area->isAncestorOf(top->parentItem())) top = keys;
+        }
+        return top;
+    };
+    FormKeys* const top = modal != nullptr ? innermost(modal) : nullptr;
+    return top != nullptr ? top : innermost(nullptr);
 }
 
 bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window) {

@@ -250,7 +250,8 @@ private:
 namespace keyboard {
 
 // The surface shown on top that keeps the keyboard among its controls: the innermost of the
-// modal ones, the last opened where two stand apart (a question over an editor).
+// modal ones inside the window's modal surface on top (`modal_surfaces::top`, a question over an
+// editor), else the innermost of the modal ones, the last made where two stand apart.
 FormKeys* top_surface(const QQuickWindow* window);
 
 // Whether the keyboard may go to `item`: a control shown in the window, inside the surface
