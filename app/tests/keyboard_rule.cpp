@@ -37,6 +37,10 @@ const QQuickItem* shade_over(QQuickWindow& window, const QQuickItem& item) {
 
 }  // namespace
 
+bool surface_keys(const QQuickItem& item) {
+    return item.inherits("quillmoor::app::FormKeys") && item.property("surface").toBool();
+}
+
 QString focus_out_of_view(QQuickWindow& window) {
     const QQuickItem* focus = window.activeFocusItem();
     while (focus != nullptr && focus->parentItem() != nullptr && (focus->width() <= 0 || focus->height() <= 0)) {
@@ -118,7 +122,7 @@ namespace {
 const QQuickItem* top_modal_surface(QQuickWindow& window) {
     const QQuickItem* top = nullptr;
     for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
-        if (!item.inherits("quillmoor::app::FormKeys") || !item.property("modal").toBool()) return;
+        if (!surface_keys(item) || !item.property("modal").toBool()) return;
         const QQuickItem* const surface = item.parentItem();
         if (surface == nullptr || !shown_in_window(*surface)) return;
         if (top == nullptr || top->isAncestorOf(surface) ||
@@ -181,7 +185,7 @@ namespace {
 std::vector<std::pair<QQuickItem*, QString>> shown_surfaces(QQuickWindow& window) {
     std::vector<std::pair<QQuickItem*, QString>> surfaces;
     for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
-        QQuickItem* const surface = item.inherits("quillmoor::app::FormKeys") ? item.parentItem() : nullptr;
+        QQuickItem* const surface = surface_keys(item) ? item.parentItem() : nullptr;
         if (surface != nullptr && shown_in_window(*surface)) {
             surfaces.emplace_back(surface, item.property("shows").toString());
         }

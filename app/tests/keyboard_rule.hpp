@@ -17,6 +17,10 @@
 
 namespace quillmoor::app::testing {
 
+// Whether `item` is the keys of a dialog, panel, editor or question (a `FormKeys` of a surface;
+// a section's keys, which answer its presses alone, are its page's).
+[[nodiscard]] bool surface_keys(const QQuickItem& item);
+
 // Why the window's keyboard focus is not in view (out_of_view, or under a shade), or nothing.
 // A focus that takes no room of its own is seen where the control around it is drawn.
 [[nodiscard]] QString focus_out_of_view(QQuickWindow& window);

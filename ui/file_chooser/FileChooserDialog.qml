@@ -45,10 +45,6 @@ Item {
     property string path_text: ""
     // The refusal of the file chosen, while the line says one.
     readonly property string chosen_refusal: dialog.chosen_refused ? dialog.status_text : ""
-    // A file handed to the host is being answered: its refusal may come a while later, from a
-    // host that shows no busy state while it reads the file (the CSV import's). The answer is
-    // the host's next line, or another listing or selection.
-    property bool answer_awaited: false
     // The listing's keys took the keyboard from a refused click: their ring is drawn from the
     // next key on, as a field a click's refusal hands the keyboard to draws its own.
     property bool ring_waits_for_a_key: false
@@ -91,42 +87,15 @@ Item {
         dialog.selected_path = ""
         dialog.selected_is_folder = false
         dialog.path_editing = false
-        dialog.answer_awaited = false
     }
-    onSelected_pathChanged: dialog.answer_awaited = false
-    onStatus_textChanged: dialog.answer_awaited = false
 
-    // Where a refusal of the file chosen leaves the keyboard, as in every form: only one that
-    // answers a press of the dialog's action (Ouvrir, Return, a double click on a file) takes
-    // it, once the host has answered, to the listing; one that comes without a press (a
-    // language switch) moves nothing.
-    RefusalKeyboard {
-        id: refusal_keyboard
-        busy: dialog.busy || dialog.answer_awaited
-    }
+    // A press of the dialog's action (Ouvrir, Return, a double click on a file): a refusal of
+    // the file chosen that answers it, once the host has answered, takes the keyboard to the
+    // listing's keys (`FormKeys`, the listing naming them as its `key_target`); one that comes
+    // without a press (a language switch) moves nothing.
     function press(action) {
-        refusal_keyboard.press(action)
-        refusal_placed.restart()
-    }
-    onChosen_refusalChanged: {
-        refusal_keyboard.refusal_changed()
-        refusal_placed.restart()
-    }
-    // Once the turn that brought the refusal is over, its line shown.
-    Timer {
-        id: refusal_placed
-        interval: 0
-        onTriggered: dialog.refusal_takes_keyboard()
-    }
-    function refusal_takes_keyboard() {
-        if (dialog.chosen_refusal === "" || !refusal_keyboard.take_keyboard()) return
-        dialog.answer_awaited = false
-        // Already on the entry an arrow moved to, it stays there. The listing's keys take it
-        // (or keep it, handed there meanwhile while the buttons waited) ringed as the press came.
-        if (listing.activeFocus) return
-        const reason = KeyActivators.handed_on_reason()
-        dialog.ring_waits_for_a_key = reason !== Qt.TabFocusReason
-        if (!key_scope.activeFocus) key_scope.forceActiveFocus(reason)
+        dialog_keys.pressed()
+        action()
     }
 
     function request_close() {
@@ -149,7 +118,6 @@ Item {
 
     // The entry goes to the host, which answers a file later.
     function hand_over(path, is_folder) {
-        if (!is_folder) dialog.answer_awaited = true
         dialog.entry_activated(path, is_folder)
     }
 
@@ -232,6 +200,7 @@ Item {
         // Nothing of the window underneath can be clicked while the dialog is open.
         ShadePressCatcher {
             surface: dialog
+            covers_window: true
             onKeyboard_wanted: key_scope.forceActiveFocus()
         }
     }
@@ -389,6 +358,8 @@ Item {
                     FocusScope {
                         id: key_scope
                         objectName: "key_scope"
+                        // Handed the keyboard by a clicked press's refusal, the ring waits for a key.
+                        property alias ring_waits_for_a_key: dialog.ring_waits_for_a_key
                         anchors.fill: parent
                         activeFocusOnTab: true
                         Keys.onPressed: (event) => {
@@ -430,8 +401,10 @@ Item {
                             Component.onCompleted: listing.model = dialog.entries
                             Accessible.role: Accessible.List
                             // The refusal of the file chosen, which the line hands the listing
-                            // while it stands: its keys and the entry holding the keyboard tell it.
+                            // while it stands: its keys and the entry holding the keyboard tell it,
+                            // and its keys take the keyboard when it answers a press.
                             property string refusal: ""
+                            readonly property Item key_target: key_scope
                             Accessible.description: listing.refusal
                             QQC.ScrollBar.vertical: QQC.ScrollBar {
                                 policy: listing.contentHeight > listing.height ? QQC.ScrollBar.AlwaysOn
@@ -591,6 +564,7 @@ Item {
     // Escape closes the dialog from any of its controls and fields (the typed path keeps
     // it: there Escape only leaves the text as it is); Tab goes round the dialog alone.
     FormKeys {
+        id: dialog_keys
         take_focus: false
         onEscape_pressed: {
             if (!(path_field.item as Item)?.activeFocus) {

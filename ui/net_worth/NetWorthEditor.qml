@@ -80,10 +80,8 @@ Rectangle {
         if (!slot) return
         ScrollIntoView.arrange_up(slot, form)
         ScrollIntoView.show(body.contentItem, slot)
-        const takes_keyboard = refusal_keyboard.take_keyboard()
         if (slot.parent !== form && slot.parent.refusal !== undefined) {
             ScrollIntoView.show(body.contentItem, slot.parent)
-            if (takes_keyboard) root.keyboard_to(slot.parent)
         } else {
             // A slot of a form's own column stands right under its field: that field comes
             // into view too (the body may have been scrolled down past it). A refusal of no
@@ -92,14 +90,15 @@ Rectangle {
             if (field) {
                 ScrollIntoView.show(body.contentItem, field)
                 ScrollIntoView.show(body.contentItem, slot)
-                if (takes_keyboard) root.keyboard_to(field)
             }
         }
         // A refusal checked again at each edit (its row keeps its room from the start) comes
         // while the user types in another field: that field stays in view, the refusal as near
-        // as the body allows; on a short body the two may not stand in view together.
+        // as the body allows; on a short body the two may not stand in view together. A press's
+        // refusal has taken the keyboard to its field (`FormKeys`), which is in view with it.
         const focus = root.Window.activeFocusItem
-        if (!takes_keyboard && slot.parent.refusal_room_kept === true && focus && root.holds(form, focus))
+        if (slot.parent.refusal_room_kept === true && focus && root.holds(form, focus)
+                && !root.holds(slot.parent, focus))
             ScrollIntoView.show(body.contentItem, root.row_of(focus))
     }
     // The footer's action of the form shown: creates the item, adds the valuation, saves the loan.
@@ -133,21 +132,6 @@ Rectangle {
                                          page.outstanding_amount)
         }
     }
-    // A press refused from the keyboard in the form (Return in another field) hands the
-    // keyboard to the field the refusal names: brought into view with its refusal, the field
-    // pressed from could be scrolled away with the keyboard in it. A refusal the loan form
-    // raises as the user types in another field leaves the keyboard there.
-    RefusalKeyboard {
-        id: refusal_keyboard
-        busy: root.mode === NetWorthEditorModes.new_liability || root.mode === NetWorthEditorModes.liability
-              ? root.page.liability_busy : root.page.asset_busy
-    }
-    function keyboard_to(row) {
-        const focus = root.Window.activeFocusItem
-        if (!focus || !root.holds(form, focus) || root.holds(row, focus)) return
-        const first = row.activeFocusOnTab ? row : row.nextItemInFocusChain(true)
-        if (first && root.holds(row, first)) first.forceActiveFocus(KeyActivators.handed_on_reason())
-    }
     // The form's row holding `item` (its caption, its field and its refusal's slot), or `item`
     // itself outside any row: the field typed in is shown with its caption.
     function row_of(item) {
@@ -174,7 +158,6 @@ Rectangle {
         return null
     }
     onRefusal_shownChanged: {
-        refusal_keyboard.refusal_changed()
         root.refusal_placed = root.refused_field !== NetWorthRefusedFields.none
         if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
     }
@@ -300,7 +283,12 @@ Rectangle {
                     ? (root.page.liability_busy ? qsTr("Enregistrement…") : qsTr("Créer le passif"))
                   : root.page.loan_terms_loaded ? qsTr("Enregistrer le crédit") : qsTr("Ajouter une valorisation")
             onClicked: {
-                refusal_keyboard.press(root.run_action)
+                // A press refused hands the keyboard to the field the refusal names (`FormKeys`),
+                // brought into view with its refusal: the field pressed from could be scrolled
+                // away with the keyboard in it. A refusal the loan form raises as the user types
+                // in another field leaves the keyboard there.
+                editor_keys.pressed()
+                root.run_action()
                 // A refusal the press leaves as it stood is placed again, and takes the keyboard.
                 if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
             }
@@ -335,6 +323,7 @@ Rectangle {
     // Lying over the shaded page, the editor keeps Tab among its own controls: none of the
     // page's under the shade takes the keys.
     FormKeys {
+        id: editor_keys
         modal: root.page.editor_over_page
         shows: root.mode + " " + root.page.editor_asset_id + " " + root.page.editor_liability_id
         enter_enabled: true

@@ -185,6 +185,9 @@ ImportCardFrame {
             color: root.import_refusal === "" && root.import_preview_state ? Theme.warning : Theme.error
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            // The import's refusal: a press it answers gives the import's button the keyboard.
+            readonly property string refusal: root.import_refusal
+            readonly property Item key_target: import_button
         }
 
         Button {

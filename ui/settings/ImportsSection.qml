@@ -130,53 +130,26 @@ Rectangle {
         if (slot !== null && root.import_status_text !== "") root.shown_after_arranging = slot
     }
 
-    // Where a press of the form leaves the keyboard. The section is no surface with keys of its
-    // own, so it does what a form's keys do: a refusal the press brings (at once, or once the
-    // work it started answers) takes the keyboard to the control that mends it, once placed,
-    // and that focus is its announcement with the refusal as the control's description: the
-    // refused choice, "Choisir un fichier" for a file that does not read, "Analyser le
-    // fichier" for a refusal of the analysis naming no field, the import's button for a
-    // write that failed. A refusal that comes without a press (a language switch, a reload)
-    // moves nothing.
-    RefusalKeyboard {
-        id: refusal_keyboard
-        busy: root.import_busy
+    // Where a press of the form leaves the keyboard. The section is no surface, yet its presses
+    // are answered as a form's keys answer them (`FormKeys`, not a surface): a refusal the press
+    // brings (at once, or once the work it started answers) takes the keyboard to the control
+    // that mends it, and that focus is its announcement with the refusal as the control's
+    // description: the refused choice, "Choisir un fichier" for a file that does not read,
+    // "Analyser le fichier" for a refusal of the analysis naming no field, the import's button
+    // for a write that failed. A refusal that comes without a press (a language switch, a
+    // reload) moves nothing.
+    FormKeys {
+        id: section_keys
+        surface: false
     }
     function press(action) {
-        refusal_keyboard.press(action)
+        section_keys.pressed()
+        action()
         // Refused before any work started: no answer will end an analysis or an import.
         if (!root.import_busy) {
             root.analysis_awaited = false
             root.import_awaited = false
         }
-        refusal_placed.restart()
-    }
-    onImport_status_textChanged: {
-        refusal_keyboard.refusal_changed()
-        refusal_placed.restart()
-    }
-    // Once the turn that brought the refusal is over, its slot shown.
-    Timer {
-        id: refusal_placed
-        interval: 0
-        onTriggered: root.refusal_takes_keyboard()
-    }
-    function refusal_takes_keyboard() {
-        if (root.import_status_text === "" || !refusal_keyboard.take_keyboard()) return
-        const field = root.import_refused_field
-        if (field === ImportRefusedFields.import_action) {
-            preview_table.take_import_focus()
-            return
-        }
-        const slot = root.refusal_slot_of(field) as MessageSlot
-        if (slot !== null) root.keyboard_to(slot.refuses)
-    }
-    // The keyboard given as the press came: a program's button takes it on its key target, a
-    // choice ringed after a key and not after a click.
-    function keyboard_to(control: Item) {
-        if (control === null || !control.visible || !control.enabled) return
-        if (control instanceof Button) (control as Button).take_focus_as_pressed()
-        else control.forceActiveFocus(KeyActivators.handed_on_reason())
     }
 
     QQC.ScrollView {

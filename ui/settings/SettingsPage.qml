@@ -205,6 +205,12 @@ Rectangle {
     // scrolled away as far as the section is, and come back with it.
     readonly property real top_scrolled: page.settings_section === SettingsSections.imports
         ? Math.min(page.section_top, (imports_loader.item as ImportsSection)?.scrolled ?? 0) : 0
+    // A question is up over a section (the window's modal surfaces say it): the rest of the page
+    // shades itself.
+    ModalShadeWatch {
+        id: surfaces_watch
+        item: page
+    }
     // An item, not a scrolling view: the focus kept in view never scrolls it on its own. What
     // it has scrolled away comes back as the section's view is scrolled up (`scrolled_by`).
     Item {
@@ -215,7 +221,7 @@ Rectangle {
         // Over the sections, which scroll under it; under them while one asks a question, so
         // that a card taller than its section lies whole over the shaded heading (the imports
         // section, which covers the page, keeps its question inside it).
-        z: (ShownQuestions.any && page.settings_section !== SettingsSections.imports) ? 0 : 1
+        z: (surfaces_watch.part_covered && page.settings_section !== SettingsSections.imports) ? 0 : 1
         width: page.width
         height: Math.max(0, page.section_top - page.top_scrolled)
         clip: true
@@ -328,8 +334,13 @@ Rectangle {
     // the margin under the section) takes no click, as the side bar takes none: the answer
     // comes first.
     component AskingShade: Rectangle {
-        visible: UnsavedEdits.asking || ShownQuestions.any
+        id: shade
+        visible: UnsavedEdits.asking || shade_watch.part_covered
         color: Theme.scrim
+        ModalShadeWatch {
+            id: shade_watch
+            item: shade
+        }
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true

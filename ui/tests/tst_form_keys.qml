@@ -274,6 +274,89 @@ Item {
         }
     }
 
+    // An entry whose press its form tells its keys (a click on it, Return on it).
+    component PressedEntry: Rectangle {
+        id: pressed_entry
+        property FormKeys keys: null
+        width: 200
+        height: 30
+        activeFocusOnTab: true
+        Keys.onReturnPressed: pressed_entry.keys.pressed()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: pressed_entry.keys.pressed()
+        }
+    }
+
+    // A form whose action is pressed where its keys cannot tell (a listing's entry clicked, Return
+    // on it) and whose refusal is held by what takes no keyboard (the listing), naming its keys.
+    // As a surface, or as a section of a page (no surface).
+    Component {
+        id: press_fixture_component
+        Item {
+            id: press_fixture
+            width: 700
+            height: 400
+
+            property bool surface: true
+            property string refusal: ""
+            property int escapes: 0
+
+            Button {
+                objectName: "behind_before"
+                text: "Avant"
+            }
+            Rectangle {
+                objectName: "form"
+                x: 150
+                width: 400
+                height: 400
+                Button {
+                    objectName: "form_button"
+                    y: 10
+                    text: "Fermer"
+                }
+                FocusScope {
+                    id: listing_keys
+                    objectName: "listing_keys"
+                    property bool ring_waits_for_a_key: false
+                    y: 60
+                    width: 200
+                    height: 100
+                    activeFocusOnTab: true
+                }
+                Item {
+                    objectName: "listing"
+                    y: 60
+                    width: 200
+                    height: 100
+                    property string refusal: press_fixture.refusal
+                    readonly property Item key_target: listing_keys
+                    PressedEntry {
+                        objectName: "listed_entry"
+                        keys: press_keys
+                    }
+                }
+                PressedEntry {
+                    objectName: "entry"
+                    y: 200
+                    keys: press_keys
+                }
+                FormKeys {
+                    id: press_keys
+                    surface: press_fixture.surface
+                    take_focus: false
+                    onEscape_pressed: press_fixture.escapes++
+                }
+            }
+            Button {
+                objectName: "behind_after"
+                x: 600
+                text: "Après"
+            }
+        }
+    }
+
     TestCase {
 
         id: test_case
@@ -610,6 +693,54 @@ Item {
                                                   : row_of(table, data.lands)
                                                     && focus_target(row_of(table, data.lands), "edit_action")
             tryVerify(() => lands() && lands().activeFocus, Patience.ms, "the keyboard landed where it belongs")
+        }
+
+        // A press told by its form takes the keyboard, with the refusal that answers it a while
+        // later, to the control the refusal's holder names: ringed after a key, its ring waiting
+        // after a click; in a surface and in a section alike. A refusal that answers no press, or
+        // comes after the user's next key, moves nothing.
+        function test_a_press_told_by_its_form_data() {
+            return [
+                { tag: "clicked entry", press: "click", lands: "listing_keys", waits: true },
+                { tag: "Return on the entry", press: "key", lands: "listing_keys", waits: false },
+                { tag: "clicked entry, in a section", surface: false, press: "click", lands: "listing_keys",
+                  waits: true },
+                { tag: "Return on the entry, in a section", surface: false, press: "key", lands: "listing_keys",
+                  waits: false },
+                { tag: "no press", press: "none", lands: "entry" },
+                { tag: "a key before the refusal", press: "key", then_key: true, lands: "entry" },
+                { tag: "Return on an entry of the listing", from: "listed_entry", press: "key",
+                  lands: "listed_entry" },
+            ]
+        }
+        function test_a_press_told_by_its_form(data) {
+            const fixture = createTemporaryObject(press_fixture_component, scene,
+                                                  { surface: data.surface !== false })
+            verify(fixture)
+            const entry = findChild(fixture, data.from || "entry")
+            const keys = findChild(fixture, "listing_keys")
+            entry.forceActiveFocus(Qt.TabFocusReason)
+            if (data.press === "click") mouseClick(entry)
+            else if (data.press === "key") keyClick(Qt.Key_Return)
+            entry.forceActiveFocus(Qt.TabFocusReason)
+            if (data.then_key) keyClick(Qt.Key_Shift)
+            wait(0)
+            fixture.refusal = "Le fichier sélectionné est endommagé."
+            Patience.settle(test_case, fixture)
+            const holder = findChild(fixture, data.lands)
+            verify(holder.activeFocus, "the keyboard is on " + data.lands)
+            if (data.lands === "listing_keys") compare(keys.ring_waits_for_a_key, data.waits, "the ring waits")
+        }
+
+        // A section's keys are the page's: Escape and Tab go on past it.
+        function test_a_section_leaves_its_keys_to_the_page() {
+            const fixture = createTemporaryObject(press_fixture_component, scene, { surface: false })
+            verify(fixture)
+            findChild(fixture, "entry").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Escape)
+            compare(fixture.escapes, 0, "Escape is not the section's")
+            keyClick(Qt.Key_Tab)
+            verify(focus_target(fixture, "behind_after").activeFocus, "Tab goes on out of the section")
         }
     }
 }

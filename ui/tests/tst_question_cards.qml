@@ -70,6 +70,12 @@ Item {
         function cancel_recurring_occurrence(id) {}
     }
 
+    // What the window's parts beside a card's host read to shade themselves.
+    ModalShadeWatch {
+        id: surfaces_watch
+        item: scene
+    }
+
     readonly property string long_name: "Maison de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Provence"
 
     // Each card file, the room its host gives it and what it is made with. The rooms: the
@@ -185,7 +191,7 @@ Item {
 
         function test_every_card(data) {
             verify(UiLanguage.select(data.code))
-            verify(!ShownQuestions.any)
+            verify(!surfaces_watch.part_covered)
             // The window of that size, which the card takes its room from.
             scene.width = data.window.width
             scene.height = data.window.height
@@ -237,7 +243,7 @@ Item {
             const backdrop = findChild(card, "backdrop")
             compare([backdrop.width, backdrop.height], [host.width, host.height])
             verify(backdrop.color.a > 0.3, "the backdrop dims")
-            verify(ShownQuestions.any, "the window knows a question is up")
+            verify(surfaces_watch.part_covered, "the window knows a question is up")
 
             // A press on the shade, over the control of the page behind it, and one on the
             // card's own texts answer nothing: the keyboard stays on the safe answer, ringed,
@@ -276,7 +282,7 @@ Item {
             // Closed, the card gives the focus back to the control that opened it.
             host.close()
             tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "the opener has the focus back")
-            tryVerify(() => !ShownQuestions.any, Patience.ms, "no question is up any more")
+            tryVerify(() => !surfaces_watch.part_covered, Patience.ms, "no question is up any more")
         }
 
         // A card opened from the keyboard or shown by its host's state (a card kept hidden)
@@ -295,10 +301,10 @@ Item {
             verify(ringed(findChild(host.card, "cancel_button")))
             host.card.visible = false
             tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "hidden, the card gives the focus back")
-            verify(!ShownQuestions.any)
+            verify(!surfaces_watch.part_covered)
             host.card.visible = true
             verify(ringed(findChild(host.card, "cancel_button")), "shown again, the card takes the keyboard again")
-            verify(ShownQuestions.any)
+            verify(surfaces_watch.part_covered)
             host.close()
             tryVerify(() => findChild(opener, "focus_scope").activeFocus, Patience.ms, "closed, the card gives the focus back")
         }

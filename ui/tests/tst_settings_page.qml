@@ -40,6 +40,31 @@ Item {
         id: spy_component
         SignalSpy {}
     }
+    // The side bar's part of the window beside the page, shaded as the window's side bar is, with
+    // an editor of its own that keeps the keyboard among its controls, made after the question:
+    // the question, shown last, is on top all the same.
+    Component {
+        id: beside_component
+        Item {
+            id: beside
+            readonly property bool shaded: beside_watch.shaded
+            width: 220
+            height: 800
+            ModalShadeWatch {
+                id: beside_watch
+                item: beside
+            }
+            Button {
+                objectName: "beside_entry"
+                x: 16
+                y: 16
+                text: "Tableau de bord"
+            }
+            FormKeys {
+                take_focus: false
+            }
+        }
+    }
 
     TestCase {
 
@@ -800,6 +825,49 @@ Item {
         }
 
         // The question names the user it deletes, as typed (never as markup), in every language.
+        // A question over a section is one modal surface of the window: the page's heading, tabs and
+        // margins shade themselves, so does the side bar, and a click beside it moves no keyboard
+        // off it, however it ends: answered, hidden by its host, or gone with its page.
+        function test_a_question_shades_the_window_until_it_ends_data() {
+            return [
+                { tag: "answered", end: (page, dialog) => mouseClick(findChild(dialog.item, "cancel_button")) },
+                { tag: "hidden", end: (page, dialog) => { dialog.item.visible = false } },
+                { tag: "gone with its page", end: (page, dialog) => page.destroy() },
+            ]
+        }
+        function test_a_question_shades_the_window_until_it_ends(data) {
+            const page = make({ x: 220, width: 960, settings_section: 1, persons: two_persons, persons_busy: false })
+            const shades = ["page_top_shade", "page_bottom_shade", "page_left_shade", "page_right_shade"]
+                .map(name => findChild(page, name))
+            verify(shades.every(shade => shade !== null))
+            const users = section(page, "users")
+            const list = findChild(users, "users_list").item
+            waitForRendering(list)
+            mouseClick(findChild(findChild(list, "rows").itemAt(1), "delete_button"))
+            const dialog = findChild(users, "delete_user_dialog")
+            verify(dialog.active)
+            const cancel = findChild(dialog.item, "cancel_button")
+            const beside = createTemporaryObject(beside_component, scene)
+            const entry = findChild(beside, "beside_entry")
+            const holds = (item) => {
+                for (let at = scene.Window.activeFocusItem; at; at = at.parent) if (at === item) return true
+                return false
+            }
+
+            tryVerify(() => holds(cancel), Patience.ms, "the question holds the keyboard")
+            verify(shades.every(shade => shade.visible), "the page shades itself around the question")
+            verify(beside.shaded, "the side bar shades itself beside the question")
+            mouseClick(entry)
+            verify(holds(cancel), "a click beside the question leaves the keyboard on it")
+
+            data.end(page, dialog)
+            tryVerify(() => !beside.shaded, Patience.ms, "the side bar lets go")
+            if (data.tag !== "gone with its page")
+                verify(shades.every(shade => !shade.visible), "the page lets go")
+            mouseClick(entry)
+            tryVerify(() => holds(entry), Patience.ms, "a click beside takes the keyboard once the question is gone")
+        }
+
         function test_the_user_delete_question_names_the_user_data() {
             return [
                 { tag: "fr", code: "", message: "\"<b>Bob</b>\" sera retiré de la liste." },

@@ -11,7 +11,8 @@ import Quillmoor
 // host gives it the focus. Return presses the button holding the focus, and Cancel where none
 // does; Escape answers like Cancel; Tab goes round its buttons,
 // and no other key does anything. While it is up, the rest of the window lies under a shade
-// (`ShownQuestions`); closed, it gives the focus back to the control that opened it.
+// (`ModalSurfaces`, told by its shade); closed, it gives the focus back to the control that
+// opened it.
 Item {
     id: root
 
@@ -92,15 +93,8 @@ Item {
         if (root.cancel_enabled) root.cancel()
     }
 
-    onVisibleChanged: {
-        ShownQuestions.set_shown(root, root.visible)
-        if (root.visible) root.take_focus()
-    }
-    Component.onCompleted: {
-        ShownQuestions.set_shown(root, root.visible)
-        if (root.visible) root.take_focus()
-    }
-    Component.onDestruction: ShownQuestions.set_shown(root, false)
+    onVisibleChanged: if (root.visible) root.take_focus()
+    Component.onCompleted: if (root.visible) root.take_focus()
 
     Rectangle {
         objectName: "backdrop"
@@ -110,8 +104,10 @@ Item {
 
     // A press on the shade or on the card's texts answers nothing and leaves the keyboard
     // where it is.
+    // It registers the question with the window's modal surfaces while it shows.
     ShadePressCatcher {
         surface: root
+        covers_window: root.covers_window
         onKeyboard_wanted: root.take_focus()
     }
 

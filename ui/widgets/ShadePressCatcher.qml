@@ -7,13 +7,18 @@ import Quillmoor
 // a control (a card's text), answers nothing and leaves the keyboard and its ring where they
 // are: a stray click never moves the next Return onto another control. Only where the
 // keyboard has left the surface does a press bring it back (`keyboard_wanted`).
-// While it shows, its surface is the window's modal surface on top (`ModalSurfaces`): what stands
-// behind it is out of a screen reader's tree until it goes, and comes back whole then.
+// While it shows, its surface is the window's modal surface on top (`ModalSurfaces`, the one list
+// the keys, the side bar's and the settings page's shades and a screen reader all ask): what
+// stands behind it is out of a screen reader's tree until it goes, and comes back whole then.
 MouseArea {
     id: root
 
     // The surface whose controls hold the keyboard while it is up.
     property Item surface: root.parent
+    // The surface lies over the whole window (a question laid over it all, the file chooser):
+    // its shade covers every part. Otherwise it covers its host's area alone, and the window's
+    // other parts shade themselves while it is up.
+    property bool covers_window: false
 
     signal keyboard_wanted()
 
@@ -33,8 +38,12 @@ MouseArea {
 
     // The shade is shown exactly while its surface is: it lies inside it, or beside it in the
     // part that shows it.
-    onVisibleChanged: ModalSurfaces.set_shown(root.surface, root.visible, root)
-    Component.onCompleted: ModalSurfaces.set_shown(root.surface, root.visible, root)
+    function tell() {
+        ModalSurfaces.set_shown(root.surface, root.visible, root, root.covers_window)
+    }
+    onVisibleChanged: root.tell()
+    onCovers_windowChanged: root.tell()
+    Component.onCompleted: root.tell()
     onWidthChanged: ModalSurfaces.shade_moved()
     onHeightChanged: ModalSurfaces.shade_moved()
     Component.onDestruction: ModalSurfaces.set_shown(root.surface, false)

@@ -22,9 +22,15 @@ std::vector<QPointer<QQuickItem>>& shown_surfaces() {
     return surfaces;
 }
 
-// Each surface's shade, the part that swallows the pointer.
-QHash<const QQuickItem*, QPointer<QQuickItem>>& shades() {
-    static QHash<const QQuickItem*, QPointer<QQuickItem>> found;
+// Each surface's shade, the part that swallows the pointer, and whether it lies over the whole
+// window.
+struct Shade {
+    QPointer<QQuickItem> item;
+    bool covers_window = false;
+};
+
+QHash<const QQuickItem*, Shade>& shades() {
+    static QHash<const QQuickItem*, Shade> found;
     return found;
 }
 
@@ -90,7 +96,7 @@ void announce(const QSet<QQuickItem*>& items, QAccessible::Event type) {
 
 }  // namespace
 
-void ModalSurfaces::set_shown(QQuickItem* surface, bool shown, QQuickItem* shade) {
+void ModalSurfaces::set_shown(QQuickItem* surface, bool shown, QQuickItem* shade, bool covers_window) {
     if (surface == nullptr) {
         return;
     }
@@ -104,7 +110,7 @@ void ModalSurfaces::set_shown(QQuickItem* surface, bool shown, QQuickItem* shade
                    surfaces.end());
     if (shown) {
         surfaces.emplace_back(surface);
-        shades().insert(surface, shade);
+        shades().insert(surface, Shade{.item = shade, .covers_window = covers_window});
     } else {
         shades().remove(surface);
     }
@@ -160,18 +166,30 @@ void ModalShadeWatch::look() {
         shaded_ = shaded;
         emit shaded_changed();
     }
+    const bool part_covered = item_ != nullptr && modal_surfaces::part_covered(item_->window());
+    if (part_covered != part_covered_) {
+        part_covered_ = part_covered;
+        emit part_covered_changed();
+    }
 }
 
 namespace modal_surfaces {
 
 const QQuickItem* top(const QQuickWindow* window) { return window != nullptr ? top_surface(window) : nullptr; }
 
+bool part_covered(const QQuickWindow* window) {
+    return window != nullptr && std::ranges::any_of(shown_surfaces(), [window](const QPointer<QQuickItem>& at) {
+               return at != nullptr && at->window() == window && at->isVisible() &&
+                      !shades().value(at.data()).covers_window;
+           });
+}
+
 bool unshaded_behind(const QQuickItem* item) {
     if (!behind(item)) {
         return false;
     }
     const QQuickItem* surface = top_surface(item->window());
-    const QQuickItem* shade = shades().value(surface).data();
+    const QQuickItem* shade = shades().value(surface).item.data();
     if (shade == nullptr || !shade->isVisible()) {
         return true;
     }

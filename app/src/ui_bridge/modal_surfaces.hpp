@@ -10,9 +10,11 @@ class QQuickWindow;
 namespace quillmoor::app {
 
 // The modal surfaces shown in each window (a question card, a history, a schedule, the file
-// chooser), in the order they came up. Each one's shade (`ShadePressCatcher`) says when it shows
-// and goes. While one is up, what stands behind it takes no press and no key: Tab goes round the
-// surface alone and its shade swallows the pointer. A screen reader must not walk out of it into
+// chooser), in the order they came up: the one list of what stands on top. Each one's shade
+// (`ShadePressCatcher`) says when it shows and goes. While one is up, what stands behind it takes
+// no press and no key: the keys' surface on top (`keyboard::top_surface`) is the one inside it, Tab
+// goes round the surface alone and its shade swallows the pointer; the window's parts outside the
+// host it covers shade themselves (`ModalShadeWatch`). A screen reader must not walk out of it into
 // the form behind either, so the program's accessible interfaces (`key_activators.cpp`,
 // `password_fields.cpp`) tell every element outside the surface on top as not shown and not
 // focusable, and do nothing on its actions; the surface's ancestors, which hold it, and the
@@ -29,8 +31,11 @@ public:
     explicit ModalSurfaces(QObject* parent = nullptr) : QObject(parent) {}
 
     // `shade` is the part of the surface that swallows the pointer: what it lies over is shaded
-    // and refused already; what it leaves bare is told by `ModalShadeWatch`.
-    Q_INVOKABLE static void set_shown(QQuickItem* surface, bool shown, QQuickItem* shade = nullptr);
+    // and refused already; what it leaves bare is told by `ModalShadeWatch`. A surface that
+    // `covers_window` shades the whole window itself (a question laid over it all, the file
+    // chooser); any other covers only its host's area.
+    Q_INVOKABLE static void set_shown(QQuickItem* surface, bool shown, QQuickItem* shade = nullptr,
+                                      bool covers_window = false);
     // A shade took its size: what it leaves bare is looked at again.
     Q_INVOKABLE static void shade_moved();
 };
@@ -44,6 +49,10 @@ class ModalShadeWatch : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* item READ item WRITE set_item NOTIFY item_changed)
     Q_PROPERTY(bool shaded READ shaded NOTIFY shaded_changed)
+    // A modal surface is up in the item's window that covers only its host's area (a question
+    // over a settings section): the window's other parts around it (the settings page's heading,
+    // tabs and margins) shade themselves, wherever they stand.
+    Q_PROPERTY(bool part_covered READ part_covered NOTIFY part_covered_changed)
 
 public:
     explicit ModalShadeWatch(QObject* parent = nullptr);
@@ -52,6 +61,7 @@ public:
     QQuickItem* item() const { return item_; }
     void set_item(QQuickItem* item);
     bool shaded() const { return shaded_; }
+    bool part_covered() const { return part_covered_; }
 
     // Every watch looks again: a surface came or went.
     static void look_again();
@@ -59,12 +69,14 @@ public:
 signals:
     void item_changed();
     void shaded_changed();
+    void part_covered_changed();
 
 private:
     void look();
 
     QPointer<QQuickItem> item_;
     bool shaded_ = false;
+    bool part_covered_ = false;
 };
 
 namespace modal_surfaces {
@@ -78,6 +90,9 @@ bool unshaded_behind(const QQuickItem* item);
 
 // The modal surface on top in the window, if any.
 const QQuickItem* top(const QQuickWindow* window);
+
+// Whether a modal surface shown in the window covers only its host's area.
+bool part_covered(const QQuickWindow* window);
 
 // Whether the item is the element a shown modal surface is heard as (its card, the dialog named
 // by its title): the outermost element of the tree inside the surface, a dialog or an alert. It

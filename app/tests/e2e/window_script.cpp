@@ -1329,7 +1329,7 @@ private:
         QQuickItem* keys = nullptr;
         for (QQuickItem* at = view.activeFocusItem(); at != nullptr && surface == nullptr; at = at->parentItem()) {
             for (QQuickItem* const child : at->childItems()) {
-                if (child->inherits("quillmoor::app::FormKeys")) {
+                if (testing::surface_keys(*child)) {
                     surface = at;
                     keys = child;
                 }
@@ -1353,7 +1353,7 @@ private:
     QQuickItem* surface_holding_keyboard() const {
         for (QQuickItem* at = view_->activeFocusItem(); at != nullptr; at = at->parentItem()) {
             for (QQuickItem* const child : at->childItems()) {
-                if (child->inherits("quillmoor::app::FormKeys")) return at;
+                if (testing::surface_keys(*child)) return at;
             }
         }
         return nullptr;
@@ -1902,7 +1902,7 @@ private:
     static bool keyed_form(const QQuickItem& form) {
         for (const QQuickItem* at = &form; at != nullptr; at = at->parentItem()) {
             for (const QQuickItem* child : at->childItems()) {
-                if (child->inherits("quillmoor::app::FormKeys") && child->isVisible()) return true;
+                if (testing::surface_keys(*child) && child->isVisible()) return true;
             }
         }
         return false;

@@ -3,6 +3,7 @@
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
 #include "focus_keeper.hpp"
+#include "modal_surfaces.hpp"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qtimer.h>
@@ -144,13 +145,21 @@ const QQuickItem* top_of(const QQuickItem* item) {
 namespace keyboard {
 
 FormKeys* top_surface(const QQuickWindow* window) {
-    FormKeys* top = nullptr;
-    for (FormKeys* const keys : all_form_keys()) {
-        QQuickItem* const area = keys->parentItem();
-        if (keys->window() != window || !keys->isVisible() || !keys->modal() || area == nullptr) continue;
-        if (top == nullptr || !area->isAncestorOf(top->parentItem())) top = keys;
-    }
-    return top;
+    // The window's modal surface on top, the last shown, holds the keys on top: a question shown
+    // over an editor is on top whichever of the two was made first.
+    const QQuickItem* const modal = modal_surfaces::top(window);
+    const auto innermost = [window](const QQuickItem* within) {
+        FormKeys* top = nullptr;
+        for (FormKeys* const keys : all_form_keys()) {
+            QQuickItem* const area = keys->parentItem();
+            if (keys->window() != window || !keys->isVisible() || !keys->modal() || area == nullptr) continue;
+            if (within != nullptr && area != within && !within->isAncestorOf(area)) continue;
+            if (top == nullptr || !area->isAncestorOf(top->parentItem())) top = keys;
+        }
+        return top;
+    };
+    FormKeys* const top = modal != nullptr ? innermost(modal) : nullptr;
+    return top != nullptr ? top : innermost(nullptr);
 }
 
 bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window) {
@@ -209,6 +218,15 @@ void FormKeys::expect_hand_back(HandBack& hand_back) {
 void FormKeys::hand_back_done(HandBack& hand_back) {
     if (hand_back.keeper && hand_back.ticket != 0) hand_back.keeper->handed_back(hand_back.ticket);
     hand_back = {};
+}
+
+void FormKeys::set_surface(bool surface) {
+    if (surface_ == surface) return;
+    surface_ = surface;
+    // Only a surface is one of the window's surfaces, which the keys around it ask after.
+    std::erase(all_form_keys(), this);
+    if (surface_) all_form_keys().push_back(this);
+    emit surface_changed();
 }
 
 void FormKeys::set_modal(bool modal) {
@@ -515,6 +533,7 @@ void FormKeys::settle_opener() {
 }
 
 void FormKeys::focus_moved() {
+    if (!surface_) return;
     QQuickItem* const before = seen_focus_;
     QQuickItem* const now = window_->activeFocusItem();
     seen_focus_ = now;
@@ -793,12 +812,19 @@ void FormKeys::give_returned_field(QQuickItem* field) {
 
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
+    if (!surface_) return;
     note_page();
     if (isVisible()) opened();
     take_the_focus();
 }
 
 void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
+    // A form that is no surface only answers the presses of the window it stands in.
+    if (!surface_) {
+        if (change == ItemSceneChange) watch(value.window);
+        QQuickItem::itemChange(change, value);
+        return;
+    }
     if (change == ItemSceneChange && value.window == nullptr && window_) {
         // Gone with its whole page (another page shown), while the window keeps it open; or
         // closed on its own while its page stays.
@@ -987,6 +1013,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    if (!surface_) return false;
     switch (key->key()) {
     case Qt::Key_Escape:
         // An open choice list keeps the focus on its box, which closes the list on Escape.
@@ -1084,6 +1111,11 @@ void FormKeys::refusal_came() {
     refusal_keyboard_later();
 }
 
+void FormKeys::pressed() {
+    answer_press();
+    refusal_keyboard_later();
+}
+
 void FormKeys::refusal_keyboard_later() {
     if (refusal_keyboard_queued_) return;
     refusal_keyboard_queued_ = true;
@@ -1109,28 +1141,51 @@ QQuickItem* refusal_slot(QQuickItem* surface, const QQuickItem* field) {
     return nullptr;
 }
 
+// The shown items under `surface` that hold a refusal and name the control that takes the
+// keyboard for it, as their `key_target` (a chooser's listing its keys, an import's notice its
+// button): each refused item with that control.
+void named_refusals(QQuickItem* surface, std::vector<std::pair<QQuickItem*, QQuickItem*>>& found) {
+    for (QQuickItem* const child : surface->childItems()) {
+        if (!child->isVisible()) continue;
+        const QVariant named = child->property("key_target");
+        auto* const control = named.isValid() ? named.value<QQuickItem*>() : nullptr;
+        if (control != nullptr && !child->property("refusal").toString().isEmpty()) found.emplace_back(child, control);
+        named_refusals(child, found);
+    }
+}
+
 }  // namespace
 
 void FormKeys::give_refusal_keyboard() {
     refusal_keyboard_queued_ = false;
     if (!answering_ || !window_ || !isVisible() || parentItem() == nullptr) return;
-    // The first field in Tab order among those the press refused, else the first refused.
+    // The first field in Tab order among those the press refused, else the first refused. A
+    // refusal held by what takes no keyboard itself goes to the control it names.
+    QQuickItem* const surface = parentItem();
+    std::vector<std::pair<QQuickItem*, QQuickItem*>> named;
+    named_refusals(surface, named);
     const auto refused_now = [this](const QQuickItem* field) {
         return std::ranges::any_of(refused_by_press_, [&](const QPointer<QQuickItem>& refusing) {
             return refusing && (refusing.data() == field || refusing->isAncestorOf(field));
         });
     };
+    const auto holder_of = [&named](const QQuickItem* control) -> QQuickItem* {
+        for (const auto& [holder, target] : named) {
+            if (target == control || target->isAncestorOf(control)) return holder;
+        }
+        return nullptr;
+    };
     QQuickItem* target = nullptr;
     QQuickItem* first = nullptr;
-    QQuickItem* const surface = parentItem();
     QQuickItem* next = surface;
     for (int step = 0; step < 10000; ++step) {
         next = next->nextItemInFocusChain(true);
         if (next == nullptr || next == surface || !holds(next)) break;
         if (!next->isVisible() || !next->isEnabled()) continue;
-        if (!refused(next)) continue;
+        QQuickItem* const holder = holder_of(next);
+        if (!refused(next) && holder == nullptr) continue;
         if (first == nullptr) first = next;
-        if (refused_now(next)) {
+        if (refused_now(next) || (holder != nullptr && refused_now(holder))) {
             target = next;
             break;
         }
@@ -1140,7 +1195,18 @@ void FormKeys::give_refusal_keyboard() {
     if (target == nullptr) return;
     end_answer();
     QQuickItem* const focus = window_->activeFocusItem();
-    if (focus != target && !target->isAncestorOf(focus)) target->forceActiveFocus(handed_on_reason());
+    // The keyboard already inside what holds the refusal (an entry of the listing an arrow moved
+    // to) stays there.
+    if (QQuickItem* const holder = holder_of(target); holder != nullptr && holder->isAncestorOf(focus)) return;
+    if (focus != target && !target->isAncestorOf(focus)) {
+        const Qt::FocusReason reason = handed_on_reason();
+        target->forceActiveFocus(reason);
+        // A control that rings only from the next key after a click (a program's button, a
+        // listing's keys) takes it as the press came: ringed after a key, waiting after a click.
+        if (target->property("ring_waits_for_a_key").isValid()) {
+            target->setProperty("ring_waits_for_a_key", reason != Qt::TabFocusReason);
+        }
+    }
     // The field is shown with its refusal under it, which stood already when an earlier press
     // raised it and so is not brought into view again by its coming: the field itself last,
     // so that it shows where the two do not fit together.

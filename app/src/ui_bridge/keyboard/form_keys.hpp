@@ -36,12 +36,14 @@ class FocusKeeper;
 // is set and can take it,
 // else at its first text field or choice in the focus chain, else (a view with no field) at the
 // item itself.
-// A press of the surface's action (Return in one of its fields or closed choices, or a click on
-// one of its buttons) is answered until the user's next key or click: a refusal that comes with
-// that answer, at once or once the work the press started answers, takes the keyboard to the
-// first field it refuses, once for the press. A press that leaves a refusal standing (Return,
-// or a button that writes) takes it to the first refused field. A refusal that comes at an edit
-// answers no press and leaves the keyboard where the user types.
+// A press of the surface's action (Return in one of its fields or closed choices, a click on
+// one of its buttons, or one its form tells through `pressed`) is answered until the user's next
+// key or click: a refusal that comes with that answer, at once or once the work the press started
+// answers, takes the keyboard to the first field it refuses, once for the press. A press that
+// leaves a refusal standing (Return, or a button that writes) takes it to the first refused
+// field. A refusal held by what takes no keyboard itself (a chooser's listing, an import's
+// notice) names the control that takes it for it as its `key_target`. A refusal that comes at
+// an edit answers no press and leaves the keyboard where the user types.
 // Each time it is shown, the surface opens at its top: its lists at their start, its top in
 // view in the page or list around it (a panel opened from a list scrolled down).
 // The focus leaves no surface for nowhere. While the surface stays shown, it takes the focus
@@ -59,6 +61,10 @@ class FormKeys : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
 
+    // False for a form that is no surface (a section of a page, which Tab, Escape and the
+    // page's own keeper serve): it only answers the presses of its action, a refusal they bring
+    // taking the keyboard as in a surface.
+    Q_PROPERTY(bool surface READ surface WRITE set_surface NOTIFY surface_changed)
     Q_PROPERTY(bool modal READ modal WRITE set_modal NOTIFY modal_changed)
     Q_PROPERTY(bool take_focus READ take_focus WRITE set_take_focus NOTIFY take_focus_changed)
     Q_PROPERTY(bool enter_enabled READ enter_enabled WRITE set_enter_enabled NOTIFY enter_enabled_changed)
@@ -84,6 +90,8 @@ public:
     explicit FormKeys(QQuickItem* parent = nullptr);
     ~FormKeys() override;
 
+    bool surface() const { return surface_; }
+    void set_surface(bool surface);
     bool modal() const { return modal_; }
     void set_modal(bool modal);
     bool take_focus() const { return take_focus_; }
@@ -108,8 +116,14 @@ public:
     // Takes the keyboard on the surface itself, then hands it to its first field once its
     // loaders have made it (a form made again for another record), else to its first button.
     void settle_keyboard();
+    // A press of the form's action that its keys cannot tell apart themselves (a double click on
+    // a listing's entry, Return on a listing's keys, a footer's button that adds to the record
+    // it keeps open): answered as a click on a button that writes, until the user's next key or
+    // click. Called before the action runs.
+    Q_INVOKABLE void pressed();
 
 signals:
+    void surface_changed();
     void modal_changed();
     void take_focus_changed();
     void enter_enabled_changed();
@@ -200,6 +214,7 @@ private:
     bool fell_ = false;
     // Whether `came_from_` names what opened the surface since it was last shown.
     bool opener_known_ = false;
+    bool surface_ = true;
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;
@@ -250,7 +265,8 @@ private:
 namespace keyboard {
 
 // The surface shown on top that keeps the keyboard among its controls: the innermost of the
-// modal ones, the last opened where two stand apart (a question over an editor).
+// modal ones inside the window's modal surface on top (`modal_surfaces::top`, a question over an
+// editor), else the innermost of the modal ones, the last made where two stand apart.
 FormKeys* top_surface(const QQuickWindow* window);
 
 // Whether the keyboard may go to `item`: a control shown in the window, inside the surface
