@@ -65,6 +65,14 @@ Item {
         }
     }
 
+    // The overlay is the surface of the work it covers the window for: as it goes, the keyboard
+    // goes back to what started that work (the restore's button, through the question that
+    // asked), never to the side bar.
+    FormKeys {
+        take_focus: false
+        onEscape_pressed: if (root.has_message) root.dismiss()
+    }
+
     FocusScope {
         id: scope
         objectName: "overlay_focus_scope"

@@ -31,6 +31,13 @@ Item {
     property string backup_progress_text: ""
     property string backup_success_text: ""
 
+    // Where the keyboard starts on the tab, and goes when the control holding it goes: the
+    // restore card's button once the program opened again from a restore (its outcome said
+    // under it), else the backup's. None while a backup operation runs: every button of the tab
+    // is disabled then, and the keyboard waits on the page for the one the work came from.
+    readonly property Item key_fallback: root.backup_busy ? null
+                                         : root.backup_outcome_of_restore ? choose_backup_button : create_backup_button
+
     signal open_backup_create()
     signal open_backup_restore()
     signal restore_backup()
@@ -229,6 +236,7 @@ Item {
                         Accessible.name: text
                     }
                     Button {
+                        id: create_backup_button
                         objectName: "create_backup_button"
                         refusal: root.backup_outcome_of_restore ? "" : root.backup_status_text
                         width: Math.min(implicitWidth, parent.width)
@@ -278,6 +286,7 @@ Item {
                         Accessible.name: text
                     }
                     Button {
+                        id: choose_backup_button
                         objectName: "choose_backup_button"
                         refusal: root.backup_outcome_of_restore ? root.backup_status_text : ""
                         width: Math.min(implicitWidth, parent.width)

@@ -134,16 +134,7 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
     EXPECT_TRUE(fs::is_regular_file(root() / "avant-achat.qmbackup"));
 
     // The new instance applied the journal before opening the data file.
-    int second = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + patience;
-         second == 0 && std::chrono::steady_clock::now() < deadline;
-         std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
-        for (const auto& line : report()) {
-            if (!line.fields.empty() && line.fields[0] == "main-window" && line.pid != pid && line.pid != starter) {
-                second = line.pid;
-            }
-        }
-    }
+    const int second = restarted_instance(pid, starter);
     ASSERT_NE(second, 0) << "no second instance; report:\n" << read_bytes(report_);
     const auto after = lines_of(second);
     const std::string success = reported(after, "backup_success_text");

@@ -845,6 +845,20 @@ protected:
         ADD_FAILURE() << "the script of " << pid << " did not end; report:\n" << read_bytes(report_);
         return {};
     }
+    // The instance a restore started (the program restarts on its own once the restore is
+    // prepared): the one reporting its main window besides `first` and `starter`, or 0.
+    int restarted_instance(int first, int starter) const {
+        for (const auto deadline = std::chrono::steady_clock::now() + patience;
+             std::chrono::steady_clock::now() < deadline; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            for (const auto& line : report()) {
+                if (!line.fields.empty() && line.fields[0] == "main-window" && line.pid != first &&
+                    line.pid != starter) {
+                    return line.pid;
+                }
+            }
+        }
+        return 0;
+    }
     // A column of the data file the case made (`data_file_`).
     std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
     // The `nth` value reported for a window property or for an item's property ("path.property").

@@ -1,7 +1,9 @@
 // Where a control goes from under the keyboard while the surface around it stays (a split line
 // removed, a button busy with its own save, the empty state whose button opened an editor giving
-// way to the table the editor filled), and where a surface opens, the keyboard lands on a
-// control the user sees, ringed, where the next key does what the ring shows: the same control
+// way to the table the editor filled), where a surface opens, and where a piece of work ends (a
+// backup written or refused, a restore refused, a file analysed), the keyboard lands on a
+// control the user sees, ringed and in view, where the next key does what the ring shows, never
+// on a side-bar entry the user did not press: the control that started the work, the same control
 // made anew, else the next one in Tab order (the previous one at the end), else the page's
 // "New"; a surface opens on its first field, or its first button where nothing is typed.
 //
@@ -26,6 +28,22 @@ namespace {
 using namespace e2e;
 
 std::string tab_and_return(const std::string& path) { return step({"tab_to", path}) + step({"key", "Return"}); }
+
+const std::string kBackups = "backups_section/";
+
+// A backup's name typed in its chooser, opened from the keyboard, and taken by Return.
+std::string backup_named(const std::string& name) {
+    return tab_and_return(kBackups + "create_backup_button") + step({"wait", "backup_dialog_open", "true"}) +
+           step({"wait", "backup_busy", "false"}) +
+           step({"type", "backup_chooser/file_name_field/file_name_input", name}) + step({"key", "Return"});
+}
+
+// The name of a backup written before: refused by the backup's work, under the name field of
+// the chooser opened again.
+std::string name_refused() {
+    return backup_named("avant") + step({"wait", "backup_busy", "false"}) +
+           step({"wait", "backup_dialog_open", "true"}) + step({"wait_not", "backup_refused_field", "0"});
+}
 
 // A transfer of `amount` from the first account into the fund "Fonds", made today.
 std::string fund_transfer(const std::string& amount) {
@@ -208,6 +226,16 @@ std::vector<Kept> cases(bool editors_beside) {
          .act =
              step({"key", "Return"}) + step({"wait", "import_history", "1"}) + step({"wait", "import_busy", "false"}),
          .lands = "choose_button"},
+        // A file none of whose rows can be imported: the preview of its refused rows answers the
+        // analysis, and the keyboard stays on the button pressed, kept in view above it.
+        {.label = "a file without a valid row analysed",
+         .act = tab_and_return("choose_button") + step({"wait", "csv_chooser_open", "true"}) +
+                step({"wait_item", "csv_chooser/listing/*@name=refus.csv"}) +
+                step({"click", "csv_chooser/listing/*@name=refus.csv"}) + step({"key", "Return"}) +
+                step({"wait", "csv_chooser_open", "false"}) + step({"wait", "import_file_name", "refus.csv"}) +
+                step({"choose", "account_choice/box", "Courant (EUR)"}) + tab_and_return("analyze_button") +
+                step({"wait_item", "preview_table"}) + step({"wait", "import_busy", "false"}),
+         .lands = "analyze_button"},
         // A click on another settings tab hides the control the keyboard was on: the keyboard
         // goes to the tab pressed, never to a control of the new tab the user did not aim at,
         // and its ring shows at the next key (Return, which chooses the same tab again).
@@ -246,6 +274,27 @@ std::vector<Kept> cases(bool editors_beside) {
                 step({"key", "Return"}) + step({"wait", "backup_dialog_open", "false"}) +
                 step({"wait", "backup_busy", "false"}) + step({"wait_item", "backups_section/restore_chosen_button"}),
          .lands = "backups_section/choose_backup_button"},
+        // A name already used, refused by the backup's work, which opens the chooser again: it
+        // still came from the button that opened it first, whichever way it is left.
+        {.label = "a backup named",
+         .act = backup_named("avant") + step({"wait", "backup_dialog_open", "false"}) +
+                step({"wait", "backup_busy", "false"}) + step({"wait_not", "backup_success_text", ""}),
+         .lands = kBackups + "create_backup_button"},
+        {.label = "a backup's name refused, then Escape",
+         .act = name_refused() + step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"}),
+         .lands = kBackups + "create_backup_button"},
+        {.label = "a backup's name refused, then cancelled",
+         .act = name_refused() + tab_and_return("backup_chooser/cancel_button") +
+                step({"wait", "backup_dialog_open", "false"}),
+         .lands = kBackups + "create_backup_button"},
+        // The chosen backup's restore refused by the disk: its question closes as the restore
+        // starts, and the restore's overlay goes with its refusal.
+        {.label = "a restore refused",
+         .act = tab_and_return(kBackups + "restore_chosen_button") + step({"wait", "restore_confirm_open", "true"}) +
+                step({"disk", "broken"}) + tab_and_return(kBackups + "restore_confirm_dialog/confirm_button") +
+                step({"wait", "restore_in_progress", "false"}) + step({"wait", "backup_busy", "false"}) +
+                step({"wait_not", "backup_status_text", ""}) + step({"disk", "sound"}),
+         .lands = kBackups + "restore_chosen_button"},
         // A payment posted from its ✓ hands the keyboard to the next due payment's ✓, so that
         // overdue payments are posted one after the other.
         {.label = "an overdue payment posted",
@@ -296,6 +345,9 @@ protected:
         fs::create_directories(exports_);
         std::ofstream(exports_ / "banque.csv", std::ios::binary)
             << "Date opération;Libellé;Débit;Crédit\n02/06/2025;Boulangerie;4,20;\n03/06/2025;Pharmacie;12,00;\n";
+        // And one whose every row is refused: no amount reads.
+        std::ofstream(exports_ / "refus.csv", std::ios::binary)
+            << "Date opération;Libellé;Débit;Crédit\n02/06/2025;Boulangerie;quatre;\n03/06/2025;Pharmacie;douze;\n";
     }
     fs::path exports_;
 };
@@ -311,8 +363,10 @@ TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTh
     }
     std::vector<std::string> environment = scale_environment(screen.scale);
     environment.push_back("USERPROFILE=" + exports_.string());
+    // The disk a restore is refused by.
+    environment.push_back("QUILLMOOR_E2E_DISK_FAULTS=1");
     const std::vector<ReportLine> lines = run_script(script, environment);
-    const std::string faults = faults_of(lines, {"astray", "unringed"});
+    const std::string faults = faults_of(lines, {"astray", "unringed", "unseen"});
     const std::set<std::string> judged = labels_of(lines, "keyboard_on");
     EXPECT_TRUE(faults.empty()) << faults;
     for (const Kept& kept : cases(screen.scale == std::string("1"))) {

@@ -1,8 +1,10 @@
 // Wherever a dialog, panel, editor or question ends — saved, created, confirmed, posted,
 // deleted, archived, cancelled or escaped — the keyboard lands on a control the user sees,
-// ringed, where Return does what the ring shows: on the control that opened it while that is
-// shown, else on what stands for it (the saved row's edit button made anew by the reload, the
-// next row's after a deletion, else the table's "New"), never on the window. From a new data
+// ringed and in view, where Return does what the ring shows: on the control that opened it
+// while that is shown, else on what stands for it (the saved row's edit button made anew by
+// the reload, the next row's after a deletion, else the table's "New"), never on the window,
+// nor on a side-bar entry the user did not press (a surface kept across a visit to another
+// page still came from its opener on the page made anew). From a new data
 // file, whose first user is typed at once, on the program's own screens, each surface opened
 // and each of its ways out pressed from the keyboard.
 //
@@ -138,6 +140,15 @@ std::vector<WayOut> left(std::initializer_list<const char*> closes) {
 std::vector<WayOut> with(std::vector<WayOut> ways, std::initializer_list<WayOut> more) {
     ways.insert(ways.end(), more);
     return ways;
+}
+
+// A debt of the second kind typed in the net-worth editor's liability form, its owner ticked.
+std::string debt_typed(const std::string& name, const std::string& amount) {
+    return step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
+           step({"wait", "liability_form_kind_index", "1"}) +
+           step({"type", "net_worth_editor/liability_name_row/field", name}) +
+           step({"type", "net_worth_editor/initial_amount_row/field", amount}) +
+           step({"click", "net_worth_editor/liability_owner_0"});
 }
 
 // "Dépense" as `language` writes it, as the parent choice names a group's kind.
@@ -382,13 +393,7 @@ std::vector<Surface> surfaces(const std::string& language) {
          .opened = step({"wait", "net_worth_editor_mode", "3"}),
          .ended = net_worth_closed,
          .ways = with(left({"close_editor"}),
-                      {{.control = "editor_action",
-                        .way = Way::created,
-                        .typed = step({"choose", "net_worth_editor/liability_kind_row/field", "#1"}) +
-                                 step({"wait", "liability_form_kind_index", "1"}) +
-                                 step({"type", "net_worth_editor/liability_name_row/field", "Voiture"}) +
-                                 step({"type", "net_worth_editor/initial_amount_row/field", "12000"}) +
-                                 step({"click", "net_worth_editor/liability_owner_0"})}})},
+                      {{.control = "editor_action", .way = Way::created, .typed = debt_typed("Voiture", "12000")}})},
         {.state = "asset valuations",
          .at = "net_worth_editor",
          .page = "nav_net_worth",
@@ -450,6 +455,22 @@ std::vector<Surface> surfaces(const std::string& language) {
                    step({"wait_item", "net_worth_page/asset_history/history_summary"}),
          .ended = step({"wait", "asset_history_open", "false"}),
          .ways = left({"history_close_icon", "history_close"})},
+        // A debt's form kept open across a visit to the dashboard, its page made anew: created
+        // once back, it gives the keyboard to "+ Passif", not to the side bar's entry that
+        // brought the page back.
+        {.state = "debt after a page visit",
+         .at = "net_worth_editor",
+         .page = "nav_net_worth",
+         .ready = net_worth_ready,
+         .opener = "net_worth_page/add_liability",
+         .opened = step({"wait", "net_worth_editor_mode", "3"}),
+         .ended = net_worth_closed,
+         .ways = {{.control = "editor_action",
+                   .way = Way::created,
+                   .typed = step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
+                            step({"click", "nav_net_worth"}) + net_worth_ready +
+                            step({"wait_item", "net_worth_editor/liability_kind_row/field"}) +
+                            debt_typed("Moto", "3000")}}},
         // Settings.
         {.state = "opening password",
          .at = "password_panel",
@@ -622,7 +643,8 @@ TEST_P(KeyboardWayBackTest, EveryWayOutLeavesTheKeyboardRingedWhereReturnDoesWha
     std::string ended;
     for (const auto& line : lines) {
         const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if ((kind == "astray" || kind == "unringed" || kind == "unfocused") && line.fields.size() >= 3) {
+        if ((kind == "astray" || kind == "unringed" || kind == "unseen" || kind == "unfocused") &&
+            line.fields.size() >= 3) {
             faults += kind + " " + line.fields[1] + ": " + line.fields[2] + "\n";
         }
         if (kind == "keyboard_on" && line.fields.size() >= 2) judged.insert(line.fields[1]);

@@ -1293,7 +1293,8 @@ private:
     }
 
     // Once the keyboard is on the item at `holder`, or one inside it: "unringed|<label>|<why>"
-    // where it draws no focus, then "keyboard_on|<label>". Where it never comes there,
+    // where it draws no focus, "unseen|<label>|<why>" where it stands out of view, then
+    // "keyboard_on|<label>". Where it never comes there,
     // "astray|<label>|<why>" names what holds it instead.
     Outcome keyboard_on(const QString& label, const QString& holder_path) {
         QQuickWindow& view = *view_;
@@ -1313,6 +1314,11 @@ private:
             lay_out(view);
             if (const QString why = testing::focus_unringed(view); !why.isEmpty()) {
                 report_(QStringLiteral("unringed|%1|%2").arg(label, why));
+            }
+            // Where the window placed it: a wheel the script turned since moved the view, not
+            // the keyboard.
+            if (const QString why = testing::focus_out_of_view(view); !why.isEmpty() && !view_moved_) {
+                report_(QStringLiteral("unseen|%1|%2").arg(label, why));
             }
         }
         report_(QStringLiteral("keyboard_on|%1").arg(label));

@@ -97,7 +97,8 @@
 //                                keyboard, as a user reaches a control, each press once the
 //                                window stands still after the last; fails when Tab comes round
 //   keyboard_on <label> <path>   once the item at <path> or one inside it holds the keyboard,
-//                                "unringed|<label>|<why>" where it draws no focus; where it
+//                                "unringed|<label>|<why>" where it draws no focus,
+//                                "unseen|<label>|<why>" where it stands out of view; where it
 //                                never comes there, "astray|<label>|<why>"; then
 //                                "keyboard_on|<label>"
 //   ways_out <label>             "way_out|<label>|<name>|<way>" for each shown control that

@@ -192,6 +192,27 @@ void show_rect(QQuickItem* item, QRectF rect, bool with_context) {
     }
 }
 
+// The control holding the keyboard, where a key put it, as it is drawn (a focus of no room of
+// its own, a program's button's key target, is where the button is), in the same scrolling view
+// as `answer` and above it: null where there is none.
+QQuickItem* keyed_control_above(const QQuickItem* answer) {
+    QQuickWindow* const window = answer->window();
+    QQuickItem* focus = window != nullptr ? window->activeFocusItem() : nullptr;
+    if (!keyboard::last_input_was_a_key() || focus == nullptr || !focus->isVisible() || answer->isAncestorOf(focus)) {
+        return nullptr;
+    }
+    while (focus->parentItem() != nullptr && !is_scrolling_view(focus->parentItem()) &&
+           (focus->width() <= 0 || focus->height() <= 0)) {
+        focus = focus->parentItem();
+    }
+    QQuickItem* view = answer->parentItem();
+    while (view != nullptr && !is_scrolling_view(view)) view = view->parentItem();
+    const QQuickItem* const content = view != nullptr ? content_of(view) : nullptr;
+    if (content == nullptr || !content->isAncestorOf(focus)) return nullptr;
+    const QRectF at = focus->mapRectToItem(answer, QRectF(0, 0, focus->width(), focus->height()));
+    return at.bottom() <= 0.5 ? focus : nullptr;
+}
+
 void scroll_each_to_start(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
         if (is_scrolling_view(child) && child->property("contentHeight").toReal() > child->height() + 0.5) {
@@ -317,6 +338,12 @@ void AnswerInView::show_now() {
     QRectF rect(0, 0, target->width(), target->height());
     if (through_ && through_->isVisible()) {
         rect = rect.united(through_->mapRectToItem(target, QRectF(0, 0, through_->width(), through_->height())));
+    }
+    // Answering a key, the answer keeps the control the key left the keyboard on in view above
+    // it (the analysis' button over its preview, where nothing goes on to the import): the view
+    // shows from that control down, the answer's start under it.
+    if (QQuickItem* const keyed = keyed_control_above(target); keyed != nullptr) {
+        rect = rect.united(keyed->mapRectToItem(target, QRectF(0, 0, keyed->width(), keyed->height())));
     }
     show_rect(target, rect, false);
     note_answer_positions(target);

@@ -144,8 +144,14 @@ void FocusKeeper::focus_moved() {
         disconnect(reload_watch_);
         backstop_.stop();
         stop_awaiting_fallback();
-        // The user moved the keyboard from what stood in for an awaited control: it stays.
-        if (now != interim_.data()) stop_awaiting_control();
+        // The user moved the keyboard from what stood in for an awaited control: it stays. A
+        // surface its work opens meanwhile (the backup's chooser opened again with its refusal)
+        // still came from that control, which it asks for (`stood_in_for`).
+        if (now != interim_.data() && !in_a_surface(now)) {
+            stop_awaiting_control();
+            owed_ = nullptr;
+            owed_place_ = {};
+        }
         if (now != kept_.data()) {
             if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
             kept_ = now;
@@ -348,6 +354,7 @@ void FocusKeeper::stand_in(QQuickItem* target) {
 
 void FocusKeeper::await_control(QQuickItem* control) {
     if (control == awaited_control_.data()) return;
+    owe(control, place_in_row(control));
     stop_awaiting_control();
     awaited_control_ = control;
     watch_control(control, control_watch_, &FocusKeeper::awaited_control_changed);
@@ -422,11 +429,27 @@ void FocusKeeper::strand_ended() {
         QQuickItem* const clicked = click.window == window_ ? click.control.data() : nullptr;
         if (may_take_keyboard(clicked, window_)) target = clicked;
     }
+    // The page on view, where the user works: what it names, else its first control. The side
+    // bar takes the keyboard only where the user's last press was (the click above).
+    if (target == nullptr) target = start_of_page(window_);
     if (target == nullptr) {
         QQuickItem* const first = next_control(window_->contentItem(), true);
         if (may_take_keyboard(first, window_)) target = first;
     }
     if (target != nullptr) stand_in(target);
+}
+
+QQuickItem* FocusKeeper::stood_in_for(const QQuickItem* focus) const {
+    const bool a_control =
+        focus != nullptr && focus != interim_.data() && (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
+    if (a_control) return nullptr;
+    QQuickItem* const starter = awaited_control_ ? awaited_control_.data() : still_there(owed_, owed_place_, window_);
+    return starter != nullptr && starter->window() == window_ && starter->isVisible() ? starter : nullptr;
+}
+
+void FocusKeeper::owe(QQuickItem* control, const RowPlace& place) {
+    owed_ = control;
+    owed_place_ = place;
 }
 
 bool FocusKeeper::went_from_under_it() const {
@@ -537,6 +560,21 @@ private:
 };
 
 }  // namespace
+
+QQuickItem* start_of_page(const QQuickWindow* window) {
+    QQuickItem* const page = shown_page(window);
+    if (page == nullptr) return nullptr;
+    const QQuickItem* const holder = first_under(page, [](const QQuickItem* item) {
+        const auto* const named = item->property("key_fallback").value<QQuickItem*>();
+        return named != nullptr && named->isVisible();
+    });
+    if (holder != nullptr) {
+        QQuickItem* const named = control_of(holder->property("key_fallback").value<QQuickItem*>());
+        if (may_take_keyboard(named, window)) return named;
+    }
+    QQuickItem* const first = next_control(page, true);
+    return first != nullptr && page->isAncestorOf(first) && may_take_keyboard(first, window) ? first : nullptr;
+}
 
 FocusKeeper* keeper_of(QQuickWindow* window) {
     static std::vector<std::pair<QPointer<QQuickWindow>, QPointer<FocusKeeper>>> keepers;

@@ -77,6 +77,11 @@ QQuickItem* stand_in_of(QQuickItem* row);
 // The control that takes the keyboard for what the table at `place` names (named_fallback).
 QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
 
+// Where the keyboard starts on the page on view when nothing else names a control (the window
+// shown again after a restore, the page under a surface whose opener went): the control the
+// page names as its `key_fallback`, else its first control; null where no page is shown.
+QQuickItem* start_of_page(const QQuickWindow* window);
+
 // Keeps a window's keyboard on a control the user can see. When the control holding it goes
 // from under it — its table's rows made anew by the reload after a save, its row deleted, the
 // part of the page around it made again — the focus would fall to the window, where Return
@@ -103,6 +108,15 @@ public:
     // and where it stood: a surface opened while the focus lay there (a row's ✓ taken away by
     // the press that opened it, the focus left to its loader) came from that control.
     std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> fell_from(const QQuickItem* fallen) const;
+
+    // The control busy with its own work that `focus` stands in for meanwhile (or that nothing
+    // stands in for yet, `focus` being no control): a surface its work opens (the backup's
+    // chooser opened again with the name refused) came from it, not from the stand-in.
+    QQuickItem* stood_in_for(const QQuickItem* focus) const;
+    // The keyboard is owed to `control`, at `place`: a surface's end hands it back there once it
+    // can (the control disabled by the work it started, or not made yet), until the keyboard
+    // comes to a control of the page.
+    void owe(QQuickItem* control, const RowPlace& place);
 
 private:
     // A reload makes its rows once the view lays itself out again, a frame or more after it
@@ -213,6 +227,9 @@ private:
     QPointer<QQuickItem> awaited_control_;
     QPointer<QQuickItem> interim_;
     std::vector<QMetaObject::Connection> control_watch_;
+    // The control the keyboard goes back to once it can, until it comes to a control of the page.
+    QPointer<QQuickItem> owed_;
+    RowPlace owed_place_;
 };
 
 // Each window's keeper, made the first time the window is seen shown or used; null while

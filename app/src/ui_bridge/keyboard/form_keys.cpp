@@ -576,13 +576,21 @@ void FormKeys::focus_moved() {
             }
             came_from_ = clicked != nullptr ? clicked : before;
             came_from_row_ = place_in_row(came_from_);
-            if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader")) {
-                if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr) {
-                    if (auto lost = keeper->fell_from(before)) {
-                        came_from_ = lost->first;
-                        came_from_row_ = std::move(lost->second);
-                    }
+            FocusKeeper* const keeper = keeper_of(window_);
+            if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader") && keeper != nullptr) {
+                if (auto lost = keeper->fell_from(before)) {
+                    came_from_ = lost->first;
+                    came_from_row_ = std::move(lost->second);
                 }
+            }
+            // Opened by the work of a control still busy with it (the backup's chooser opened
+            // again with its name refused), the surface came from that control, not from what
+            // stood in for it meanwhile.
+            if (QQuickItem* const busy =
+                    clicked == nullptr && keeper != nullptr ? keeper->stood_in_for(before) : nullptr;
+                busy != nullptr && !reaches(busy)) {
+                came_from_ = busy;
+                came_from_row_ = place_in_row(busy);
             }
             came_from_surface_ = surface_holding(came_from_);
         }
@@ -648,6 +656,8 @@ bool FormKeys::give_back_focus(const QQuickItem* leaving) {
 void FormKeys::give_back_later() {
     FocusKeeper* const keeper = keeper_of(window_);
     const int ticket = keeper != nullptr ? keeper->hand_back_coming() : 0;
+    // Owed to it meanwhile: a surface the same work opens again before the hand-back came from it.
+    if (keeper != nullptr) keeper->owe(came_from_, came_from_row_);
     QMetaObject::invokeMethod(
         window_,
         [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
@@ -813,9 +823,29 @@ void FormKeys::give_returned_field(QQuickItem* field) {
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     if (!surface_) return;
+    holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
     note_page();
     if (isVisible()) opened();
     take_the_focus();
+}
+
+void FormKeys::pass_on_came_from() {
+    QQuickItem* const surface = parentItem();
+    if (surface == nullptr || !came_from_known()) return;
+    for (FormKeys* const other : all_form_keys()) {
+        if (other == this || other->window_ != window_) continue;
+        // Came from it: from one of its controls, or from the part holding it (its loader,
+        // which keeps the keyboard while its buttons are disabled by the work they started).
+        const QQuickItem* const from = other->came_from_.data();
+        const bool from_here = other->came_from_surface_ == surface ||
+                               (from != nullptr && (from == surface || surface->isAncestorOf(from) ||
+                                                    (!takes_tab_focus(from) && from == holder_.data())));
+        if (!from_here || other->holds(came_from_)) continue;
+        other->came_from_ = came_from_;
+        other->came_from_row_ = came_from_row_;
+        other->came_from_surface_ = came_from_surface_;
+        other->came_back_ = came_back_;
+    }
 }
 
 void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -824,6 +854,12 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
         if (change == ItemSceneChange) watch(value.window);
         QQuickItem::itemChange(change, value);
         return;
+    }
+    // Ending, the surface leaves where it came from to those opened from it: the overlay of the
+    // restore its question started gives the keyboard back to the button that asked it.
+    if ((change == ItemSceneChange && value.window == nullptr && window_) ||
+        (change == ItemVisibleHasChanged && !value.boolValue && isComponentComplete())) {
+        pass_on_came_from();
     }
     if (change == ItemSceneChange && value.window == nullptr && window_) {
         // Gone with its whole page (another page shown), while the window keeps it open; or
@@ -834,7 +870,10 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
             forget_left_page();
         }
     }
-    if (change == ItemSceneChange && value.window != nullptr) note_page();
+    if (change == ItemSceneChange && value.window != nullptr) {
+        note_page();
+        holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
+    }
     if (change == ItemSceneChange) {
         // Taken out of the window while holding the focus (its loader closed it): the window
         // has already cleared its own part's place, so the focus can go back at once to an

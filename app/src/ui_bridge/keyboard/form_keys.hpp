@@ -194,6 +194,13 @@ private:
     QString surface_names() const;
     // What the surface came from, found again where its page was made anew meanwhile.
     QQuickItem* came_from_now() const;
+    bool came_from_known() const { return came_from_ || !came_from_row_.name.isEmpty(); }
+    // As the surface ends, the surfaces opened from it (the overlay of the work its button
+    // started) come from what it came from, so that their own end gives the keyboard there.
+    void pass_on_came_from();
+    // The item holding the surface (its loader), which keeps the keyboard while the surface's
+    // buttons are disabled by the work they started: what opens from there came from here.
+    QPointer<QQuickItem> holder_;
 
     QPointer<QQuickWindow> window_;
     // The window's focus as last seen, where it was before it came into this surface and

@@ -135,6 +135,16 @@ const QQuickItem* page_holding(const QQuickItem* item) {
     return item;
 }
 
+QQuickItem* shown_page(const QQuickWindow* window) {
+    if (window == nullptr) return nullptr;
+    QQuickItem* const area = first_under(window->contentItem(), is_page_area);
+    if (area == nullptr) return nullptr;
+    for (QQuickItem* const page : area->childItems()) {
+        if (page->isVisible() && !page->childItems().isEmpty()) return page;
+    }
+    return nullptr;
+}
+
 QQuickItem* named_fallback(const RowPlace& place, const QQuickWindow* window) {
     for (const RowPlace::Above& above : place.around) {
         if (!above.item || above.item->window() != window || !above.item->isVisible()) continue;

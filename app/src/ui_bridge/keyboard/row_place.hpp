@@ -83,6 +83,10 @@ QQuickItem* page_of(const RowPlace& place);
 // The page `item` lies on (the item the window's page area holds above it), or null.
 const QQuickItem* page_holding(const QQuickItem* item);
 
+// The page on view (the shown item of the window's page area that holds the page made), or
+// null.
+QQuickItem* shown_page(const QQuickWindow* window);
+
 // The control a table names to take the keyboard where none of its rows is left
 // (`key_fallback`: the table's "New"), the nearest above the lost control still shown: a
 // table gone with its page names none.
