@@ -3,7 +3,8 @@
 // page scrolled as the user left it: once the answer is there and nothing moves any more, it
 // is in view, and the item the user was reading keeps its place on the screen, or, where the
 // answer could not be shown without moving the page, the page moved the least that shows it
-// (the answer then stands against the edge of the part of the window its views show). Each row
+// (the answer then stands against the edge of the part of the window its views show, or just
+// under the control pressed, which keeps the keyboard and stays in view over it). Each row
 // on the screens its users met it on.
 #include <gtest/gtest.h>
 
@@ -266,9 +267,15 @@ TEST_P(AnswersInViewTest, EachAnswerComesIntoViewAndThePageMovesNoMoreThanItNeed
         // Where the page moved, no less would have shown the answer, which then stands against
         // the edge it came in by (its top, when it is taller than the view).
         const bool taller = bottom - top > view_bottom - view_top;
-        const bool least = std::abs(moved) <= 2 ||
-                           (moved < 0 ? std::abs(bottom - view_bottom) <= 2 || (taller && std::abs(top - view_top) <= 2)
-                                      : std::abs(top - view_top) <= 2);
+        // The control pressed keeps the keyboard and stays in view over its answer: an answer
+        // taller than the view then starts under it, the control against the view's top.
+        const int read_top = std::stoi(row.answered.front()[3]);
+        const bool read_pressed = press.press.find(press.read) != std::string::npos;
+        const bool under_pressed = read_pressed && std::abs(read_top - view_top) <= 2 && top >= read_top;
+        const bool least =
+            std::abs(moved) <= 2 || (moved < 0 ? std::abs(bottom - view_bottom) <= 2 ||
+                                                     (taller && (std::abs(top - view_top) <= 2 || under_pressed))
+                                               : std::abs(top - view_top) <= 2);
         if (!least) {
             faults += "the read item moved " + std::to_string(moved) + " px, the answer at " + std::to_string(top) +
                       "–" + std::to_string(bottom) + " in a view of " + std::to_string(view_top) + "–" +

@@ -182,7 +182,7 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
         step({"shot", shot("page-light")}) + step({"geometry", "transactions_page"}) +
         step({"geometry", "table_loader/table_header"}) + step({"geometry", "transaction_row_5"}) +
         step({"geometry", "sidebar"}) +
-        // Down the list, then the next page: the rows shown stay where they were.
+        // Down the list, then the next page: the list goes on to its first new row.
         step({"scroll", "table_loader/rows", "3000"}) + step({"report_item", "table_loader/rows", "contentY"}) +
         step({"click", "load_more_button"}) + step({"wait", "transactions", "209"}) +
         step({"wait", "transactions_busy", "false"}) + step({"report_item", "table_loader/rows", "contentY"}) +
@@ -209,7 +209,9 @@ TEST_F(TransactionsScreenTest, TheListPagesWithoutMovingAndFiltersByAccountIdAnd
 
     const std::string scrolled = reported(lines, "table_loader/rows.contentY", 0);
     EXPECT_EQ(scrolled, "3000");
-    EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 1), scrolled) << "the list did not move";
+    // The next page's first row takes the keyboard: the list goes down to it, never back up.
+    EXPECT_GT(std::stod(reported(lines, "table_loader/rows.contentY", 1)), std::stod(scrolled))
+        << "the list shows the first new row";
     EXPECT_EQ(reported(lines, "transactions_total_count", 1), "false");
     const auto both = rows_of(lines, 1);
     ASSERT_EQ(both.size(), 209u);

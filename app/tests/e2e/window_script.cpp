@@ -1603,6 +1603,20 @@ private:
     // running): "unseen|<label>|<why>" when it is not in view, then "answered|<label>|<the top
     // of the item at `read_path`>|<the answer's top>|<its bottom>|<the top of the part of the
     // window its views show>|<that part's bottom>", in window pixels.
+    // Whether `answer`, taller than the part of the window its views show (`shown`), fills that
+    // part from just under the control holding the keyboard, which stands against its top: the
+    // control pressed stays in view over what it brought.
+    bool under_the_keyboard(const QQuickItem& answer, const QRectF& shown) const {
+        const QQuickItem* focus = view_->activeFocusItem();
+        if (focus == nullptr || answer.isAncestorOf(focus)) return false;
+        if ((focus->width() <= 0 || focus->height() <= 0) && focus->parentItem() != nullptr)
+            focus = focus->parentItem();
+        const QRectF control = testing::scene_box(*focus);
+        const QRectF box = testing::scene_box(answer);
+        return std::abs(control.top() - shown.top()) <= 2.0 && box.top() >= control.bottom() - 1.0 &&
+               box.top() < shown.bottom() && box.bottom() >= shown.bottom() - 1.0;
+    }
+
     Outcome answered(const QString& label, const QString& answer_path, const QString& read_path) {
         QQuickWindow& view = *view_;
         QQuickItem* const answer = find_item(view, answer_path);
@@ -1619,7 +1633,7 @@ private:
             if (at->clip() || at->inherits("QQuickFlickable")) shown = shown.intersected(testing::scene_box(*at));
         }
         if (still_moving(place.join(QLatin1Char(' ')))) return waiting(QStringLiteral("the answer still moves"));
-        if (const QString why = testing::out_of_view(*answer); !why.isEmpty()) {
+        if (const QString why = testing::out_of_view(*answer); !why.isEmpty() && !under_the_keyboard(*answer, shown)) {
             report_(QStringLiteral("unseen|%1|%2").arg(label, why));
         }
         report_(QStringLiteral("answered|%1|%2|%3|%4|%5|%6")

@@ -124,7 +124,9 @@
 //                                <target> is in view: "wheeled|<label>|<notches>",
 //                                or after forty "unseen|<label>|<why>"
 //   answered <label> <answer> <read>   once the item at <answer> shows and nothing around it
-//                                moves any more: "unseen|<label>|<why>" when it is not in view,
+//                                moves any more: "unseen|<label>|<why>" when it is not in view
+//                                (wholly, or filling the view, or filling it from just under
+//                                the control holding the keyboard against the view's top),
 //                                then "answered|<label>|<read>|<top>|<bottom>|<view top>|<view
 //                                bottom>": the top of the item at <read> (what the user was
 //                                reading), the answer's top and bottom, and the part of the

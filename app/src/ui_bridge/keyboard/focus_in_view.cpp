@@ -192,13 +192,13 @@ void show_rect(QQuickItem* item, QRectF rect, bool with_context) {
     }
 }
 
-// The control holding the keyboard, where a key put it, as it is drawn (a focus of no room of
-// its own, a program's button's key target, is where the button is), in the same scrolling view
-// as `answer` and above it: null where there is none.
+// The control holding the keyboard, as it is drawn (a focus of no room of its own, a program's
+// button's key target, is where the button is), in the same scrolling view as `answer` and above
+// it: null where there is none.
 QQuickItem* keyed_control_above(const QQuickItem* answer) {
     QQuickWindow* const window = answer->window();
     QQuickItem* focus = window != nullptr ? window->activeFocusItem() : nullptr;
-    if (!keyboard::last_input_was_a_key() || focus == nullptr || !focus->isVisible() || answer->isAncestorOf(focus)) {
+    if (focus == nullptr || !focus->isVisible() || answer->isAncestorOf(focus)) {
         return nullptr;
     }
     while (focus->parentItem() != nullptr && !is_scrolling_view(focus->parentItem()) &&
@@ -339,9 +339,9 @@ void AnswerInView::show_now() {
     if (through_ && through_->isVisible()) {
         rect = rect.united(through_->mapRectToItem(target, QRectF(0, 0, through_->width(), through_->height())));
     }
-    // Answering a key, the answer keeps the control the key left the keyboard on in view above
-    // it (the analysis' button over its preview, where nothing goes on to the import): the view
-    // shows from that control down, the answer's start under it.
+    // The answer keeps the control the press left the keyboard on in view above it (the
+    // analysis' button over its preview, pressed by a key or clicked): the view shows from that
+    // control down, the answer's start under it, and the keyboard is never left out of view.
     if (QQuickItem* const keyed = keyed_control_above(target); keyed != nullptr) {
         rect = rect.united(keyed->mapRectToItem(target, QRectF(0, 0, keyed->width(), keyed->height())));
     }
