@@ -770,8 +770,11 @@ protected:
         shots_ = screenshot_folder(below);
         shot_prefix_ = std::move(prefix);
     }
-    // The file of the picture `name`, for the "shot" step that writes it and `picture`.
-    std::string shot(const std::string& name) const { return shots_ + "/" + shot_prefix_ + name + ".png"; }
+    // The file of the picture `name`, for the "shot" step that writes it and `picture`: in the
+    // run's screenshot folder where the case named none.
+    std::string shot(const std::string& name) const {
+        return (shots_.empty() ? screenshot_folder() : shots_) + "/" + shot_prefix_ + name + ".png";
+    }
     // Runs a driven script to its end (or its first failed step) and gives what it reported;
     // `environment` adds "NAME=value" entries to the program's. The main window runs it, or
     // with `variable` "QUILLMOOR_E2E_START_SCRIPT" the first start-up or unlock window.

@@ -142,10 +142,10 @@ TEST_F(NetWorthScreenTest, AnAssetArchivedByTheKeyboardStaysClearOfTheHeldTitles
         step({"wait", "net_worth_busy", "false"}) + step({"tab_to", "net_worth_editor/archive_item"}) +
         step({"key", "Return"}) + step({"wait", "net_worth_editor_mode", "0"}) +
         step({"wait", "net_worth_busy", "false"}) + step({"keyboard_on", "archived", archived}) +
-        step({"report_item", "net_worth_body", "contentY"}) + up_the_rows +
-        step({"report_item", "net_worth_body", "contentY"}) + step({"tab_to", "net_worth_page/overview_tab"}) +
-        step({"key", "Return"}) + step({"wait", "net_worth_tab_index", "0"}) +
-        step({"report_item", "net_worth_body", "contentY"});
+        step({"shot", shot("archived-by-keyboard")}) + step({"report_item", "net_worth_body", "contentY"}) +
+        up_the_rows + step({"report_item", "net_worth_body", "contentY"}) +
+        step({"tab_to", "net_worth_page/overview_tab"}) + step({"key", "Return"}) +
+        step({"wait", "net_worth_tab_index", "0"}) + step({"report_item", "net_worth_body", "contentY"});
     const auto lines = run_script(script, scale_environment("1.5"));
 
     EXPECT_EQ(faults_of(lines, {"astray", "unringed", "unseen"}), "");

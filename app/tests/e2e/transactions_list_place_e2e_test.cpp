@@ -296,7 +296,8 @@ TEST_P(MoreRowsTest, HandsTheKeyboardToTheFirstRowLoaded) {
             step({"wait", "transactions", std::to_string(kRows)}) + step({"wait", "transactions_busy", "false"}) +
             step({"keyboard_on", "more rows loaded", l.first_new}) +
             step({"in_view", "more rows loaded", l.first_new}) + step({"report_item", l.view, "contentY"}) +
-            step({"key", "Tab"}) + step({"keyboard_on", "Tab after the rows loaded", l.next}) +
+            step({"shot", shot("more-rows-" + std::string(press.name))}) + step({"key", "Tab"}) +
+            step({"keyboard_on", "Tab after the rows loaded", l.next}) +
             step({"in_view", "Tab after the rows loaded", l.next}) + step({"report_item", l.view, "contentY"});
         const auto lines = run(script);
 
