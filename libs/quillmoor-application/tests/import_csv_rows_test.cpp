@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -345,6 +347,30 @@ TEST_F(ValidateRowTest, SignedAmountColumnWinsAndAcceptsZero) {
     EXPECT_EQ(outcome.row->category, categories[0]);  // zero counts as an expense
 }
 
+// A category cell and the amount of its row, and what it resolves to: the index of its category
+// among the test's categories, and the preview's warning.
+struct CategoryCellCase {
+    std::string cell;
+    Money amount;
+    std::optional<std::size_t> category;
+    std::optional<std::string> warning;
+};
+
+// Each case's cell, in column `column` of a row of line `line`, resolves to its category and
+// its warning.
+void expect_resolved(const std::vector<Category>& categories, const CategoryCellIndex& index,
+                     std::span<const CategoryCellCase> cases, std::size_t column, std::size_t line) {
+    for (const auto& c : cases) {
+        std::vector<std::string> fields(column, "x");
+        fields.push_back(c.cell);
+        const auto resolved = resolve_category_cell(fields, column, c.amount, index, line);
+        const std::optional<Category> wanted =
+            c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
+        EXPECT_EQ(resolved.category, wanted) << c.cell;
+        EXPECT_EQ(resolved.warning, c.warning) << c.cell;
+    }
+}
+
 TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
     const std::vector<Category> categories{
         category("Courses", "courses_out", CategoryKind::Expense),
@@ -362,13 +388,7 @@ TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
     const Money income{eur(), 100};
     const std::string unknown = "Ligne 7 : catégorie non reconnue";
     const std::string several = "Ligne 7 : " + std::string{row_notes::ambiguous_category};
-    struct Case {
-        std::string cell;
-        Money amount;
-        std::optional<std::size_t> category;
-        std::optional<std::string> warning;
-    };
-    const Case cases[] = {
+    const CategoryCellCase cases[] = {
         {"Courses", expense, 0, {}},
         {"COURSES!", income, 1, {}},
         // Named under two groups: the preview says the name is not enough.
@@ -383,14 +403,7 @@ TEST(ResolveCategoryCell, PicksTheOneCategoryOfTheAmountsKind) {
         {"loyer", expense, 6, {}},
         {"— > Loyer", expense, 6, {}},
     };
-    for (const auto& c : cases) {
-        const std::vector<std::string> fields{"d", "l", "a", c.cell};
-        const auto resolved = resolve_category_cell(fields, 3, c.amount, index, 7);
-        const std::optional<Category> wanted =
-            c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
-        EXPECT_EQ(resolved.category, wanted) << c.cell;
-        EXPECT_EQ(resolved.warning, c.warning) << c.cell;
-    }
+    expect_resolved(categories, index, cases, 3, 7);
     EXPECT_EQ(resolve_category_cell(std::vector<std::string>{"Courses"}, std::nullopt, expense, index, 7),
               CategoryCellResolution{});
 }
@@ -458,13 +471,7 @@ TEST(ResolveCategoryCell, TheProgramsOwnWordsAreReadBackAsTheyWereWritten) {
     const Money expense{eur(), -100};
     const Money income{eur(), 100};
     const std::string unknown = "Ligne 5 : " + std::string{row_notes::unknown_category};
-    struct Case {
-        std::string cell;
-        Money amount;
-        std::optional<std::size_t> category;
-        std::optional<std::string> warning;
-    };
-    const Case cases[] = {
+    const CategoryCellCase cases[] = {
         {"Non catégorisé", expense, std::nullopt, {}},
         {"Uncategorized", income, std::nullopt, {}},
         {"Sin categoría", expense, std::nullopt, {}},
@@ -483,14 +490,7 @@ TEST(ResolveCategoryCell, TheProgramsOwnWordsAreReadBackAsTheyWereWritten) {
         {"Loyer du studio", expense, 1, {}},
         {"Rent", expense, std::nullopt, unknown},
     };
-    for (const auto& c : cases) {
-        const std::vector<std::string> fields{c.cell};
-        const auto resolved = resolve_category_cell(fields, 0, c.amount, index, 5);
-        const std::optional<Category> wanted =
-            c.category ? std::optional<Category>{categories[*c.category]} : std::nullopt;
-        EXPECT_EQ(resolved.category, wanted) << c.cell;
-        EXPECT_EQ(resolved.warning, c.warning) << c.cell;
-    }
+    expect_resolved(categories, index, cases, 0, 5);
 }
 
 }  // namespace
