@@ -426,8 +426,9 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
 
 // A mortgage recorded today that starts in two months, in a 1280 × 720 window: the overview
 // counts it from its start, so today's liabilities leave it out, and says so under the
-// liabilities figure, in view with it; the loans card lists it with its start and the principal
-// it will owe, never "no mortgages". Each in German and Portuguese, every text whole.
+// liabilities figure with its principal, in view with it; the loans card lists it with its start
+// and the principal it will owe, never "no mortgages", and the top liabilities card beside it as
+// upcoming, never "no liabilities recorded". Each in German and Portuguese, every text whole.
 TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFigure) {
     use_screen(1280, 720);
     const QDate today = QDate::currentDate();
@@ -435,6 +436,7 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
     const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
     const std::string summary = "net_worth_overview/summary_EUR/";
     const std::string loan_row = "net_worth_overview/list_card_loans/list_row_0/";
+    const std::string top_row = "net_worth_overview/list_card_top_liabilities/list_row_0/";
     std::string script = first_user_steps() + first_account_steps() + management_steps() +
                          new_mortgage_steps({.name = "Baufinanzierung",
                                              .principal = "1250000",
@@ -457,33 +459,49 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
                   step({"wheel_to", at + "loans", "net_worth_scroll", loan_row + "list_row_detail"}) +
                   step({"in_view", at + "loan", loan_row + "list_row_detail"}) + step({"fit", at + "loans"}) +
                   step({"report_item", loan_row + "list_row_title", "text"}) +
-                  step({"report_item", loan_row + "list_row_detail", "text"});
+                  step({"report_item", loan_row + "list_row_detail", "text"}) +
+                  step({"in_view", at + "top liability", top_row + "list_row_detail"}) +
+                  step({"report_item", top_row + "list_row_title", "text"}) +
+                  step({"report_item", top_row + "list_row_detail", "text"}) +
+                  step({"report_item", top_row + "list_row_amount", "text"});
     }
     const std::string pictures = screenshot_folder("net_worth_coming_loan");
     const auto lines = run_script(script, {"QUILLMOOR_FIT_PICTURES=" + pictures});
 
     const std::string date = text(start);
-    // language, the note, the liabilities' count, the loan's title and the word after its principal
+    // language, the note before and after its principal, the liabilities' count, the loan's
+    // title, the word after its principal, and the top liabilities card's detail
     const std::vector<std::vector<std::string>> expected{
-        {"„Baufinanzierung“ zählt ab dem " + date + ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
-         "0 Verbindlichkeiten", "Baufinanzierung · Geplant", " € offen\\nBeginn: " + date},
-        {"«Baufinanzierung» conta a partir de " + date + ": ainda não está nos passivos nem no líquido.", "0 passivos",
-         "Baufinanzierung · A iniciar", " € em dívida\\nInício: " + date},
+        {"„Baufinanzierung“ (",
+         " €) zählt ab dem " + date + ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
+         "0 Verbindlichkeiten", "Baufinanzierung · Geplant", " € offen\\nBeginn: " + date, "Geplant · Beginn " + date},
+        {"«Baufinanzierung» (", " €) conta a partir de " + date + ": ainda não está nos passivos nem no líquido.",
+         "0 passivos", "Baufinanzierung · A iniciar", " € em dívida\\nInício: " + date, "A iniciar · início a " + date},
+    };
+    const auto digits_of = [](const std::string& text) {
+        std::string digits;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9') digits += c;
+        }
+        return digits;
     };
     for (std::size_t i = 0; i < languages.size(); ++i) {
         SCOPED_TRACE(languages[i]);
-        EXPECT_EQ(reported(lines, summary + "liabilities_note.text", i), expected[i][0]);
-        EXPECT_EQ(reported(lines, summary + "liabilities_card.caption", i), expected[i][1]);
-        EXPECT_EQ(reported(lines, loan_row + "list_row_title.text", i), expected[i][2]);
+        const std::string note = reported(lines, summary + "liabilities_note.text", i);
+        const std::size_t amount_end = note.find(expected[i][1]);
+        ASSERT_TRUE(note.starts_with(expected[i][0]) && amount_end != std::string::npos) << note;
+        EXPECT_EQ(digits_of(note.substr(expected[i][0].size(), amount_end - expected[i][0].size())), "125000000")
+            << note;
+        EXPECT_EQ(reported(lines, top_row + "list_row_title.text", i), "Baufinanzierung");
+        EXPECT_EQ(reported(lines, top_row + "list_row_detail.text", i), expected[i][5]);
+        EXPECT_EQ(digits_of(reported(lines, top_row + "list_row_amount.text", i)), "125000000");
+        EXPECT_EQ(reported(lines, summary + "liabilities_card.caption", i), expected[i][2]);
+        EXPECT_EQ(reported(lines, loan_row + "list_row_title.text", i), expected[i][3]);
         // The principal it will owe, in the regional format, then its word.
         const std::string detail = reported(lines, loan_row + "list_row_detail.text", i);
-        const std::size_t word = detail.find(expected[i][3]);
+        const std::size_t word = detail.find(expected[i][4]);
         ASSERT_NE(word, std::string::npos) << detail;
-        std::string digits;
-        for (const char c : detail.substr(0, word)) {
-            if (c >= '0' && c <= '9') digits += c;
-        }
-        EXPECT_EQ(digits, "125000000") << detail;
+        EXPECT_EQ(digits_of(detail.substr(0, word)), "125000000") << detail;
     }
     for (const auto& line : lines) {
         if (line.fields.size() >= 3 && (line.fields[0] == "cut" || line.fields[0] == "french")) {

@@ -137,14 +137,14 @@ QString unreadable_asset_note(std::string_view name, DataLanguage language) {
     return text_of(pick(note, language)).arg(text_of(name));
 }
 
-QString coming_loan_note(std::string_view name, CalendarDate start, DataLanguage language) {
+QString coming_loan_note(std::string_view name, CalendarDate start, const Money& principal, DataLanguage language) {
     static constexpr LanguageTable note{
-        .fr = "« %1 » compte à partir du %2 : pas encore dans les passifs ni le net.",
-        .en = "“%1” counts from %2: not yet in the liabilities or the net worth.",
-        .es = "«%1» cuenta a partir del %2: aún no está en los pasivos ni en el neto.",
-        .pt = "«%1» conta a partir de %2: ainda não está nos passivos nem no líquido.",
-        .de = "„%1“ zählt ab dem %2: noch nicht in den Verbindlichkeiten und im Nettovermögen."};
-    return text_of(pick(note, language)).arg(text_of(name), date_text(start));
+        .fr = "« %1 » (%3) compte à partir du %2 : pas encore dans les passifs ni le net.",
+        .en = "“%1” (%3) counts from %2: not yet in the liabilities or the net worth.",
+        .es = "«%1» (%3) cuenta a partir del %2: aún no está en los pasivos ni en el neto.",
+        .pt = "«%1» (%3) conta a partir de %2: ainda não está nos passivos nem no líquido.",
+        .de = "„%1“ (%3) zählt ab dem %2: noch nicht in den Verbindlichkeiten und im Nettovermögen."};
+    return text_of(pick(note, language)).arg(text_of(name), date_text(start), money_text(principal));
 }
 
 namespace {
@@ -656,7 +656,7 @@ QString coming_loans_note(const application::net_worth_service::NetWorthScreen& 
         }
         if (valuation == nullptr) continue;
         if (const auto starts = counts_from(loan, *valuation, screen.today)) {
-            notes << coming_loan_note(loan.name(), *starts, language);
+            notes << coming_loan_note(loan.name(), *starts, valuation->outstanding(), language);
         }
     }
     return notes.join(QLatin1Char('\n'));
@@ -711,10 +711,25 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
                                                       text_of(asset_kind_label(top.entity->kind(), language)),
                                                       text_of(top.entity->name()), -1, false});
         }
-        for (const auto& top : dashboard::top_liabilities(screen.liabilities, screen.liability_values, *primary)) {
-            rows.top_liabilities.push_back(CompositionData{money_text(top.value),
-                                                           text_of(liability_kind_label(top.entity->kind(), language)),
-                                                           text_of(top.entity->name()), -1, true});
+        // A liability that starts later is listed too, as upcoming with what it will owe: the
+        // card never says there is none while one is recorded.
+        std::vector<domain::LiabilityValuation> owed = screen.liability_values;
+        owed.insert(owed.end(), screen.coming_loan_values.begin(), screen.coming_loan_values.end());
+        for (const auto& top : dashboard::top_liabilities(screen.liabilities, owed, *primary)) {
+            const auto valuation =
+                std::ranges::find_if(owed, [&](const auto& value) { return value.liability_id() == top.entity->id(); });
+            const auto starts =
+                valuation == owed.end() ? std::nullopt : counts_from(*top.entity, *valuation, screen.today);
+            static constexpr LanguageTable upcoming{.fr = "À venir · début le %1",
+                                                    .en = "Upcoming · starts %1",
+                                                    .es = "Próximo · inicio el %1",
+                                                    .pt = "A iniciar · início a %1",
+                                                    .de = "Geplant · Beginn %1"};
+            rows.top_liabilities.push_back(
+                CompositionData{money_text(top.value),
+                                starts ? text_of(pick(upcoming, language)).arg(date_text(*starts))
+                                       : text_of(liability_kind_label(top.entity->kind(), language)),
+                                text_of(top.entity->name()), -1, true});
         }
         rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.coming_loan_values, screen.mortgages,
                                primary->currency.code(), screen.today, language);
