@@ -657,6 +657,18 @@ protected:
     std::string other_;
 };
 
+// The program left open past midnight: the panel opened after it proposes the new day, not
+// the day the program started.
+TEST_F(AccountsControllerTest, TheReconciliationOpenedAfterMidnightProposesTheNewDay) {
+    domain::CalendarDate clock = *domain::CalendarDate::from_ymd(2026, 12, 31);
+    AccountsController{context(), database(), [&clock] { return clock; }, [](const QString&) {}}.register_callbacks();
+    const std::string account = stored_account("Main");
+    load();
+    clock = *domain::CalendarDate::from_ymd(2027, 1, 1);
+    window().open_reconciliation(QString::fromStdString(account));
+    EXPECT_EQ(window().get_reconciliation_date_text().toStdString(), "01/01/2027");
+}
+
 TEST_F(ReconciliationControllerTest, OpeningThePanelResetsTheLastCheck) {
     check("28/02/2026", "-45,00");
     EXPECT_TRUE(page().balanced());

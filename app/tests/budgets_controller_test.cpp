@@ -156,7 +156,7 @@ protected:
         // clang-format on
         window().set_main_currency("EUR");
         window().set_current_page(MainWindow::Page::budgets);
-        controller_.emplace(context(), database(), [] { return *domain::CalendarDate::from_ymd(2025, 3, 15); });
+        controller_.emplace(context(), database(), [this] { return today_; });
         controller_->register_callbacks();
     }
     static domain::Currency eur() { return *domain::Currency::parse("EUR"); }
@@ -216,8 +216,64 @@ protected:
 
     std::string account_;
     int transactions_ = 0;
+    // The clock the controller reads; a test moves it past midnight.
+    domain::CalendarDate today_ = *domain::CalendarDate::from_ymd(2025, 3, 15);
     std::optional<BudgetsController> controller_;
 };
+
+// The program left open from 31/12/2026 into 01/01/2027: the page opened (for the first time
+// or again) after midnight shows January, the month of the day it opens; a page already on
+// screen keeps December, which the user looks at, as does a month the user went to; "Mois
+// courant" takes January.
+TEST_F(BudgetsControllerTest, ThePageOpenedAfterMidnightShowsTheNewMonthAndOneOnScreenKeepsItsOwn) {
+    struct Case {
+        const char* name;
+        bool shown_before;     // the page was on screen before midnight
+        int step_before;       // a month the user went to before midnight (0: none)
+        bool left_and_opened;  // the user went to another page and back after midnight
+        bool current_after;    // "Mois courant" pressed after midnight
+        const char* month;
+        const char* next_month;
+    };
+    const std::vector<Case> cases{
+        {"opened for the first time after midnight", false, 0, true, false, "Janvier 2027", "février 2027"},
+        {"opened again after midnight", true, 0, true, false, "Janvier 2027", "février 2027"},
+        {"on screen over midnight", true, 0, false, false, "Décembre 2026", "janvier 2027"},
+        {"a month the user went to, opened again", true, -1, true, false, "Novembre 2026", "décembre 2026"},
+        {"the current month asked for after midnight", true, 0, false, true, "Janvier 2027", "février 2027"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        today_ = *domain::CalendarDate::from_ymd(2026, 12, 31);
+        // Every case starts from the program's start, its page not yet shown.
+        window().set_current_page(MainWindow::Page::dashboard);
+        controller_.emplace(context(), database(), [this] { return today_; });
+        controller_->register_callbacks();
+        if (c.shown_before) {
+            window().set_current_page(MainWindow::Page::budgets);
+            load();
+            EXPECT_EQ(window().get_budget_month_label().toStdString(), "Décembre 2026");
+            if (c.step_before != 0) {
+                window().previous_budget_month();
+                runner().run_until_idle();
+            }
+        }
+        today_ = *domain::CalendarDate::from_ymd(2027, 1, 1);
+        if (c.left_and_opened) {
+            window().set_current_page(MainWindow::Page::dashboard);
+            window().set_current_page(MainWindow::Page::budgets);
+        }
+        if (c.current_after) {
+            window().current_budget_month();
+            runner().run_until_idle();
+        } else {
+            // The page's showing, or the reload the turn of the day brings to a page on view.
+            load();
+        }
+        EXPECT_EQ(window().get_budget_month_label().toStdString(), c.month);
+        EXPECT_EQ(window().get_budget_next_month_label().toStdString(), c.next_month);
+    }
+}
 
 TEST_F(BudgetsControllerTest, AMonthShowsItsRowsFiguresAndCounts) {
     load();

@@ -529,6 +529,10 @@ void AccountsController::open_reconciliation(const QString& account_id) const {
     keep_panel_choice(*window, *state_);
     view(*window).set_editor_open(false);
     reset_check(*window);
+    // The panel opens on the day it is opened, which may be after the program's start.
+    if (!view(*window).reconciliation_open()) {
+        window->set_reconciliation_date_text(text_of(format::format_date(today_())));
+    }
     view(*window).set_reconciliation_open(true);
 }
 

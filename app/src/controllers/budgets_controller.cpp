@@ -298,6 +298,9 @@ void BudgetsController::register_callbacks() const {
          {&MainWindow::budget_line_category_index_changed, &MainWindow::budget_line_amount_text_changed}) {
         QObject::connect(window, changed, window, [self] { self.withdraw_mended_refusal(); });
     }
+    QObject::connect(window, &MainWindow::current_page_changed, window, [window, state = state_] {
+        if (window->get_current_page() != MainWindow::Page::budgets) state->on_screen = false;
+    });
     window->on_load_budget_month([self] { self.load_month(); });
     window->on_previous_budget_month([self] { self.step_month(-1); });
     window->on_next_budget_month([self] { self.step_month(1); });
@@ -337,6 +340,16 @@ void BudgetsController::load_month() const {
     const std::uint64_t number = ++state_->load_requests;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
+    // "The current month" is the one of the day the page opens, which may come after midnight
+    // passed with the program open; a page already on screen keeps the month it shows.
+    if (!state_->on_screen && window->get_current_page() == MainWindow::Page::budgets) {
+        state_->on_screen = true;
+        if (const domain::BudgetMonth current = current_month();
+            !state_->month_chosen && !(state_->displayed == current)) {
+            leave_month(*window);
+            state_->displayed = current;
+        }
+    }
     state_->loading = true;
     show_busy(*window, *state_);
     if (common::held_text(*window, budgets_status) == nullptr) window->set_budgets_status_text(QString());
@@ -381,12 +394,14 @@ void BudgetsController::load_month() const {
 void BudgetsController::step_month(int delta) const {
     if (MainWindow* const window = context_.window_here()) leave_month(*window);
     state_->displayed = stepped(state_->displayed, delta);
+    state_->month_chosen = true;
     load_month();
 }
 
 void BudgetsController::show_current_month() const {
     if (MainWindow* const window = context_.window_here()) leave_month(*window);
     state_->displayed = current_month();
+    state_->month_chosen = false;
     load_month();
 }
 

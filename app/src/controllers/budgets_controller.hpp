@@ -102,6 +102,11 @@ struct LineDialog {
 // Touched on the UI thread only: by the handlers and by the posted results.
 struct State {
     domain::BudgetMonth displayed;
+    // Whether the user went to another month than the current one: the page then keeps it.
+    bool month_chosen = false;
+    // Whether the page is on screen since its last load: a page that opens again reads the
+    // current month anew, one already on screen keeps what the user looks at.
+    bool on_screen = false;
     std::optional<ShownMonth> shown{};
     std::optional<LineDialog> dialog{};
     std::uint64_t load_requests = 0;
