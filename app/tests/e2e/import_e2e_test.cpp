@@ -561,6 +561,64 @@ TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextLi
     EXPECT_EQ(reported(lines, "import_file_name"), (std::vector<std::string>{"", "jamais-vu.csv"}));
 }
 
+// A file refused, then "Choisir un fichier" again: the chooser opens without that refusal (in
+// red under its listing, and heard as the listing's and every entry's description), whether
+// the analysis refused the file (its header alone) or the chooser did (empty, not in UTF-8);
+// the refusal of a file chosen in this opening stands in it.
+TEST_F(ImportScreenTest, TheChooserOpensWithoutTheRefusalOfAnEarlierChoice) {
+    std::ofstream(exports_ / "entete.csv", std::ios::binary) << "Date;Libellé;Montant\n";
+    std::ofstream(exports_ / "vide.csv", std::ios::binary) << "";
+    std::ofstream(exports_ / "latin1.csv", std::ios::binary) << "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n";
+    const auto reopened = [this](const std::string& name) {
+        return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+               step({"wait_item", "csv_chooser/listing/*@name=banque.csv"}) +
+               step({"click", "csv_chooser/listing/*@name=banque.csv"}) + step({"report", "import_status_text"}) +
+               step({"report_item", "csv_chooser/status_view", "active"}) +
+               step({"report_item", "csv_chooser/listing", "refusal"}) + step({"shot", shot("chooser-after-" + name)}) +
+               step({"key", "Escape"}) + step({"wait", "csv_chooser_open", "false"});
+    };
+    const auto refused_in_chooser = [](const std::string& name) {
+        return step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
+               step({"wait_item", "csv_chooser/listing/*@name=" + name}) +
+               step({"click", "csv_chooser/listing/*@name=" + name}) +
+               step({"click", "csv_chooser/open_button/open_action"}) +
+               step({"wait_item", "csv_chooser/status_view", "active", "true"}) +
+               step({"report_item", "csv_chooser/listing", "refusal"}) + step({"key", "Escape"}) +
+               step({"wait", "csv_chooser_open", "false"});
+    };
+    const std::string script =
+        first_user_and_accounts() + step({"language", "es"}) + step({"click", "nav_settings"}) +
+        step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) + choose_file("entete.csv") +
+        step({"wait", "import_file_name", "entete.csv"}) +
+        step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
+        step({"wait", "import_busy", "false"}) + step({"wait_not", "import_status_text", ""}) + reopened("header") +
+        refused_in_chooser("vide.csv") + reopened("empty") + refused_in_chooser("latin1.csv") + reopened("encoding");
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    std::vector<std::string> active;
+    std::vector<std::string> refusals;
+    for (const auto& line : lines) {
+        if (line.fields.size() != 4 || line.fields[0] != "item") continue;
+        if (line.fields[1] == "csv_chooser/status_view" && line.fields[2] == "active") active.push_back(line.fields[3]);
+        if (line.fields[1] == "csv_chooser/listing" && line.fields[2] == "refusal") refusals.push_back(line.fields[3]);
+    }
+    // Each earlier refusal still stood in the window when the chooser opened again.
+    const auto standing = reported(lines, "import_status_text");
+    ASSERT_EQ(standing.size(), 3u);
+    for (const std::string& text : standing) EXPECT_NE(text, "");
+    EXPECT_EQ(active, (std::vector<std::string>{"false", "false", "false"})) << "a refusal of an earlier choice shows";
+    // Refused in the chooser: heard there; opened again: heard nowhere in it.
+    ASSERT_EQ(refusals.size(), 5u);
+    EXPECT_EQ(refusals[1], "El archivo está vacío.");
+    EXPECT_NE(refusals[3], "");
+    for (const std::size_t i : {0U, 2U, 4U}) {
+        EXPECT_EQ(refusals[i], "") << "an entry would be heard with the refusal of an earlier choice, at " << i;
+    }
+}
+
 // A category added in the settings and a rule on it, which the next import then gives to
 // the row it matches; then another category added, renamed and deleted through its row's
 // actions in the list of every category (the built-in ones included).
