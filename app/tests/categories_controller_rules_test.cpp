@@ -157,27 +157,35 @@ TEST_F(CategoryRulesControllerTest, AddingChecksTheChoiceThenShowsTheServicesRef
     EXPECT_EQ(status(), texts::category_missing_text);
 }
 
-// Return again in the field its rule has just emptied says nothing; a field the user typed
-// in and emptied again is the user's own press, and refused.
-TEST_F(CategoryRulesControllerTest, ReturnAgainInTheFieldEmptiedByItsRuleSaysNothing) {
+// "Ajouter la règle" with no text is refused as a text of one letter is, under the field:
+// on a form never used, in the field the last rule added has just emptied, and one typed in
+// and emptied again. Nothing is stored. (The second press of a double click or of a double
+// Return never reaches the window's handlers.)
+TEST_F(CategoryRulesControllerTest, AnEmptyTextIsRefusedAtEveryPress) {
     make_categories();
     load();
     const int rent = choice_of("Dépense \u00B7 Loyer");
+    const auto refused = [&](const char* pressed) {
+        SCOPED_TRACE(std::string{"pressed with \""} + pressed + "\"");
+        window().add_category_rule(QString::fromUtf8(pressed), rent);
+        runner().run_until_idle();
+        EXPECT_EQ(status(), texts::rule_too_short_text);
+    };
+    refused("");
+    refused("  ");
+    ASSERT_EQ(rules(), std::vector<std::string>{});
     window().set_category_rule_pattern("Agence");
     window().add_category_rule("Agence", rent);
     runner().run_until_idle();
     ASSERT_EQ(rules(), (std::vector<std::string>{"AGENCE | Dépense \u00B7 Loyer"}));
     ASSERT_EQ(window().get_category_rule_pattern(), QString());
-    for (const char* pressed : {"", "  "}) {
-        window().add_category_rule(QString::fromUtf8(pressed), rent);
-        EXPECT_TRUE(runner().jobs().empty());
-        EXPECT_EQ(status(), "");
-    }
+    ASSERT_EQ(status(), "");
+    refused("");
+    refused("  ");
     window().set_category_rule_pattern("A");
     window().set_category_rule_pattern("");
-    window().add_category_rule("", rent);
-    runner().run_until_idle();
-    EXPECT_EQ(status(), texts::rule_too_short_text);
+    refused("");
+    EXPECT_EQ(rules(), (std::vector<std::string>{"AGENCE | Dépense \u00B7 Loyer"}));
 }
 
 TEST_F(CategoryRulesControllerTest, DeletingARuleAlreadyGoneReloadsWithoutMessage) {

@@ -26,6 +26,7 @@
 #include "controllers/net_worth_controller/net_worth_view.hpp"
 #include "controllers/refresh.hpp"
 #include "controllers/settings/backup_controller.hpp"
+#include "controllers/settings/categories_controller.hpp"
 #include "controllers/settings/open_password_controller.hpp"
 #include "controllers/transactions_controller/transactions_view.hpp"
 #include "format.hpp"
@@ -440,7 +441,9 @@ std::vector<PressCase> press_cases() {
                        t.window().set_category_rule_pattern("Marché");
                    },
                    [](T& t) { t.window().add_category_rule(t.window().get_category_rule_pattern(), 0); },
-                   [](T& t) { return t.count("category_rules"); }, "1", categories_line, says("")});
+                   [](T& t) { return t.count("category_rules"); }, "1", categories_line, says(""),
+                   // The form its rule emptied: a press there is the user's own, refused.
+                   says(std::string{controllers::categories_controller::rule_too_short_text})});
     all.push_back({"category deleted",
                    [](T& t) {
                        t.window().load_categories();

@@ -18,6 +18,7 @@ Item {
     readonly property var asset_records: [
         { title: qsTr("Actif"), emphasis: true, width: 140, flex: 3, gives_way: 2,
           role: asset => asset.name + (asset.archived ? qsTr(" (archivé)") : ""),
+          kept_end: asset => asset.archived ? qsTr(" (archivé)") : "",
           metrics: emphasis_metrics, measured_role: "name" },
         { title: qsTr("Type"), role: "kind", width: 100, flex: 2, gives_way: 1, metrics: body_metrics },
         { title: qsTr("Propriétaire(s)"), role: "owners", width: 140, flex: 3, gives_way: 0, metrics: body_metrics },
@@ -38,6 +39,7 @@ Item {
         { title: qsTr("Passif"), emphasis: true, width: 140, flex: 3, gives_way: 1,
           role: liability => liability.name + (liability.archived ? qsTr(" (archivé)")
                                                 : liability.paid_off ? qsTr(" (soldé)") : ""),
+          kept_end: liability => liability.archived ? qsTr(" (archivé)") : liability.paid_off ? qsTr(" (soldé)") : "",
           metrics: emphasis_metrics, measured_role: "name" },
         { title: qsTr("Type"), role: "kind", width: 125, flex: 2, gives_way: 0, metrics: body_metrics },
         // A money text with its currency already, or "—". Where a liability cannot hold on one

@@ -55,13 +55,18 @@ ImportCardFrame {
         text: "Abonnement d"
     }
 
+    // The card's height but its table's: its margins, heading, summary and footer, 16 px apart.
+    readonly property real beside_rows: 2 * 16 + preview_heading.height + summary.height + footer.height + 3 * 16
+
     SectionHeading {
+        id: preview_heading
         objectName: "preview_heading"
         width: root.inner_width
         title: qsTr("Aperçu avant import")
     }
 
     Text {
+        id: summary
         objectName: "summary"
         width: root.inner_width
         text: root.import_summary_text
@@ -123,9 +128,10 @@ ImportCardFrame {
         Item {
             objectName: "preview_box"
             width: Math.max(root.inner_width, 50)
-            // As tall as the view leaves under the titles (never over 420 px, never under
-            // three short lines), so that scrolled to its titles the table shows whole.
-            height: Math.max(108, Math.min(420, root.room_height - root.column_header_height - 8))
+            // As tall as the view leaves beside the rest of the card (never over 420 px, never
+            // under three short lines), so that the preview brought into view after an analysis
+            // shows whole, the import's button at its foot with it.
+            height: Math.max(108, Math.min(420, root.room_height - root.column_header_height - 8 - root.beside_rows))
 
             ListView {
                 id: list
@@ -169,6 +175,7 @@ ImportCardFrame {
     }
 
     Item {
+        id: footer
         objectName: "footer"
         width: root.inner_width
         height: Math.max(34, notice.visible ? notice.implicitHeight : 0)

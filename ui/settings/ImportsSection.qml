@@ -374,7 +374,10 @@ Rectangle {
                 objectName: "preview_table"
                 visible: root.has_preview
                 width: root.content_width
-                room_height: scroller.height
+                // The view less the form under the analysis' button, which stays in view above
+                // the preview it brought: the two show whole together.
+                room_height: scroller.height - (mapping.visible ? import_card.height - 16 - mapping.y
+                                                                  - mapping.analysis_button.y + column.spacing : 0)
                 import_preview_rows: root.import_preview_rows
                 import_summary_text: root.import_summary_text
                 import_error_text: root.import_error_text

@@ -260,6 +260,26 @@ Item {
             compare(legend.itemAtIndex(0).height, data.below ? 64 : 46)
         }
 
+        // The legend at the least width it keeps beside a ring grown for its total: the told
+        // limit of an amount with its currency and a whole share stays inside the legend, which
+        // clips at its edge, shrunk rather than cut.
+        function test_a_legend_at_its_least_width_keeps_the_largest_amount_whole() {
+            const slices = JSON.parse(JSON.stringify(scene.three_slices.slice(0, 1)))
+            slices[0].amount_text = "999 999 999 999,99 €"
+            slices[0].percent_text = "100 %"
+            slices[0].sweep = 360
+            const chart = make({ model: slices, width: 180 + 14 + 140 })
+            chart.chart_size = 180
+            waitForRendering(chart)
+            const legend = findChild(chart, "donut_legend")
+            compare(legend.width, 140)
+            const amount = findChild(legend.itemAtIndex(0), "legend_amount")
+            verify(amount.paintedWidth <= amount.width + 0.5, amount.text + " whole in its box")
+            const right = amount.mapToItem(legend, amount.width, 0).x
+            verify(right <= legend.width + 0.5, amount.text + " ends at " + right + ", past the legend's edge")
+            verify(amount.fontInfo.pixelSize >= 8, "drawn at " + amount.fontInfo.pixelSize + " px")
+        }
+
         // A ring of `whole_chart_size` shows its total under its caption no more than two pixels
         // below the total's own size (16 px large, 14 otherwise), whole inside the hole; the
         // least readable ring (`readable_chart_size`) is smaller and shrinks a long total further.

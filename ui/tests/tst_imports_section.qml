@@ -342,10 +342,38 @@ Item {
             compare(list.contentY, list.originY)
         }
 
-        // At display scale 1.5 the page scrolls the preview's top away to reach its import
-        // button: the titles stay at the view's top, over the lines that show, and hide them.
+        // The preview brought into view after an analysis, under the analysis' button that
+        // stays in view above it, shows whole with its import button at its foot, in a view as
+        // short as the window's at 1280 × 720: the table takes the room the rest leaves. (At
+        // display scale 1.5 the least table cannot: the page then scrolls the preview's top
+        // away, as below.)
+        function test_the_preview_at_the_views_top_shows_its_import_button_data() {
+            return [{ tag: "1280 × 720", width: 1280 - 240, height: 560 },
+                    { tag: "1920 × 1080", width: 1920 - 240, height: 920 }]
+        }
+        function test_the_preview_at_the_views_top_shows_its_import_button(data) {
+            const section = with_file({ width: data.width, height: data.height, import_preview_rows: many_rows(40),
+                                        import_preview_state: true, import_has_matched_occurrences: 40 })
+            waitForRendering(section)
+            const scroller = findChild(section, "scroller")
+            const page = scroller.contentItem
+            const analysis = findChild(section, "analyze_button")
+            const button = findChild(section, "import_button")
+            page.contentY = Math.min(analysis.mapToItem(page.contentItem, 0, 0).y, page.contentHeight - page.height)
+            waitForRendering(section)
+            verify(analysis.mapToItem(scroller, 0, 0).y >= -0.5, "the analysis' button in view")
+            const button_at = button.mapToItem(scroller, 0, 0).y
+            verify(button_at + button.height <= scroller.height + 0.5,
+                   "the button ends at " + (button_at + button.height) + ", under the view's " + scroller.height)
+            page.contentY = 0
+            Patience.settle(test_case, section)
+        }
+
+        // A view too short for the preview with its least table scrolls the preview's top away
+        // to reach its import button: the titles stay at the view's top, over the lines that
+        // show, and hide them.
         function test_the_titles_stay_over_the_lines_when_the_page_scrolls() {
-            const section = with_file({ width: 853 - 240, height: 400, import_preview_rows: many_rows(40),
+            const section = with_file({ width: 853 - 240, height: 260, import_preview_rows: many_rows(40),
                                         import_preview_state: true, import_has_matched_occurrences: 40 })
             waitForRendering(section)
             const scroller = findChild(section, "scroller")

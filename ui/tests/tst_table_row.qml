@@ -411,6 +411,23 @@ Item {
             verify(text.paintedWidth <= text.width + 0.5, text.paintedWidth + " > " + text.width)
         }
 
+        // A column's kept end (an item's " (archivé)") stays whole: short of room the text before
+        // it gives way, and the tooltip shows the whole text.
+        function test_a_kept_end_stays_whole_while_the_text_before_it_gives_way() {
+            const layout = Object.assign({}, scene.giving_layout)
+            layout.records = [{}, { kept_end: item => item.archived ? " (archivé)" : "" }, {}, {}, {}, {}]
+            const whole = scene.giving_texts[0] + " (archivé)"
+            const row = make({ width: 700, columns: layout, source: { archived: true }, cells: texts_with({ 1: whole }) })
+            const text = cell_text(row, 1)
+            verify(text.text.endsWith("… (archivé)"), text.text)
+            verify(text.text.length < whole.length, text.text)
+            verify(!text.truncated, "the mark is drawn whole: " + text.text)
+            verify(part(row, 1, "cut_tooltip").active, "the whole text in its tooltip")
+            // With room, the whole text.
+            row.width = 2400
+            tryCompare(text, "text", whole)
+        }
+
         function test_an_elided_text_is_whole_in_its_tooltip() {
             const row = make({ width: 700, columns: scene.giving_layout, cells: texts_with({ 1: scene.giving_texts[0] }) })
             const loader = part(row, 1, "cut_tooltip")

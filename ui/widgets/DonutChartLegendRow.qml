@@ -60,7 +60,9 @@ Item {
         id: column
         x: 15
         y: 0
-        width: Math.max(share.implicitWidth + 110, root.width - 33)
+        // The row's width, short of the swatch and the scroll bar's room: the legend clips at
+        // its edge, so a wider column would cut the end of its amount (the currency) there.
+        width: Math.max(0, root.width - 33)
         height: root.height
 
         Text {

@@ -147,6 +147,10 @@ Rectangle {
             readonly property var column: TableColumns.record(root.columns, cell.index)
             readonly property bool shows_status_badge: !!cell.column.badge && cell.modelData !== ""
             readonly property string icon: root.icon_of(cell.index)
+            // The end of the cell's text that is never cut (a mark such as " (archivé)", given by
+            // the column's `kept_end`): short of room the text before it gives way.
+            readonly property string kept_end: typeof cell.column.kept_end === "function" && root.source
+                                               ? String(cell.column.kept_end(root.source) || "") : ""
             // A text of a column that gives way shown shortened (its tooltip then shows it whole),
             // set by the loaded text.
             property bool cut: false
@@ -293,7 +297,54 @@ Rectangle {
                     // they need it.
                     readonly property bool figure: TableColumns.alignment(root.columns, cell.index) === Qt.AlignRight
                     readonly property bool gives_way: !content.figure && TableColumns.gives_way(root.columns, cell.index)
-                    readonly property bool cut: content.gives_way && cell_label.truncated
+                    readonly property bool cut: content.gives_way
+                                                && (cell_label.truncated || content.shown !== cell.modelData)
+                    // The text drawn: the cell's, or with a kept end, as much of the text before it as
+                    // the lines hold, then "…" and the end whole.
+                    property string shown: cell.modelData
+                    function fit_kept_end() {
+                        const whole = cell.modelData
+                        const kept = cell.kept_end
+                        probe.text = whole
+                        if (!content.gives_way || kept === "" || !whole.endsWith(kept) || !probe.truncated) {
+                            content.shown = whole
+                            return
+                        }
+                        const before = whole.slice(0, whole.length - kept.length)
+                        let low = 0
+                        let high = before.length
+                        while (low < high) {
+                            const middle = Math.ceil((low + high) / 2)
+                            probe.text = before.slice(0, middle).replace(/\s+$/, "") + "…" + kept
+                            if (probe.truncated) {
+                                high = middle - 1
+                            } else {
+                                low = middle
+                            }
+                        }
+                        content.shown = before.slice(0, low).replace(/\s+$/, "") + "…" + kept
+                    }
+                    Component.onCompleted: content.fit_kept_end()
+                    Connections {
+                        target: cell
+                        function onModelDataChanged() { content.fit_kept_end() }
+                        function onKept_endChanged() { content.fit_kept_end() }
+                    }
+                    // The cell's text laid out as the label lays it out, measured off screen.
+                    Text {
+                        id: probe
+                        visible: false
+                        width: cell_label.width
+                        height: cell_label.height
+                        textFormat: Text.PlainText
+                        font: cell_label.font
+                        wrapMode: cell_label.wrapMode
+                        maximumLineCount: cell_label.maximumLineCount
+                        elide: cell_label.elide
+                        Accessible.ignored: true
+                        onWidthChanged: content.fit_kept_end()
+                        onFontChanged: content.fit_kept_end()
+                    }
                     Binding {
                         target: cell
                         property: "cut"
@@ -336,7 +387,7 @@ Rectangle {
                         x: content.padding + (content.has_icon ? 20 : 0)
                         width: Math.max(0, cell.width - 2 * content.padding - (content.has_icon ? 20 : 0))
                         height: root.row_height
-                        text: cell.modelData
+                        text: content.shown
                         textFormat: Text.PlainText
                         // A state on its badge at the badge's size, as the status badges.
                         font.pixelSize: root.compact || !!cell.column.tone ? 12 : 14

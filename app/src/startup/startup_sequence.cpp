@@ -62,6 +62,24 @@ using Exit = std::expected<void, std::string>;
 using storage::backup_restore::PendingRestoreOutcome;
 
 constexpr std::string_view cannot_open_file_text = "Impossible d’ouvrir ce fichier.";
+// Said when no variable of the environment names the folder of the program's own files: the
+// user reads it in a terminal, before any window, in the language of the system.
+constexpr LanguageTable no_data_folder_texts{
+    .fr =
+        "Aucun dossier pour les données de Quillmoor : ni LOCALAPPDATA, ni XDG_DATA_HOME, ni HOME n’indique de "
+        "dossier. Définissez HOME (votre dossier personnel) ou LOCALAPPDATA, puis relancez Quillmoor.",
+    .en =
+        "No folder for Quillmoor’s data: none of LOCALAPPDATA, XDG_DATA_HOME and HOME names a folder. Set HOME "
+        "(your home folder) or LOCALAPPDATA, then start Quillmoor again.",
+    .es =
+        "No hay carpeta para los datos de Quillmoor: ni LOCALAPPDATA, ni XDG_DATA_HOME, ni HOME indican una "
+        "carpeta. Defina HOME (su carpeta personal) o LOCALAPPDATA y vuelva a iniciar Quillmoor.",
+    .pt =
+        "Não há pasta para os dados do Quillmoor: nem LOCALAPPDATA, nem XDG_DATA_HOME, nem HOME indicam uma "
+        "pasta. Defina HOME (a sua pasta pessoal) ou LOCALAPPDATA e volte a iniciar o Quillmoor.",
+    .de =
+        "Kein Ordner für die Daten von Quillmoor: Weder LOCALAPPDATA noch XDG_DATA_HOME noch HOME nennt einen "
+        "Ordner. Setzen Sie HOME (Ihren persönlichen Ordner) oder LOCALAPPDATA und starten Sie Quillmoor erneut."};
 constexpr std::string_view rolled_back_text = "La restauration a échoué. Vos données précédentes ont été restaurées.";
 constexpr std::string_view not_prepared_text =
     "La restauration n’a pas pu être préparée ou la sauvegarde est invalide. Vos données précédentes sont inchangées.";
@@ -287,7 +305,10 @@ Exit app_main(std::span<const std::string> arguments, const WindowHooks& hooks) 
     const std::unique_ptr<task_runtime::TaskRuntime, void (*)(task_runtime::TaskRuntime*)> stop_at_exit{
         runtime.get(), [](task_runtime::TaskRuntime* owned) { owned->shutdown(); }};
     auto default_path = app_paths::default_database_path();
-    if (!default_path) return std::unexpected(default_path.error().debug());
+    if (!default_path) {
+        const int language = app_state::language_index(app_state::system_language(app_state::AppState{}));
+        return std::unexpected(std::string{pick_language(no_data_folder_texts, domain::language_from_index(language))});
+    }
     auto state_file = app_state::app_state_path();
     if (!state_file) return std::unexpected(state_file.error().debug());
     const Start start{runtime, *state_file, hooks};

@@ -32,6 +32,20 @@ namespace {
 
 using namespace e2e;
 
+// Starts the program itself, no hooks, with `environment`, its error output going to `errors`.
+int start_plain(std::vector<std::string> environment, const fs::path& errors) {
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    auto envp = pointers(environment);
+    std::string program = QUILLMOOR_PROGRAM;
+    char* argv[] = {program.data(), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    ::posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
 TEST_F(EndToEndTest, FirstStartShowsTheStartUpWindowAndCreatingAFileOpensTheMainWindowOnIt) {
     const fs::path created = root() / "Mes comptes.sqlite";
     const int first = start_driven({}, "create\t" + created.string());
@@ -203,20 +217,41 @@ TEST_F(EndToEndTest, ABackupChosenAtTheFirstStartIsRestoredIntoANewDataFile) {
 // The program itself, no hooks.
 TEST_F(EndToEndTest, AFatalToolkitMessageEndsTheProgramWithAnErrorLine) {
     const fs::path errors = root() / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    auto environment = environment_with({"QT_QPA_PLATFORM=no-such-platform"});
-    auto envp = pointers(environment);
-    std::string program = QUILLMOOR_PROGRAM;
-    char* argv[] = {program.data(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
-    ::posix_spawn_file_actions_destroy(&actions);
-    EXPECT_EQ(wait_exit(pid), 1);
+    EXPECT_EQ(wait_exit(start_plain(environment_with({"QT_QPA_PLATFORM=no-such-platform"}), errors)), 1);
     const std::string text = read_bytes(errors);
     EXPECT_NE(text.find("Error: "), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(folder_ / "app-state.json")) << "nothing happened before the toolkit stood";
+}
+
+// No variable names a folder for the program's own files: the program ends with a sentence in
+// the system's language that names the folder and what to do, never its inner form of the error.
+TEST_F(EndToEndTest, WithoutAnyDataFolderTheStartSaysSoInTheUsersLanguage) {
+    // LANG, the start of the sentence
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"fr_FR.UTF-8", "Error: Aucun dossier pour les données de Quillmoor : ni LOCALAPPDATA"},
+        {"en_GB.UTF-8", "Error: No folder for Quillmoor’s data: none of LOCALAPPDATA"},
+        {"es_ES.UTF-8", "Error: No hay carpeta para los datos de Quillmoor"},
+        {"pt_PT.UTF-8", "Error: Não há pasta para os dados do Quillmoor"},
+        {"de_DE.UTF-8", "Error: Kein Ordner für die Daten von Quillmoor"},
+    };
+    for (const auto& [language, sentence] : cases) {
+        SCOPED_TRACE(language);
+        std::vector<std::string> environment;
+        for (const std::string& entry : environment_with({"QT_QPA_PLATFORM=offscreen", "LANG=" + language})) {
+            const std::string name = entry.substr(0, entry.find('='));
+            if (name == "LOCALAPPDATA" || name == "XDG_DATA_HOME" || name == "HOME" || name == "LC_ALL" ||
+                name == "LC_MESSAGES") {
+                continue;
+            }
+            environment.push_back(entry);
+        }
+        const fs::path errors = root() / ("stderr-" + language + ".txt");
+        EXPECT_EQ(wait_exit(start_plain(std::move(environment), errors)), 1);
+        const std::string text = read_bytes(errors);
+        EXPECT_NE(text.find(sentence), std::string::npos) << text;
+        EXPECT_NE(text.find("HOME"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Io {"), std::string::npos) << text;
+    }
 }
 
 TEST_F(EndToEndTest, TerminationSignalClosesTheStartUpWindowQuietly) {

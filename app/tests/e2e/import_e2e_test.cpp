@@ -561,6 +561,37 @@ TEST_F(ImportScreenTest, ADoubleClickOpensAFolderAndNeverChoosesAFileOfTheNextLi
     EXPECT_EQ(reported(lines, "import_file_name"), (std::vector<std::string>{"", "jamais-vu.csv"}));
 }
 
+// After an analysis the preview is brought into view whole: its "Importer N transactions" at its
+// foot stands inside the window at 1280 × 720 as at 1920 × 1080, in Portuguese too.
+TEST_F(ImportScreenTest, AfterAnAnalysisTheImportButtonStandsWholeInTheWindow) {
+    use_screen(1280, 720);
+    std::string script = first_user_and_accounts();
+    for (const auto& [width, height, language] :
+         {std::tuple{"1280", "720", "fr"}, std::tuple{"1280", "720", "pt"}, std::tuple{"1920", "1080", "fr"}}) {
+        const std::string at = std::string{width} + "x" + height + " " + language + " ";
+        script += step({"resize", width, height}) + step({"language", language}) + step({"click", "nav_accounts"}) +
+                  step({"wait", "accounts_busy", "false"}) + step({"click", "nav_settings"}) +
+                  step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
+                  choose_file("banque.csv") + step({"wait", "import_file_name", "banque.csv"}) +
+                  step({"choose", "account_choice/box", "Compte courant (EUR)"}) + step({"click", "analyze_button"}) +
+                  step({"wait", "import_preview_state", "true"}) + step({"wait", "import_busy", "false"}) +
+                  step({"in_view", at + "import button", "import_button"}) +
+                  step({"shot", shot("import-analysed-" + std::string{width} + "-" + language)});
+    }
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+    int judged = 0;
+    for (const auto& line : lines) {
+        if (!line.fields.empty() && line.fields[0] == "in_view") ++judged;
+        if (line.fields.size() >= 3 && line.fields[0] == "unseen") {
+            ADD_FAILURE() << line.fields[1] << ": " << line.fields[2];
+        }
+    }
+    EXPECT_EQ(judged, 3);
+}
+
 // A file refused, then "Choisir un fichier" again: the chooser opens without that refusal (in
 // red under its listing, and heard as the listing's and every entry's description), whether
 // the analysis refused the file (its header alone) or the chooser did (empty, not in UTF-8);

@@ -29,10 +29,7 @@ void CategoriesController::register_callbacks() const {
     });
     QObject::connect(window, &MainWindow::category_delete_id_changed, window, forget_message);
     // A refusal of the rule form spoke of the text then typed: another text makes it stale.
-    QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, [self, forget_message] {
-        self.state_->rule_form_emptied = false;
-        forget_message();
-    });
+    QObject::connect(window, &MainWindow::category_rule_pattern_changed, window, forget_message);
     // A refusal of the name stands under the name, one of the main category under its choice.
     QObject::connect(window, &MainWindow::categories_status_text_changed, window, [window] {
         window->set_category_editor_refused_field(

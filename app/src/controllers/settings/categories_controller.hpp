@@ -185,8 +185,6 @@ private:
         // The editor's name when a change of it was refused: a refusal of that name goes
         // once another is typed.
         QString refused_name;
-        // The rule form was just emptied by an added rule: Return there again says nothing.
-        bool rule_form_emptied = false;
     };
 
     // The editor's refusal after an edit of it: it goes once what it refused is mended.

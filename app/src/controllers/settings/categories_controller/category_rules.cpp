@@ -115,8 +115,6 @@ void CategoriesController::add_category_rule(const QString& pattern, int categor
     if (category_choice >= 0 && static_cast<std::size_t>(category_choice) < state_->rule_category_ids.size()) {
         category_id = state_->rule_category_ids[static_cast<std::size_t>(category_choice)];
     }
-    // Return pressed again in the form just emptied by the rule it added: nothing to say.
-    if (state_->rule_form_emptied && pattern.trimmed().isEmpty()) return;
     if (!category_id) {
         common::show_held_text(*window, categories_status,
                                [](DataLanguage) { return std::string{choose_category_text}; });
@@ -160,7 +158,6 @@ void CategoriesController::apply_rule_changed(MainWindow& window, const applicat
     }
     if (added) {
         window.set_category_rule_pattern(QString());
-        state_->rule_form_emptied = true;
     } else {
         window.set_categories_status_text(QString());
     }
