@@ -598,5 +598,37 @@ TEST_F(NetWorthMortgageTest, ALoanStartingAfterTodayShowsItsCapitalInTheTableAsI
     EXPECT_EQ(loan().next_installment().toStdString(), "05/10/2024");
 }
 
+// The pay day a new loan's form proposes is the day of its first installment, and follows the
+// installment the user types (01/01/2027: the 1st), so the form never refuses its own value;
+// once the user types a pay day, it stays. A new opening proposes again.
+TEST_F(NetWorthMortgageTest, ThePayDayFollowsTheFirstInstallmentUntilTheUserTypesOne) {
+    today_ = day("2026-12-02");
+    const auto open_new_loan = [this] {
+        window().open_net_worth_editor();
+        window().set_net_worth_editor_mode(3);
+        window().set_liability_form_kind_index(0);
+    };
+    const auto pay_day = [this] { return window().get_loan_form_payment_day_text().toStdString(); };
+    open_new_loan();
+    EXPECT_EQ(loan().first_installment_date().toStdString(), "05/01/2027");
+    EXPECT_EQ(pay_day(), "5");
+    // installment typed, the pay day then shown
+    const std::vector<std::pair<const char*, const char*>> followed{
+        {"01/01/2027", "1"}, {"15/02/2027", "15"}, {"not a date", "15"}, {"31/01/2027", "31"}};
+    for (const auto& [typed, shown] : followed) {
+        SCOPED_TRACE(typed);
+        loan().set_first_installment_date(QString::fromUtf8(typed));
+        EXPECT_EQ(pay_day(), shown);
+    }
+    window().set_loan_form_payment_day_text(QStringLiteral("20"));
+    loan().set_first_installment_date(QStringLiteral("01/03/2027"));
+    EXPECT_EQ(pay_day(), "20") << "a pay day the user typed stays";
+
+    open_new_loan();
+    EXPECT_EQ(pay_day(), "5");
+    loan().set_first_installment_date(QStringLiteral("01/01/2027"));
+    EXPECT_EQ(pay_day(), "1");
+}
+
 }  // namespace
 }  // namespace quillmoor::app

@@ -415,6 +415,34 @@ Item {
             compare(made.spy.count, 2)
         }
 
+        // A field that opens with a date (today, proposed) and takes the keyboard by Tab or as
+        // the first field of its panel: the date typed replaces it, never goes on after it.
+        function test_a_shown_date_is_replaced_when_reached_from_the_keyboard_data() {
+            return [
+                { tag: "Tab", reason: Qt.TabFocusReason },
+                { tag: "Shift+Tab", reason: Qt.BacktabFocusReason },
+                { tag: "the panel opens on it", reason: Qt.OtherFocusReason },
+            ]
+        }
+        function test_a_shown_date_is_replaced_when_reached_from_the_keyboard(data) {
+            const made = make({ text: "15/03/2026" })
+            const line_edit = findChild(made.field, "line_edit")
+            line_edit.forceActiveFocus(data.reason)
+            for (const key of "02/01/2027") {
+                keyClick(key)
+            }
+            compare(made.field.text, "02/01/2027")
+        }
+        // A click puts the cursor where it lands: the user edits the date there.
+        function test_a_click_on_a_shown_date_edits_it_where_it_lands() {
+            const made = make({ text: "15/03/2026" })
+            const line_edit = findChild(made.field, "line_edit")
+            mouseClick(line_edit, line_edit.width - 2, line_edit.height / 2)
+            tryVerify(() => line_edit.activeFocus)
+            keyClick(Qt.Key_Backspace)
+            compare(made.field.text, "15/03/202")
+        }
+
         function test_disabled_field() {
             const field = make({ enabled: false }).field
             verify(!findChild(field, "line_edit").enabled)

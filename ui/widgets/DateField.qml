@@ -137,9 +137,14 @@ Rectangle {
             }
         }
         onAccepted: root.accepted()
+        // A date is one value: reached from the keyboard (Tab, or the field a panel opens on),
+        // the date shown (today, proposed) is selected, so a date typed replaces it rather than
+        // go on after it. A click puts the cursor where it lands.
         onActiveFocusChanged: {
             if (!activeFocus) {
                 root.write_year_in_full()
+            } else if (line_edit.focusReason !== Qt.MouseFocusReason) {
+                line_edit.selectAll()
             }
         }
 

@@ -88,6 +88,8 @@ void NetWorthController::register_callbacks() const {
         QObject::connect(window, changed, window,
                          [self, window] { self.part<EditorForms>().withdraw_mended_form_refusal(*window); });
     }
+    QObject::connect(window, &MainWindow::detailed_loan_date_text_a_changed, window,
+                     [self, window] { self.part<LoanEditor>().follow_first_installment(*window); });
     window->on_load_net_worth([self] { self.part<PageLoad>().load(); });
     window->on_open_net_worth_editor([self] { self.part<EditorForms>().open_editor(); });
     view(*window).on_asset_owner_toggled(

@@ -94,6 +94,9 @@ Result<RecurringRule> update_any(storage::Executor executor, const RuleEditorInp
 
         auto rule = checked_rule(connection, *household, stored->id(), input, anchor);
         if (!rule) return rule;
+        // Saved with nothing changed: a second revision of the same values would be a change
+        // the user never made.
+        if (*rule == *stored) return stored;
         if (rule->end_date() && *rule->end_date() < change_day) {
             return fail(DomainError{DomainError::Kind::InvalidRecurringDateRange});
         }

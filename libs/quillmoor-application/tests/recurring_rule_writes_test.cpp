@@ -123,6 +123,45 @@ TEST_F(RecurringRuleWritesTest, ChangeDayOfEachKindOfRule) {
     }
 }
 
+// An editor saved with nothing changed writes nothing: no second revision of the same values
+// from the next occurrence, whatever the rule; an ended one is not refused for its end either.
+TEST_F(RecurringRuleWritesTest, SavingTheStoredValuesWritesNothing) {
+    struct Case {
+        const char* name;
+        const char* destination;
+        const char* end;
+    };
+    const Case cases[] = {
+        {"a payment", "", "NULL"},
+        {"a transfer", "savings", "NULL"},
+        {"an ended payment", "", "'2024-02-15'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string destination = c.destination;
+        add_rule("rent", "2024-01-31", destination.empty() ? -5000 : 5000, "main", destination);
+        // clang-format off
+        arrange_ids(std::string{"UPDATE recurring_rules SET end_date = "} + c.end + " WHERE id = @rent;"
+                    "UPDATE recurring_rule_revisions SET end_date = " + c.end + " WHERE recurring_rule_id = @rent;");
+        // clang-format on
+        const std::string before = everything();
+        RuleEditorInput input = edit_of("rent", "2024-01-31");
+        if (std::string{c.end} != "NULL") input.end_date = date("2024-02-15");
+        if (!destination.empty()) {
+            input.amount = eur(5000);
+            input.destination_account_id = id(destination);
+        }
+        const auto saved = destination.empty()
+                               ? recurring_service::update_rule(*database, input, date("2024-04-10"))
+                               : recurring_service::update_transfer_rule(*database, input, date("2024-04-10"));
+        ASSERT_TRUE(saved) << outcome_of(saved);
+        EXPECT_EQ(everything(), before);
+        EXPECT_EQ(value("SELECT count(*) FROM recurring_rule_revisions WHERE recurring_rule_id = @rent"), "1");
+    }
+}
+
 TEST_F(RecurringRuleWritesTest, AnEditKeepsThePastAndThePaymentDay) {
     add_rule("rent", "2024-01-31", -5000);
     RuleEditorInput input = edit_of("rent", "2024-01-31");

@@ -58,7 +58,8 @@ void EditorForms::open_editor() const {
     window->set_loan_form_rate_text(QString());
     loan.set_lender(QString());
     window->set_loan_form_duration_text(QStringLiteral("240"));
-    window->set_loan_form_payment_day_text(QStringLiteral("5"));
+    state_->proposed_payment_day = QStringLiteral("5");
+    window->set_loan_form_payment_day_text(state_->proposed_payment_day);
     // The first account in the loan's currency, or none when it has none.
     loan.set_account_index(state_->loan_accounts.empty() ? -1 : 0);
     loan.set_linked_asset_index(0);
@@ -68,7 +69,8 @@ void EditorForms::open_editor() const {
     loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     // A new loan is dated from today: its interest runs from today and its first
     // installment falls on the fifth of next month, both ready to be changed.
-    loan.set_first_installment_date(text_of(format::format_date(new_loan_first_installment(today_date))));
+    state_->shown_first_installment = text_of(format::format_date(new_loan_first_installment(today_date)));
+    loan.set_first_installment_date(state_->shown_first_installment);
     loan.set_change_effective_date(QString());
     window->set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::none));
     window->set_detailed_loan_insurance_value_text(QString());

@@ -225,7 +225,8 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     loan.set_valuation_date(today_text(today));
     window.set_loan_form_duration_text(QString::number(mortgage->duration_months()));
     loan.set_monthly_payment(plain(mortgage->monthly_payment()));
-    window.set_loan_form_payment_day_text(QString::number(mortgage->payment_day()));
+    state.proposed_payment_day = QString::number(mortgage->payment_day());
+    window.set_loan_form_payment_day_text(state.proposed_payment_day);
     const auto rate = mortgage->annual_interest_rate_bps();
     window.set_loan_form_rate_text(rate ? rate_text(*rate) : QString());
     const auto end = mortgage->end_date();
@@ -265,9 +266,11 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
     window.set_loan_form_duration_text(QString::number(left));
     loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
-    window.set_loan_form_payment_day_text(QString::number(terms.payment_day));
+    state.proposed_payment_day = QString::number(terms.payment_day);
+    window.set_loan_form_payment_day_text(state.proposed_payment_day);
     loan.set_account_index(position_of(accounts, last.payment_account_id).value_or(-1));
-    loan.set_first_installment_date(next ? today_text(*next) : QString());
+    state.shown_first_installment = next ? today_text(*next) : QString();
+    loan.set_first_installment_date(state.shown_first_installment);
     loan.set_change_effective_date(change ? today_text(*change) : QString());
     show_insurance(window, terms.insurance, planned_left);
     // A correction of the starting terms keeps their first period until the user changes
@@ -343,6 +346,19 @@ bool LoanEditor::simple_field_reads(MainWindow& window, EditorField field) const
     case EditorField::account: return account_at(state_->loan_accounts, loan.account_index()).has_value();
     default: return false;
     }
+}
+
+void LoanEditor::follow_first_installment(MainWindow& window) const {
+    PageState& state = *state_;
+    const LoanEditorView loan{window};
+    const QString typed = loan.first_installment_date();
+    // The program's own writing, or a pay day the user typed: nothing follows.
+    if (typed == state.shown_first_installment) return;
+    if (window.get_loan_form_payment_day_text() != state.proposed_payment_day) return;
+    const auto first = format::parse_user_date_opt(typed.toStdString());
+    if (!first) return;
+    state.proposed_payment_day = QString::number(first->day());
+    window.set_loan_form_payment_day_text(state.proposed_payment_day);
 }
 
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {

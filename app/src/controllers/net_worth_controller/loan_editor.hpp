@@ -48,6 +48,8 @@ public:
     [[nodiscard]] bool simple_field_reads(MainWindow& window, EditorField field) const;
     // Takes away a refusal of a field the detailed loan form reads once that field reads.
     void withdraw_mended_loan_refusal(MainWindow& window) const;
+    // The first installment typed anew: a pay day the user has not typed takes its day.
+    void follow_first_installment(MainWindow& window) const;
 
 private:
     // The job of a mortgage load: reads the liability's loan view and posts it to

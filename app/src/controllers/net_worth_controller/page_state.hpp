@@ -56,6 +56,11 @@ struct PageState {
     // page's reloads and a change of language while the editor stays open on what it
     // refused. The persons ticked as owners in the asset form and in the liability form.
     std::uint64_t editor_session = 0;
+    // The pay day and the first installment as the program last wrote them in the loan form:
+    // while the pay day is the proposed one, it follows the day of an installment the user
+    // types, so the form never refuses a value it proposed itself.
+    QString proposed_payment_day;
+    QString shown_first_installment;
     // The day of a refused second valuation: its refusal goes once the date typed is another.
     std::optional<domain::CalendarDate> taken_valuation_date;
     // Of a loan's start (or reference) date and its first installment, the one typed last: a
