@@ -830,9 +830,12 @@ TEST_F(MainWindowViewTest, CsvChooserShowsTheImportFolderAndClosesItself) {
     mw_.set_import_places(std::vector<PlaceData>{{QStringLiteral("Accueil"), QStringLiteral("/home/u"), false}});
     mw_.set_import_path_parts(std::vector<PathSegmentData>{{QStringLiteral("u"), QStringLiteral("/home/u")}});
     mw_.set_csv_chooser_folder_path(QStringLiteral("/home/u"));
-    mw_.set_import_status_text(QStringLiteral("Permission denied"));
     EXPECT_EQ(item("csv_chooser"), nullptr);
     mw_.set_csv_chooser_open(true);
+    settle();
+    // A folder that does not list, said while the chooser is open (a line that stood at its
+    // opening refused a file chosen before, and stays on the import form).
+    mw_.set_import_status_text(QStringLiteral("Permission denied"));
     settle();
     auto* const dialog = item<QQuickItem>("csv_chooser");
     ASSERT_NE(dialog, nullptr);
