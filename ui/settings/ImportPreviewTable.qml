@@ -31,6 +31,9 @@ ImportCardFrame {
     property bool import_busy: false
     // The height of the page's view: brought into view, the titles and the rows fill it.
     property real room_height: 420 + 34
+    // What stays in view above the preview brought into view (the analysis' button and the
+    // form under it).
+    property real room_above: 0
 
     // Raised when the notice is empty; with rows in error the confirmation asks first.
     signal import_csv()
@@ -57,6 +60,9 @@ ImportCardFrame {
 
     // The card's height but its table's: its margins, heading, summary and footer, 16 px apart.
     readonly property real beside_rows: 2 * 16 + preview_heading.height + summary.height + footer.height + 3 * 16
+    // The lines' room with the whole card and what stays above it in view.
+    readonly property real whole_room: root.room_height - root.room_above - root.column_header_height - 8
+                                       - root.beside_rows
 
     SectionHeading {
         id: preview_heading
@@ -128,10 +134,13 @@ ImportCardFrame {
         Item {
             objectName: "preview_box"
             width: Math.max(root.inner_width, 50)
-            // As tall as the view leaves beside the rest of the card (never over 420 px, never
-            // under three short lines), so that the preview brought into view after an analysis
-            // shows whole, the import's button at its foot with it.
-            height: Math.max(108, Math.min(420, root.room_height - root.column_header_height - 8 - root.beside_rows))
+            // As tall as the view leaves beside the rest of the card and the analysis' button
+            // above it (never over 420 px), so that the preview brought into view after an
+            // analysis shows whole, the import's button at its foot with it. Where that leaves
+            // fewer than four short lines, as tall as the view leaves under the titles (never
+            // under three short lines), so that scrolled to its titles the table shows whole.
+            height: root.whole_room >= 4 * 36 ? Math.min(420, root.whole_room)
+                                              : Math.max(108, Math.min(420, root.room_height - root.column_header_height - 8))
 
             ListView {
                 id: list

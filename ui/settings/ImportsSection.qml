@@ -374,10 +374,11 @@ Rectangle {
                 objectName: "preview_table"
                 visible: root.has_preview
                 width: root.content_width
-                // The view less the form under the analysis' button, which stays in view above
-                // the preview it brought: the two show whole together.
-                room_height: scroller.height - (mapping.visible ? import_card.height - 16 - mapping.y
-                                                                  - mapping.analysis_button.y + column.spacing : 0)
+                room_height: scroller.height
+                // The form from the analysis' button down, which stays in view above the preview
+                // it brought.
+                room_above: mapping.visible ? import_card.height - 16 - mapping.y - mapping.analysis_button.y
+                                              + column.spacing : 0
                 import_preview_rows: root.import_preview_rows
                 import_summary_text: root.import_summary_text
                 import_error_text: root.import_error_text

@@ -345,11 +345,11 @@ Item {
         // The preview brought into view after an analysis, under the analysis' button that
         // stays in view above it, shows whole with its import button at its foot, in a view as
         // short as the window's at 1280 × 720: the table takes the room the rest leaves. (At
-        // display scale 1.5 the least table cannot: the page then scrolls the preview's top
-        // away, as below.)
+        // display scale 1.5 the room left holds too few lines: the table keeps its size and the
+        // page scrolls the preview's top away, as below.)
         function test_the_preview_at_the_views_top_shows_its_import_button_data() {
-            return [{ tag: "1280 × 720", width: 1280 - 240, height: 560 },
-                    { tag: "1920 × 1080", width: 1920 - 240, height: 920 }]
+            return [{ tag: "1280 × 720", width: 1280 - 240, height: 696 },
+                    { tag: "1920 × 1080", width: 1920 - 240, height: 1056 }]
         }
         function test_the_preview_at_the_views_top_shows_its_import_button(data) {
             const section = with_file({ width: data.width, height: data.height, import_preview_rows: many_rows(40),
@@ -369,11 +369,10 @@ Item {
             Patience.settle(test_case, section)
         }
 
-        // A view too short for the preview with its least table scrolls the preview's top away
-        // to reach its import button: the titles stay at the view's top, over the lines that
-        // show, and hide them.
+        // At display scale 1.5 the page scrolls the preview's top away to reach its import
+        // button: the titles stay at the view's top, over the lines that show, and hide them.
         function test_the_titles_stay_over_the_lines_when_the_page_scrolls() {
-            const section = with_file({ width: 853 - 240, height: 260, import_preview_rows: many_rows(40),
+            const section = with_file({ width: 853 - 240, height: 400, import_preview_rows: many_rows(40),
                                         import_preview_state: true, import_has_matched_occurrences: 40 })
             waitForRendering(section)
             const scroller = findChild(section, "scroller")
