@@ -96,9 +96,9 @@ public:
         window_.set_statistics_mortgage_rows_b(std::move(rows));
     }
     // The two breakdown cards wait for their answer: they say so instead of their rows.
-    [[nodiscard]] bool breakdowns_busy() const { return window_.get_statistics_mortgage_busy(); }
-    static constexpr const char* breakdowns_busy_property = "statistics_mortgage_busy";
-    void set_breakdowns_busy(bool busy) const { window_.set_statistics_mortgage_busy(busy); }
+    [[nodiscard]] bool breakdowns_busy() const { return window_.get_statistics_breakdowns_busy(); }
+    static constexpr const char* breakdowns_busy_property = "statistics_breakdowns_busy";
+    void set_breakdowns_busy(bool busy) const { window_.set_statistics_breakdowns_busy(busy); }
     [[nodiscard]] QString expense_breakdown_note() const { return window_.get_statistics_mortgage_text_a(); }
     static constexpr const char* expense_breakdown_note_property = "statistics_mortgage_text_a";
     void set_expense_breakdown_note(const QString& text) const { window_.set_statistics_mortgage_text_a(text); }
@@ -154,13 +154,13 @@ public:
     }
 
     // A trend card waits for its answer: it says so instead of its chart.
-    static constexpr const char* expense_trend_busy_property = "statistics_breakdown_a_busy";
-    static constexpr const char* income_trend_busy_property = "statistics_breakdown_b_busy";
+    static constexpr const char* expense_trend_busy_property = "statistics_expense_trend_busy";
+    static constexpr const char* income_trend_busy_property = "statistics_income_trend_busy";
     [[nodiscard]] bool trend_busy(bool income) const {
-        return income ? window_.get_statistics_breakdown_b_busy() : window_.get_statistics_breakdown_a_busy();
+        return income ? window_.get_statistics_income_trend_busy() : window_.get_statistics_expense_trend_busy();
     }
     void set_trend_busy(bool income, bool busy) const {
-        income ? window_.set_statistics_breakdown_b_busy(busy) : window_.set_statistics_breakdown_a_busy(busy);
+        income ? window_.set_statistics_income_trend_busy(busy) : window_.set_statistics_expense_trend_busy(busy);
     }
 
     // A trend card's message, shown instead of its chart.
