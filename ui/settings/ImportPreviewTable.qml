@@ -161,7 +161,7 @@ ImportCardFrame {
                         wheel.accepted = false
                         return
                     }
-                    list.contentY = next
+                    list.contentY = next // the user's own scroll
                     wheel.accepted = true
                 }
             }

@@ -258,6 +258,18 @@ void place_view(QQuickItem* view, qreal content_y) {
     note_program_position(view);
 }
 
+void place_view_across(QQuickItem* view, qreal content_x) {
+    if (view == nullptr) return;
+    view->setProperty("contentX", content_x);
+    note_program_position(view);
+}
+
+void place_view_at_index(QQuickItem* view, int index, int mode) {
+    if (view == nullptr) return;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, mode));
+    note_program_position(view);
+}
+
 void scroll_to_start(QQuickItem* item) {
     if (item == nullptr) return;
     scroll_each_to_start(item);
