@@ -82,6 +82,10 @@ class AnswerInView : public QQuickItem {
     // Whether an answer held as its form is made (the form shown again after a visit to
     // another page) is brought into view then: a refusal, which stands until it is mended.
     Q_PROPERTY(bool shown_when_made MEMBER shown_when_made_ NOTIFY shown_when_made_changed)
+    // Whether, while it shows, the answer is brought into view again each time its place moves
+    // (what stands above it still grows: a section's cards as their figures arrive) or the view
+    // around it is shown again or given another height: an outcome said as the window opens.
+    Q_PROPERTY(bool kept_in_view READ kept_in_view WRITE set_kept_in_view NOTIFY kept_in_view_changed)
 
 public:
     explicit AnswerInView(QQuickItem* parent = nullptr);
@@ -95,6 +99,8 @@ public:
     void set_shown(bool shown);
     [[nodiscard]] QVariant answer() const { return answer_; }
     void set_answer(const QVariant& answer);
+    [[nodiscard]] bool kept_in_view() const { return kept_in_view_; }
+    void set_kept_in_view(bool kept);
 
     // Brings the answer into view once its place is known, if it shows.
     void show_later();
@@ -111,19 +117,24 @@ signals:
     void shown_changed();
     void answer_changed();
     void shown_when_made_changed();
+    void kept_in_view_changed();
 
 protected:
     void componentComplete() override;
 
 private:
     void show_now();
+    // Follows the target's place and its view while the answer is kept in view.
+    void follow_place();
 
     QPointer<QQuickItem> target_;
     QPointer<QQuickItem> through_;
     bool shown_ = false;
     QVariant answer_;
     bool shown_when_made_ = false;
+    bool kept_in_view_ = false;
     bool pending_ = false;
+    std::vector<QMetaObject::Connection> place_;
     QMetaObject::Connection frame_;
     QMetaObject::Connection resize_frame_;
     bool resize_pending_ = false;
