@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Checks the QML module's files: no colour literal (colours come from Theme, whose table is
 # in C++), no numbered value a list names (nor in the program's C++), no loading word of a
-# screen's own, then qmllint. The module must be built first: qmllint reads its qmldir and type
+# screen's own, no view moved but through ViewPlace, then qmllint. The module must be built first: qmllint reads its qmldir and type
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
 #        lint-qml.sh --numbered-values [folder]  (the named-values check alone)
 #        lint-qml.sh --numbered-cpp-values [folder]  (the named-values check of the C++ alone)
 #        lint-qml.sh --loading-words [folder] [C++ folder]  (the one loading word check alone)
+#        lint-qml.sh --view-moves [folder]  (the check that every view is moved through ViewPlace alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -190,6 +191,29 @@ check_loading_words() {
   refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote; in the C++, the part'"'"'s _busy flag)'
 }
 
+# Lists every move of a view the QML makes itself under $1 (`contentY = …`,
+# `positionViewAtIndex(…)`), outside the shared widgets and the tests, and fails if there is one:
+# a move the program makes goes through ViewPlace (ViewPlace.place, ViewPlace.show,
+# ViewPlace.place_at_index), so that FocusInView knows it for the program's and keeps following
+# the focus; a move it does not know it takes for the user's own scroll. A handler that moves a
+# view for the user (the wheel over a list) says so on the line: `// the user's own scroll`.
+check_view_moves() {
+  local folder=$1 file found="" hits
+  while IFS= read -r -d '' file; do
+    [[ ${file#"$folder"/} == widgets/* ]] && continue
+    hits=$(grep -nHE '\bcontentY[[:space:]]*=[^=]|\bpositionViewAtIndex[[:space:]]*\(' "$file" |
+           grep -vF "// the user's own scroll" || true)
+    [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
+  done < <(files_outside_tests "$folder" '*.qml' '*.js')
+  refuse_found "$found" 'a view moved by the QML itself: move it through ViewPlace (place, show, place_at_index), or mark a move of the user'"'"'s own with the comment "the user'"'"'s own scroll"'
+}
+
+if [[ "${1:-}" == "--view-moves" ]]; then
+  check_view_moves "${2:-$root/ui}"
+  echo "lint-qml: every view moved through ViewPlace"
+  exit 0
+fi
+
 if [[ "${1:-}" == "--loading-words" ]]; then
   check_loading_words "${2:-$root/ui}" "${3:-$root/app/src}"
   echo "lint-qml: one loading word"
@@ -226,6 +250,7 @@ check_toolkit_buttons "$root/ui"
 check_numbered_values "$root/ui"
 check_numbered_cpp_values "$root/app/src"
 check_loading_words "$root/ui" "$root/app/src"
+check_view_moves "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -7,11 +7,12 @@
 
 #include "app_state.hpp"
 #include "backend_messages.hpp"
-#include "controllers/common/backup_error_message.hpp"
+#include "backup_messages.hpp"
 #include "controllers/common/shared_labels.hpp"
 #include "controllers/recurring_controller/recurring_rows.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
 #include "labelled_text.hpp"
+#include "quillmoor/storage/backup_error.hpp"
 #include "shared_messages.hpp"
 #include "startup_status_texts.hpp"
 

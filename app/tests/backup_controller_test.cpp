@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "backup_messages.hpp"
 #include "controller_fixture.hpp"
-#include "controllers/common/backup_error_message.hpp"
 #include "controllers/settings/backup_controller.hpp"
 #include "controllers/settings/backup_controller/backup_texts.hpp"
 #include "format.hpp"

@@ -1,7 +1,8 @@
 // Every text the QML marks for translation has a finished entry in each language's
 // catalogue, in the context the running program looks it up in (the file's base name): a
-// text without one shows its French source in every language. The texts are found by the
-// toolkit's own extractor, run over the module's files into a catalogue of its own.
+// text without one shows its French source in every language; and every entry of a catalogue
+// is a text marked there. The texts are found by the toolkit's own extractor, run over the
+// module's files into a catalogue of its own.
 #include <gtest/gtest.h>
 
 #include <QtCore/qdir.h>
@@ -87,12 +88,16 @@ TEST_F(CataloguesTest, TheExtractorFindsTheModulesTexts) {
                                      "Annuler\x1f")));
 }
 
-class EveryCatalogueTest : public CataloguesTest, public ::testing::WithParamInterface<const char*> {};
+class EveryCatalogueTest : public CataloguesTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    QString path() const {
+        return QStringLiteral(QUILLMOOR_UI_DIR "/i18n/quillmoor_%1.ts").arg(QLatin1String(GetParam()));
+    }
+};
 
 TEST_P(EveryCatalogueTest, HasAFinishedEntryForEveryMarkedText) {
-    const QString path = QStringLiteral(QUILLMOOR_UI_DIR "/i18n/quillmoor_%1.ts").arg(QLatin1String(GetParam()));
-    const std::vector<CatalogueEntry> catalogue = read_catalogue(path);
-    ASSERT_FALSE(catalogue.empty()) << path.toStdString();
+    const std::vector<CatalogueEntry> catalogue = read_catalogue(path());
+    ASSERT_FALSE(catalogue.empty()) << path().toStdString();
     QSet<QString> finished;
     for (const CatalogueEntry& entry : catalogue) {
         if (entry.finished) finished.insert(key_of(entry));
@@ -104,7 +109,24 @@ TEST_P(EveryCatalogueTest, HasAFinishedEntryForEveryMarkedText) {
         ++count;
         missing += "  " + entry.context.toStdString() + ": \"" + entry.source.toStdString() + "\"\n";
     }
-    EXPECT_EQ(count, 0) << path.toStdString() << " lacks a finished entry for:\n" << missing;
+    EXPECT_EQ(count, 0) << path().toStdString() << " lacks a finished entry for:\n" << missing;
+}
+
+// A message whose text no file of its context marks any more is never looked up: it only hides
+// that the text moved, or went, from whoever reads the catalogue to translate it.
+TEST_P(EveryCatalogueTest, HoldsNoMessageNoSourceHolds) {
+    const std::vector<CatalogueEntry> catalogue = read_catalogue(path());
+    ASSERT_FALSE(catalogue.empty()) << path().toStdString();
+    QSet<QString> marked;
+    for (const CatalogueEntry& entry : *marked_) marked.insert(key_of(entry));
+    std::string unused;
+    int count = 0;
+    for (const CatalogueEntry& entry : catalogue) {
+        if (marked.contains(key_of(entry))) continue;
+        ++count;
+        unused += "  " + entry.context.toStdString() + ": \"" + entry.source.toStdString() + "\"\n";
+    }
+    EXPECT_EQ(count, 0) << path().toStdString() << " holds messages no source marks:\n" << unused;
 }
 
 INSTANTIATE_TEST_SUITE_P(FourLanguages, EveryCatalogueTest, ::testing::Values("de", "en", "es", "pt"),

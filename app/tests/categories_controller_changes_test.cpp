@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -311,12 +312,18 @@ TEST_F(CategoryChangesControllerTest, TheEditorsRefusalGoesOnceItsCauseIsMended)
         }
         window().set_category_editor_open(false);
     }
-    // A new subcategory without its parent: choosing one answers the refusal.
+    // A new subcategory without its parent: choosing one answers the refusal, which is held
+    // by its kind under the parent, not known again by its words.
     window().set_category_editor_open(true);
     window().set_category_editor_new_subcategory(true);
     window().set_category_editor_parent_index(-1);
     window().save_category("Jardin", 0);
     ASSERT_EQ(status(), texts::choose_main_category_text);
+    const controllers::common::HeldText* const held =
+        controllers::common::held_text(window(), texts::categories_status);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->kind, std::optional<controllers::common::ErrorKind>{texts::no_main_category_kind});
+    EXPECT_EQ(static_cast<texts::RefusedEditorField>(held->field), texts::RefusedEditorField::parent);
     window().set_category_editor_name("Jardin d'hiver");
     EXPECT_EQ(status(), texts::choose_main_category_text) << "the name was not the fault";
     window().set_category_editor_parent_index(parent_choice("Épargne \u00B7 Dépense"));

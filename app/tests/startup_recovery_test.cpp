@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backup_messages.hpp"
-#include "controllers/common/backup_error_message.hpp"
 #include "quillmoor/storage/backup_records.hpp"
 #include "quillmoor/storage/backup_restore.hpp"
 #include "startup/startup.hpp"

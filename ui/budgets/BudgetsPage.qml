@@ -25,7 +25,7 @@ Item {
     property bool over_budget: false
     property bool no_budget_lines: true
     // A month is being loaded: the row actions wait for it.
-    property bool loading: false
+    property bool busy: false
     property bool saving: false
     property bool deleting: false
     property bool copying: false
@@ -55,7 +55,8 @@ Item {
     // The category of the line asked about, which the question names.
     property string line_to_delete_name: ""
 
-    readonly property bool busy: root.loading || root.saving || root.deleting || root.copying
+    // Anything of the month runs (its load, a save, a deletion, a copy): the copy waits for it.
+    readonly property bool working: root.busy || root.saving || root.deleting || root.copying
     // `status_text` answers one of the month's actions: it stands beside that action's button.
     readonly property bool action_refused: root.line_refused_field === BudgetLineRefusedFields.copy
                                            || root.line_refused_field === BudgetLineRefusedFields.new_line
@@ -289,7 +290,7 @@ Item {
                     y: month_row.copy_first ? 0 : 42
                     visible: !root.no_budget_lines
                     height: 34
-                    enabled: !root.busy
+                    enabled: !root.working
                     text: qsTr("Dupliquer vers ") + root.next_month_title
                     // A double click copies once; a press after the copy landed is refused,
                     // the month after being budgeted then.
@@ -336,7 +337,7 @@ Item {
                     height: 34
                     Text {
                         objectName: "refreshing_indicator"
-                        visible: root.busy
+                        visible: root.working
                         height: 34
                         text: Loading.word(UiLanguage.index)
                         color: Theme.text_muted
@@ -350,7 +351,7 @@ Item {
                         visible: !root.no_budget_lines
                         height: 34
                         primary: true
-                        enabled: !root.loading
+                        enabled: !root.busy
                         text: qsTr("+ Catégorie")
                         refusal: action_refusal.visible && !action_refusal.of_copy ? action_refusal.text : ""
                         onClicked: root.open_new_line()
@@ -424,7 +425,7 @@ Item {
                 visible: !root.no_budget_lines
                 width: parent.width
                 lines: root.budget_lines
-                actions_enabled: !root.loading
+                actions_enabled: !root.busy
                 // What the column has left under the cells above the table, less the bottom padding.
                 available_height: root.height - 24 - (table.y + main_column.y)
                 onEdit_line: (line_id) => root.open_line(line_id)
@@ -437,7 +438,7 @@ Item {
             BudgetsEmptyState {
                 id: empty_state
                 objectName: "empty_state"
-                visible: root.no_budget_lines && !root.loading
+                visible: root.no_budget_lines && !root.busy
                 width: root.cards_row_width
                 onAction_clicked: root.open_new_line()
                 onHidden_with_keyboard: keyboard_to_add_category.restart()

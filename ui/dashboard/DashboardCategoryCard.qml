@@ -15,7 +15,7 @@ DashboardCard {
 
     property var series: null
     // The figures are being read: an empty chart is not yet an empty period.
-    property bool loading: false
+    property bool busy: false
 
     readonly property var shown: ListModels.row_at(root.series, 0)
     readonly property string currency: root.shown && root.shown.currency ? root.shown.currency : ""
@@ -24,7 +24,7 @@ DashboardCard {
     readonly property bool several: ListModels.row_count(root.series) > 1
     // What the card's empty state shows.
     readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
-    readonly property string empty_message: Loading.value_or_word(root.loading, qsTr("Aucune dépense comptabilisée."),
+    readonly property string empty_message: Loading.value_or_word(root.busy, qsTr("Aucune dépense comptabilisée."),
                                                                          UiLanguage.index)
     readonly property real inner_width: Math.max(0, root.width - 36)
     readonly property real body_y: title.y + title.height + 8 + (root.several ? note.height + 8 : 0)

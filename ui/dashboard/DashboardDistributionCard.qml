@@ -16,7 +16,7 @@ DashboardCard {
     property string total_text: ""
     property string note: ""
     // The figures are being read: the ring's middle says so rather than show a bare "—".
-    property bool loading: false
+    property bool busy: false
     property real minimum_height: 276
 
     readonly property real content_height: 18 + title.height + 8 + chart.content_height + 18
@@ -40,7 +40,7 @@ DashboardCard {
         height: chart.content_height
         model: root.slices
         center_caption: qsTr("Solde total")
-        center_value: Loading.value_or_word(root.loading, root.total_text, UiLanguage.index)
+        center_value: Loading.value_or_word(root.busy, root.total_text, UiLanguage.index)
         note: root.note
         // The card grows with its legend: on the dashboard, which scrolls, no account is cut.
         legend_whole: true

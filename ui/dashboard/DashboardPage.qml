@@ -18,7 +18,7 @@ Item {
     property real page_width: width
     property real page_height: height
     property string message_text: ""
-    property bool loading: false
+    property bool busy: false
     property string total_balance_text: "—"
     property string account_count_text: "0"
     property bool balances_by_currency: false
@@ -33,9 +33,9 @@ Item {
     property var income_expense_series: null
     property var category_series: null
     property var recent_operations: null
-    property bool recent_loading: false
+    property bool recent_busy: false
     // The dashboard's own figures are being read (from the start until the first result).
-    property bool figures_loading: false
+    property bool figures_busy: false
     property var upcoming_payments: null
     property var budget_lines: null
 
@@ -213,14 +213,14 @@ Item {
                         width: page.chart_card_width
                         height: page.wide_charts_height
                         series: page.income_expense_series
-                        loading: page.figures_loading
+                        busy: page.figures_busy
                     }
                     DashboardCategoryCard {
                         x: page.chart_card_width + 14
                         width: page.chart_card_width
                         height: page.wide_charts_height
                         series: page.category_series
-                        loading: page.figures_loading
+                        busy: page.figures_busy
                     }
                     DashboardDistributionCard {
                         id: wide_distribution
@@ -231,7 +231,7 @@ Item {
                         currency: page.distribution_currency_text
                         total_text: page.distribution_total_text
                         note: page.distribution_note_text
-                        loading: page.figures_loading
+                        busy: page.figures_busy
                     }
                 }
             }
@@ -255,14 +255,14 @@ Item {
                             x: 0
                             width: page.chart_card_width
                             series: page.income_expense_series
-                            loading: page.figures_loading
+                            busy: page.figures_busy
                         }
                         DashboardCategoryCard {
                             x: page.stacked_charts ? 0 : page.chart_card_width + 14
                             y: page.stacked_charts ? 276 + 14 : 0
                             width: page.chart_card_width
                             series: page.category_series
-                            loading: page.figures_loading
+                            busy: page.figures_busy
                         }
                     }
                 }
@@ -276,7 +276,7 @@ Item {
                     currency: page.distribution_currency_text
                     total_text: page.distribution_total_text
                     note: page.distribution_note_text
-                    loading: page.figures_loading
+                    busy: page.figures_busy
                 }
             }
 
@@ -294,7 +294,7 @@ Item {
                                               : Math.max(0, page.content_width - 14 - page.column_width)
                     height: page.stacked_lower ? page.stacked_recent_height : page.lower_height
                     rows: page.recent_operations
-                    loading: page.recent_loading
+                    busy: page.recent_busy
                     onOpen_transactions: page.open_transactions()
                 }
                 DashboardListCard {
@@ -308,7 +308,7 @@ Item {
                     title: qsTr("À venir")
                     action_text: qsTr("Échéances")
                     // Until the figures are read, the card claims no list, empty or not.
-                    empty_text: Loading.value_or_word(page.figures_loading,
+                    empty_text: Loading.value_or_word(page.figures_busy,
                                                       qsTr("Aucune échéance prévue dans les 30 prochains jours."),
                                                       UiLanguage.index)
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
@@ -325,7 +325,7 @@ Item {
                     height: page.stacked_lower ? page.stacked_budgets_height : page.budgets_card_height
                     title: qsTr("Budgets du mois")
                     action_text: qsTr("Budgets")
-                    empty_text: Loading.value_or_word(page.figures_loading, qsTr("Aucun budget défini pour ce mois."),
+                    empty_text: Loading.value_or_word(page.figures_busy, qsTr("Aucun budget défini pour ce mois."),
                                                       UiLanguage.index)
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
                     rows: page.budget_lines
@@ -405,10 +405,10 @@ Item {
         case 0:
             return {
                 title: qsTr("Solde des comptes"),
-                value: Loading.value_or_word(page.loading, page.total_balance_text, UiLanguage.index),
+                value: Loading.value_or_word(page.busy, page.total_balance_text, UiLanguage.index),
                 // While the accounts load the value says so, and a count not read yet is not
                 // claimed as none.
-                caption: page.loading && Number(page.account_count_text) === 0 ? ""
+                caption: page.busy && Number(page.account_count_text) === 0 ? ""
                          : page.account_count_words(page.account_count_text) + " · "
                            + (page.balances_by_currency ? qsTr("Par devise") : qsTr("Comptabilisé")),
                 icon: "qrc:/qt/qml/Quillmoor/icons/wallet.svg",
@@ -418,7 +418,7 @@ Item {
         case 1:
             return {
                 title: qsTr("Opérations prévues"),
-                value: Loading.value_or_word(page.figures_loading, page.planned_count_text, UiLanguage.index),
+                value: Loading.value_or_word(page.figures_busy, page.planned_count_text, UiLanguage.index),
                 caption: qsTr("Dans les 30 prochains jours"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/calendar.svg",
                 icon_color: Theme.warning,
@@ -427,25 +427,25 @@ Item {
         case 2:
             return {
                 title: qsTr("Revenus · 31 jours"),
-                value: Loading.value_or_word(page.figures_loading, page.income_text, UiLanguage.index),
+                value: Loading.value_or_word(page.figures_busy, page.income_text, UiLanguage.index),
                 caption: qsTr("Hors virements"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/account_cash.svg",
                 icon_color: Theme.success,
-                value_color: page.figures_loading ? Theme.text : Theme.success
+                value_color: page.figures_busy ? Theme.text : Theme.success
             }
         case 3:
             return {
                 title: qsTr("Dépenses · 31 jours"),
-                value: Loading.value_or_word(page.figures_loading, page.expenses_text, UiLanguage.index),
+                value: Loading.value_or_word(page.figures_busy, page.expenses_text, UiLanguage.index),
                 caption: qsTr("Comptabilisées"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg",
                 icon_color: Theme.error,
-                value_color: page.figures_loading ? Theme.text : Theme.error
+                value_color: page.figures_busy ? Theme.text : Theme.error
             }
         default:
             return {
                 title: qsTr("Net · 31 jours"),
-                value: Loading.value_or_word(page.figures_loading, page.net_text, UiLanguage.index),
+                value: Loading.value_or_word(page.figures_busy, page.net_text, UiLanguage.index),
                 caption: qsTr("Revenus moins dépenses"),
                 icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg",
                 icon_color: Theme.teal,

@@ -17,14 +17,14 @@ DashboardCard {
     id: root
 
     property var rows: null
-    property bool loading: false
+    property bool busy: false
 
     signal open_transactions()
 
     readonly property int row_count: ListModels.row_count(root.rows)
     // What the card's empty state shows.
     readonly property url empty_icon: "qrc:/qt/qml/Quillmoor/icons/transfer.svg"
-    readonly property string empty_message: Loading.value_or_word(root.loading, qsTr("Aucune opération enregistrée."),
+    readonly property string empty_message: Loading.value_or_word(root.busy, qsTr("Aucune opération enregistrée."),
                                                                          UiLanguage.index)
     readonly property real inner_width: Math.max(0, root.width - 36)
     // The account's name gets a third of the free width. The date column is 10 px wider than

@@ -80,7 +80,7 @@ Item {
         listing.model = dialog.entries
         listing.forceLayout()
         const end = Math.max(0, listing.contentHeight - listing.height)
-        listing.contentY = listing.originY + Math.min(kept, end)
+        ViewPlace.place(listing, listing.originY + Math.min(kept, end))
     }
 
     onCurrent_folderChanged: {
@@ -136,13 +136,13 @@ Item {
         }
         let current = -1
         for (let index = 0; index < listing.count && current < 0; ++index) {
-            listing.positionViewAtIndex(index, ListView.Contain)
+            ViewPlace.place_at_index(listing, index, ListView.Contain)
             const row = listing.itemAtIndex(index) as FileEntryRow
             if (row && row.path === dialog.selected_path) current = index
         }
         const next = current < 0 ? (step > 0 ? 0 : listing.count - 1)
                                  : Math.max(0, Math.min(listing.count - 1, current + step))
-        listing.positionViewAtIndex(next, ListView.Contain)
+        ViewPlace.place_at_index(listing, next, ListView.Contain)
         const row = listing.itemAtIndex(next) as FileEntryRow
         if (row) {
             row.click()

@@ -24,10 +24,6 @@
         <translation>Die Kontenliste enthält gebuchte Einträge mit einem Datum nach heute.</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
         <source>Impossible de charger l’historique du solde.</source>
         <translation>Kontostandverlauf konnte nicht geladen werden.</translation>
     </message>
@@ -149,10 +145,6 @@
 <context>
     <name>AccountsPage</name>
     <message>
-        <source>Supprimer le compte "%1" ?</source>
-        <translation>Konto "%1" löschen?</translation>
-    </message>
-    <message>
         <source>Comptes</source>
         <translation>Konten</translation>
     </message>
@@ -169,28 +161,12 @@
         <translation>Neues Konto</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
         <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
         <translation>Ein bestätigter Bankabgleich stimmt nicht mehr mit dem Saldo überein: Ein davor datierter Vorgang wurde hinzugefügt, geändert oder gelöscht. Prüfen Sie die Vorgänge des markierten Kontos.</translation>
     </message>
     <message>
         <source>Aucun compte enregistré.</source>
         <translation>Noch kein Konto vorhanden.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Konto löschen</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>Das Konto wird endgültig gelöscht.</translation>
-    </message>
-    <message>
-        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
-        <translation>Nur Konten ohne Verlauf oder Abhängigkeiten können gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -518,10 +494,6 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
         <source>Dossier parent</source>
         <translation>Übergeordneter Ordner</translation>
     </message>
@@ -555,10 +527,6 @@
 </context>
 <context>
     <name>FolderStateNotice</name>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
-    </message>
     <message>
         <source>Aucun fichier compatible dans ce dossier.</source>
         <translation>Keine kompatible Datei in diesem Ordner.</translation>
@@ -729,81 +697,6 @@
     </message>
 </context>
 <context>
-    <name>NetWorthDeleteConfirmHost</name>
-    <message>
-        <source>Supprimer le passif "%1" ?</source>
-        <translation>Verbindlichkeit "%1" löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier "%1" ?</source>
-        <translation>Immobilienkredit "%1" löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif "%1" ?</source>
-        <translation>Vermögenswert "%1" löschen?</translation>
-    </message>
-    <message>
-        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>Dieser Vermögenswert hat Finanzbewegungen: Er kann nicht gelöscht werden. Sie können ihn archivieren: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
-        <translation>Die Verbindlichkeit "%1" ist mit diesem Vermögenswert verknüpft: Er kann nicht gelöscht werden. Löschen oder ändern Sie zuerst diese Verbindlichkeit, oder archivieren Sie den Vermögenswert: Er zählt dann nicht mehr zu den Summen und behält seinen Verlauf.</translation>
-    </message>
-    <message>
-        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>Diese Verbindlichkeit hat bereits gebuchte Raten: Sie kann nicht gelöscht werden. Sie können sie archivieren: Sie zählt dann nicht mehr zu den Summen und behält ihren Verlauf.</translation>
-    </message>
-    <message>
-        <source>Archiver</source>
-        <translation>Archivieren</translation>
-    </message>
-    <message>
-        <source>Supprimer définitivement</source>
-        <translation>Endgültig löschen</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif</source>
-        <translation>Vermögenswert löschen</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier</source>
-        <translation>Immobilienkredit löschen</translation>
-    </message>
-    <message>
-        <source>Supprimer le passif</source>
-        <translation>Verbindlichkeit löschen</translation>
-    </message>
-    <message>
-        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>Der Vermögenswert und sein Bewertungsverlauf werden endgültig gelöscht.</translation>
-    </message>
-    <message>
-        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
-        <translation>Die Verbindlichkeit, ihr Bewertungsverlauf und verknüpfte künftige Fälligkeiten werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>Die Verbindlichkeit und ihr Bewertungsverlauf werden endgültig gelöscht.</translation>
-    </message>
-    <message>
-        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
-        <translation>Bereits gebuchte Buchungen werden nicht gelöscht.</translation>
-    </message>
-    <message>
-        <source>Archiver l’actif "%1" ?</source>
-        <translation>Vermögenswert "%1" archivieren?</translation>
-    </message>
-    <message>
-        <source>Archiver le crédit immobilier "%1" ?</source>
-        <translation>Immobilienkredit "%1" archivieren?</translation>
-    </message>
-    <message>
-        <source>Archiver le passif "%1" ?</source>
-        <translation>Verbindlichkeit "%1" archivieren?</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDayCell</name>
     <message>
         <source>%1 · autre mois</source>
@@ -865,10 +758,6 @@
     <message>
         <source>Aujourd'hui</source>
         <translation>Heute</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
     </message>
     <message>
         <source>Lun</source>
@@ -1093,10 +982,6 @@
         <translation>Dieser Vorgang wird endgültig gelöscht.</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Löschen</translation>
     </message>
@@ -1166,10 +1051,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
     </message>
     <message>
         <source>Le format régional choisi s’applique au prochain démarrage.</source>
@@ -1274,20 +1155,12 @@
         <translation>Überweisung</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Exportieren</translation>
     </message>
     <message>
         <source>Réessayer</source>
         <translation>Erneut versuchen</translation>
-    </message>
-    <message>
-        <source>Chargement en cours…</source>
-        <translation>Wird geladen…</translation>
     </message>
     <message>
         <source>Aucun résultat</source>
@@ -1327,10 +1200,6 @@
     <message>
         <source>Débit</source>
         <translation>Soll</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1692,6 @@
         <source>Quillmoor nécessite au moins un utilisateur.</source>
         <translation>Quillmoor benötigt mindestens einen Benutzer.</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -2227,10 +2092,6 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>Keine gebuchten Ausgaben.</translation>
     </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
-    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2259,10 +2120,6 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>Keine gebuchten Vorgänge.</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
     </message>
 </context>
 <context>
@@ -2313,10 +2170,6 @@
     <message>
         <source>Solde des comptes</source>
         <translation>Kontosalden</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
     </message>
     <message>
         <source>%1 compte</source>
@@ -2376,10 +2229,6 @@
     <message>
         <source>50 dernières opérations</source>
         <translation>Letzte 50 Buchungen</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
     </message>
     <message>
         <source>Aucune opération enregistrée.</source>
@@ -2472,29 +2321,9 @@
         <source>Année précédente</source>
         <translation>Vorjahr</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisierung…</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Wird aktualisiert…</translation>
-    </message>
-    <message>
-        <source>Annuler ce mouvement ?</source>
-        <translation>Diese Bewegung stornieren?</translation>
-    </message>
-    <message>
-        <source>Conserver</source>
-        <translation>Behalten</translation>
-    </message>
     <message>
         <source>Gestion</source>
         <translation>Verwaltung</translation>
@@ -2506,14 +2335,6 @@
     <message>
         <source>Vue d’ensemble</source>
         <translation>Übersicht</translation>
-    </message>
-    <message>
-        <source>Confirmer l’annulation</source>
-        <translation>Stornierung bestätigen</translation>
-    </message>
-    <message>
-        <source>Une contre-opération sera enregistrée.</source>
-        <translation>Eine Gegenbuchung wird erfasst.</translation>
     </message>
     <message>
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
@@ -2830,10 +2651,6 @@
         <translation>Budgetstatus</translation>
     </message>
     <message>
-        <source> dépassée(s)</source>
-        <translation> überschritten</translation>
-    </message>
-    <message>
         <source> limite atteinte</source>
         <translation> Grenze erreicht</translation>
     </message>
@@ -2982,10 +2799,6 @@
         <translation>Kopieren nach </translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
         <source>+ Catégorie</source>
         <translation>+ Kategorie</translation>
     </message>
@@ -3025,22 +2838,6 @@
         <source>Du budget total</source>
         <translation>Vom Gesamtbudget</translation>
     </message>
-    <message>
-        <source>Supprimer cette ligne du budget ?</source>
-        <translation>Diese Budgetzeile löschen?</translation>
-    </message>
-    <message>
-        <source>Supprimer la ligne du budget "%1" ?</source>
-        <translation>Budgetzeile "%1" löschen?</translation>
-    </message>
-    <message>
-        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
-        <translation>Buchungen und Kategorie bleiben erhalten.</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Löschen</translation>
-    </message>
 </context>
 <context>
     <name>ForecastPanel</name>
@@ -3067,10 +2864,6 @@
     <message>
         <source>90 jours</source>
         <translation>90 Tage</translation>
-    </message>
-    <message>
-        <source>Calcul…</source>
-        <translation>Berechnung…</translation>
     </message>
     <message>
         <source>Actualiser</source>
@@ -3127,10 +2920,6 @@
     <message>
         <source>Aucun flux futur sur cette période.</source>
         <translation>Keine künftigen Geldflüsse in diesem Zeitraum.</translation>
-    </message>
-    <message>
-        <source>Calcul de la prévision…</source>
-        <translation>Die Prognose wird berechnet…</translation>
     </message>
 </context>
 <context>
@@ -3330,10 +3119,6 @@
         <translation>Betrag</translation>
     </message>
     <message>
-        <source>120,00</source>
-        <translation>120,00</translation>
-    </message>
-    <message>
         <source>Fréquence</source>
         <translation>Häufigkeit</translation>
     </message>
@@ -3401,36 +3186,8 @@
         <translation>Kalender</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
-    <message>
         <source>+ Nouvelle échéance</source>
         <translation>+ Neue Fälligkeit</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle ?</source>
-        <translation>Regel löschen?</translation>
-    </message>
-    <message>
-        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
-        <translation>Bereits gebuchte Fälligkeiten bleiben in den Transaktionen.</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle</source>
-        <translation>Regel löschen</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle ?</source>
-        <translation>Regel deaktivieren?</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle</source>
-        <translation>Regel deaktivieren</translation>
-    </message>
-    <message>
-        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
-        <translation>Diese Fälligkeit gehört zu einem Kredit: Sie wird deaktiviert und weiterhin über den Kredit verwaltet.</translation>
     </message>
 </context>
 <context>
@@ -3509,10 +3266,6 @@
     <message>
         <source>Année précédente</source>
         <translation>Vorjahr</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Laden…</translation>
     </message>
     <message>
         <source>Solde initial</source>
@@ -3691,10 +3444,6 @@
 </context>
 <context>
     <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Aktualisieren…</translation>
-    </message>
     <message>
         <source>Aucun historique de valorisation disponible pour cet actif.</source>
         <translation>Für diesen Vermögenswert ist kein Bewertungsverlauf verfügbar.</translation>
@@ -4031,10 +3780,6 @@
     <message>
         <source>Capital restant dû</source>
         <translation>Restschuld</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>Laden / Speichern…</translation>
     </message>
     <message>
         <source>Date de valorisation</source>

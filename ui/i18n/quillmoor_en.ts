@@ -24,10 +24,6 @@
         <translation>The Accounts list includes posted entries dated after today.</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
         <source>Impossible de charger l’historique du solde.</source>
         <translation>Unable to load balance history.</translation>
     </message>
@@ -149,10 +145,6 @@
 <context>
     <name>AccountsPage</name>
     <message>
-        <source>Supprimer le compte "%1" ?</source>
-        <translation>Delete account "%1"?</translation>
-    </message>
-    <message>
         <source>Comptes</source>
         <translation>Accounts</translation>
     </message>
@@ -169,28 +161,12 @@
         <translation>New account</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
         <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
         <translation>A confirmed reconciliation no longer matches the balance: a transaction dated before it was added, changed or deleted. Check the transactions of the flagged account.</translation>
     </message>
     <message>
         <source>Aucun compte enregistré.</source>
         <translation>No accounts recorded.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Delete account</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>The account will be deleted permanently.</translation>
-    </message>
-    <message>
-        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
-        <translation>Only accounts with no history or dependencies can be deleted.</translation>
     </message>
 </context>
 <context>
@@ -518,10 +494,6 @@
         <translation>Save</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Close</translation>
-    </message>
-    <message>
         <source>Dossier parent</source>
         <translation>Parent folder</translation>
     </message>
@@ -555,10 +527,6 @@
 </context>
 <context>
     <name>FolderStateNotice</name>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
-    </message>
     <message>
         <source>Aucun fichier compatible dans ce dossier.</source>
         <translation>No compatible file in this folder.</translation>
@@ -729,81 +697,6 @@
     </message>
 </context>
 <context>
-    <name>NetWorthDeleteConfirmHost</name>
-    <message>
-        <source>Supprimer le passif "%1" ?</source>
-        <translation>Delete liability "%1"?</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier "%1" ?</source>
-        <translation>Delete mortgage "%1"?</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif "%1" ?</source>
-        <translation>Delete asset "%1"?</translation>
-    </message>
-    <message>
-        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>This asset has financial movements: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
-    </message>
-    <message>
-        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
-        <translation>Liability "%1" is linked to this asset: it cannot be deleted. Delete or change that liability first, or archive the asset: it then leaves the totals and keeps its history.</translation>
-    </message>
-    <message>
-        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>This liability has payments already posted: it cannot be deleted. You can archive it: it then leaves the totals and keeps its history.</translation>
-    </message>
-    <message>
-        <source>Archiver</source>
-        <translation>Archive</translation>
-    </message>
-    <message>
-        <source>Supprimer définitivement</source>
-        <translation>Delete permanently</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif</source>
-        <translation>Delete asset</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier</source>
-        <translation>Delete mortgage</translation>
-    </message>
-    <message>
-        <source>Supprimer le passif</source>
-        <translation>Delete liability</translation>
-    </message>
-    <message>
-        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>The asset and its valuation history will be permanently deleted.</translation>
-    </message>
-    <message>
-        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
-        <translation>The liability, its valuation history and linked future payments will be deleted.</translation>
-    </message>
-    <message>
-        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>The liability and its valuation history will be permanently deleted.</translation>
-    </message>
-    <message>
-        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
-        <translation>Previously posted transactions will not be deleted.</translation>
-    </message>
-    <message>
-        <source>Archiver l’actif "%1" ?</source>
-        <translation>Archive asset "%1"?</translation>
-    </message>
-    <message>
-        <source>Archiver le crédit immobilier "%1" ?</source>
-        <translation>Archive mortgage "%1"?</translation>
-    </message>
-    <message>
-        <source>Archiver le passif "%1" ?</source>
-        <translation>Archive liability "%1"?</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDayCell</name>
     <message>
         <source>%1 · autre mois</source>
@@ -865,10 +758,6 @@
     <message>
         <source>Aujourd'hui</source>
         <translation>Today</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
     </message>
     <message>
         <source>Lun</source>
@@ -1093,10 +982,6 @@
         <translation>This action will permanently delete this transaction.</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
@@ -1166,10 +1051,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
     </message>
     <message>
         <source>Le format régional choisi s’applique au prochain démarrage.</source>
@@ -1274,20 +1155,12 @@
         <translation>Transfer</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Export</translation>
     </message>
     <message>
         <source>Réessayer</source>
         <translation>Retry</translation>
-    </message>
-    <message>
-        <source>Chargement en cours…</source>
-        <translation>Loading…</translation>
     </message>
     <message>
         <source>Aucun résultat</source>
@@ -1327,10 +1200,6 @@
     <message>
         <source>Débit</source>
         <translation>Debit</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1692,6 @@
         <source>Quillmoor nécessite au moins un utilisateur.</source>
         <translation>Quillmoor requires at least one user.</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -2227,10 +2092,6 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>No posted expenses.</translation>
     </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
-    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2259,10 +2120,6 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>No posted transactions.</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
     </message>
 </context>
 <context>
@@ -2313,10 +2170,6 @@
     <message>
         <source>Solde des comptes</source>
         <translation>Account balances</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
     </message>
     <message>
         <source>%1 compte</source>
@@ -2376,10 +2229,6 @@
     <message>
         <source>50 dernières opérations</source>
         <translation>Last 50 transactions</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
     </message>
     <message>
         <source>Aucune opération enregistrée.</source>
@@ -2472,29 +2321,9 @@
         <source>Année précédente</source>
         <translation>Previous year</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Updating…</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
-        <source>Annuler ce mouvement ?</source>
-        <translation>Reverse this movement?</translation>
-    </message>
-    <message>
-        <source>Conserver</source>
-        <translation>Keep</translation>
-    </message>
     <message>
         <source>Gestion</source>
         <translation>Manage</translation>
@@ -2506,14 +2335,6 @@
     <message>
         <source>Vue d’ensemble</source>
         <translation>Overview</translation>
-    </message>
-    <message>
-        <source>Confirmer l’annulation</source>
-        <translation>Confirm reversal</translation>
-    </message>
-    <message>
-        <source>Une contre-opération sera enregistrée.</source>
-        <translation>A reversing entry will be recorded.</translation>
     </message>
     <message>
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
@@ -2830,10 +2651,6 @@
         <translation>Budget status</translation>
     </message>
     <message>
-        <source> dépassée(s)</source>
-        <translation> exceeded</translation>
-    </message>
-    <message>
         <source> limite atteinte</source>
         <translation> limit reached</translation>
     </message>
@@ -2982,10 +2799,6 @@
         <translation>Copy to </translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
         <source>+ Catégorie</source>
         <translation>+ Category</translation>
     </message>
@@ -3025,22 +2838,6 @@
         <source>Du budget total</source>
         <translation>Of total budget</translation>
     </message>
-    <message>
-        <source>Supprimer cette ligne du budget ?</source>
-        <translation>Delete this budget line?</translation>
-    </message>
-    <message>
-        <source>Supprimer la ligne du budget "%1" ?</source>
-        <translation>Delete the budget line "%1"?</translation>
-    </message>
-    <message>
-        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
-        <translation>Transactions and the category will be kept.</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Delete</translation>
-    </message>
 </context>
 <context>
     <name>ForecastPanel</name>
@@ -3067,10 +2864,6 @@
     <message>
         <source>90 jours</source>
         <translation>90 days</translation>
-    </message>
-    <message>
-        <source>Calcul…</source>
-        <translation>Calculating…</translation>
     </message>
     <message>
         <source>Actualiser</source>
@@ -3127,10 +2920,6 @@
     <message>
         <source>Aucun flux futur sur cette période.</source>
         <translation>No future cash flow for this period.</translation>
-    </message>
-    <message>
-        <source>Calcul de la prévision…</source>
-        <translation>Calculating the forecast…</translation>
     </message>
 </context>
 <context>
@@ -3330,10 +3119,6 @@
         <translation>Amount</translation>
     </message>
     <message>
-        <source>120,00</source>
-        <translation>120.00</translation>
-    </message>
-    <message>
         <source>Fréquence</source>
         <translation>Frequency</translation>
     </message>
@@ -3401,36 +3186,8 @@
         <translation>Calendar</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
-    <message>
         <source>+ Nouvelle échéance</source>
         <translation>+ New scheduled payment</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle ?</source>
-        <translation>Delete the rule?</translation>
-    </message>
-    <message>
-        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
-        <translation>Payments already posted stay in the transactions.</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle</source>
-        <translation>Delete rule</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle ?</source>
-        <translation>Deactivate the rule?</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle</source>
-        <translation>Deactivate rule</translation>
-    </message>
-    <message>
-        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
-        <translation>This payment belongs to a mortgage: it will be deactivated and remain managed from the mortgage.</translation>
     </message>
 </context>
 <context>
@@ -3509,10 +3266,6 @@
     <message>
         <source>Année précédente</source>
         <translation>Previous year</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Loading…</translation>
     </message>
     <message>
         <source>Solde initial</source>
@@ -3691,10 +3444,6 @@
 </context>
 <context>
     <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Refreshing…</translation>
-    </message>
     <message>
         <source>Aucun historique de valorisation disponible pour cet actif.</source>
         <translation>No valuation history is available for this asset.</translation>
@@ -4031,10 +3780,6 @@
     <message>
         <source>Capital restant dû</source>
         <translation>Outstanding principal</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>Loading / saving…</translation>
     </message>
     <message>
         <source>Date de valorisation</source>

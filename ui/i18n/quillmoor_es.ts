@@ -24,10 +24,6 @@
         <translation>La lista de Cuentas incluye movimientos contabilizados con fecha posterior a hoy.</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
         <source>Impossible de charger l’historique du solde.</source>
         <translation>No se pudo cargar el historial del saldo.</translation>
     </message>
@@ -149,10 +145,6 @@
 <context>
     <name>AccountsPage</name>
     <message>
-        <source>Supprimer le compte "%1" ?</source>
-        <translation>¿Eliminar la cuenta "%1"?</translation>
-    </message>
-    <message>
         <source>Comptes</source>
         <translation>Cuentas</translation>
     </message>
@@ -169,28 +161,12 @@
         <translation>Nueva cuenta</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
         <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
         <translation>Una conciliación confirmada ya no coincide con el saldo: se ha añadido, modificado o eliminado una operación con fecha anterior. Compruebe las operaciones de la cuenta señalada.</translation>
     </message>
     <message>
         <source>Aucun compte enregistré.</source>
         <translation>No hay cuentas registradas.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Eliminar cuenta</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>La cuenta se eliminará definitivamente.</translation>
-    </message>
-    <message>
-        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
-        <translation>Solo se pueden eliminar cuentas sin historial ni dependencias.</translation>
     </message>
 </context>
 <context>
@@ -518,10 +494,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Dossier parent</source>
         <translation>Carpeta superior</translation>
     </message>
@@ -555,10 +527,6 @@
 </context>
 <context>
     <name>FolderStateNotice</name>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
-    </message>
     <message>
         <source>Aucun fichier compatible dans ce dossier.</source>
         <translation>No hay ningún archivo compatible en esta carpeta.</translation>
@@ -729,81 +697,6 @@
     </message>
 </context>
 <context>
-    <name>NetWorthDeleteConfirmHost</name>
-    <message>
-        <source>Supprimer le passif "%1" ?</source>
-        <translation>¿Eliminar el pasivo "%1"?</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier "%1" ?</source>
-        <translation>¿Eliminar la hipoteca "%1"?</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif "%1" ?</source>
-        <translation>¿Eliminar el activo "%1"?</translation>
-    </message>
-    <message>
-        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>Este activo tiene movimientos financieros: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
-    </message>
-    <message>
-        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
-        <translation>El pasivo "%1" está vinculado a este activo: no se puede eliminar. Elimine o modifique antes ese pasivo, o archive el activo: deja entonces de contar en los totales y conserva su historial.</translation>
-    </message>
-    <message>
-        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>Este pasivo tiene cuotas ya contabilizadas: no se puede eliminar. Puede archivarlo: deja entonces de contar en los totales y conserva su historial.</translation>
-    </message>
-    <message>
-        <source>Archiver</source>
-        <translation>Archivar</translation>
-    </message>
-    <message>
-        <source>Supprimer définitivement</source>
-        <translation>Eliminar definitivamente</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif</source>
-        <translation>Eliminar el activo</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier</source>
-        <translation>Eliminar la hipoteca</translation>
-    </message>
-    <message>
-        <source>Supprimer le passif</source>
-        <translation>Eliminar el pasivo</translation>
-    </message>
-    <message>
-        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>El activo y su historial de valoraciones se eliminarán definitivamente.</translation>
-    </message>
-    <message>
-        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
-        <translation>Se eliminarán el pasivo, su historial de valoraciones y los próximos vencimientos vinculados.</translation>
-    </message>
-    <message>
-        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>El pasivo y su historial de valoraciones se eliminarán definitivamente.</translation>
-    </message>
-    <message>
-        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
-        <translation>No se eliminarán las operaciones ya contabilizadas.</translation>
-    </message>
-    <message>
-        <source>Archiver l’actif "%1" ?</source>
-        <translation>¿Archivar el activo "%1"?</translation>
-    </message>
-    <message>
-        <source>Archiver le crédit immobilier "%1" ?</source>
-        <translation>¿Archivar la hipoteca "%1"?</translation>
-    </message>
-    <message>
-        <source>Archiver le passif "%1" ?</source>
-        <translation>¿Archivar el pasivo "%1"?</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDayCell</name>
     <message>
         <source>%1 · autre mois</source>
@@ -865,10 +758,6 @@
     <message>
         <source>Aujourd'hui</source>
         <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
     </message>
     <message>
         <source>Lun</source>
@@ -1093,10 +982,6 @@
         <translation>Esta acción eliminará definitivamente esta operación.</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
@@ -1166,10 +1051,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Le format régional choisi s’applique au prochain démarrage.</source>
@@ -1274,20 +1155,12 @@
         <translation>Transferencia</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Exportar</translation>
     </message>
     <message>
         <source>Réessayer</source>
         <translation>Reintentar</translation>
-    </message>
-    <message>
-        <source>Chargement en cours…</source>
-        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Aucun résultat</source>
@@ -1327,10 +1200,6 @@
     <message>
         <source>Débit</source>
         <translation>Débito</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1692,6 @@
         <source>Quillmoor nécessite au moins un utilisateur.</source>
         <translation>Quillmoor necesita al menos un usuario.</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -2227,10 +2092,6 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>No hay gastos contabilizados.</translation>
     </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
-    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2259,10 +2120,6 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>No hay operaciones contabilizadas.</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
     </message>
 </context>
 <context>
@@ -2313,10 +2170,6 @@
     <message>
         <source>Solde des comptes</source>
         <translation>Saldos de cuentas</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
     </message>
     <message>
         <source>%1 compte</source>
@@ -2376,10 +2229,6 @@
     <message>
         <source>50 dernières opérations</source>
         <translation>Últimos 50 movimientos</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Aucune opération enregistrée.</source>
@@ -2472,29 +2321,9 @@
         <source>Année précédente</source>
         <translation>Año anterior</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
-        <source>Annuler ce mouvement ?</source>
-        <translation>¿Anular este movimiento?</translation>
-    </message>
-    <message>
-        <source>Conserver</source>
-        <translation>Conservar</translation>
-    </message>
     <message>
         <source>Gestion</source>
         <translation>Gestión</translation>
@@ -2506,14 +2335,6 @@
     <message>
         <source>Vue d’ensemble</source>
         <translation>Resumen</translation>
-    </message>
-    <message>
-        <source>Confirmer l’annulation</source>
-        <translation>Confirmar anulación</translation>
-    </message>
-    <message>
-        <source>Une contre-opération sera enregistrée.</source>
-        <translation>Se registrará una operación inversa.</translation>
     </message>
     <message>
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
@@ -2830,10 +2651,6 @@
         <translation>Estado del presupuesto</translation>
     </message>
     <message>
-        <source> dépassée(s)</source>
-        <translation> superados</translation>
-    </message>
-    <message>
         <source> limite atteinte</source>
         <translation> límite alcanzado</translation>
     </message>
@@ -2982,10 +2799,6 @@
         <translation>Duplicar en </translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
         <source>+ Catégorie</source>
         <translation>+ Categoría</translation>
     </message>
@@ -3025,22 +2838,6 @@
         <source>Du budget total</source>
         <translation>Del presupuesto total</translation>
     </message>
-    <message>
-        <source>Supprimer cette ligne du budget ?</source>
-        <translation>¿Eliminar esta línea del presupuesto?</translation>
-    </message>
-    <message>
-        <source>Supprimer la ligne du budget "%1" ?</source>
-        <translation>¿Eliminar la línea del presupuesto "%1"?</translation>
-    </message>
-    <message>
-        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
-        <translation>Los movimientos y la categoría se conservarán.</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
 </context>
 <context>
     <name>ForecastPanel</name>
@@ -3067,10 +2864,6 @@
     <message>
         <source>90 jours</source>
         <translation>90 días</translation>
-    </message>
-    <message>
-        <source>Calcul…</source>
-        <translation>Calculando…</translation>
     </message>
     <message>
         <source>Actualiser</source>
@@ -3127,10 +2920,6 @@
     <message>
         <source>Aucun flux futur sur cette période.</source>
         <translation>No hay flujos futuros en este período.</translation>
-    </message>
-    <message>
-        <source>Calcul de la prévision…</source>
-        <translation>Calculando la previsión…</translation>
     </message>
 </context>
 <context>
@@ -3330,10 +3119,6 @@
         <translation>Importe</translation>
     </message>
     <message>
-        <source>120,00</source>
-        <translation>120,00</translation>
-    </message>
-    <message>
         <source>Fréquence</source>
         <translation>Frecuencia</translation>
     </message>
@@ -3401,36 +3186,8 @@
         <translation>Calendario</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
-    <message>
         <source>+ Nouvelle échéance</source>
         <translation>+ Nuevo vencimiento</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle ?</source>
-        <translation>¿Eliminar la regla?</translation>
-    </message>
-    <message>
-        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
-        <translation>Los vencimientos ya contabilizados permanecen en los movimientos.</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle</source>
-        <translation>Eliminar regla</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle ?</source>
-        <translation>¿Desactivar la regla?</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle</source>
-        <translation>Desactivar regla</translation>
-    </message>
-    <message>
-        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
-        <translation>Este vencimiento pertenece a un préstamo: se desactivará y seguirá gestionándose desde el préstamo.</translation>
     </message>
 </context>
 <context>
@@ -3509,10 +3266,6 @@
     <message>
         <source>Année précédente</source>
         <translation>Año anterior</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Solde initial</source>
@@ -3691,10 +3444,6 @@
 </context>
 <context>
     <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>Actualizando…</translation>
-    </message>
     <message>
         <source>Aucun historique de valorisation disponible pour cet actif.</source>
         <translation>No hay historial de valoraciones disponible para este activo.</translation>
@@ -4031,10 +3780,6 @@
     <message>
         <source>Capital restant dû</source>
         <translation>Capital pendiente</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>Cargando / guardando…</translation>
     </message>
     <message>
         <source>Date de valorisation</source>

@@ -24,10 +24,6 @@
         <translation>A lista de Contas inclui lançamentos contabilizados com data posterior a hoje.</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
         <source>Impossible de charger l’historique du solde.</source>
         <translation>Não foi possível carregar o histórico do saldo.</translation>
     </message>
@@ -149,10 +145,6 @@
 <context>
     <name>AccountsPage</name>
     <message>
-        <source>Supprimer le compte "%1" ?</source>
-        <translation>Eliminar a conta "%1"?</translation>
-    </message>
-    <message>
         <source>Comptes</source>
         <translation>Contas</translation>
     </message>
@@ -169,28 +161,12 @@
         <translation>Nova conta</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
         <source>Un rapprochement confirmé ne correspond plus au solde : une opération datée avant ce rapprochement a été ajoutée, modifiée ou supprimée. Vérifiez les opérations du compte signalé.</source>
         <translation>Uma reconciliação confirmada já não corresponde ao saldo: foi adicionada, alterada ou eliminada uma operação com data anterior. Verifique as operações da conta assinalada.</translation>
     </message>
     <message>
         <source>Aucun compte enregistré.</source>
         <translation>Não há contas registadas.</translation>
-    </message>
-    <message>
-        <source>Supprimer le compte</source>
-        <translation>Eliminar conta</translation>
-    </message>
-    <message>
-        <source>Le compte sera supprimé définitivement.</source>
-        <translation>A conta será eliminada definitivamente.</translation>
-    </message>
-    <message>
-        <source>Seuls les comptes sans historique ni dépendance peuvent être supprimés.</source>
-        <translation>Apenas contas sem histórico ou dependências podem ser eliminadas.</translation>
     </message>
 </context>
 <context>
@@ -518,10 +494,6 @@
         <translation>Guardar</translation>
     </message>
     <message>
-        <source>Fermer</source>
-        <translation>Fechar</translation>
-    </message>
-    <message>
         <source>Dossier parent</source>
         <translation>Pasta superior</translation>
     </message>
@@ -555,10 +527,6 @@
 </context>
 <context>
     <name>FolderStateNotice</name>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
-    </message>
     <message>
         <source>Aucun fichier compatible dans ce dossier.</source>
         <translation>Não há nenhum ficheiro compatível nesta pasta.</translation>
@@ -729,81 +697,6 @@
     </message>
 </context>
 <context>
-    <name>NetWorthDeleteConfirmHost</name>
-    <message>
-        <source>Supprimer le passif "%1" ?</source>
-        <translation>Eliminar o passivo "%1"?</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier "%1" ?</source>
-        <translation>Eliminar o crédito imobiliário "%1"?</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif "%1" ?</source>
-        <translation>Eliminar o ativo "%1"?</translation>
-    </message>
-    <message>
-        <source>Cet actif a des mouvements financiers : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>Este ativo tem movimentos financeiros: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
-    </message>
-    <message>
-        <source>Le passif "%1" est lié à cet actif : il ne peut pas être supprimé. Supprimez ou modifiez d’abord ce passif, ou archivez l’actif : il quitte alors les totaux et garde son historique.</source>
-        <translation>O passivo "%1" está associado a este ativo: não pode ser eliminado. Elimine ou altere primeiro esse passivo, ou arquive o ativo: deixa então de contar nos totais e mantém o seu histórico.</translation>
-    </message>
-    <message>
-        <source>Ce passif a des échéances déjà comptabilisées : il ne peut pas être supprimé. Vous pouvez l’archiver : il quitte alors les totaux et garde son historique.</source>
-        <translation>Este passivo tem prestações já registadas: não pode ser eliminado. Pode arquivá-lo: deixa então de contar nos totais e mantém o seu histórico.</translation>
-    </message>
-    <message>
-        <source>Archiver</source>
-        <translation>Arquivar</translation>
-    </message>
-    <message>
-        <source>Supprimer définitivement</source>
-        <translation>Eliminar permanentemente</translation>
-    </message>
-    <message>
-        <source>Supprimer l’actif</source>
-        <translation>Eliminar o ativo</translation>
-    </message>
-    <message>
-        <source>Supprimer le crédit immobilier</source>
-        <translation>Eliminar o crédito imobiliário</translation>
-    </message>
-    <message>
-        <source>Supprimer le passif</source>
-        <translation>Eliminar o passivo</translation>
-    </message>
-    <message>
-        <source>L’actif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>O ativo e o seu histórico de avaliações serão eliminados permanentemente.</translation>
-    </message>
-    <message>
-        <source>Le passif, son historique de valorisation et ses futures échéances liées seront supprimés.</source>
-        <translation>O passivo, o seu histórico de avaliações e os pagamentos futuros associados serão eliminados.</translation>
-    </message>
-    <message>
-        <source>Le passif et son historique de valorisation seront supprimés définitivement.</source>
-        <translation>O passivo e o seu histórico de avaliações serão eliminados permanentemente.</translation>
-    </message>
-    <message>
-        <source>Les transactions déjà comptabilisées ne seront pas supprimées.</source>
-        <translation>As operações já contabilizadas não serão eliminadas.</translation>
-    </message>
-    <message>
-        <source>Archiver l’actif "%1" ?</source>
-        <translation>Arquivar o ativo "%1"?</translation>
-    </message>
-    <message>
-        <source>Archiver le crédit immobilier "%1" ?</source>
-        <translation>Arquivar o crédito à habitação "%1"?</translation>
-    </message>
-    <message>
-        <source>Archiver le passif "%1" ?</source>
-        <translation>Arquivar o passivo "%1"?</translation>
-    </message>
-</context>
-<context>
     <name>CalendarDayCell</name>
     <message>
         <source>%1 · autre mois</source>
@@ -865,10 +758,6 @@
     <message>
         <source>Aujourd'hui</source>
         <translation>Hoje</translation>
-    </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
     </message>
     <message>
         <source>Lun</source>
@@ -1093,10 +982,6 @@
         <translation>Esta ação eliminará definitivamente esta operação.</translation>
     </message>
     <message>
-        <source>Annuler</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
     </message>
@@ -1166,10 +1051,6 @@
     <message>
         <source>Supprimer</source>
         <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Le format régional choisi s’applique au prochain démarrage.</source>
@@ -1274,20 +1155,12 @@
         <translation>Transferência</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
         <source>Exporter</source>
         <translation>Exportar</translation>
     </message>
     <message>
         <source>Réessayer</source>
         <translation>Tentar novamente</translation>
-    </message>
-    <message>
-        <source>Chargement en cours…</source>
-        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Aucun résultat</source>
@@ -1327,10 +1200,6 @@
     <message>
         <source>Débit</source>
         <translation>Débito</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
     </message>
 </context>
 <context>
@@ -1823,10 +1692,6 @@
         <source>Quillmoor nécessite au moins un utilisateur.</source>
         <translation>O Quillmoor necessita de pelo menos um utilizador.</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
 </context>
 <context>
     <name>UsersStatusBanner</name>
@@ -2227,10 +2092,6 @@
         <source>Aucune dépense comptabilisée.</source>
         <translation>Não há despesas contabilizadas.</translation>
     </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
-    </message>
 </context>
 <context>
     <name>DashboardCurrencyNote</name>
@@ -2259,10 +2120,6 @@
     <message>
         <source>Aucune opération comptabilisée.</source>
         <translation>Não há operações contabilizadas.</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
     </message>
 </context>
 <context>
@@ -2313,10 +2170,6 @@
     <message>
         <source>Solde des comptes</source>
         <translation>Saldos das contas</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
     </message>
     <message>
         <source>%1 compte</source>
@@ -2376,10 +2229,6 @@
     <message>
         <source>50 dernières opérations</source>
         <translation>Últimas 50 operações</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Aucune opération enregistrée.</source>
@@ -2472,29 +2321,9 @@
         <source>Année précédente</source>
         <translation>Ano anterior</translation>
     </message>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
-    </message>
 </context>
 <context>
     <name>NetWorthPage</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
-        <source>Annuler ce mouvement ?</source>
-        <translation>Anular este movimento?</translation>
-    </message>
-    <message>
-        <source>Conserver</source>
-        <translation>Manter</translation>
-    </message>
     <message>
         <source>Gestion</source>
         <translation>Gestão</translation>
@@ -2506,14 +2335,6 @@
     <message>
         <source>Vue d’ensemble</source>
         <translation>Visão geral</translation>
-    </message>
-    <message>
-        <source>Confirmer l’annulation</source>
-        <translation>Confirmar anulação</translation>
-    </message>
-    <message>
-        <source>Une contre-opération sera enregistrée.</source>
-        <translation>Será registada uma operação inversa.</translation>
     </message>
     <message>
         <source>Suivez vos actifs, vos dettes et votre valeur nette.</source>
@@ -2830,10 +2651,6 @@
         <translation>Estado do orçamento</translation>
     </message>
     <message>
-        <source> dépassée(s)</source>
-        <translation> ultrapassados</translation>
-    </message>
-    <message>
         <source> limite atteinte</source>
         <translation> limite atingido</translation>
     </message>
@@ -2982,10 +2799,6 @@
         <translation>Duplicar para </translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
         <source>+ Catégorie</source>
         <translation>+ Categoria</translation>
     </message>
@@ -3025,22 +2838,6 @@
         <source>Du budget total</source>
         <translation>Do orçamento total</translation>
     </message>
-    <message>
-        <source>Supprimer cette ligne du budget ?</source>
-        <translation>Eliminar esta linha do orçamento?</translation>
-    </message>
-    <message>
-        <source>Supprimer la ligne du budget "%1" ?</source>
-        <translation>Eliminar a linha do orçamento "%1"?</translation>
-    </message>
-    <message>
-        <source>Les transactions et la catégorie ne seront pas supprimées.</source>
-        <translation>As operações e a categoria serão mantidas.</translation>
-    </message>
-    <message>
-        <source>Supprimer</source>
-        <translation>Eliminar</translation>
-    </message>
 </context>
 <context>
     <name>ForecastPanel</name>
@@ -3067,10 +2864,6 @@
     <message>
         <source>90 jours</source>
         <translation>90 dias</translation>
-    </message>
-    <message>
-        <source>Calcul…</source>
-        <translation>A calcular…</translation>
     </message>
     <message>
         <source>Actualiser</source>
@@ -3127,10 +2920,6 @@
     <message>
         <source>Aucun flux futur sur cette période.</source>
         <translation>Não há fluxos futuros neste período.</translation>
-    </message>
-    <message>
-        <source>Calcul de la prévision…</source>
-        <translation>A calcular a previsão…</translation>
     </message>
 </context>
 <context>
@@ -3330,10 +3119,6 @@
         <translation>Montante</translation>
     </message>
     <message>
-        <source>120,00</source>
-        <translation>120,00</translation>
-    </message>
-    <message>
         <source>Fréquence</source>
         <translation>Frequência</translation>
     </message>
@@ -3401,36 +3186,8 @@
         <translation>Calendário</translation>
     </message>
     <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
-    <message>
         <source>+ Nouvelle échéance</source>
         <translation>+ Novo pagamento agendado</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle ?</source>
-        <translation>Eliminar a regra?</translation>
-    </message>
-    <message>
-        <source>Les échéances déjà comptabilisées restent dans les transactions.</source>
-        <translation>Os pagamentos já registados permanecem nas operações.</translation>
-    </message>
-    <message>
-        <source>Supprimer la règle</source>
-        <translation>Eliminar regra</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle ?</source>
-        <translation>Desativar a regra?</translation>
-    </message>
-    <message>
-        <source>Désactiver la règle</source>
-        <translation>Desativar regra</translation>
-    </message>
-    <message>
-        <source>Cette échéance appartient à un crédit : elle sera désactivée et restera gérée depuis le crédit.</source>
-        <translation>Este pagamento pertence a um crédito: será desativado e continuará a ser gerido a partir do crédito.</translation>
     </message>
 </context>
 <context>
@@ -3509,10 +3266,6 @@
     <message>
         <source>Année précédente</source>
         <translation>Ano anterior</translation>
-    </message>
-    <message>
-        <source>Chargement…</source>
-        <translation>A carregar…</translation>
     </message>
     <message>
         <source>Solde initial</source>
@@ -3691,10 +3444,6 @@
 </context>
 <context>
     <name>AssetHistoryDialog</name>
-    <message>
-        <source>Actualisation…</source>
-        <translation>A atualizar…</translation>
-    </message>
     <message>
         <source>Aucun historique de valorisation disponible pour cet actif.</source>
         <translation>Não há histórico de avaliações disponível para este ativo.</translation>
@@ -4031,10 +3780,6 @@
     <message>
         <source>Capital restant dû</source>
         <translation>Capital em dívida</translation>
-    </message>
-    <message>
-        <source>Chargement / enregistrement…</source>
-        <translation>A carregar / guardar…</translation>
     </message>
     <message>
         <source>Date de valorisation</source>

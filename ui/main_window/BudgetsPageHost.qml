@@ -27,7 +27,7 @@ BudgetsPage {
     used_percent_text: page.mw.budget_used_percent_text
     over_budget: page.mw.budget_month_flag
     no_budget_lines: page.mw.budget_copy_running
-    loading: page.mw.budgets_busy
+    busy: page.mw.budgets_busy
     saving: page.mw.budget_line_saving
     deleting: page.mw.budget_line_deleting
     copying: page.mw.budget_month_copying

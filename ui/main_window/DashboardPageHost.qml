@@ -22,10 +22,10 @@ DashboardPage {
     page_width: width
     page_height: height
     message_text: BackendMessages.translate_backend_message(page.mw.dashboard_status_text, UiLanguage.index)
-    loading: page.mw.accounts_busy || page.mw.transactions_busy
+    busy: page.mw.accounts_busy || page.mw.transactions_busy
     // The recent card says "Chargement…" until the dashboard's own figures arrive.
-    recent_loading: page.mw.accounts_busy || page.mw.transactions_busy || page.mw.dashboard_busy
-    figures_loading: page.mw.dashboard_busy
+    recent_busy: page.mw.accounts_busy || page.mw.transactions_busy || page.mw.dashboard_busy
+    figures_busy: page.mw.dashboard_busy
     total_balance_text: page.mw.header_caption_text
     account_count_text: page.mw.header_total_text
     balances_by_currency: page.mw.header_account_count

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/loading.js" as Loading
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Backups tab: the automatic backup's state, a manual backup, and the restore of a
 // chosen, checked backup after a confirmation; then the running operation's progress and
@@ -43,19 +42,6 @@ Item {
     signal restore_backup()
 
     readonly property real content_width: Math.max(0, root.width - 18)
-    // A form or message that appeared below the fold, scrolled into view once the column
-    // has placed it.
-    property Item shown_after_arranging: null
-    // The outcome said (a refusal, else a success) brought into view again, once the column
-    // is arranged: the cards above it still grow as the section's figures arrive (the outcome of
-    // a restore is said as the window opens), which would push it out of view.
-    function keep_outcome_in_view() {
-        const shown = backup_error_line.active ? backup_error_line : backup_success_line.active ? backup_success_line : null
-        if (shown) {
-            root.shown_after_arranging = shown
-        }
-        ScrollIntoView.show_marked(root, scroller, root.Window.activeFocusItem)
-    }
     readonly property bool automatic_backup_failing: root.auto_backup_status_text !== ""
     // Two cards side by side, or in a narrow page (display scale 1.5) one under the other, so
     // that their buttons keep their labels whole.
@@ -71,10 +57,6 @@ Item {
         contentHeight: Math.max(scroller.height, content.height)
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        // A line marked while the section was not yet shown is shown once it has its place;
-        // an outcome shown stays in view while the view is given its height.
-        onHeightChanged: root.keep_outcome_in_view()
-        onVisibleChanged: root.keep_outcome_in_view()
 
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             objectName: "vertical_bar"
@@ -83,7 +65,6 @@ Item {
 
         Column {
             id: content
-            onPositioningComplete: ScrollIntoView.show_marked(root, scroller, root.Window.activeFocusItem)
             objectName: "content_column"
             width: root.content_width
             spacing: 16
@@ -347,9 +328,6 @@ Item {
             Loader {
                 id: backup_error_line
                 objectName: "backup_error_line"
-                // Below the cards' buttons: scrolled into view when it appears.
-                onLoaded: root.shown_after_arranging = backup_error_line
-                onYChanged: if (active) root.shown_after_arranging = backup_error_line
                 active: root.backup_status_text !== ""
                 visible: active
                 // Under the card of the action it refuses; stacked, the restore card is the lower.
@@ -368,9 +346,6 @@ Item {
             Loader {
                 id: backup_success_line
                 objectName: "backup_success_line"
-                // Below the cards' buttons: scrolled into view when it appears.
-                onLoaded: root.shown_after_arranging = backup_success_line
-                onYChanged: if (active) root.shown_after_arranging = backup_success_line
                 active: root.backup_success_text !== ""
                 visible: active
                 // Under the card of the action it answers, as a refusal.
@@ -387,6 +362,24 @@ Item {
             }
             // qmllint enable unqualified
         }
+    }
+
+    // The outcome said (a refusal, else a success), below the cards' buttons, with the button
+    // that asked for it above it in view: brought into view as it comes, or as the section is
+    // made while it stands (the outcome of a restore is said as the window opens), and again
+    // while the cards above it still grow as the section's figures arrive, or the view is shown
+    // again or given its height.
+    AnswerInView {
+        target: backup_error_line
+        shown: backup_error_line.active
+        shown_when_made: true
+        kept_in_view: true
+    }
+    AnswerInView {
+        target: backup_success_line
+        shown: backup_success_line.active && !backup_error_line.active
+        shown_when_made: true
+        kept_in_view: true
     }
 
     // The chosen backup's answer: what it holds, and the button that restores it under it.

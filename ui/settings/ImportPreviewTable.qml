@@ -176,7 +176,7 @@ ImportCardFrame {
                         wheel.accepted = false
                         return
                     }
-                    list.contentY = next
+                    list.contentY = next // the user's own scroll
                     wheel.accepted = true
                 }
             }

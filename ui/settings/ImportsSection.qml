@@ -65,7 +65,7 @@ Rectangle {
     readonly property Flickable scrolling_view: scroller.contentItem as Flickable
     // Back to the page's top, its heading and tabs in view.
     function show_page_top() {
-        (scroller.contentItem as Flickable).contentY = 0
+        ViewPlace.place(scroller.contentItem as Flickable, 0)
     }
 
     // The confirmation is the form's own affair: a new form starts without it.

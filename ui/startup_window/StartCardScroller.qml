@@ -49,7 +49,7 @@ Flickable {
         } else {
             return
         }
-        scroller.contentY = Math.min(Math.max(y, 0), most)
+        ViewPlace.place(scroller, Math.min(Math.max(y, 0), most))
         event.accepted = true
     }
 }

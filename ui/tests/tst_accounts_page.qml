@@ -1008,6 +1008,19 @@ Item {
             compare(page.history_open, false)
         }
 
+        // The mismatch band: its text at 12 px, 8 px in from its top and bottom, corners of 6 px
+        // and no frame.
+        function test_mismatch_notice_figures() {
+            const page = make({ accounts: three_accounts, reconciliation_mismatch: true })
+            const notice = findChild(page, "notice_text")
+            const band = notice.parent
+            compare(notice.font.pixelSize, 12)
+            compare(band.radius, 6)
+            compare(band.border.width, 0)
+            compare(notice.y, 8)
+            compare(band.height, notice.height + 16)
+        }
+
         function test_dark_colours() {
             Theme.theme_index = 4
             const page = make({ accounts: three_accounts, reconciliation_mismatch: true })

@@ -230,6 +230,33 @@ Item {
         }
 
         // A refusal stands under the card of the action it answers, side by side or stacked.
+        // The outcome said below the cards comes into view in a section too short for it, and
+        // stays in view as what stands above it grows and as the view is given another height.
+        function test_the_outcome_said_stays_in_view_data() {
+            return [
+                { tag: "a refusal", given: { backup_status_text: "La sauvegarde est endommagée." },
+                  line: "backup_error_line" },
+                { tag: "a success", given: { backup_success_text: "Sauvegarde créée." }, line: "backup_success_line" },
+            ]
+        }
+        function test_the_outcome_said_stays_in_view(data) {
+            const section = make({ width: 600, height: 260 })
+            const view = findChild(section, "scroll_area")
+            waitForRendering(section)
+            for (const name in data.given) section[name] = data.given[name]
+            const line = findChild(section, data.line)
+            const in_view = () => {
+                const at = line.mapToItem(view, 0, 0)
+                return line.active && at.y >= -0.5 && at.y + line.height <= view.height + 0.5
+            }
+            tryVerify(in_view, Patience.ms, "the outcome comes into view")
+            section.restore_journal_kept = true
+            tryVerify(() => findChild(section, "restore_journal_notice").height > 0, Patience.ms)
+            tryVerify(in_view, Patience.ms, "the outcome stays in view as a notice grows above it")
+            section.height = 200
+            tryVerify(in_view, Patience.ms, "the outcome stays in view in a shorter view")
+        }
+
         function test_a_refusal_stands_under_the_card_it_answers_data() {
             return [
                 { tag: "a new backup, side by side", width: 852, restore: false, card: "backup_card" },

@@ -324,11 +324,11 @@ Item {
             verify(!shown(page, "budget_table"))
             verify(!shown(page, "copy_button"))
             verify(!shown(page, "add_category_button"))
-            page.loading = true
+            page.busy = true
             verify(!shown(page, "empty_state"))
             verify(shown(page, "refreshing_indicator"))
             const add = spy(page, "add_budget_line")
-            page.loading = false
+            page.busy = false
             mouseClick(findChild(page, "action"))
             compare(add.count, 1)
         }
@@ -499,7 +499,7 @@ Item {
             verify(shown(page, "refreshing_indicator"))
             verify(findChild(page, "add_category_button").enabled)
             page.copying = false
-            page.loading = true
+            page.busy = true
             verify(!copy.enabled)
             verify(!findChild(page, "add_category_button").enabled)
             verify(!findChild(page, "budget_row_0").enabled)

@@ -379,7 +379,7 @@ Item {
             compare(texts(3), ["Dépenses · 31 jours", "820,00 €", "Comptabilisées"])
             compare(texts(4), ["Net · 31 jours", "+680,00 €", "Revenus moins dépenses"])
             verify(Qt.colorEqual(findChild(findChild(page, "key_figure_3"), "value").color, Theme.error))
-            page.loading = true
+            page.busy = true
             compare(texts(0)[1], "Chargement…")
             page.planned_count_text = "8"
             compare(texts(1)[1], "8")
@@ -389,12 +389,12 @@ Item {
         }
 
         function test_key_figures_show_the_window_texts() {
-            const page = make({ loading: true, account_count_text: "2", balances_by_currency: true,
+            const page = make({ busy: true, account_count_text: "2", balances_by_currency: true,
                                 total_balance_text: "1 000,00 € · 200,00 CHF", net_text: "+680,00 €",
                                 expenses_text: "820,00 €" })
             compare(page.key_figure(0).value, "Chargement…")
             compare(page.key_figure(0).caption, "2 comptes · Par devise")
-            page.loading = false
+            page.busy = false
             compare(page.key_figure(0).value, "1 000,00 € · 200,00 CHF")
             page.balances_by_currency = false
             compare(page.key_figure(0).caption, "2 comptes · Comptabilisé")
@@ -407,7 +407,7 @@ Item {
         }
 
         function test_cards_show_lists_or_empty_states() {
-            const page = make({ category_series: [], budget_lines: [], recent_operations: null, recent_loading: true })
+            const page = make({ category_series: [], budget_lines: [], recent_operations: null, recent_busy: true })
             verify(findChild(page, "income_chart").active)
             verify(findChild(page, "income_currency_note").visible)  // two currencies, the first shown
             compare(findChild(page, "income_card_title").text, "Revenus et dépenses · 31 jours · EUR")
@@ -420,7 +420,7 @@ Item {
             const recent_card = findChild(page, "recent_card")
             compare(recent_card.empty_message, "Chargement…")
             compare(recent.item.message, "Chargement…")
-            page.recent_loading = false
+            page.recent_busy = false
             compare(recent_card.empty_message, "Aucune opération enregistrée.")
             page.recent_operations = scene.recent
             verify(!recent.active)
@@ -464,7 +464,7 @@ Item {
             const page = make({ width: data.width, income_expense_series: [], category_series: [],
                                 upcoming_payments: [], budget_lines: [], planned_count_text: "0",
                                 income_text: "—", expenses_text: "—", net_text: "—",
-                                figures_loading: true, loading: true, account_count_text: "0",
+                                figures_busy: true, busy: true, account_count_text: "0",
                                 distribution_total_text: "1 200,00 €" })
             const message = (name) => findChild(page, name).item.message
             // The ring of the balances, in the wide row of charts and in the narrow column.
@@ -483,10 +483,10 @@ Item {
             verify(Qt.colorEqual(page.key_figure(3).value_color, Theme.text))
             compare(page.key_figure(0).value, "Chargement…")
             compare(page.key_figure(0).caption, "")
-            page.loading = false
+            page.busy = false
             // None takes the plural.
             compare(page.key_figure(0).caption, "0 comptes · Comptabilisé")
-            page.figures_loading = false
+            page.figures_busy = false
             compare(rings(), ["1 200,00 €", "1 200,00 €"])
             compare(message("income_empty_state"), "Aucune opération comptabilisée.")
             compare(message("category_empty_state"), "Aucune dépense comptabilisée.")
@@ -496,7 +496,7 @@ Item {
             verify(Qt.colorEqual(page.key_figure(3).value_color, Theme.error))
             // A reload keeps the count it read.
             page.account_count_text = "2"
-            page.loading = true
+            page.busy = true
             compare(page.key_figure(0).caption, "2 comptes · Comptabilisé")
         }
 

@@ -591,9 +591,15 @@ Item {
             const scroll = findChild(section, data.scroll)
             const message = findChild(section, data.message)
             verify(message.visible)
+            // Brought into view once the column has placed it, however long that takes.
+            const in_view = () => {
+                const top = top_in(message, scroll)
+                return top >= 0 && top + message.height <= scroll.height + 0.5
+            }
+            tryVerify(in_view, Patience.ms)
             const top = top_in(message, scroll)
-            verify(top >= 0 && top + message.height <= scroll.height + 0.5,
-                   "the message lies at " + top + "–" + (top + message.height) + " in a view of " + scroll.height)
+            verify(in_view(), "the message lies at " + top + "–" + (top + message.height) + " in a view of "
+                   + scroll.height)
         }
 
         // A page's status line: the rows under it stay where they are while it comes and goes.

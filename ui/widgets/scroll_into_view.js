@@ -27,7 +27,7 @@ function arrange_up(item, top) {
 
 // Shows the item a section marked (its `shown_after_arranging`) once the section's column
 // has been arranged, the only moment its place is known, and forgets it.
-function show_marked(section, flickable, focus) {
+function show_marked(section, flickable) {
     const item = section.shown_after_arranging
     // Not on screen yet (its page still hidden, or the view not yet given its height, as
     // while the window opens): kept for the view's next arranging.
@@ -36,16 +36,6 @@ function show_marked(section, flickable, focus) {
     }
     section.shown_after_arranging = null
     show(flickable, item)
-    // A section whose answer leaves the keyboard on the button that asked for it (a backup's
-    // summary under its button, its outcome line below the other card where the cards stand
-    // one under the other) passes the window's `focus`: that button stays in view, where the
-    // user sees what the next key presses, and the line as near as the view allows.
-    for (let at = focus; at; at = at.parent) {
-        if (at === flickable.contentItem) {
-            show(flickable, focus)
-            break
-        }
-    }
 }
 
 // The nearest view above `item` that scrolls it up and down: the page a whole table lies on.

@@ -1,10 +1,10 @@
 #include "startup/startup.hpp"
-#include "controllers/common/backup_error_message.hpp"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 
+#include "backup_messages.hpp"
 #include "platform/data_folder.hpp"
 #include "platform/files.hpp"
 #include "quillmoor/application/household_service.hpp"

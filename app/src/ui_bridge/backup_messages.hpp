@@ -1,12 +1,14 @@
 #pragma once
 
 // What each failure of a backup, inspection, restore or automatic backup is called: rows of the
-// window's table (the backend messages translate them), which controllers/common/backup_error_message
-// gives each kind of failure.
+// window's table (the backend messages translate them), one for each kind of failure.
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "message_translation.hpp"
+#include "quillmoor/storage/backup_error_kind.hpp"
 #include "shared_messages.hpp"
 
 namespace quillmoor::app {
@@ -106,27 +108,46 @@ inline constexpr MessageTranslation data_file_damaged_message{
     .pt = "O ficheiro de dados está danificado. Restaure uma cópia de segurança.",
     .de = "Die Datendatei ist beschädigt. Stellen Sie eine Sicherung wieder her."};
 
-// What a failure of the start's own restore and checks is called (the words of every kind of
-// backup failure): a start refused for a kind the window did not know would read only
+// The message of a failure `kind`, in French with its translations: the French text is what the
+// controllers hand to the window, which shows it in its language.
+[[nodiscard]] constexpr const MessageTranslation& backup_error_message(storage::BackupErrorKind kind) noexcept {
+    using storage::BackupErrorKind;
+    switch (kind) {
+    case BackupErrorKind::OperationInProgress: return operation_in_progress_message;
+    case BackupErrorKind::DataFileInUse: return data_file_in_use_message;
+    case BackupErrorKind::DataFileLockFailed: return data_file_lock_failed_message;
+    case BackupErrorKind::FileInaccessible: return file_inaccessible_message;
+    case BackupErrorKind::DestinationExists: return file_exists_message;
+    case BackupErrorKind::BackupDamaged: return backup_damaged_message;
+    case BackupErrorKind::NotABackup: return not_a_backup_message;
+    case BackupErrorKind::BackupFromNewerVersion: return backup_from_newer_version_message;
+    case BackupErrorKind::IncompatibleMigrations: return incompatible_migrations_message;
+    case BackupErrorKind::InvalidReferences: return invalid_references_message;
+    case BackupErrorKind::FileChangedSinceInspection: return file_changed_since_inspection_message;
+    case BackupErrorKind::SameAsOpenDatabase: return same_as_open_database_message;
+    case BackupErrorKind::WalJournalPresent: return wal_journal_present_message;
+    case BackupErrorKind::BackupCreationFailed: return backup_creation_failed_message;
+    case BackupErrorKind::RestorePreparationFailed: return restore_preparation_failed_message;
+    case BackupErrorKind::RecoveryRequired: return recovery_required_message;
+    case BackupErrorKind::DataFileReadOnly: return data_file_read_only_message;
+    case BackupErrorKind::RollbackJournalPresent: return rollback_journal_present_message;
+    case BackupErrorKind::DataFileDamaged: return data_file_damaged_message;
+    // Only at exit, where nothing is shown.
+    case BackupErrorKind::Stopped: return file_inaccessible_message;
+    }
+    return backup_creation_failed_message;
+}
+
+// What a failure of the start's own restore and checks is called, for every kind of backup
+// failure: a start refused for a kind the window did not know would read only
 // "Impossible d’ouvrir ce fichier.", and a journal left unfinished would name neither itself nor
 // where its files are kept.
-inline constexpr auto backup_failure_messages = std::to_array<MessageTranslation>({
-    operation_in_progress_message,
-    data_file_lock_failed_message,
-    file_inaccessible_message,
-    backup_damaged_message,
-    not_a_backup_message,
-    backup_from_newer_version_message,
-    incompatible_migrations_message,
-    invalid_references_message,
-    file_changed_since_inspection_message,
-    same_as_open_database_message,
-    wal_journal_present_message,
-    backup_creation_failed_message,
-    restore_preparation_failed_message,
-    recovery_required_message,
-    rollback_journal_present_message,
-    data_file_damaged_message,
-});
+inline constexpr auto backup_failure_messages = [] {
+    std::array<MessageTranslation, std::size(storage::every_backup_error_kind)> messages{};
+    for (std::size_t index = 0; index < messages.size(); ++index) {
+        messages[index] = backup_error_message(storage::every_backup_error_kind[index]);
+    }
+    return messages;
+}();
 
 }  // namespace quillmoor::app

@@ -1375,6 +1375,26 @@ def wait_for(reader, what, role, texts, where=in_page):
     return wait_until(what, lambda: find(reader, role, texts, where=where), pump=reader.pump)
 
 
+def page_heading(reader, texts):
+    """The heading named one of `texts` of the page on view, whether the page shows it or is
+    scrolled away from it (it then reads neither shown nor visible, lying above the window): a
+    page that starts with the keyboard on a control lower down scrolls to that control, and
+    whether the reader looks before or after that scroll is the machine's load, not the page's
+    doing."""
+    for frame in reader.frames():
+        for element in reader.shown_elements(frame):
+            try:
+                for index in range(element.childCount):
+                    child = element.getChildAtIndex(index)
+                    if child is not None and child.getRoleName() == "heading" and child.name in texts \
+                            and in_page(reader.extents(child)):
+                        return child
+            except Exception as error:
+                if not vanished(error):
+                    raise
+    return None
+
+
 def controls_drawing(reader, frame, label_texts, where=None):
     """For each text drawn as one of `label_texts` (lying where `where` says), the label and the
     smallest element a user acts on that it is drawn on (None when it is drawn on none)."""
@@ -1900,9 +1920,11 @@ def main_window_walk(reader, faults, dump, language):
     elements = reader.shown_elements(reader.frames()[0])
     add = next(element for element in elements[elements.index(field):] if element.getRoleName() == "push button")
     press(reader, add)
-    # The household has its user: the program shows its dashboard, as after a click.
-    wait_for(reader, "the dashboard shows after the press action of \"Ajouter un utilisateur\"", "heading",
-             walk.tr("Dashboard"))
+    # The household has its user: the program shows its dashboard, as after a click. The
+    # keyboard starts on the page's first control, the link of a card below the window's least
+    # height, which the page scrolls into view: its heading is then above the view.
+    wait_until(f"the dashboard shows after the press action of \"{add.name}\"",
+               lambda: page_heading(reader, walk.tr("Dashboard")), pump=reader.pump)
     say("first user added")
     walk.dump()
     walk.walk_round("dashboard")

@@ -45,6 +45,13 @@ const Scene kScenes[] = {
      "drawn ringed after a click"},
     {"a third button holding the keyboard without its ring", "pressed",
      "function click() { other.ringed = false; other.take() }", ""},
+    {"the window's content item holding the keyboard after the click", "pressed",
+     "function click() { scene.activeFocusItem.focus = false }", ""},
+    {"a list the pressed control opened holding the ring", "pressed",
+     "QQC.Popup { id: list; parent: pressed; y: 30; width: 80; height: 30; padding: 0; focus: true;"
+     " Knob { id: entry; objectName: 'entry' } }"
+     " function click() { list.open(); entry.take() }",
+     ""},
     {"a field given the keyboard by the click", "pressed",
      "TextInput { id: field; objectName: 'field'; y: 50; width: 80; height: 20 }"
      " function click() { field.forceActiveFocus() }",

@@ -1,9 +1,9 @@
 #include "controllers/settings/backup_controller.hpp"
-#include "controllers/common/backup_error_message.hpp"
 
 #include <string>
 #include <utility>
 
+#include "backup_messages.hpp"
 #include "controllers/common/held_text.hpp"
 #include "controllers/settings/backup_controller/backup_texts.hpp"
 #include "file_browser_records.hpp"

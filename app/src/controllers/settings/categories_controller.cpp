@@ -65,21 +65,23 @@ void CategoriesController::withdraw_mended_refusal() const {
     using namespace categories_controller;
     MainWindow* const window = context_.window_here();
     if (window == nullptr || !window->get_category_editor_open()) return;
-    const common::HeldText* const held = common::held_text(*window, categories_status);
-    if (held == nullptr || !held->refusal) return;
-    const QString name = window->get_category_editor_name();
-    const auto field = static_cast<RefusedEditorField>(held->field);
-    // A name the group already holds goes once the name typed reads otherwise; one the domain
-    // refuses once it reads.
-    const bool taken = held->kind == common::ErrorKind{application::ApplicationError::Kind::DuplicateCategoryInGroup};
-    const bool mended = (field == RefusedEditorField::name && !taken &&
-                         domain::checked_name(name.toStdString(), domain::DomainError::Kind::InvalidCategoryName,
-                                              domain::max_name_chars)) ||
-                        (field == RefusedEditorField::name && taken &&
-                         !domain::names_read_alike(name.toStdString(), state_->refused_name.toStdString())) ||
-                        (field == RefusedEditorField::parent && held->cause == choose_main_category_text &&
-                         window->get_category_editor_parent_index() >= 0);
-    if (mended) window->set_categories_status_text(QString());
+    const std::string name = window->get_category_editor_name().toStdString();
+    common::withdraw_mended_refusals(*window, categories_status, [&](const common::HeldText& held) {
+        switch (static_cast<RefusedEditorField>(held.field)) {
+        // A name the group already holds goes once the name typed reads otherwise; one the
+        // domain refuses once it reads.
+        case RefusedEditorField::name:
+            if (held.kind == common::ErrorKind{application::ApplicationError::Kind::DuplicateCategoryInGroup}) {
+                return !domain::names_read_alike(name, state_->refused_name.toStdString());
+            }
+            return domain::checked_name(name, domain::DomainError::Kind::InvalidCategoryName, domain::max_name_chars)
+                .has_value();
+        // A subcategory without its main category goes once one is chosen.
+        case RefusedEditorField::parent:
+            return held.kind == no_main_category_kind && window->get_category_editor_parent_index() >= 0;
+        default: return false;
+        }
+    });
 }
 
 bool CategoriesController::begin_write(MainWindow& window) const {

@@ -69,6 +69,9 @@ inline constexpr common::ErrorField<RefusedEditorField> category_change_error_fi
     {application::ApplicationError::Kind::LedgerSumOutOfRange, RefusedEditorField::none},
     {application::ApplicationError::Kind::Repository, RefusedEditorField::none},
 };
+// A new subcategory with no main category chosen: the editor refuses it before asking the
+// service, under the kind the service would answer for a group it cannot find.
+inline constexpr common::ErrorKind no_main_category_kind{application::ApplicationError::Kind::CategoryGroupNotFound};
 inline constexpr std::string_view kind_locked_text = "Le type de cette catégorie ne peut plus être modifié.";
 inline constexpr std::string_view group_kinds_conflict_text = "Types incohérents dans cette catégorie principale.";
 inline constexpr std::string_view category_update_failed_text = "Impossible de modifier la catégorie.";

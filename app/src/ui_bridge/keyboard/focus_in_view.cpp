@@ -258,6 +258,18 @@ void place_view(QQuickItem* view, qreal content_y) {
     note_program_position(view);
 }
 
+void place_view_across(QQuickItem* view, qreal content_x) {
+    if (view == nullptr) return;
+    view->setProperty("contentX", content_x);
+    note_program_position(view);
+}
+
+void place_view_at_index(QQuickItem* view, int index, int mode) {
+    if (view == nullptr) return;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, mode));
+    note_program_position(view);
+}
+
 void scroll_to_start(QQuickItem* item) {
     if (item == nullptr) return;
     scroll_each_to_start(item);
@@ -268,12 +280,36 @@ void scroll_to_start(QQuickItem* item) {
 
 AnswerInView::AnswerInView(QQuickItem* parent) : QQuickItem(parent) { all_answers().push_back(this); }
 
-AnswerInView::~AnswerInView() { std::erase(all_answers(), this); }
+AnswerInView::~AnswerInView() {
+    std::erase(all_answers(), this);
+    for (const QMetaObject::Connection& link : place_) disconnect(link);
+}
 
 void AnswerInView::set_target(QQuickItem* target) {
     if (target_ == target) return;
     target_ = target;
     emit target_changed();
+    if (isComponentComplete()) follow_place();
+}
+
+void AnswerInView::set_kept_in_view(bool kept) {
+    if (kept_in_view_ == kept) return;
+    kept_in_view_ = kept;
+    emit kept_in_view_changed();
+    if (isComponentComplete()) follow_place();
+}
+
+void AnswerInView::follow_place() {
+    for (const QMetaObject::Connection& link : place_) disconnect(link);
+    place_.clear();
+    QQuickItem* const target = target_ ? target_.data() : parentItem();
+    if (!kept_in_view_ || target == nullptr) return;
+    place_.push_back(connect(target, &QQuickItem::yChanged, this, &AnswerInView::show_later));
+    QQuickItem* view = target->parentItem();
+    while (view != nullptr && !is_scrolling_view(view)) view = view->parentItem();
+    if (view == nullptr) return;
+    place_.push_back(connect(view, &QQuickItem::heightChanged, this, &AnswerInView::show_later));
+    place_.push_back(connect(view, &QQuickItem::visibleChanged, this, &AnswerInView::show_later));
 }
 
 void AnswerInView::set_through(QQuickItem* through) {
@@ -298,6 +334,7 @@ void AnswerInView::set_answer(const QVariant& answer) {
 
 void AnswerInView::componentComplete() {
     QQuickItem::componentComplete();
+    follow_place();
     if (shown_when_made_) show_later();
 }
 

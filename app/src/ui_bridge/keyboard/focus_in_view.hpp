@@ -22,6 +22,14 @@ void scroll_into_view(QQuickItem* item, bool with_context = false);
 // followed in it (a table's lines laid out anew keep the line acted on where it stood).
 void place_view(QQuickItem* view, qreal content_y);
 
+// Scrolls `view` sideways to `content_x` as the program moves it (a path's end brought into
+// view).
+void place_view_across(QQuickItem* view, qreal content_x);
+
+// Positions the list `view` at its row `index` as `ListView.positionViewAtIndex` does with
+// `mode`, as the program moves it (a selection moved by an arrow key brought into view).
+void place_view_at_index(QQuickItem* view, int index, int mode);
+
 // Scrolls `view` alone the least that shows `item` whole (its top first where it is taller)
 // and clear of the bands pinned over it, as the program moves it.
 void show_in_view(QQuickItem* view, QQuickItem* item);
@@ -30,8 +38,11 @@ void show_in_view(QQuickItem* view, QQuickItem* item);
 // `pinned_band: true`), beside the items around it: what lies under one is hidden by it.
 [[nodiscard]] std::vector<const QQuickItem*> pinned_bands_around(const QQuickItem* item);
 
-// Every move of a view the QML makes (ScrollIntoView.show, a list's rows brought into view)
-// goes through here, so that it is the program's move and keeps clear of the pinned bands.
+// Every move of a view the QML makes (ScrollIntoView.show, a list's rows brought into view, a
+// listing kept at its place, a page back at its top) goes through here, so that it is the
+// program's move and keeps clear of the pinned bands: FocusInView takes any other move for the
+// user's own scroll and stops following the focus in that view (scripts/lint-qml.sh refuses
+// one written in a screen's file).
 class ViewPlace : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +54,10 @@ public:
     Q_INVOKABLE static void show(QQuickItem* view, QQuickItem* item) { show_in_view(view, item); }
     Q_INVOKABLE static void show_around(QQuickItem* item) { scroll_into_view(item); }
     Q_INVOKABLE static void place(QQuickItem* view, qreal content_y) { place_view(view, content_y); }
+    Q_INVOKABLE static void place_across(QQuickItem* view, qreal content_x) { place_view_across(view, content_x); }
+    Q_INVOKABLE static void place_at_index(QQuickItem* view, int index, int mode) {
+        place_view_at_index(view, index, mode);
+    }
 };
 
 // Puts every vertical scrolling view inside `item` back at its start: a panel shown again
@@ -67,6 +82,10 @@ class AnswerInView : public QQuickItem {
     // Whether an answer held as its form is made (the form shown again after a visit to
     // another page) is brought into view then: a refusal, which stands until it is mended.
     Q_PROPERTY(bool shown_when_made MEMBER shown_when_made_ NOTIFY shown_when_made_changed)
+    // Whether, while it shows, the answer is brought into view again each time its place moves
+    // (what stands above it still grows: a section's cards as their figures arrive) or the view
+    // around it is shown again or given another height: an outcome said as the window opens.
+    Q_PROPERTY(bool kept_in_view READ kept_in_view WRITE set_kept_in_view NOTIFY kept_in_view_changed)
 
 public:
     explicit AnswerInView(QQuickItem* parent = nullptr);
@@ -80,6 +99,8 @@ public:
     void set_shown(bool shown);
     [[nodiscard]] QVariant answer() const { return answer_; }
     void set_answer(const QVariant& answer);
+    [[nodiscard]] bool kept_in_view() const { return kept_in_view_; }
+    void set_kept_in_view(bool kept);
 
     // Brings the answer into view once its place is known, if it shows.
     void show_later();
@@ -96,19 +117,24 @@ signals:
     void shown_changed();
     void answer_changed();
     void shown_when_made_changed();
+    void kept_in_view_changed();
 
 protected:
     void componentComplete() override;
 
 private:
     void show_now();
+    // Follows the target's place and its view while the answer is kept in view.
+    void follow_place();
 
     QPointer<QQuickItem> target_;
     QPointer<QQuickItem> through_;
     bool shown_ = false;
     QVariant answer_;
     bool shown_when_made_ = false;
+    bool kept_in_view_ = false;
     bool pending_ = false;
+    std::vector<QMetaObject::Connection> place_;
     QMetaObject::Connection frame_;
     QMetaObject::Connection resize_frame_;
     bool resize_pending_ = false;

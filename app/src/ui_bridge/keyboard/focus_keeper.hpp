@@ -118,6 +118,16 @@ public:
     // comes to a control of the page.
     void owe(QQuickItem* control, const RowPlace& place);
 
+    // The control next to the lost one in Tab order, still there to take the keyboard: the
+    // one after it, else the one before it at the end of its surface.
+    QQuickItem* neighbour() const;
+
+    // The control that stands, inside `area`, for the one that went from under the keyboard:
+    // the same control made anew (a line of a list rebuilt: the next line's, at its place),
+    // else the one after it in Tab order, else the one before it (it was the last), each
+    // found again where it too was made anew.
+    QQuickItem* stand_in_within(const QQuickItem* area) const;
+
 private:
     // A reload makes its rows once the view lays itself out again, a frame or more after it
     // dropped the old ones: the lost control is looked for as the part around it gets its new
@@ -146,18 +156,6 @@ private:
     // giving way to its table): a hidden control answers no key, so it is handed on.
     void kept_hidden();
 
-public:
-    // The control next to the lost one in Tab order, still there to take the keyboard: the
-    // one after it, else the one before it at the end of its surface.
-    QQuickItem* neighbour() const;
-
-    // The control that stands, inside `area`, for the one that went from under the keyboard:
-    // the same control made anew (a line of a list rebuilt: the next line's, at its place),
-    // else the one after it in Tab order, else the one before it (it was the last), each
-    // found again where it too was made anew.
-    QQuickItem* stand_in_within(const QQuickItem* area) const;
-
-private:
     // The keyboard still rests on no control once every other rule has had its turn (the
     // page it was on replaced by another, a panel's part made again, the window just shown):
     // it goes to the control beside the one it left, else to the first of the surface on

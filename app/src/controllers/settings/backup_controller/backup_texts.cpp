@@ -1,5 +1,4 @@
 #include "controllers/settings/backup_controller/backup_texts.hpp"
-#include "controllers/common/backup_error_message.hpp"
 
 #include <time.h>
 
@@ -8,6 +7,7 @@
 #include <array>
 #include <cstdio>
 
+#include "backup_messages.hpp"
 #include "file_browser.hpp"
 #include "format.hpp"
 #include "quillmoor/domain/calendar_date.hpp"

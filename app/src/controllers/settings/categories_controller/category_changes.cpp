@@ -175,11 +175,9 @@ void CategoriesController::save_category(const QString& name, int kind_index) co
         group = state_->category_group_keys[static_cast<std::size_t>(parent_index)];
     }
     if (!group) {
-        common::show_held_refusal(*window, categories_status,
-                                  common::FieldRefusal<RefusedEditorField>{
-                                      .field = RefusedEditorField::parent,
-                                      .wording = [](DataLanguage) { return std::string{choose_main_category_text}; },
-                                      .cause = choose_main_category_text});
+        auto refusal = common::sentence_refusal(RefusedEditorField::parent, choose_main_category_text);
+        refusal.kind = no_main_category_kind;
+        common::show_held_refusal(*window, categories_status, std::move(refusal));
         return;
     }
     const auto new_subcategory_shown = [](const MainWindow& target) {
