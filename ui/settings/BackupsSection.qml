@@ -381,7 +381,8 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: Theme.success
-                    Accessible.role: Accessible.StaticText
+                    // A result, of no field: read out as it shows, as the refusal above it.
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }
