@@ -8,6 +8,9 @@ import "import_columns.js" as ImportColumns
 // label; ImportColumns.preview_lines). Labels and categories come from the file and are
 // shown as plain text, whole, on as many lines as their column needs; the state is the
 // program's own reason and is shown whole too: each row grows to its longest cell.
+// A row of the table to a screen reader, named by its cells, each a cell under its column's
+// title. The current row is the table's stop in the Tab order; the arrows move the keyboard
+// to the row above or below (`moved`), Home and End to the first and the last.
 Item {
     id: root
 
@@ -22,6 +25,39 @@ Item {
 
     // The table's columns (ImportColumns.preview_lines).
     property var lines: ImportColumns.preview_lines(root.width, 0, 0)
+    // The row the table's Tab stop is on.
+    property bool current: false
+    // An arrow asked for the row `step` rows further (negative: above).
+    signal moved(int step)
+
+    activeFocusOnTab: root.current
+    Accessible.role: Accessible.Row
+    Accessible.name: [root.row_text, root.date_text, root.label, root.category_text, root.amount_text,
+                      root.status_text].filter((text) => text !== "").join(", ")
+    Accessible.focusable: true
+    Keys.onPressed: (event) => {
+        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_Home]: -1e9, [Qt.Key_End]: 1e9 }
+        if (steps[event.key] === undefined || event.modifiers !== Qt.NoModifier) return
+        root.moved(steps[event.key])
+        event.accepted = true
+    }
+    // Reached by Tab while scrolled away, the row comes into the list's view.
+    onActiveFocusChanged: if (root.activeFocus && root.ListView.view) root.ListView.view.positionViewAtIndex(root.index, ListView.Contain)
+    // The keyboard's ring: the row's frame in the accent colour.
+    Rectangle {
+        id: ring
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+        radius: 4
+        visible: root.activeFocus
+    }
+    Item {
+        objectName: "focus_ring"
+        readonly property Item item: ring
+        visible: root.activeFocus
+    }
 
     readonly property var cells: root.lines.cells
     readonly property bool two_rows: root.lines.two_rows
@@ -48,7 +84,7 @@ Item {
         text: root.row_text
         textFormat: Text.PlainText
         color: Theme.text_muted
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
     }
     Text {
@@ -62,7 +98,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
     }
     Text {
@@ -77,7 +113,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
     }
     Text {
@@ -92,7 +128,7 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
     }
     Text {
@@ -109,7 +145,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
     }
     Text {
@@ -127,7 +163,7 @@ Item {
         color: root.status === ImportRowStatuses.valid ? Theme.success
              : root.status === ImportRowStatuses.skipped ? Theme.text_muted
              : root.status === ImportRowStatuses.noted ? Theme.warning : Theme.error
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
     }
 }

@@ -7,6 +7,9 @@ import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The analysed file: its summary, the rows with their state (only the visible rows are
 // built, whatever the file's length), the notice and the import button.
+// A screen reader hears the summary and the notice as they show (alerts, and the import
+// button's description while they stand), and reads the rows as a table under its column
+// titles: Tab stops at one row, the arrows move from row to row, each heard as its cells say.
 ImportCardFrame {
     id: root
 
@@ -32,6 +35,19 @@ ImportCardFrame {
     // The height of the page's view: brought into view, the titles and the rows fill it.
     property real room_height: 420 + 34
 
+    // The row `step` rows below the one holding the keyboard (above for a negative step, to the
+    // first or last row at most) takes it, brought into view in the list.
+    function move_to_row(step) {
+        if (list.count === 0) return
+        const next = Math.max(0, Math.min(list.count - 1, list.currentIndex + step))
+        list.positionViewAtIndex(next, ListView.Contain)
+        // The keyboard first, then the Tab stop: the toolkit keeps a row holding the keyboard
+        // a Tab stop whatever it is told.
+        const row = list.itemAtIndex(next)
+        if (row) row.forceActiveFocus(Qt.TabFocusReason)
+        list.currentIndex = next
+    }
+
     // Raised when the notice is empty; with rows in error the confirmation asks first.
     signal import_csv()
     signal confirmation_wanted()
@@ -56,6 +72,7 @@ ImportCardFrame {
     }
 
     SectionHeading {
+        id: preview_heading
         objectName: "preview_heading"
         width: root.inner_width
         title: qsTr("Aperçu avant import")
@@ -68,7 +85,8 @@ ImportCardFrame {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        // What the analysis found, of no field: read out as it shows.
+        Accessible.role: Accessible.AlertMessage
         Accessible.name: text
     }
 
@@ -78,6 +96,8 @@ ImportCardFrame {
         id: table
         objectName: "table"
         width: Math.max(root.inner_width, 50)
+        Accessible.role: Accessible.Table
+        Accessible.name: preview_heading.title
 
         Item {
             id: column_header
@@ -90,6 +110,8 @@ ImportCardFrame {
             transform: Translate { y: ScrollIntoView.held_titles_y(table, column_header.height) }
             readonly property bool pinned_band: true
             z: 1
+            Accessible.role: Accessible.Row
+            Accessible.name: ""
 
             Rectangle {
                 anchors.fill: parent
@@ -113,7 +135,7 @@ ImportCardFrame {
                     horizontalAlignment: index === 4 ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     color: Theme.text
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Accessible.ColumnHeader
                     Accessible.name: modelData
                 }
                 // qmllint enable unqualified
@@ -137,11 +159,14 @@ ImportCardFrame {
                 QQC.ScrollBar.vertical: QQC.ScrollBar {
                     policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AsNeeded
                 }
-                Accessible.role: Accessible.List
+                // A new file's rows are entered from the first.
+                onModelChanged: list.currentIndex = 0
                 // qmllint disable unqualified
                 delegate: ImportPreviewRow {
                     width: list.width
                     lines: root.lines
+                    current: ListView.isCurrentItem
+                    onMoved: (step) => root.move_to_row(step)
                 }
                 // qmllint enable unqualified
             }
@@ -183,7 +208,8 @@ ImportCardFrame {
             wrapMode: Text.WordWrap
             // Rows in error leave the import possible (amber); anything else blocks it.
             color: root.import_refusal === "" && root.import_preview_state ? Theme.warning : Theme.error
-            Accessible.role: Accessible.StaticText
+            // Rows still in error, or the import refused: of no field, read out as it shows.
+            Accessible.role: Accessible.AlertMessage
             Accessible.name: text
             // The import's refusal: a press it answers gives the import's button the keyboard.
             readonly property string refusal: root.import_refusal
@@ -199,6 +225,9 @@ ImportCardFrame {
             text: root.import_has_matched_occurrences === 1 ? qsTr("Importer 1 transaction")
                   : qsTr("Importer %1 transactions").arg(root.import_has_matched_occurrences)
             enabled: root.import_preview_state && !root.import_busy
+            // What the preview says of the import it would make, heard with the button while it
+            // stands: the summary, then the notice (rows in error, or the import's refusal).
+            Accessible.description: [root.import_summary_text, notice.text].filter((text) => text !== "").join(" ")
             onClicked: {
                 if (root.import_error_text !== "") {
                     root.confirmation_wanted()
