@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/field_caption.js" as FieldCaption
 
 // One analysed line of the file: line number, date, label, category, amount and state, on
 // one row or, where the table is short of room, on two (the amount and the state under the
@@ -32,8 +33,8 @@ Item {
 
     activeFocusOnTab: root.current
     Accessible.role: Accessible.Row
-    Accessible.name: [root.row_text, root.date_text, root.label, root.category_text, root.amount_text,
-                      root.status_text].filter((text) => text !== "").join(", ")
+    Accessible.name: FieldCaption.joined([root.row_text, root.date_text, root.label, root.category_text,
+                                          root.amount_text, root.status_text], ", ")
     Accessible.focusable: true
     Keys.onPressed: (event) => {
         const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_Home]: -1e9, [Qt.Key_End]: 1e9 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
@@ -227,7 +228,7 @@ ImportCardFrame {
             enabled: root.import_preview_state && !root.import_busy
             // What the preview says of the import it would make, heard with the button while it
             // stands: the summary, then the notice (rows in error, or the import's refusal).
-            Accessible.description: [root.import_summary_text, notice.text].filter((text) => text !== "").join(" ")
+            Accessible.description: FieldCaption.joined([root.import_summary_text, notice.text], " ")
             onClicked: {
                 if (root.import_error_text !== "") {
                     root.confirmation_wanted()
