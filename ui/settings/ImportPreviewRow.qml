@@ -87,6 +87,8 @@ Item {
         color: Theme.text_muted
         Accessible.role: Accessible.Cell
         Accessible.name: text
+        // A cell the file left empty has nothing to hear: the row's name says what it holds.
+        Accessible.ignored: text === ""
     }
     Text {
         objectName: "date_cell"
@@ -101,6 +103,7 @@ Item {
         color: Theme.text
         Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         id: label_cell
@@ -116,6 +119,7 @@ Item {
         color: Theme.text
         Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         id: category_cell
@@ -131,6 +135,7 @@ Item {
         color: Theme.text_muted
         Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         objectName: "amount_cell"
@@ -148,6 +153,7 @@ Item {
         color: Theme.text
         Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         id: status_cell
@@ -166,5 +172,6 @@ Item {
              : root.status === ImportRowStatuses.noted ? Theme.warning : Theme.error
         Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
 }

@@ -792,6 +792,10 @@ Item {
             choice.box.activated(4)
             compare(section.import_date_format_index, 4)
             compare(picks.count, 1)
+            // The entry it shows chosen again (a screen reader's user opening the list and taking
+            // it) changes nothing: the preview the mapping made stands.
+            choice.box.activated(4)
+            compare(picks.count, 1)
             const first_row = findChild(form, "first_row")
             const second_row = findChild(form, "second_row")
             for (const [order, text] of [[1, data.day], [2, data.month]]) {
