@@ -340,7 +340,8 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.text_muted
-                    Accessible.role: Accessible.StaticText
+                    // What the backup is doing, of no field: read out as it shows.
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }
