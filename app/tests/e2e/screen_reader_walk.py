@@ -837,6 +837,7 @@ LITERAL = re.compile(r"\"((?:[^\"\\]|\\.)*)\"")
 # The fewest words a message of the tables has to be told in a drawn text: a table's one word
 # ("Annuler") is a label, not a message.
 MESSAGE_WORDS = 2
+SENTENCE_ENDS = (".", "…", "!", "?", ":")
 
 
 def unescaped(literal):
@@ -866,7 +867,8 @@ def message_tables(language, top=SOURCE_TOP, texts=None):
             at = source.find(name)
             source = source[at:] if at >= 0 else ""
         rows = table_rows(source)
-        for row in rows if name is None else rows[:1]:
+        # Of a whole table, the sentences: its names (a kind of debt, "Crédit immobilier") are labels.
+        for row in [row for row in rows if row["fr"].strip().endswith(SENTENCE_ENDS)] if name is None else rows[:1]:
             messages.add(said(row[language]))
     for source in QML_MESSAGES:
         messages.update(said(text) for text in (texts.any(source) if texts is not None else {source}))
