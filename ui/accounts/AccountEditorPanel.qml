@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/list_models.js" as ListModels
 import "../widgets/refusals.js" as Refusals
 import "../widgets/scroll_into_view.js" as ScrollIntoView
@@ -215,6 +216,11 @@ Rectangle {
                 // A code of another currency is refused in its own field, where it is typed.
                 refusal: currency_code_field.visible || !currency_refusal.holding ? "" : currency_refusal.text
                 onModelChanged: currency_choice.currentIndex = Qt.binding(() => root.page.account_editor_currency_index)
+                // Locked, it tells why after its value.
+                Accessible.description: FieldCaption.described(currency_choice.displayText, currency_choice.refusal !== ""
+                                                               ? currency_choice.refusal
+                                                               : currency_locked_notice.visible ? currency_locked_notice.text
+                                                                                                : "")
                 onActivated: (index) => {
                     root.page.account_editor_currency_index = index
                     if (index < root.other_currency) {
@@ -249,6 +255,7 @@ Rectangle {
                 text: root.refusal_of(AccountRefusedFields.currency)
             }
             Text {
+                id: currency_locked_notice
                 objectName: "currency_locked_notice"
                 // Says how the account opened stands: laid out at the opening.
                 readonly property bool form_section: true
@@ -281,6 +288,7 @@ Rectangle {
                     text: root.page.account_editor_opening_balance
                     placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
                     onTextEdited: root.page.account_editor_opening_balance = text
+                    notice: opening_locked_notice.visible ? opening_locked_notice.text : ""
                     Accessible.name: qsTr("Solde de départ")
                 }
                 Text {
@@ -305,6 +313,7 @@ Rectangle {
             // Exactly one of the three opening notices shows: locked, what a change
             // recalculates (an existing account), or the import hint (a new one).
             Text {
+                id: opening_locked_notice
                 objectName: "opening_locked_notice"
                 readonly property bool form_section: true
                 visible: root.page.account_editor_id !== "" && root.page.account_editor_opening_locked

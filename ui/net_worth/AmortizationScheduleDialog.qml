@@ -236,22 +236,28 @@ FocusScope {
                 x: 16
                 y: title_row.y + title_row.height + 10
                 width: root.list_width
-                height: root.titles_wrapped ? 2 * header_number.implicitHeight : header_number.implicitHeight
+                // The titles' band, and under it the state's title where the state goes under its
+                // row's number and date: each cell then stands under its own title.
+                readonly property real band_height: root.titles_wrapped ? 2 * header_number.implicitHeight
+                                                                        : header_number.implicitHeight
+                height: header_row.band_height + (root.state_below ? header_number.implicitHeight : 0)
                 clip: true
                 Accessible.role: Accessible.Row
                 Accessible.name: ""
                 Repeater {
                     model: [qsTr("N°"), qsTr("Date"), qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
                             qsTr("Assurance"), qsTr("Prélèvement"), qsTr("Capital restant"),
-                            root.show_state && !root.state_below ? qsTr("État") : ""]
+                            root.show_state ? qsTr("État") : ""]
                     // qmllint disable unqualified
                     delegate: Text {
                         id: header_cell
                         required property int index
                         required property string modelData
                         objectName: "schedule_header_" + header_cell.index
-                        x: root.column_x[header_cell.index].x
-                        width: root.column_x[header_cell.index].width
+                        readonly property bool under: header_cell.index === 8 && root.state_below
+                        x: header_cell.under ? 0 : root.column_x[header_cell.index].x
+                        y: header_cell.under ? header_row.band_height : 0
+                        width: header_cell.under ? root.state_width : root.column_x[header_cell.index].width
                         text: header_cell.modelData
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap

@@ -130,6 +130,8 @@ Item {
                         text: qsTr("Impossible d’ouvrir le navigateur. Réessayez.")
                         color: Theme.error
                         wrapMode: Text.WordWrap
+                        // A refusal of no field: read out as it shows.
+                        Accessible.role: Accessible.AlertMessage
                     }
                 }
             }

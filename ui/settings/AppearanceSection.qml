@@ -91,6 +91,8 @@ Item {
             text: section.theme_error
             color: Theme.error
             wrapMode: Text.WordWrap
+            // A refusal of no field: read out as it shows.
+            Accessible.role: Accessible.AlertMessage
         }
     }
 }

@@ -321,7 +321,8 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.text_muted
-                    Accessible.role: Accessible.StaticText
+                    // What the backup is doing, of no field: read out as it shows.
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }
@@ -356,7 +357,8 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
                     color: Theme.success
-                    Accessible.role: Accessible.StaticText
+                    // A result, of no field: read out as it shows, as the refusal above it.
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }

@@ -51,7 +51,8 @@ Item {
         currentIndex: root.chosen
         // A new list resets the toolkit's index: the window's value is applied again.
         onModelChanged: box.currentIndex = Qt.binding(() => root.chosen)
-        onActivated: (index) => root.picked(index)
+        // The entry it showed chosen again changes nothing: the preview the mapping made stands.
+        onActivated: (index) => { if (index !== root.chosen) root.picked(index) }
         Accessible.name: root.caption
         // Entries are column names of a file and account names: never shown as markup.
     }

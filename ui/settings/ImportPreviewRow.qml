@@ -2,12 +2,16 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/field_caption.js" as FieldCaption
 
 // One analysed line of the file: line number, date, label, category, amount and state, on
 // one row or, where the table is short of room, on two (the amount and the state under the
 // label; ImportColumns.preview_lines). Labels and categories come from the file and are
 // shown as plain text, whole, on as many lines as their column needs; the state is the
 // program's own reason and is shown whole too: each row grows to its longest cell.
+// A row of the table to a screen reader, named by its cells, each a cell under its column's
+// title. The current row is the table's stop in the Tab order; the arrows move the keyboard
+// to the row above or below (`moved`), Home and End to the first and the last.
 Item {
     id: root
 
@@ -22,6 +26,39 @@ Item {
 
     // The table's columns (ImportColumns.preview_lines).
     property var lines: ImportColumns.preview_lines(root.width, 0, 0)
+    // The row the table's Tab stop is on.
+    property bool current: false
+    // An arrow asked for the row `step` rows further (negative: above).
+    signal moved(int step)
+
+    activeFocusOnTab: root.current
+    Accessible.role: Accessible.Row
+    Accessible.name: FieldCaption.joined([root.row_text, root.date_text, root.label, root.category_text,
+                                          root.amount_text, root.status_text], ", ")
+    Accessible.focusable: true
+    Keys.onPressed: (event) => {
+        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_Home]: -1e9, [Qt.Key_End]: 1e9 }
+        if (steps[event.key] === undefined || event.modifiers !== Qt.NoModifier) return
+        root.moved(steps[event.key])
+        event.accepted = true
+    }
+    // Reached by Tab while scrolled away, the row comes into the list's view.
+    onActiveFocusChanged: if (root.activeFocus && root.ListView.view) root.ListView.view.positionViewAtIndex(root.index, ListView.Contain)
+    // The keyboard's ring: the row's frame in the accent colour.
+    Rectangle {
+        id: ring
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+        radius: 4
+        visible: root.activeFocus
+    }
+    Item {
+        objectName: "focus_ring"
+        readonly property Item item: ring
+        visible: root.activeFocus
+    }
 
     readonly property var cells: root.lines.cells
     readonly property bool two_rows: root.lines.two_rows
@@ -48,8 +85,10 @@ Item {
         text: root.row_text
         textFormat: Text.PlainText
         color: Theme.text_muted
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
+        // A cell the file left empty has nothing to hear: the row's name says what it holds.
+        Accessible.ignored: text === ""
     }
     Text {
         objectName: "date_cell"
@@ -62,8 +101,9 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         id: label_cell
@@ -77,8 +117,9 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         id: category_cell
@@ -92,8 +133,9 @@ Item {
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.text_muted
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         objectName: "amount_cell"
@@ -109,8 +151,9 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 8
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
     Text {
         id: status_cell
@@ -127,7 +170,8 @@ Item {
         color: root.status === ImportRowStatuses.valid ? Theme.success
              : root.status === ImportRowStatuses.skipped ? Theme.text_muted
              : root.status === ImportRowStatuses.noted ? Theme.warning : Theme.error
-        Accessible.role: Accessible.StaticText
+        Accessible.role: Accessible.Cell
         Accessible.name: text
+        Accessible.ignored: text === ""
     }
 }

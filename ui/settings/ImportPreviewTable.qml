@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "import_columns.js" as ImportColumns
+import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The analysed file: its summary, the rows with their state (only the visible rows are
 // built, whatever the file's length), the notice and the import button.
+// A screen reader hears the summary and the notice as they show (alerts, and the import
+// button's description while they stand), and reads the rows as a table under its column
+// titles: Tab stops at one row, the arrows move from row to row, each heard as its cells say.
 ImportCardFrame {
     id: root
 
@@ -34,6 +38,19 @@ ImportCardFrame {
     // What stays in view above the preview brought into view (the analysis' button and the
     // form under it).
     property real room_above: 0
+
+    // The row `step` rows below the one holding the keyboard (above for a negative step, to the
+    // first or last row at most) takes it, brought into view in the list.
+    function move_to_row(step) {
+        if (list.count === 0) return
+        const next = Math.max(0, Math.min(list.count - 1, list.currentIndex + step))
+        list.positionViewAtIndex(next, ListView.Contain)
+        // The keyboard first, then the Tab stop: the toolkit keeps a row holding the keyboard
+        // a Tab stop whatever it is told.
+        const row = list.itemAtIndex(next)
+        if (row) row.forceActiveFocus(Qt.TabFocusReason)
+        list.currentIndex = next
+    }
 
     // Raised when the notice is empty; with rows in error the confirmation asks first.
     signal import_csv()
@@ -79,7 +96,8 @@ ImportCardFrame {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.text
-        Accessible.role: Accessible.StaticText
+        // What the analysis found, of no field: read out as it shows.
+        Accessible.role: Accessible.AlertMessage
         Accessible.name: text
     }
 
@@ -89,6 +107,8 @@ ImportCardFrame {
         id: table
         objectName: "table"
         width: Math.max(root.inner_width, 50)
+        Accessible.role: Accessible.Table
+        Accessible.name: preview_heading.title
 
         Item {
             id: column_header
@@ -101,6 +121,8 @@ ImportCardFrame {
             transform: Translate { y: ScrollIntoView.held_titles_y(table, column_header.height) }
             readonly property bool pinned_band: true
             z: 1
+            Accessible.role: Accessible.Row
+            Accessible.name: ""
 
             Rectangle {
                 anchors.fill: parent
@@ -124,7 +146,7 @@ ImportCardFrame {
                     horizontalAlignment: index === 4 ? Text.AlignRight : Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                     color: Theme.text
-                    Accessible.role: Accessible.StaticText
+                    Accessible.role: Accessible.ColumnHeader
                     Accessible.name: modelData
                 }
                 // qmllint enable unqualified
@@ -152,11 +174,14 @@ ImportCardFrame {
                 QQC.ScrollBar.vertical: QQC.ScrollBar {
                     policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AsNeeded
                 }
-                Accessible.role: Accessible.List
+                // A new file's rows are entered from the first.
+                onModelChanged: list.currentIndex = 0
                 // qmllint disable unqualified
                 delegate: ImportPreviewRow {
                     width: list.width
                     lines: root.lines
+                    current: ListView.isCurrentItem
+                    onMoved: (step) => root.move_to_row(step)
                 }
                 // qmllint enable unqualified
             }
@@ -199,7 +224,8 @@ ImportCardFrame {
             wrapMode: Text.WordWrap
             // Rows in error leave the import possible (amber); anything else blocks it.
             color: root.import_refusal === "" && root.import_preview_state ? Theme.warning : Theme.error
-            Accessible.role: Accessible.StaticText
+            // Rows still in error, or the import refused: of no field, read out as it shows.
+            Accessible.role: Accessible.AlertMessage
             Accessible.name: text
             // The import's refusal: a press it answers gives the import's button the keyboard.
             readonly property string refusal: root.import_refusal
@@ -215,6 +241,9 @@ ImportCardFrame {
             text: root.import_has_matched_occurrences === 1 ? qsTr("Importer 1 transaction")
                   : qsTr("Importer %1 transactions").arg(root.import_has_matched_occurrences)
             enabled: root.import_preview_state && !root.import_busy
+            // What the preview says of the import it would make, heard with the button while it
+            // stands: the summary, then the notice (rows in error, or the import's refusal).
+            Accessible.description: FieldCaption.joined([root.import_summary_text, notice.text], " ")
             onClicked: {
                 if (root.import_error_text !== "") {
                     root.confirmation_wanted()

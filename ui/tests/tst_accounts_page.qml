@@ -441,6 +441,11 @@ Item {
             compare(findChild(page, "opening_locked_notice").visible, true)
             compare(findChild(page, "opening_field").enabled, false)
             compare(findChild(page, "currency_choice").enabled, false)
+            // A locked field tells why as its description, the currency after its value.
+            compare(findChild(page, "opening_field").Accessible.description,
+                    findChild(page, "opening_locked_notice").text)
+            verify(findChild(page, "currency_choice").Accessible.description.endsWith(
+                       ", " + findChild(page, "currency_locked_notice").text), "the currency tells its lock")
             same_colour(findChild(page, "editor_status").color, Theme.error, "the editor's refusal")
             compare(findChild(page, "owner_0").checked, true)
             compare(findChild(page, "owner_1").checked, false)

@@ -121,6 +121,8 @@ Item {
             section.backup_busy = true
             section.backup_progress_text = "Sauvegarde en cours…"
             compare(loaded(section, "backup_progress_line").text, "Sauvegarde en cours…")
+            // What the backup is doing, read out as it shows.
+            compare(loaded(section, "backup_progress_line").Accessible.role, Accessible.AlertMessage)
             for (const button of [create, choose, restore]) {
                 verify(!button.enabled, button.objectName)
                 mouseClick(button, 5, 5)

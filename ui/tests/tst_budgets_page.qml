@@ -357,6 +357,9 @@ Item {
             page.success_text = "Budget copié vers avril 2026."
             Patience.settle(test_case, page)
             tryVerify(() => findChild(page, "success_message").visible, Patience.ms)
+            // The copy's result, of no field: read out as it shows.
+            compare(findChild(page, "success_message").Accessible.role, Accessible.AlertMessage)
+            compare(findChild(page, "success_message").Accessible.name, "Budget copié vers avril 2026.")
             compare(table.y, 72 + 34 + 12 + 96 + 12 + 48 + 12)
             // The table keeps within a shorter page.
             page.height = 560

@@ -819,6 +819,10 @@ Item {
             choice.box.activated(4)
             compare(section.import_date_format_index, 4)
             compare(picks.count, 1)
+            // The entry it shows chosen again (a screen reader's user opening the list and taking
+            // it) changes nothing: the preview the mapping made stands.
+            choice.box.activated(4)
+            compare(picks.count, 1)
             const first_row = findChild(form, "first_row")
             const second_row = findChild(form, "second_row")
             for (const [order, text] of [[1, data.day], [2, data.month]]) {
@@ -862,6 +866,71 @@ Item {
             compare(second.height, 36)
             compare(findChild(first, "date_cell").text, "06/03/2024")
             rows.destroy()
+        }
+
+        // The preview as a screen reader reads it: the summary and the notice are alerts, read
+        // out as they show, and the import button tells both while they stand; the rows are a
+        // table under its column titles, each row named by its cells; Shift+Tab from the import
+        // button enters it at its first row (it stood between the button and the analysis's
+        // form), the arrows go from row to row, and Tab and Shift+Tab leave it.
+        function test_the_preview_is_heard_and_walked_as_a_table() {
+            const section = with_file({ import_preview_rows: preview_rows, import_preview_state: true,
+                                        import_has_matched_occurrences: 2,
+                                        import_error_text: "1 ligne contient encore des erreurs.",
+                                        import_summary_text: "4 lignes · 2 valides · 1 ignorée · 1 erreur" })
+            waitForRendering(section)
+            const table = findChild(section, "preview_table")
+            for (const [name, text] of [["summary", "4 lignes · 2 valides · 1 ignorée · 1 erreur"],
+                                        ["notice", "1 ligne contient encore des erreurs."]]) {
+                const line = findChild(table, name)
+                compare(line.Accessible.role, Accessible.AlertMessage, name + " an alert")
+                compare(line.Accessible.name, text, name)
+            }
+            const button = findChild(table, "import_button")
+            compare(button.Accessible.description,
+                    "4 lignes · 2 valides · 1 ignorée · 1 erreur 1 ligne contient encore des erreurs.")
+            section.import_error_text = ""
+            compare(button.Accessible.description, "4 lignes · 2 valides · 1 ignorée · 1 erreur")
+
+            compare(findChild(table, "table").Accessible.role, Accessible.Table)
+            compare(findChild(table, "table").Accessible.name, "Aperçu avant import")
+            const header = findChild(table, "column_header")
+            const titles = []
+            for (const child of items_of(header.children)) {
+                if (child.Accessible.role === Accessible.ColumnHeader) titles.push(child.Accessible.name)
+            }
+            compare(titles, ["Ligne", "Date", "Libellé", "Catégorie", "Montant", "État"])
+            const list = findChild(table, "preview_list")
+            const first = list.itemAtIndex(0)
+            compare(first.Accessible.role, Accessible.Row)
+            compare(first.Accessible.name, "2, 05/03/2024, CB BOULANGERIE, Alimentation, −12,50 €, Valide")
+            compare(findChild(first, "status_cell").Accessible.role, Accessible.Cell)
+
+            const holds = (item) => {
+                for (let at = section.Window.activeFocusItem; at; at = at.parent) {
+                    if (at === item) return true
+                }
+                return false
+            }
+            // The button's keys: what Tab gives the keyboard to.
+            findChild(button, "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            tryVerify(() => first.activeFocus, Patience.ms, "Shift+Tab from the import enters the table at its first row")
+            verify(findChild(first, "focus_ring").visible, "ringed")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            const third = list.itemAtIndex(2)
+            tryVerify(() => third.activeFocus, Patience.ms, "the arrows go down the rows")
+            compare(third.Accessible.name, "4, DATE IMPOSSIBLE, Ligne 4 : date invalide")
+            keyClick(Qt.Key_Up)
+            tryVerify(() => list.itemAtIndex(1).activeFocus, Patience.ms, "and up")
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => holds(button), Patience.ms, "Tab leaves for the import button")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            tryVerify(() => list.itemAtIndex(1).activeFocus, Patience.ms, "Shift+Tab comes back to the row left")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            tryVerify(() => !holds(list) && !holds(button) && section.Window.activeFocusItem !== null, Patience.ms,
+                      "and Shift+Tab again leaves the table for the form above it")
         }
 
         function test_file_texts_are_plain() {

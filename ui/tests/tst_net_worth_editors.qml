@@ -861,6 +861,49 @@ Item {
             compare(findChild(dialog, "schedule_header_8").text, "")
         }
 
+        // Every cell of a stored loan's rows stands under a column title a screen reader hears it
+        // with, the state too, whether it has a column of its own or goes under its row's number
+        // and date (German in the least window at display scale 1.5): its title stands over it,
+        // in the titles' band, above the rows.
+        function test_every_schedule_cell_stands_under_its_title_data() {
+            const cases = []
+            for (const language of ["", "de", "en", "es", "pt"]) {
+                for (const [width, height] of [[853, 480], [1280, 720]]) {
+                    cases.push({ tag: (language || "fr") + " " + width, language: language, width: width, height: height })
+                }
+            }
+            return cases
+        }
+        function test_every_schedule_cell_stands_under_its_title(data) {
+            verify(UiLanguage.select(data.language))
+            const rows = []
+            for (let i = 1; i <= 3; ++i) {
+                rows.push({ number: String(i), date: "05/05/2024", opening: "1 234 567,89 CHF",
+                            principal: "15 774,10 CHF", interest: "3 703,70 CHF", insurance: "125,00 CHF",
+                            total: "19 602,80 CHF", closing: "1 218 793,79 CHF", state: i })
+            }
+            const dialog = createTemporaryObject(schedule_component, scene, { width: data.width, height: data.height,
+                                                                               rows: rows })
+            waitForRendering(dialog)
+            const list = findChild(dialog, "schedule_list")
+            const header = findChild(dialog, "schedule_header")
+            const line = list.itemAtIndex(0)
+            for (let c = 0; c < 9; ++c) {
+                const cell = findChild(line, "schedule_cell_" + c)
+                const title = findChild(dialog, "schedule_header_" + c)
+                verify(title.text !== "" && !title.Accessible.ignored, "column " + c + " has a title heard")
+                compare(title.Accessible.role, Accessible.ColumnHeader)
+                const middle = cell.mapToItem(dialog, cell.width / 2, 0).x
+                const left = title.mapToItem(dialog, 0, 0).x
+                verify(middle >= left && middle <= left + title.width,
+                       cell.text + " at " + middle + " under its title \"" + title.text + "\" from " + left + " to "
+                       + (left + title.width))
+                const top = title.mapToItem(dialog, 0, 0).y
+                verify(top + title.contentHeight <= header.mapToItem(dialog, 0, header.height).y + 0.5,
+                       title.text + " in the titles' band")
+            }
+        }
+
         // In the least window (853 x 480 at display scale 1.5) with the scroll bar shown, a
         // stored loan of seven-digit amounts keeps every column in view beside the bar, every
         // text whole, and a real gap between the figures of two columns.

@@ -1034,6 +1034,38 @@ Item {
             compare(restores.count, 1)
         }
 
+        // A result or a refusal of no field is an alert named by its words, which a screen
+        // reader reads out as it shows: a backup made, a restore done, the theme not saved, the
+        // browser not opened.
+        function test_results_of_no_field_are_alerts_data() {
+            return [
+                { tag: "backup created", tab: "backups", section: SettingsSections.backups,
+                  properties: { backup_success_text: "Sauvegarde créée avec succès." }, line: "backup_success_line",
+                  text: "Sauvegarde créée avec succès." },
+                { tag: "restore done", tab: "backups", section: SettingsSections.backups,
+                  properties: { backup_success_text: "Restauration terminée. Sauvegarde de secours : a.qmbackup" },
+                  line: "backup_success_line", text: "Restauration terminée. Sauvegarde de secours : a.qmbackup" },
+                { tag: "theme not saved", tab: "appearance", section: SettingsSections.appearance,
+                  properties: { theme_error: "Impossible d’enregistrer le thème sur cet appareil." }, line: "theme_error",
+                  text: "Impossible d’enregistrer le thème sur cet appareil." },
+                { tag: "browser not opened", tab: "about", section: SettingsSections.about,
+                  properties: { browser_open_failed: true }, line: "browser_error",
+                  text: "Impossible d’ouvrir le navigateur. Réessayez." },
+            ]
+        }
+        function test_results_of_no_field_are_alerts(data) {
+            const properties = Object.assign({ settings_section: data.section }, data.properties)
+            const shown = section(make(properties), data.tab)
+            let line = findChild(shown, data.line)
+            verify(line, data.line)
+            // A line a loader makes is its item.
+            if (line.item !== undefined) line = line.item
+            tryVerify(() => line && line.visible, Patience.ms, "shown")
+            compare(line.text, data.text)
+            compare(line.Accessible.role, Accessible.AlertMessage, "an alert")
+            compare(line.Accessible.name, data.text)
+        }
+
         function test_the_imports_and_categories_tabs_hold_their_sections_linked_to_the_page() {
             const page = make({ settings_section: SettingsSections.imports, import_file_name: "relevé.csv",
                                 import_date_column: 3, import_busy: true })

@@ -434,6 +434,8 @@ Item {
         function test_status_line_hides_while_an_editor_is_open() {
             const page = make({ transactions_status_text: "Montant invalide." })
             verify(shown(page, "status_message"))
+            // The page's line concerns no field: read out as it shows.
+            compare(findChild(page, "status_message").Accessible.role, Accessible.AlertMessage)
             page.editor_mode = 1
             verify(!shown(page, "status_message"))
             page.editor_mode = 0
@@ -445,6 +447,9 @@ Item {
             const button = findChild(page, "export_button")
             verify(button.enabled)
             verify(shown(page, "export_notice"))
+            // A result of no field, read out as it shows.
+            compare(findChild(page, "export_notice").Accessible.role, Accessible.AlertMessage)
+            compare(findChild(page, "export_notice").Accessible.name, "2 transactions exportées dans a.csv.")
             page.transactions_busy = true
             verify(!button.enabled)
             verify(!shown(page, "export_notice"))

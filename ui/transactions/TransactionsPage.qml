@@ -472,7 +472,8 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 2
                         verticalAlignment: Text.AlignVCenter
-                        Accessible.role: Accessible.StaticText
+                        // The export's result, of no field: read out as it shows.
+                        Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
 
                         // Its whole width on one line, measured apart from the text, whose width

@@ -197,6 +197,13 @@ Item {
             Accessible.name: FieldCaption.named(root.caption, "", root.full_label)
             Accessible.description: FieldCaption.described(root.full_label, root.refusal)
             onClicked: root.open_popup()
+            // Heard expandable, expanded while its list is open, its expand action opening the
+            // list as a click does (`ui_bridge/choice_elements`).
+            readonly property bool expanded: root.popup_id !== null && root.popup_id.visible
+            function expand() {
+                field.forceActiveFocus(Qt.MouseFocusReason)
+                root.open_popup()
+            }
         }
     }
 

@@ -28,6 +28,15 @@ QQC.ComboBox {
     property string refusal: ""
     Accessible.name: FieldCaption.named(root.caption, root.section_caption, root.displayText)
     Accessible.description: FieldCaption.described(root.displayText, root.refusal)
+    // Heard expandable, expanded while its list is open, with the expand action, which opens
+    // the list as a click on the box does (the interface of `ui_bridge/choice_elements` reads
+    // both); an entry of the open list is chosen by its press action as a click chooses it
+    // (`PlainTextChoiceEntry`).
+    readonly property bool expanded: root.popup.visible
+    function expand() {
+        root.forceActiveFocus(Qt.MouseFocusReason)
+        root.popup.open()
+    }
 
     // Where the field lies in the window, read as its list opens.
     property real top_in_window: 0

@@ -19,6 +19,9 @@ QQC.TextField {
     // heard as the field's description while it stands, and the field a form's keys take the
     // keyboard to after a refused press.
     property string refusal: ""
+    // A notice drawn beside the field that says why it takes no change (a locked opening
+    // balance): heard as its description while no refusal stands.
+    property string notice: ""
 
     // The text starts where the date fields' does.
     leftPadding: 8
@@ -47,6 +50,7 @@ QQC.TextField {
     readonly property HeardDescription heard_description: HeardDescription {
         field: root
         refusal: root.refusal
+        notice: root.notice
         hint: root.placeholderText
         value: root.text
     }

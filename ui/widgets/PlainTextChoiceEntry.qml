@@ -31,4 +31,7 @@ QQC.ItemDelegate {
         verticalAlignment: Text.AlignVCenter
     }
     Accessible.name: entry.text
+    // Chosen through assistive technology as a click chooses it: the box takes the entry,
+    // raises its `activated` and closes its list.
+    Accessible.onPressAction: entry.clicked()
 }

@@ -21,5 +21,11 @@ function named(drawn, section, value) {
 // What assistive technology hears after a choice's name: the entry it shows, then the refusal
 // standing under it while one stands.
 function described(value, refusal) {
-    return [value, refusal].filter(text => text !== "").join(", ")
+    return joined([value, refusal], ", ")
+}
+
+// The texts that say something, in their order, `gap` between them: what a screen reader
+// hears of a row's cells or of the lines beside a control.
+function joined(texts, gap) {
+    return texts.filter(text => text !== "").join(gap)
 }

@@ -8,6 +8,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include "accessible_items.hpp"
+#include "choice_elements.hpp"
 #include "focus_keeper.hpp"
 #include "modal_surfaces.hpp"
 
@@ -206,12 +207,21 @@ bool focus_held_inside(const QQuickItem* item) {
 // and its actions do nothing. The toolkit already announces a change of the enabled state.
 // Behind a card or dialog on top it reads not shown and not focusable, and its actions do
 // nothing, as the key activators'; the card itself reads modal (`ModalSurfaces`).
+// A choice whose list opens is heard expandable, expanded while its list is open, and offers
+// the expand action, which opens it as a click does (`choice_elements`).
 class ToolkitItemAccessible : public QAccessibleQuickItem {
 public:
-    using QAccessibleQuickItem::QAccessibleQuickItem;
+    explicit ToolkitItemAccessible(QQuickItem* item) : QAccessibleQuickItem(item) {
+        choice_elements::announce_expanded(item);
+    }
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleQuickItem::state();
+        if (choice_elements::expands(item())) {
+            state.expandable = true;
+            state.expanded = choice_elements::expanded(item());
+            state.collapsed = !state.expanded;
+        }
         if (!item()->isEnabled()) {
             state.disabled = true;
             state.focusable = false;
@@ -227,11 +237,23 @@ public:
         return state;
     }
 
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleQuickItem::actionNames();
+        if (choice_elements::expands(item())) {
+            names.prepend(showMenuAction());
+        }
+        return names;
+    }
+
     void doAction(const QString& name) override {
         if (item()->isEnabled() && !modal_surfaces::behind(item())) {
             // What the press opens comes from the control pressed, as after a click on it.
-            if (name == pressAction() || name == toggleAction()) {
+            if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
                 keyboard::note_press(item()->window(), keyboard::control_of(item()));
+            }
+            if (name == showMenuAction() && choice_elements::expands(item())) {
+                choice_elements::expand(item());
+                return;
             }
             QAccessibleQuickItem::doAction(name);
         }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/form_openers.hpp"
 
@@ -241,6 +242,48 @@ TEST_F(AccessibleTicksTest, EveryThemeTileAnswersItsActions) {
                                step({"act", tiles + "4/focus_scope", "Toggle"}) + step({"wait", "theme_index", "4"}) +
                                step({"wait_item", tiles + "4", "selected", "true"});
     run_script(script);
+}
+
+// A choice opened and an entry chosen as a screen reader does it (the box's expand action, then
+// the entry's press, no click and no key) is what the form saves: the loan form's duration in
+// years and its monthly insurance, each chosen so, are what the data file holds, and each box
+// showed its entry after its list closed.
+TEST_F(AccessibleTicksTest, EveryChoiceChosenThroughItsActionsIsSavedAsItShows) {
+    const QDate start = QDate::currentDate().addMonths(1);
+    const QDate first = QDate(start.year(), start.month(), 1).addMonths(1);
+    const auto day = [](const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    // Opened by its expand action and its entry pressed: the list closes on the entry chosen,
+    // which the box then shows.
+    const auto chosen = [&](const std::string& row, int entry, const std::string& shown) {
+        const std::string box = form + row + "/field";
+        return step({"act", box, "ShowMenu"}) + step({"wait_item", box, "expanded", "true"}) +
+               step({"act_entry", box, std::to_string(entry)}) + step({"wait_item", box, "expanded", "false"}) +
+               step({"wait_item", box, "displayText", shown});
+    };
+    const NewMortgage loan{.name = "Maison",
+                           .principal = "200000",
+                           .start_date = day(QDate(start.year(), start.month(), 1)),
+                           .months = "20",
+                           .rate = "3,5",
+                           .first_installment = day(QDate(first.year(), first.month(), 5)),
+                           .payment_day = "5"};
+    const std::string script =
+        first_user_steps("Alice") + first_account_steps() + forms::net_worth_management() + mortgage_form_steps(loan) +
+        chosen("duration_unit_row", 1, "Années") +
+        step({"wait", controllers::net_worth_controller::LoanEditorView::duration_unit_property, "1"}) +
+        chosen("insurance_mode_row", 1, "Montant mensuel fixe") +
+        step({"type", form + "insurance_value_row/field", "25"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+        step({"click", "net_worth_editor/liability_owner_0"}) +
+        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+        step({"wait", "net_worth_liabilities", "1"}) + step({"wait", "net_worth_busy", "false"});
+    run_script(script);
+    EXPECT_EQ(column(data_file_,
+                     "SELECT duration_months || '|' || insurance_kind || '|' || insurance_fixed_minor "
+                     "FROM mortgage_amortization_terms"),
+              std::vector<std::string>{"240|fixed|2500"});
 }
 
 }  // namespace

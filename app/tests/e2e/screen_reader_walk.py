@@ -246,8 +246,10 @@ class Reader:
                 "table cell", "date editor"}
     FIELDS = {"text", "entry", "password text", "combo box", "spin button", "date editor"}
     # A list that holds the keyboard itself, its arrows moving through its entries (a file
-    # chooser's listing before an entry is chosen): acted on as a whole, heard by what it lists.
-    KEYED = {"list"}
+    # chooser's listing before an entry is chosen): acted on as a whole, heard by what it lists;
+    # and a table's row the arrows move the keyboard to (the import's preview), heard by its
+    # cells.
+    KEYED = {"list", "table row"}
     # A question card: the program's shared card that asks before an action.
     QUESTION = "alert"
 
@@ -809,6 +811,249 @@ def judge_slots_heard(snapshot, slots):
     return faults
 
 
+# ---- the program's messages, heard as they show
+
+# Where the program's message tables are, from the source tree's top: the messages of the
+# controllers and services (every row), and the tables its results are composed from (the
+# named table's words only: a restore's, a budget copy's, an export's).
+SOURCE_TOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, os.pardir)
+MESSAGE_TABLES = [
+    ("app/src/ui_bridge/backend_messages.cpp", None),
+    ("app/src/ui_bridge/backup_messages.hpp", None),
+    ("app/src/ui_bridge/shared_messages.hpp", None),
+    ("app/src/startup/startup_sequence.cpp", "restored_prefixes"),
+    ("app/src/controllers/budgets_controller/budget_rows.cpp", "copied_to"),
+    ("app/src/controllers/transactions_controller/export_dialog.cpp", "Words many"),
+    ("app/src/controllers/transactions_controller/export_dialog.cpp", "Words one"),
+]
+# The messages the windows' own sources write (through their catalogues), in the walk's
+# language: the donation page not opened.
+QML_MESSAGES = ["Impossible d’ouvrir le navigateur. Réessayez."]
+LANGUAGE_FIELDS = ("fr", "en", "es", "pt", "de")
+TABLE_ROW = re.compile(r"\{\s*\.fr\s*=\s*" + r"\s*,\s*".join(
+    [r"((?:\"(?:[^\"\\]|\\.)*\"\s*)+)"] + [rf"\.{field}\s*=\s*((?:\"(?:[^\"\\]|\\.)*\"\s*)+)"
+                                            for field in LANGUAGE_FIELDS[1:]]) + r"\s*\}")
+LITERAL = re.compile(r"\"((?:[^\"\\]|\\.)*)\"")
+# The fewest words a message of the tables has to be told in a drawn text: a table's one word
+# ("Annuler") is a label, not a message.
+MESSAGE_WORDS = 2
+SENTENCE_ENDS = (".", "…", "!", "?", ":")
+
+
+def unescaped(literal):
+    """A C++ literal's text: its escapes (\\uXXXX, \\", \\\\, \\n) as the characters they stand for."""
+    return re.sub(r"\\(u[0-9a-fA-F]{4}|.)",
+                  lambda found: chr(int(found.group(1)[1:], 16)) if found.group(1)[0] == "u" and len(found.group(1)) == 5
+                  else {"n": "\n", "t": "\t"}.get(found.group(1), found.group(1)), literal)
+
+
+def table_rows(source):
+    """Every five-language row of a C++ source: {language: text}, the adjacent literals joined."""
+    rows = []
+    for found in TABLE_ROW.finditer(source):
+        texts = [unescaped("".join(LITERAL.findall(part))) for part in found.groups()]
+        rows.append(dict(zip(LANGUAGE_FIELDS, texts)))
+    return rows
+
+
+def message_tables(language, top=SOURCE_TOP, texts=None):
+    """The program's messages in `language`, as its tables write them: each at least
+    MESSAGE_WORDS words, said as a reader compares them."""
+    messages = set()
+    for path, name in MESSAGE_TABLES:
+        with open(os.path.join(top, path), encoding="utf-8") as source_file:
+            source = source_file.read()
+        if name is not None:
+            at = source.find(name)
+            source = source[at:] if at >= 0 else ""
+        rows = table_rows(source)
+        # Of a whole table, the sentences: its names (a kind of debt, "Crédit immobilier") are labels.
+        for row in [row for row in rows if row["fr"].strip().endswith(SENTENCE_ENDS)] if name is None else rows[:1]:
+            messages.add(said(row[language]))
+    for source in QML_MESSAGES:
+        messages.update(said(text) for text in (texts.any(source) if texts is not None else {source}))
+    return {message for message in messages if len(message.split()) >= MESSAGE_WORDS}
+
+
+def judge_messages_heard(snapshot, messages, surface, descriptions=None):
+    """What is wrong with how the program's messages drawn on the surface are heard: a drawn
+    text that says a message of the tables (`messages`), a result or a refusal, is read out as
+    an alert, or, a refusal at its field, is that field's description; a plain text is read by
+    nobody until they walk the window to it. `descriptions` are the descriptions the surface's
+    controls tell (read from the tree where not given)."""
+    plain = [node for node in snapshot.nodes if node.role in ("label", "static") and node.box[2] > 0
+             and node.box[3] > 0 and any(message in said(node.name) for message in messages)]
+    if plain and descriptions is None:
+        descriptions = [description_of(node) for node in snapshot.nodes if node.role in Reader.ACTED_ON]
+    faults = []
+    for node in plain:
+        if any(said(node.name) in description for description in descriptions):
+            continue
+        faults.append(f"{surface}: the message \"{node.name}\" is drawn as a plain {node.role} at {node.box}: "
+                      "neither an alert nor its field's description")
+    return faults
+
+
+# ---- a choice opened and chosen through the bus, as a click does
+
+# Qt's name of the expand action: it opens a choice's list.
+EXPAND = "ShowMenu"
+
+
+def action_names(element):
+    """The names of the element's actions; none for an element gone or that offers none."""
+    try:
+        action = element.queryAction()
+        return [action.getName(index) for index in range(action.nActions)]
+    except NotImplementedError:
+        return []
+    except Exception as error:
+        if not vanished(error):
+            raise
+        return []
+
+
+def do_action(element, name):
+    action = element.queryAction()
+    names = [action.getName(index) for index in range(action.nActions)]
+    try:
+        action.doAction(names.index(name))
+    except Exception as error:
+        if not late_answer(error):
+            raise
+
+
+def judge_choice_expands(reader, node):
+    """What is wrong with how a choice offers its list, or None: it offers the expand action, and
+    is heard expandable, expanded only while its list is open."""
+    described = f"{node.role} \"{node.name}\" at {node.box}"
+    names = action_names(node.element)
+    if EXPAND not in names:
+        return f"{described}: offers no expand action (only {', '.join(names) or 'none'})"
+    if not state_of(reader, node.element, reader.pyatspi.STATE_EXPANDABLE):
+        return f"{described}: is not heard expandable"
+    return None
+
+
+def judge_choices_expand(reader, snapshot, surface, faults):
+    """Every choice a user reaches on the surface offers its list to a screen reader
+    (judge_choice_expands)."""
+    for node in snapshot.nodes:
+        if node.role != "combo box" or node.box[2] <= 0 or node.box[3] <= 0 or not inside(node.box, snapshot.window):
+            continue
+        if not reachable(reader, node.element):
+            continue
+        fault = judge_choice_expands(reader, node)
+        if fault:
+            faults.append(f"{surface}, a choice: {fault}")
+
+
+def list_entries(reader):
+    """The shown entries of open lists (list items), top down."""
+    found = [element for frame in reader.frames() for element in reader.shown_elements(frame)
+             if element.getRoleName() == "list item"]
+    return sorted(found, key=lambda element: reader.extents(element)[1])
+
+
+def heard_value(element):
+    """What a choice is heard to show: its description, before a refusal told after it."""
+    try:
+        return said(element.description)
+    except Exception as error:
+        if not vanished(error):
+            raise
+        return ""
+
+
+def shows(value, name):
+    """Whether a choice heard with `value` shows the entry `name` (a refusal told after it)."""
+    return bool(name) and (value == name or value.startswith(name + ", "))
+
+
+def choose_through_the_bus(reader, box, surface, faults, other=True):
+    """Opens the choice `box` by its expand action and presses an entry of its list, as a screen
+    reader's user chooses: the list opens (the box heard expanded), the entry's press closes it
+    and the box then shows that entry. With `other`, an entry other than the one shown is chosen,
+    then the one shown before again; else the one shown. Returns whether it went so."""
+    described = reader.describe(box)
+    before = heard_value(box)
+    shown_before = set(list_entries(reader))
+
+    def opened():
+        do_action(box, EXPAND)
+        wait_until(f"{surface}: {described} is heard expanded after its expand action",
+                   lambda: state_of(reader, box, reader.pyatspi.STATE_EXPANDED), patience=10, pump=reader.pump)
+        # A list of entries; a choice whose list is a dialog of buttons (the category field's)
+        # is chosen from by its buttons' own press, which the walk presses elsewhere.
+        entries = [entry for entry in list_entries(reader) if entry not in shown_before]
+        if not entries:
+            reader.pump(1)
+            entries = [entry for entry in list_entries(reader) if entry not in shown_before]
+        return entries
+
+    def chosen(entry):
+        name = said(entry.name)
+        if "Press" not in action_names(entry):
+            faults.append(f"{surface}: the entry \"{entry.name}\" of {described} offers no press action")
+            press_key(reader, ESCAPE)
+            return False
+        do_action(entry, "Press")
+        try:
+            wait_until(f"{surface}: {described} shows \"{entry.name}\" once it is pressed through the bus",
+                       lambda: not reader.showing(entry) and shows(heard_value(box), name), patience=10,
+                       pump=reader.pump)
+        except WalkFailed as error:
+            faults.append(str(error))
+            return False
+        if state_of(reader, box, reader.pyatspi.STATE_EXPANDED):
+            faults.append(f"{surface}: {described} is heard expanded with its list closed")
+        return True
+
+    try:
+        entries = opened()
+    except WalkFailed as error:
+        faults.append(str(error))
+        return False
+    same = [entry for entry in entries if shows(before, said(entry.name))]
+    others = [entry for entry in entries if entry not in same and said(entry.name)]
+    if not same:
+        # No entry of its list tells what it shows (a dialog's list, a blank choice): left as it is.
+        press_key(reader, ESCAPE)
+        wait_until(f"{surface}: {described} closes its list on Escape",
+                   lambda: not state_of(reader, box, reader.pyatspi.STATE_EXPANDED), patience=10, pump=reader.pump)
+        say(f"{surface}: {described} left as it shows, no entry of its list telling \"{before}\"")
+        return False
+    if not other or not others:
+        return chosen(same[0])
+    if not chosen(others[0]):
+        return False
+    # The entry shown before chosen again: the form holds what it held.
+    try:
+        back = [entry for entry in opened() if shows(before, said(entry.name))]
+    except WalkFailed as error:
+        faults.append(str(error))
+        return False
+    return chosen(back[0]) if back else False
+
+
+def choose_every_choice(reader, surface, faults, other, back_to=None):
+    """Every choice the surface shows in the window, enabled, chosen through the bus
+    (choose_through_the_bus); the keyboard goes back where it was (to `back_to`, where given)."""
+    snapshot = Snapshot(reader)
+    focused = back_to if back_to is not None else snapshot.focused()
+    boxes = [node.element for node in snapshot.nodes if node.role == "combo box" and node.box[2] > 0
+             and node.box[3] > 0 and inside(node.box, snapshot.window) and reachable(reader, node.element)
+             and EXPAND in action_names(node.element)]
+    chosen = sum(1 for box in boxes if choose_through_the_bus(reader, box, surface, faults, other))
+    if focused is not None and reader.showing(focused):
+        try:
+            focused.queryComponent().grabFocus()
+        except Exception as error:
+            if not vanished(error):
+                raise
+    say(f"{surface}: {chosen} of {len(boxes)} choices chosen through the bus")
+
+
 def judge_tree(reader, surface, faults, snapshot=None):
     """Every element of the shown tree that a user acts on and that lies in the window is
     named as the user reads it (judge_name), whatever surface it belongs to (a cell without a
@@ -1085,7 +1330,8 @@ def judge_choices_heard(snapshot, surface, faults):
 
 
 # A table the state shows, read as one: (household, surface, the title it is named by).
-TABLES_SHOWN = [("the full household", "amortization schedule", "Tableau d’amortissement")]
+TABLES_SHOWN = [("the full household", "amortization schedule", "Tableau d’amortissement"),
+                ("the full household", "import preview", "Aperçu avant import")]
 
 
 def judge_tables(snapshot, surface, faults, tables_expected=()):
@@ -1305,6 +1551,7 @@ class Texts:
 
     def __init__(self, language):
         self.table = {}
+        self.language = language
         if language == "fr":
             return
         tree = xml.etree.ElementTree.parse(os.path.join(I18N, f"quillmoor_{language}.ts"))
@@ -1455,6 +1702,8 @@ class Walk:
         for drawn, said in NAMED_APART_SOURCES:
             for label in texts.any(drawn):
                 NAMED_APART[label] = texts.any(said)
+        # The program's messages in the walk's language, from its tables.
+        self.messages = message_tables(texts.language, texts=texts)
         BLANK_CHOICES.clear()
         for blank_household, surface, source in BLANK_CHOICE_SOURCES:
             if blank_household == household:
@@ -1528,6 +1777,8 @@ class Walk:
             return None
         self.dump()
         self.judge_here(f"{surface}, as it opens", first)
+        # Each choice of a new editor takes another entry through the bus, then its own again.
+        choose_every_choice(reader, surface, self.faults, other=True, back_to=first)
         self.walk_round(surface, first=first)
         self.check_tree(surface)
         return first
@@ -1562,6 +1813,10 @@ class Walk:
         self.dump()
         self.check_tree(surface, snapshot)
         self.check_refusals_heard(surface, snapshot)
+        # Every choice of every state opens and takes an entry through the bus; the entry it
+        # shows, so that the state the program goes on from is the one it held. Then the walk
+        # by Tab from where the state put the keyboard, which it leaves there, ringed.
+        choose_every_choice(self.reader, surface, self.faults, other=False, back_to=first)
         self.walk_round(surface, first=first, snapshot=snapshot)
 
     def settled_focus(self, what, condition):
@@ -1599,6 +1854,9 @@ class Walk:
         snapshot = snapshot or Snapshot(self.reader)
         judge_tree(self.reader, surface, self.faults, snapshot)
         judge_choices_heard(snapshot, surface, self.faults)
+        judge_choices_expand(self.reader, snapshot, surface, self.faults)
+        for fault in judge_messages_heard(snapshot, self.messages, surface):
+            self.faults.append(fault)
         if surface in QUESTION_SURFACES and not snapshot.questions():
             self.faults.append(f"{surface}: no question card is read")
         self.check_enabled(surface, snapshot)
@@ -1664,7 +1922,8 @@ class Walk:
             if household != self.household or where != surface:
                 continue
             names = self.tr(source)
-            if not any(node.role in ("label", "static") and node.name in names for node in snapshot.nodes):
+            # Read as text, or read out as it shows.
+            if not any(node.role in ("label", "static", "alert") and node.name in names for node in snapshot.nodes):
                 self.faults.append(f"{surface}: the text \"{source}\" is not read as text ({why})")
 
     def check_values(self, surface, snapshot):
@@ -2423,12 +2682,185 @@ def walk(program_path, language, dump, states=None, unlock=None):
     return faults
 
 
+# ---- the judges' own scenes: each judge is trusted once it fails
+
+class SceneElement:
+    """An element of a scene built for a judge, answering what the judges ask of the bus."""
+
+    class States:
+        def __init__(self, states):
+            self.states = set(states)
+
+        def contains(self, state):
+            return state in self.states
+
+    class Actions:
+        def __init__(self, names):
+            self.names = list(names)
+            self.nActions = len(self.names)
+
+        def getName(self, index):
+            return self.names[index]
+
+    def __init__(self, role, name="", description="", states=("showing", "enabled", "sensitive", "focusable"),
+                 actions=()):
+        self.role, self.name, self.description = role, name, description
+        self.states, self.actions = states, actions
+
+    def getRoleName(self):
+        return self.role
+
+    def getState(self):
+        return SceneElement.States(self.states)
+
+    def queryAction(self):
+        return SceneElement.Actions(self.actions)
+
+    def get_interfaces(self):
+        return ["Action"] if self.actions else []
+
+
+class ScenePyatspi:
+    STATE_SHOWING, STATE_ENABLED, STATE_SENSITIVE, STATE_FOCUSABLE = "showing", "enabled", "sensitive", "focusable"
+    STATE_EXPANDABLE, STATE_EXPANDED, STATE_MODAL, STATE_SELECTED = "expandable", "expanded", "modal", "selected"
+    STATE_CHECKED, STATE_FOCUSED = "checked", "focused"
+
+
+def scene_reader():
+    reader = Reader.__new__(Reader)
+    reader.pyatspi = ScenePyatspi
+    return reader
+
+
+def scene(*parts, window=(0, 0, 1280, 720)):
+    """A shown tree: each part (depth, element, box) under the last part of one depth less."""
+    snapshot = Snapshot.__new__(Snapshot)
+    snapshot.nodes, snapshot.index, snapshot.drawn, snapshot.window = [], {}, {}, window
+    parents = {}
+    for depth, element, box in parts:
+        parent = parents.get(depth - 1)
+        node = Snapshot.Node(element, element.role, element.name, box, parent)
+        node.focused = "focused" in element.states
+        number = len(snapshot.nodes)
+        snapshot.nodes.append(node)
+        snapshot.index[element] = number
+        if parent is not None:
+            snapshot.nodes[parent].children.append(number)
+        parents[depth] = number
+    return snapshot
+
+
+def judge_scenes():
+    """Each judge of what is heard answers its scenes: on one built to fail it finds a fault, on
+    its mended twin none. Returns the scenes it answered otherwise."""
+    reader = scene_reader()
+    messages = message_tables("fr")
+    result = "Sauvegarde créée avec succès."
+    frame = lambda: (0, SceneElement("frame", "Quillmoor"), (0, 0, 1280, 720))  # noqa: E731
+
+    def message_scene(role, description=""):
+        return scene(frame(), (1, SceneElement(role, result), (10, 10, 300, 20)),
+                     (1, SceneElement("push button", "Créer une sauvegarde", description), (10, 40, 200, 30)))
+
+    def choice_scene(actions, states, name="Type de compte", value="Courant"):
+        return scene(frame(), (1, SceneElement("label", "Type de compte"), (10, 10, 200, 20)),
+                     (1, SceneElement("combo box", name, value, states=states, actions=actions), (10, 32, 200, 30)))
+
+    reachable_states = ("showing", "enabled", "sensitive", "focusable")
+    refusal = "Le nom est obligatoire."
+
+    def refusal_scene(description):
+        return scene(frame(), (1, SceneElement("label", "Nom"), (10, 10, 200, 20)),
+                     (1, SceneElement("text", "Nom", description), (10, 32, 200, 30)),
+                     (1, SceneElement("label", refusal), (10, 64, 200, 20)))
+
+    def dialog_scene(heard_text, behind_modal):
+        states = reachable_states + (("modal",) if behind_modal else ())
+        return scene(frame(), (1, SceneElement("push button", "Enregistrer"), (10, 600, 120, 30)),
+                     (1, SceneElement("dialog", "Tableau d’amortissement", states=states), (200, 100, 800, 500)),
+                     (2, SceneElement("label", "Tableau d’amortissement"), (210, 110, 300, 20)),
+                     (2, SceneElement("label", heard_text), (210, 140, 300, 20)),
+                     (2, SceneElement("push button", "Fermer"), (900, 550, 80, 30)))
+
+    def card_faults(snapshot, drawn):
+        faults = Faults.__new__(Faults)
+        list.__init__(faults)
+        judge_card(snapshot, drawn, "scene", faults)
+        judge_modal(reader, snapshot, "scene", faults)
+        return list(faults)
+
+    def listed(judge):
+        faults = []
+        judge(faults)
+        return faults
+
+    drawn = ["Tableau d’amortissement", "Capital restant 1 200,00 €"]
+    scenes = [
+        # messages
+        ("a result drawn as a plain text", True,
+         lambda: judge_messages_heard(message_scene("label"), messages, "scene")),
+        ("a result read out as an alert", False,
+         lambda: judge_messages_heard(message_scene("alert"), messages, "scene")),
+        ("a refusal its control tells", False,
+         lambda: judge_messages_heard(message_scene("label", result), messages, "scene")),
+        ("an export's result drawn as a plain text", True,
+         lambda: judge_messages_heard(scene(frame(), (1, SceneElement("label", "12 transactions exportées dans "
+                                                                                "/tmp/a.csv."), (10, 10, 300, 20))),
+                                      messages, "scene")),
+        ("a slot's message heard by nobody", True, lambda: judge_slots_heard(message_scene("label"), [result])),
+        ("a slot's message read out", False, lambda: judge_slots_heard(message_scene("alert"), [result])),
+        # choices
+        ("a choice whose only action is the focus", True,
+         lambda: listed(lambda faults: judge_choices_expand(reader, choice_scene(["SetFocus"], reachable_states),
+                                                            "scene", faults))),
+        ("a choice offering its list but not heard expandable", True,
+         lambda: listed(lambda faults: judge_choices_expand(reader, choice_scene(["ShowMenu", "SetFocus"],
+                                                                                 reachable_states), "scene", faults))),
+        ("a choice that expands", False,
+         lambda: listed(lambda faults: judge_choices_expand(reader, choice_scene(["ShowMenu", "SetFocus"],
+                                                                                 reachable_states + ("expandable",)),
+                                                            "scene", faults))),
+        ("a choice named by the value it shows", True,
+         lambda: listed(lambda faults: judge_choices_heard(choice_scene([], reachable_states, name="Courant"),
+                                                           "scene", faults))),
+        ("a choice heard without its value", True,
+         lambda: listed(lambda faults: judge_choices_heard(choice_scene([], reachable_states, value=""), "scene",
+                                                           faults))),
+        ("a choice named by its caption and heard with its value", False,
+         lambda: listed(lambda faults: judge_choices_heard(choice_scene([], reachable_states), "scene", faults))),
+        # refusals
+        ("a refusal its field does not tell", True, lambda: judge_refusals_heard(refusal_scene(""), [refusal])),
+        ("a refusal its field tells", False, lambda: judge_refusals_heard(refusal_scene(refusal), [refusal])),
+        # dialogs
+        ("a text drawn on a dialog and not heard inside it", True,
+         lambda: card_faults(dialog_scene("Capital restant", False), drawn)),
+        ("a control behind a modal dialog left in the tree", True,
+         lambda: card_faults(dialog_scene("Capital restant 1 200,00 €", True), drawn)),
+        ("a dialog heard whole, over a page it leaves usable", False,
+         lambda: card_faults(dialog_scene("Capital restant 1 200,00 €", False), drawn)),
+    ]
+    wrong = []
+    for name, must_fail, judged in scenes:
+        faults = judged()
+        if bool(faults) != must_fail:
+            wrong.append(f"{name}: " + (f"no fault found" if must_fail else f"faults found: {faults}"))
+    say(f"judges: {len(scenes)} scenes, {len(scenes) - len(wrong)} answered as built")
+    return wrong
+
+
 def ended_by_signal(number, frame):
     # Asked to end (a test's patience run out): the X server, the buses and the programs go too.
     raise WalkFailed(f"ended by signal {number}")
 
 
 def main():
+    if sys.argv[1:] == ["judges"]:
+        # The judges alone, on their scenes: no program, no bus.
+        wrong = judge_scenes()
+        if wrong:
+            fail(f"{len(wrong)} scenes answered otherwise than built:\n" + "\n".join(wrong))
+        print("judges: every scene answered as built", flush=True)
+        return
     if len(sys.argv) < 3 or sys.argv[2] not in LOCALES:
         fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump] [states=<script file>] "
              "[unlock=<protected data file>]")

@@ -17,7 +17,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -100,6 +102,25 @@ std::string choosers_held() {
            step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
            step({"hold", "backup chooser"}) + step({"key", "Escape"}) + step({"wait", "backup_dialog_open", "false"});
 }
+// The results of three actions, each a line of no field that a screen reader must hear as it
+// shows: the transactions exported, a backup made, the month's budget copied to the next.
+std::string results_held() {
+    return step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"}) +
+           step({"click", "export_button"}) + step({"wait", "export_dialog_open", "true"}) +
+           step({"wait", "export_busy", "false"}) + step({"key", "Return"}) +
+           step({"wait", "export_dialog_open", "false"}) + step({"wait_not", "export_message", ""}) +
+           step({"hold", "transactions exported"}) + step({"click", "nav_settings"}) +
+           step({"click", "settings_tab_4"}) + step({"click", "backups_section/create_backup_button"}) +
+           step({"wait", "backup_dialog_open", "true"}) + step({"wait", "backup_busy", "false"}) +
+           // A name of its own: the every-state walk made one under the name proposed.
+           step({"type", "backup_chooser/file_name_field", "lue"}) + step({"key", "Return"}) +
+           step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_busy", "false"}) +
+           step({"wait_not", "backup_success_text", ""}) + step({"hold", "backup created"}) +
+           step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) + step({"click", "copy_button"}) +
+           step({"wait_not", "budget_month_title", ""}) + step({"wait", "budget_month_copying", "false"}) +
+           step({"hold", "budget copied"});
+}
+
 // A statement checked on the reconciliation panel whose date lies in the future: its result
 // lines and the refusal under its date, each to be heard where it stands; then the backup
 // chooser given a name already taken, whose refusal its name field must tell.
@@ -114,7 +135,7 @@ std::string messages_held() {
            step({"wait_item", "reconciliation_panel/date_refusal"}) + step({"hold", "reconciliation refused"}) +
            step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
 }
-constexpr int kOwnStates = 5;
+constexpr int kOwnStates = 8;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
@@ -126,7 +147,7 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                                  [](const std::string& what) {
                                                      return step({"hold", what});
                                                  }) +
-                               narrowed_to_a_category() + choosers_held() + messages_held();
+                               narrowed_to_a_category() + choosers_held() + messages_held() + results_held();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");
@@ -136,6 +157,21 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
     // Every state was held and read.
     EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::kStates + kOwnStates)), std::string::npos)
         << read_bytes(log);
+}
+
+// Each judge of the walk (the messages heard, the choices offered and heard, the refusals
+// told at their fields, the dialogs heard whole) finds the fault of a scene built to fail it,
+// and none in its mended twin: a judge that never fails is trusted by nobody.
+TEST(ScreenReaderWalkJudges, EachJudgeFailsOnTheSceneBuiltToFailIt) {
+    const std::string command = std::string("/usr/bin/python3 '") + QUILLMOOR_SCREEN_READER_WALK + "' judges 2>&1";
+    FILE* const pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> chunk{};
+    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe)) output.append(chunk.data(), read);
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("judges: every scene answered as built"), std::string::npos) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderWalkTest, ::testing::Values("fr", "de", "en", "es", "pt"),

@@ -686,6 +686,7 @@ private:
             return acted();
         }
         if (verb == QLatin1String("act")) return act(field.value(1), field.value(2));
+        if (verb == QLatin1String("act_entry")) return act_entry(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("boxes")) {
             QQuickItem* const form = find_item(view, field.value(2));
             if (form == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
@@ -1479,7 +1480,7 @@ private:
 
     // The accessible Press action of the item at `path`, as a screen reader raises it: on the
     // element that stands for it (the key target laid over one of the program's buttons).
-    // Runs the accessible action `name` (Toggle, else Press) of the item: of the key target laid
+    // Runs the accessible action `name` (Toggle, ShowMenu, else Press) of the item: of the key target laid
     // over it, for one of the program's drawn buttons (the button a row's loader made).
     Outcome act(const QString& path, const QString& name) {
         QQuickItem* const item = usable(path);
@@ -1500,12 +1501,41 @@ private:
         if (!QAccessible::isActive()) QAccessible::setActive(true);
         QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(element);
         QAccessibleActionInterface* const actions = heard != nullptr ? heard->actionInterface() : nullptr;
-        const QString action = name == QLatin1String("Toggle") ? QAccessibleActionInterface::toggleAction()
-                                                               : QAccessibleActionInterface::pressAction();
+        const QString action = name == QLatin1String("Toggle")     ? QAccessibleActionInterface::toggleAction()
+                               : name == QLatin1String("ShowMenu") ? QAccessibleActionInterface::showMenuAction()
+                                                                   : QAccessibleActionInterface::pressAction();
         if (actions == nullptr || !actions->actionNames().contains(action)) {
             return failed(QStringLiteral("no %1 action on %2").arg(action, path));
         }
         actions->doAction(action);
+        // An accessible action is judged as a click: the keyboard it leaves shows no ring until a key.
+        key_input_ = false;
+        return acted();
+    }
+
+    // The accessible Press action of the entry `index` of the open list of the choice at
+    // `path`, as a screen reader chooses it; waits while the list shows no such entry.
+    Outcome act_entry(const QString& path, int index) {
+        QQuickItem* const choice = usable(path);
+        if (choice == nullptr) return Outcome::waiting;
+        const auto* const popup = choice->property("popup").value<QObject*>();
+        auto* const list = popup != nullptr ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (list == nullptr || !popup->property("opened").toBool()) return waiting(path + QStringLiteral(" is closed"));
+        QQuickItem* entry = nullptr;
+        testing::for_each_shown_item(list, [&](QQuickItem& item) {
+            if (entry == nullptr && item.property("combo").value<QObject*>() == choice &&
+                item.property("index").toInt() == index) {
+                entry = &item;
+            }
+        });
+        if (entry == nullptr) return waiting(QStringLiteral("no entry %1 in the list of %2").arg(index).arg(path));
+        QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(entry);
+        QAccessibleActionInterface* const actions = heard != nullptr ? heard->actionInterface() : nullptr;
+        if (actions == nullptr || !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+            return failed(QStringLiteral("no Press action on the entry %1 of %2").arg(index).arg(path));
+        }
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        key_input_ = false;
         return acted();
     }
 

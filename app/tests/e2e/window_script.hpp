@@ -17,9 +17,12 @@
 //                                answered the first (the main window's <property>, or an
 //                                item's written <path>:<property>, changed), as under the hand of a user whose program
 //                                answers quickly; the step fails when it never changes
-//   act <path> <Toggle|Press>    runs the item's accessible action (of the key target laid over
-//                                it, for one of the program's buttons), as a screen reader or a
-//                                switch tool does: no click, no key
+//   act <path> <Toggle|Press|ShowMenu>   runs the item's accessible action (of the key target
+//                                laid over it, for one of the program's buttons), as a screen
+//                                reader or a switch tool does: no click, no key (ShowMenu: a
+//                                choice's expand action)
+//   act_entry <path> <n>         the accessible Press of the entry n (from 0) of the open list of
+//                                the choice at <path>, once its list shows it
 //   boxes <label> <path>         "box|<label>|<objectName>|<checked>|<text>" for each shown check box
 //                                or radio button inside the item at <path>
 //   type <path> <text>           click the field, select all, type the text
