@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -907,11 +908,19 @@ TEST_P(ListAcrossAVisitTest, APageShownAgainKeepsItsListWhereItWas) {
     }
 }
 
-// Each list once, in English at 1280 × 720, where every walk's list is longer than its view.
+// The lists that lie in an editor, not on the page: a surface opens at its top each time it is
+// shown, its page's return or not.
+const std::set<std::string>& lists_of_an_editor() {
+    static const std::set<std::string> lists = {"asset_valuations"};
+    return lists;
+}
+
+// Each list of a page once, in English at 1280 × 720, where every walk's list is longer than its
+// view.
 std::vector<WalkedList> visited_lists() {
     std::vector<WalkedList> all;
     for (const auto& [list, make] : walks()) {
-        if (list.ends_with("_relaid")) continue;
+        if (list.ends_with("_relaid") || lists_of_an_editor().contains(list)) continue;
         all.push_back({list, {"en", 1280, 720, "1", "1280x720"}});
     }
     return all;
