@@ -209,10 +209,14 @@ TEST_F(TransactionListTest, MoreRowsAreAppendedFromTheLastPageShown) {
     EXPECT_FALSE(window().get_transactions_total_count());
     window().load_more_transactions();
     EXPECT_TRUE(runner().jobs().empty());
-    // A reload of the page shown anew starts again from the first page.
+    // The page shown again after another keeps the rows it had loaded; a filter chosen starts
+    // again from the first page.
     window().set_current_page(MainWindow::Page::dashboard);
     window().set_current_page(MainWindow::Page::transactions);
     window().reload_transactions();
+    runner().run_until_idle();
+    EXPECT_EQ(rows(), 205);
+    window().set_transactions_filter(0);
     runner().run_until_idle();
     EXPECT_EQ(rows(), 200);
 }
@@ -243,9 +247,10 @@ TEST_F(TransactionListTest, AWriteReloadsTheRowsShownInTheirPlaces) {
         SCOPED_TRACE(c.name);
         run_sql("DELETE FROM transaction_entries");
         run_sql("DELETE FROM transactions");
+        // The list emptied with its rows: the next load starts from the first page.
+        window().reload_transactions();
+        runner().run_until_idle();
         add_expenses(c.stored);
-        window().set_current_page(MainWindow::Page::dashboard);
-        window().set_current_page(MainWindow::Page::transactions);
         window().reload_transactions();
         runner().run_until_idle();
         for (int page = 1; page < c.pages; ++page) {
@@ -257,11 +262,14 @@ TEST_F(TransactionListTest, AWriteReloadsTheRowsShownInTheirPlaces) {
         ASSERT_NE(shown, nullptr);
         std::vector<int> changed;
         std::vector<int> removed;
-        QObject::connect(shown, &QAbstractItemModel::dataChanged,
+        // Heard for this case only: the model stays for the next one.
+        QObject heard;
+        QObject::connect(shown, &QAbstractItemModel::dataChanged, &heard,
                          [&](const QModelIndex& first, const QModelIndex&) { changed.push_back(first.row()); });
-        QObject::connect(shown, &QAbstractItemModel::rowsRemoved,
+        QObject::connect(shown, &QAbstractItemModel::rowsRemoved, &heard,
                          [&](const QModelIndex&, int first, int) { removed.push_back(first); });
-        QObject::connect(shown, &QAbstractItemModel::modelReset, [] { ADD_FAILURE() << "the model was reset"; });
+        QObject::connect(shown, &QAbstractItemModel::modelReset, &heard,
+                         [] { ADD_FAILURE() << "the model was reset"; });
 
         if (c.saved != nullptr) {
             run_sql(std::string{"UPDATE transactions SET label = '"} + c.saved + " (saved)' WHERE label = '" + c.saved +

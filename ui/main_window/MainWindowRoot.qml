@@ -12,6 +12,8 @@ Window {
 
     // The keyboard focus is scrolled into view wherever it goes.
     FocusInView {}
+    // A page shown again stands where the user left it: its views and lists keep their place.
+    KeptPlaces { area: page_area }
 
     // Until the start-up code gives the preferred size.
     width: 1280

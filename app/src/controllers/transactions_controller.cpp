@@ -64,10 +64,6 @@ void TransactionsController::register_callbacks() const {
     QObject::connect(window, &MainWindow::cancellation_dialog_open_changed, window, [window] {
         if (window->get_cancellation_dialog_open()) common::clear_held_line(*window, transactions_status);
     });
-    // A page shown anew makes its list anew at its top: the load that shows it starts from the
-    // first page.
-    QObject::connect(window, &MainWindow::current_page_changed, window,
-                     [self] { self.part<TransactionList>().page_shown_anew(); });
     window->on_reload_transactions([self] { self.part<TransactionList>().reload_after_change(); });
     window->on_refresh_transactions([self] { self.part<TransactionList>().reload_after_change(); });
     window->on_load_more_transactions([self] { self.part<TransactionList>().load_page(true); });

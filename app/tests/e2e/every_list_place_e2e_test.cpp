@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -865,6 +866,68 @@ INSTANTIATE_TEST_SUITE_P(Lists, EveryListPlaceTest, ::testing::ValuesIn(walked_l
                          [](const ::testing::TestParamInfo<WalkedList>& info) {
                              return info.param.list + "_" + info.param.screen.language + "_" + info.param.screen.name;
                          });
+
+class ListAcrossAVisitTest : public EveryListPlaceTest {};
+
+// Every table's walk: the list filled, wheeled down to the row the mouse acts on, the Dashboard
+// visited and the page shown again from its side-bar entry: the row stands where it stood, the
+// view that scrolls the rows and the page's view at the same place, as the user left them.
+TEST_P(ListAcrossAVisitTest, APageShownAgainKeepsItsListWhereItWas) {
+    const WalkedList& walked = GetParam();
+    const ListWalk walk = walks().at(walked.list)();
+    const Screen& screen = walked.screen;
+    const int m = walk.mouse_row;
+    const std::string wheeled = !walk.wheeled_over.empty() ? walk.wheeled_over
+                                : walk.view.empty()        ? walk.row(m - 1)
+                                                           : walk.view;
+    // A few rows at a time: a view makes only the rows near the part it shows.
+    std::string down;
+    for (int at = 4; at < m; at += 4) down += step({"wheel_to", "down the list", wheeled, walk.row(at)});
+    down += step({"wheel_to", "down the list", wheeled, walk.row(m)});
+    const std::string places = step({"geometry", walk.row(m)}) +
+                               (walk.view.empty() ? std::string{} : step({"report_item", walk.view, "contentY"})) +
+                               (walk.page.empty() ? std::string{} : step({"report_item", walk.page, "contentY"}));
+    // Back by the page's own entry (the first press of the walk's way to the list), nothing else.
+    const std::string entry = walk.shown.substr(0, walk.shown.find('\n') + 1);
+    const std::string script =
+        first_user_steps() + first_account_steps() + walk.fill + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        step({"click", "nav_dashboard"}) + step({"wait", "current_page", "dashboard"}) + walk.shown + down + places +
+        step({"click", "nav_dashboard"}) + step({"wait", "current_page", "dashboard"}) +
+        step({"wait", "dashboard_busy", "false"}) + entry + step({"in_view", "back", walk.row(m)}) + places;
+    const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
+
+    EXPECT_EQ(faults_of(lines, {"unseen"}), "");
+    const std::vector<std::string> stood = geometries(lines, walk.row(m));
+    ASSERT_EQ(stood.size(), 2U);
+    EXPECT_EQ(stood[1], stood[0]) << "the row moved across the visit";
+    for (const std::string& view : {walk.view, walk.page}) {
+        if (view.empty()) continue;
+        EXPECT_EQ(reported(lines, view + ".contentY", 1), reported(lines, view + ".contentY", 0))
+            << view << " moved across the visit";
+    }
+}
+
+// The lists that lie in an editor, not on the page: a surface opens at its top each time it is
+// shown, its page's return or not.
+const std::set<std::string>& lists_of_an_editor() {
+    static const std::set<std::string> lists = {"asset_valuations"};
+    return lists;
+}
+
+// Each list of a page once, in English at 1280 × 720, where every walk's list is longer than its
+// view.
+std::vector<WalkedList> visited_lists() {
+    std::vector<WalkedList> all;
+    for (const auto& [list, make] : walks()) {
+        if (list.ends_with("_relaid") || lists_of_an_editor().contains(list)) continue;
+        all.push_back({list, {"en", 1280, 720, "1", "1280x720"}});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListAcrossAVisitTest, ::testing::ValuesIn(visited_lists()),
+                         [](const ::testing::TestParamInfo<WalkedList>& info) { return info.param.list; });
 
 // The import history: as few imports as make its rows alone taller than the section's view at
 // 1280 × 720 (twenty rows of 36 px), so that the form above is out of view from its oldest row;

@@ -348,6 +348,89 @@ TEST_P(TabAfterTheWheelTest, TabGoesDownTheRowsFromTheRowThatHoldsTheKeyboard) {
     EXPECT_LT(std::stod(wheeled_at), std::stod(saved_at)) << "the list turned back up";
 }
 
+// A row's editor left open for another page: where the row lies, how the editor ends once its
+// page is back, whether a theme is chosen on the page visited, and the screen.
+struct EditorAcrossAVisit {
+    const char* name;
+    bool loaded_more;
+    int row;
+    bool saved;
+    bool theme;
+    walk::Screen screen;
+};
+void PrintTo(const EditorAcrossAVisit& visit, std::ostream* out) { *out << visit.name; }
+
+class EditorAcrossAVisitTest : public TransactionsListPlaceTest,
+                               public ::testing::WithParamInterface<EditorAcrossAVisit> {};
+
+// The list wheeled down to a row below its first screenful (after "Charger plus" too), the row's
+// editor opened by a click and a letter typed, Settings visited (a theme chosen there, or
+// nothing), the Transactions page shown again from the side bar: the editor comes back with the
+// typing, the list with its rows and its place, the edited row in view; Escape or the save then
+// gives the keyboard to the row's "✎", in view.
+TEST_P(EditorAcrossAVisitTest, ThePageComesBackWithItsListWhereItWas) {
+    const EditorAcrossAVisit& c = GetParam();
+    const int n = c.row;
+    const std::string typed = purchase(n) + " b";
+    // Turned a few rows at a time, the list making the rows near its view.
+    std::string wheeled;
+    for (int at = c.loaded_more ? 203 : 3; at < n; at += 3) {
+        wheeled += step({"wheel_to", "down the list", "table_loader/rows", kRow + purchase(at)});
+    }
+    wheeled += step({"wheel_to", "down the list", "table_loader/rows", kRow + purchase(n)});
+    const std::string theme =
+        c.theme ? step({"click", "settings_tab_5"}) + step({"wait_item", "appearance_section/theme_tile_4"}) +
+                      step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"})
+                : std::string{};
+    const std::string ended =
+        c.saved ? step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+                      step({"wait", "transactions_busy", "false"}) + step({"wait_item", kRow + typed}) +
+                      step({"keyboard_on", "ended", kRow + typed + "/edit_action"}) +
+                      step({"in_view", "ended", kRow + typed + "/edit_action"})
+                : step({"key", "Escape"}) + step({"wait", "editor_mode", "0"}) +
+                      step({"keyboard_on", "ended", edit_of(n)}) + step({"in_view", "ended", edit_of(n)});
+    const std::string script =
+        list_of_purchases() + step({"language", c.screen.language}) +
+        step({"resize", std::to_string(c.screen.width), std::to_string(c.screen.height)}) +
+        (c.loaded_more ? loaded_more() : std::string{}) + wheeled + step({"click", edit_of(n)}) +
+        step({"wait", "editor_mode", "1"}) + step({"wait_item", "editor_panel/delete_button"}) +
+        step({"type", "editor_panel/label_field", typed}) + step({"geometry", kRow + purchase(n)}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) + step({"click", "nav_settings"}) +
+        step({"wait_item", "settings_tab_0"}) + theme + step({"click", "nav_transactions"}) +
+        step({"wait", "transactions_busy", "false"}) + step({"wait_item", "editor_panel/label_field", "text", typed}) +
+        step({"in_view", "back", kRow + purchase(n)}) + step({"geometry", kRow + purchase(n)}) +
+        step({"report_item", "table_loader/rows", "contentY"}) + step({"rows"}) +
+        step({"shot", shot(std::string("editor-across-a-visit-") + c.name)}) + ended;
+    const auto lines =
+        run_script(script, {"USERPROFILE=" + exports_.string(), std::string("QT_SCALE_FACTOR=") + c.screen.scale});
+
+    EXPECT_EQ(faults(lines), std::vector<std::string>{});
+    const std::string before = reported(lines, "table_loader/rows.contentY", 0);
+    EXPECT_NE(before, "0") << "the row lies below the first screenful";
+    EXPECT_EQ(reported(lines, "table_loader/rows.contentY", 1), before) << "the list is back at another place";
+    EXPECT_EQ(rows_counted(lines, 1), rows_counted(lines, 0)) << "the list lost the rows it had loaded";
+    const QRect read = geometry_of(lines, kRow + purchase(n));
+    int places = 0;
+    for (const auto& line : lines) {
+        if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == kRow + purchase(n)) {
+            ++places;
+            EXPECT_EQ(line.fields[3], std::to_string(read.y())) << "the row is back at another height";
+        }
+    }
+    EXPECT_EQ(places, 2);
+    EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("ended"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visits, EditorAcrossAVisitTest,
+    ::testing::Values(
+        EditorAcrossAVisit{"escape", false, 85, false, false, {"en", 1920, 1080, "1", "1920x1080"}},
+        EditorAcrossAVisit{"saved_after_a_theme", false, 85, true, true, {"en", 1920, 1080, "1", "1920x1080"}},
+        EditorAcrossAVisit{"after_the_next_page", true, 215, false, true, {"en", 1920, 1080, "1", "1920x1080"}},
+        EditorAcrossAVisit{"es_1280x720", false, 40, true, true, {"es", 1280, 720, "1", "1280x720"}},
+        EditorAcrossAVisit{"de_scale_1_5", false, 40, false, true, {"de", 853, 480, "1.5", "1280x720_scale_1_5"}}),
+    [](const ::testing::TestParamInfo<EditorAcrossAVisit>& info) { return std::string{info.param.name}; });
+
 // English at 1440 × 810, and the five languages at 1280 × 720 and at display scale 1.5 there
 // (853 × 480 of the window's own units).
 std::vector<walk::Screen> wheel_screens() {

@@ -205,8 +205,6 @@ void TransactionList::reload_after_change() const {
     load(in_place ? Reach::rows_shown : Reach::first_page);
 }
 
-void TransactionList::page_shown_anew() const { page_->loaded_under.reset(); }
-
 void TransactionList::load_page(bool append) const { load(append ? Reach::next_page : Reach::first_page); }
 
 void TransactionList::load(Reach reach) const {

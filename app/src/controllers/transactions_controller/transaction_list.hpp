@@ -63,14 +63,12 @@ public:
     // is shown; a next page continues from the last page shown.
     void load_page(bool append) const;
     // Loads the list again after stored data changed. While the page shows rows loaded
-    // under the filters it still holds, on the same showing of the page, it loads the rows
-    // down to the last one shown (all of them when the list showed its end) and gives
-    // each row to the item that showed its record: the list keeps its loaded rows, its
-    // scroll position and the keyboard on the row acted on. Otherwise it loads the first
-    // page. The category suggester is rebuilt at the next opening of the editor.
+    // under the filters it still holds, also once the page is shown again after a visit to
+    // another page, it loads the rows down to the last one shown (all of them when the list
+    // showed its end) and gives each row to the item that showed its record: the list keeps
+    // its loaded rows, its scroll position and the keyboard on the row acted on. Otherwise it
+    // loads the first page. The category suggester is rebuilt at the next opening of the editor.
     void reload_after_change() const;
-    // The page was shown anew, its list at its top: the next reload starts from the first page.
-    void page_shown_anew() const;
     // The category filter entry chosen on the page; the subcategory entry resets.
     void set_filter(int entry) const;
     // The account filter entry chosen on the page (0 all accounts).

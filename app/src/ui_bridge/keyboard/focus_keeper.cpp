@@ -561,6 +561,26 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The side bar's entry of the page on view (the one drawn selected), as the control that takes
+// the keyboard for it; null where no entry is drawn selected.
+QQuickItem* entry_of_page_on_view(const QQuickWindow* window) {
+    QQuickItem* const side_bar = first_under(
+        window->contentItem(), [](const QQuickItem* item) { return item->objectName() == QLatin1String("sidebar"); });
+    if (side_bar == nullptr) return nullptr;
+    const QQuickItem* const entry = first_under(side_bar, [](const QQuickItem* item) {
+        return item->property("page").isValid() && item->property("selected").toBool();
+    });
+    if (entry == nullptr) return nullptr;
+    for (QQuickItem* const child : entry->childItems()) {
+        if (child->property("key_activator").toBool()) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QQuickItem* start_of_page(const QQuickWindow* window) {
     QQuickItem* const page = shown_page(window);
     if (page == nullptr) return nullptr;
@@ -572,6 +592,9 @@ QQuickItem* start_of_page(const QQuickWindow* window) {
         QQuickItem* const named = control_of(holder->property("key_fallback").value<QQuickItem*>());
         if (may_take_keyboard(named, window)) return named;
     }
+    // A page shown without a press opens at its top: its side-bar entry takes the keyboard, not
+    // its first control, which may lie below the window's foot and scroll the page to it.
+    if (QQuickItem* const entry = entry_of_page_on_view(window); may_take_keyboard(entry, window)) return entry;
     QQuickItem* const first = next_control(page, true);
     return first != nullptr && page->isAncestorOf(first) && may_take_keyboard(first, window) ? first : nullptr;
 }

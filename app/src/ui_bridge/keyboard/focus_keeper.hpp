@@ -78,8 +78,9 @@ QQuickItem* stand_in_of(QQuickItem* row);
 QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
 
 // Where the keyboard starts on the page on view when nothing else names a control (the window
-// shown again after a restore, the page under a surface whose opener went): the control the
-// page names as its `key_fallback`, else its first control; null where no page is shown.
+// shown at start, or again after a restore, the page under a surface whose opener went): the
+// control the page names as its `key_fallback`, else the side bar's entry of the page, so that
+// the page shows its top (else its first control); null where no page is shown.
 QQuickItem* start_of_page(const QQuickWindow* window);
 
 // Keeps a window's keyboard on a control the user can see. When the control holding it goes

@@ -10,6 +10,7 @@
 #include <QtGui/qevent.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quillmoor::app {
@@ -268,9 +269,35 @@ void FormKeys::set_shows(const QVariant& shows) {
     if (shows_ == shows) return;
     shows_ = shows;
     emit shows_changed();
-    if (!isComponentComplete() || !isVisible() || !window_ || reaches(window_->activeFocusItem())) return;
+    // Shown for something else while it stays open, the surface comes from the press on its page
+    // that asked for it (a "New" pressed over another item's editor, whatever question came
+    // between), not from what opened the item it showed before.
+    const QPointer<QQuickItem> pressed = std::exchange(page_press_, nullptr);
+    const keyboard::RowPlace pressed_place = std::exchange(page_press_place_, {});
+    const auto came_from_press = [&] {
+        if (!pressed || !isVisible()) return;
+        came_from_ = pressed;
+        came_from_row_ = pressed_place;
+        came_from_surface_ = nullptr;
+        opener_known_ = true;
+    };
+    if (!isComponentComplete() || !isVisible() || !window_ || reaches(window_->activeFocusItem())) {
+        came_from_press();
+        return;
+    }
     opened();
+    came_from_press();
     take_the_focus();
+}
+
+void FormKeys::note_page_press(QQuickItem* control) {
+    if (!surface_ || !isVisible() || control == nullptr) return;
+    if (holds(control)) {
+        page_press_ = nullptr;
+    } else if (page_item_ && page_item_->isAncestorOf(control) && !in_a_surface(control)) {
+        page_press_ = control;
+        page_press_place_ = place_in_row(control);
+    }
 }
 
 void FormKeys::set_opener(QQuickItem* opener) {
@@ -291,6 +318,7 @@ int FormKeys::way_out() const {
 void FormKeys::opened() {
     opener_known_ = false;
     came_back_ = false;
+    page_press_ = nullptr;
     // The surface shows its top, whatever the page or list it opened from was scrolled to:
     // its own lists at their start, and itself in view in every scrolling view around it,
     // once it has its place.
@@ -1015,6 +1043,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         QQuickItem* const pressed = window_->mouseGrabberItem();
+        note_page_press(control_of(pressed));
         bool writes = false;
         if (isVisible() && answers_for(pressed) && presses_action(pressed, &writes)) {
             answer_press();
@@ -1030,10 +1059,13 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     ++inputs_seen_;
     end_answer();
     QQuickItem* const focus = window_->activeFocusItem();
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
+        note_page_press(focus);
+    }
     if (!answers_for(focus)) {
         return false;
     }
-    const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     // A key that may end the surface: where the keyboard goes back to is known by now.
     settle_opener();

@@ -192,6 +192,12 @@ private:
     void give_returned_field(QQuickItem* field);
     std::vector<QQuickItem*> fields_in_order() const;
     QString surface_names() const;
+    // A press on the surface's page, outside every surface, since the surface last showed
+    // something (`shows`): shown again for something else, it came from that press. A press
+    // inside the surface forgets it.
+    void note_page_press(QQuickItem* control);
+    QPointer<QQuickItem> page_press_;
+    keyboard::RowPlace page_press_place_;
     // What the surface came from, found again where its page was made anew meanwhile.
     QQuickItem* came_from_now() const;
     bool came_from_known() const { return came_from_ || !came_from_row_.name.isEmpty(); }
