@@ -25,9 +25,7 @@ Rectangle {
     // Takes the keyboard as the press being answered came: ringed after a key, from the next
     // key on after a click.
     function take_keyboard() {
-        const reason = KeyActivators.handed_on_reason()
-        focus_scope.forceActiveFocus(reason)
-        focus_scope.ring_waits_for_a_key = reason !== Qt.TabFocusReason
+        focus_scope.take_keyboard_as_pressed()
     }
 
     implicitHeight: 42

@@ -36,6 +36,12 @@ Item {
             property bool question_shown: true
             // A choice box, a choice list and a date with its calendar inside the panel.
             property bool with_lists: false
+            // A check box after the panel's button.
+            property bool with_box: false
+            // What the panel shows, and its buttons that show it for another record: a copy's,
+            // which ends nothing, and a save's, which keeps the panel open on what it saved.
+            property string shows: "stored"
+            property bool with_record_buttons: false
 
             Button {
                 objectName: "behind_before"
@@ -63,6 +69,31 @@ Item {
                     y: 90
                     text: "Bouton"
                     onClicked: fixture.button_clicks++
+                }
+                Button {
+                    objectName: "copy_button"
+                    visible: fixture.with_record_buttons && fixture.shows === "stored"
+                    x: 200
+                    y: 130
+                    text: "Dupliquer"
+                    onClicked: fixture.shows = "copy"
+                }
+                Button {
+                    objectName: "save_button"
+                    visible: fixture.with_record_buttons
+                    x: 300
+                    y: 130
+                    text: "Enregistrer"
+                    way_out: WaysOut.saved
+                    onClicked: fixture.shows = "saved"
+                }
+                FormCheckBox {
+                    objectName: "panel_box"
+                    visible: fixture.with_box
+                    x: 100
+                    y: 90
+                    text: "Actif"
+                    held: true
                 }
                 // A search inside the form: Return runs it.
                 FormTextField {
@@ -144,6 +175,7 @@ Item {
                 }
                 FormKeys {
                     modal: fixture.modal
+                    shows: fixture.shows
                     enter_enabled: fixture.enter_enabled
                     take_focus: fixture.take_focus
                     onEscape_pressed: fixture.escapes++
@@ -187,6 +219,8 @@ Item {
             property bool later: false
             // The button is hidden while the panel is open.
             property bool opener_hides: false
+            // The panel's first field is a choice, which opens its list on a Space's release.
+            property bool choice_first: false
 
             Button {
                 objectName: "opener"
@@ -219,8 +253,15 @@ Item {
                 sourceComponent: Rectangle {
                     width: 300
                     height: 200
+                    ChoiceBox {
+                        objectName: "panel_choice"
+                        visible: opening.choice_first
+                        width: 120
+                        model: ["Un", "Deux"]
+                    }
                     FormTextField {
                         objectName: "panel_field"
+                        y: 40
                         width: 200
                     }
                     FormKeys {
@@ -375,7 +416,8 @@ Item {
             return findChild(item, "focus_scope") || item
         }
         function focused_name(fixture) {
-            for (const name of ["behind_before", "first_field", "second_field", "panel_button",
+            for (const name of ["behind_before", "first_field", "second_field", "panel_button", "panel_box",
+                                "copy_button", "save_button",
                                 "search_field", "repeated_field_0", "inner_first", "inner_second",
                                 "behind_after"]) {
                 const item = findChild(fixture, name)
@@ -446,6 +488,25 @@ Item {
         // A panel opened, or shown again, answers its keys at once, before anything inside it
         // was clicked, with the keyboard in its first field: a letter typed at once lands there,
         // and Tab goes on to its next control, not to the page's.
+        // A check box of the form is one of its fields: Return there runs the form's action, as
+        // in a text field, and leaves the box as it was; Space ticks it.
+        function test_a_check_box_answers_return_as_a_field_data() {
+            return [
+                { tag: "Return", key: Qt.Key_Return, enters: 1, checked: true },
+                { tag: "Enter of the keypad", key: Qt.Key_Enter, enters: 1, checked: true },
+                { tag: "Space", key: Qt.Key_Space, enters: 0, checked: false },
+            ]
+        }
+        function test_a_check_box_answers_return_as_a_field(data) {
+            const fixture = make({ with_box: true })
+            const box = findChild(fixture, "panel_box")
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(fixture.enters, data.enters, "the form's Return")
+            compare(box.checked, data.checked, "the box's state")
+            compare(fixture.button_clicks, 0)
+        }
+
         function test_an_opened_panel_takes_the_focus_data() {
             return [{ tag: "modal", modal: true }, { tag: "side panel", modal: false }]
         }
@@ -560,6 +621,51 @@ Item {
             keyClick(Qt.Key_Escape)
             verify(!fixture.open)
             tryVerify(() => opener.activeFocus, Patience.ms, "the opener has the keyboard back")
+        }
+
+        // One key is one press: the key that opens a panel does nothing in it. Space opens the
+        // panel on its press; its release, which reaches the choice the panel gave the keyboard
+        // to, does not open the choice's list. Return neither.
+        function test_the_key_that_opens_a_panel_does_nothing_in_it_data() {
+            return [{ tag: "Space", key: Qt.Key_Space }, { tag: "Return", key: Qt.Key_Return }]
+        }
+        function test_the_key_that_opens_a_panel_does_nothing_in_it(data) {
+            const fixture = createTemporaryObject(opening_component, scene, { choice_first: true })
+            verify(fixture)
+            focus_target(fixture, "opener").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            tryVerify(() => fixture.open, Patience.ms, "the panel opened")
+            const choice = findChild(findChild(fixture, "panel_loader").item, "panel_choice")
+            tryVerify(() => choice.activeFocus, Patience.ms, "the choice took the keyboard")
+            verify(!choice.popup.visible, "the choice's list stays closed")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => choice.popup.visible, Patience.ms, "Space pressed there opens it")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !choice.popup.visible, Patience.ms)
+        }
+
+        // A press on one of the panel's buttons that shows it for another record: a copy's
+        // "Dupliquer", which ends nothing, opens the copy in its first field (the button gone
+        // with the record it copied, never to the button beside it); a save's, which keeps the
+        // panel on what it saved, leaves the keyboard on the save. By a key and by a click.
+        function test_a_press_that_shows_another_record_data() {
+            return [
+                { tag: "Return on the copy", button: "copy_button", by: "key", lands: "first_field" },
+                { tag: "a click on the copy", button: "copy_button", by: "click", lands: "first_field" },
+                { tag: "Return on the save", button: "save_button", by: "key", lands: "save_button" },
+                { tag: "a click on the save", button: "save_button", by: "click", lands: "save_button" },
+            ]
+        }
+        function test_a_press_that_shows_another_record(data) {
+            const fixture = make({ with_record_buttons: true })
+            focus_target(fixture, data.button).forceActiveFocus(Qt.TabFocusReason)
+            if (data.by === "key") {
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(findChild(fixture, data.button))
+            }
+            verify(fixture.shows !== "stored", "the panel shows another record")
+            Patience.compare_soon(test_case, () => focused_name(fixture), data.lands, "the keyboard")
         }
 
         // The field holding the focus taken away while the panel stays (its row rebuilt for

@@ -197,6 +197,34 @@ Item {
             compare(scene.escapes, 1, "Escape reaches the enclosing item")
         }
 
+        // Every button of the program takes the keyboard as a click's release reaches it (the
+        // window's click watcher), never on the press: a press dragged off the button gives it
+        // nothing, and until the release the keyboard stays where it was (a field being typed
+        // in keeps its caret). Its ring then waits for the next key.
+        function test_every_shared_button_takes_the_keyboard_on_the_release_data() {
+            return [
+                { tag: "Button", component: button_component },
+                { tag: "IconButton", component: icon_button_component },
+                { tag: "TabButton", component: tab_button_component },
+                { tag: "TableRowEditButton", component: edit_button_component },
+            ]
+        }
+
+        function test_every_shared_button_takes_the_keyboard_on_the_release(data) {
+            const button = createTemporaryObject(data.component, scene)
+            verify(button)
+            const keys = findChild(button, "focus_scope")
+            verify(keys)
+            scene.forceActiveFocus()
+            mousePress(button, 10, 10)
+            verify(!keys.activeFocus, "the press leaves the keyboard where it was")
+            mouseRelease(button, 10, 10)
+            verify(keys.activeFocus, "the release gives the button the keyboard")
+            verify(!keys.ringed, "its ring waits for a key")
+            keyClick(Qt.Key_Shift)
+            verify(keys.ringed, "the next key draws its ring")
+        }
+
         function test_dark_theme_recolours() {
             const button = make({}).button
             Theme.theme_index = 4

@@ -46,9 +46,7 @@ Rectangle {
     // on another control (whose answer hands the keyboard on to this one) the ring is drawn
     // from the next key on, as a toolkit control a click focused draws its visual focus.
     function take_focus_as_pressed() {
-        const reason = KeyActivators.handed_on_reason()
-        focus_scope.forceActiveFocus(reason)
-        focus_scope.ring_waits_for_a_key = reason !== Qt.TabFocusReason
+        focus_scope.take_keyboard_as_pressed()
     }
 
     implicitHeight: 34

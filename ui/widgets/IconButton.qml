@@ -63,14 +63,11 @@ Rectangle {
         height: 34
         enabled: root.enabled
         hoverEnabled: true
-        // The keyboard comes with the press, its ring from the next key on.
-        onPressed: {
-            focus_scope.forceActiveFocus(Qt.MouseFocusReason)
-            focus_scope.ring_waits_for_a_key = true
-        }
         onClicked: root.clicked()
     }
 
+    // A click gives it the keyboard on the release, as every button of the program (the window's
+    // click watcher), its ring drawn from the next key.
     KeyActivator {
         id: focus_scope
         objectName: "focus_scope"

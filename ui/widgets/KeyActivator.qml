@@ -29,6 +29,13 @@ Item {
     // Whether its control draws its focus ring.
     readonly property bool ringed: root.activeFocus && !root.ring_waits_for_a_key
 
+    // Takes the keyboard as the press being answered came: ringed after a key; after a click
+    // (on it, or on another control whose answer hands the keyboard on to it) the ring is drawn
+    // from the next key on.
+    function take_keyboard_as_pressed() {
+        KeyActivators.take_keyboard_as_pressed(root)
+    }
+
     signal activated()
     // Any key pressed while it holds the keyboard, before it answers or passes it on.
     signal key_pressed()

@@ -153,10 +153,10 @@ public:
         if (name == setFocusAction()) {
             item()->forceActiveFocus();
         } else if (name == pressAction()) {
-            keyboard::note_press(item()->window(), item());
+            keyboard::press_as_clicked(item()->window(), item());
             raise("pressAction");
         } else if (name == toggleAction()) {
-            keyboard::note_press(item()->window(), item());
+            keyboard::press_as_clicked(item()->window(), item());
             raise("toggleAction");
         }
     }
@@ -249,7 +249,7 @@ public:
         if (item()->isEnabled() && !modal_surfaces::behind(item())) {
             // What the press opens comes from the control pressed, as after a click on it.
             if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
-                keyboard::note_press(item()->window(), keyboard::control_of(item()));
+                keyboard::press_as_clicked(item()->window(), keyboard::control_of(item()));
             }
             if (name == showMenuAction() && choice_elements::expands(item())) {
                 choice_elements::expand(item());
@@ -295,6 +295,10 @@ void install_factory() {
 }  // namespace
 
 int KeyActivators::handed_on_reason() { return static_cast<int>(keyboard::handed_on_reason()); }
+
+void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {
+    if (control != nullptr) keyboard::take_keyboard_as_pressed(control);
+}
 
 void KeyActivators::announce(QQuickItem* activator) {
     install_factory();

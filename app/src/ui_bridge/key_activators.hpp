@@ -61,6 +61,10 @@ public:
     // toolkit control then shows its focus), as a click leaves it after the mouse (no ring on
     // a field the user did not press).
     Q_INVOKABLE static int handed_on_reason();
+
+    // Gives `control` (a KeyActivator, a field) the keyboard as the press being answered came:
+    // ringed after a key, its ring waiting for the next key after a click.
+    Q_INVOKABLE static void take_keyboard_as_pressed(QQuickItem* control);
 };
 
 }  // namespace quillmoor::app

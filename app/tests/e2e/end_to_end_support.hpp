@@ -193,6 +193,18 @@ inline std::set<std::string> labels_of(const std::vector<ReportLine>& lines, std
     return labels;
 }
 
+// How a script ended: "script-done", or "script-failed <step>: <why>".
+inline std::string script_end(const std::vector<ReportLine>& lines) {
+    std::string ended;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        if (kind == "script-done" || kind == "script-failed") {
+            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
+        }
+    }
+    return ended;
+}
+
 inline QRect geometry_of(const std::vector<ReportLine>& lines, const std::string& path) {
     for (const auto& line : lines) {
         if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == path) {

@@ -4,9 +4,10 @@
 // list stands at the same scroll position, the row above the one acted on where it stood, and
 // the keyboard on the row acted on (after a deletion the next row); Tab then goes down the list
 // in the order of its rows from the row that holds the keyboard, once the wheel has scrolled
-// that row out of view. Where an act lays every line out anew (a figure saved too wide for one
-// row puts every line on two), the rows above grow with it and it is the row acted on that
-// stands where the user read it. Five languages, at 1280 × 720 and at display scale 1.5.
+// that row out of view. On a row's button Down and Up walk to the same button of the next and
+// the previous row, and the other arrows and the page keys keep the keyboard there. Where an act lays every line out
+// anew (a figure saved too wide for one row puts every line on two), the rows above grow with it and it is the row
+// acted on that stands where the user read it. Five languages, at 1280 × 720 and at display scale 1.5.
 //
 // The walks are named by the window's lists of table_lists.hpp: a table without a walk, or a
 // reason it has none yet, fails `EveryTableHasAWalk`.
@@ -799,14 +800,28 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
     const std::string acted_place = relaid ? step({"geometry", walk.row(k)}) : std::string{};
     if (relaid) name_shots("list-place-" + walked.list + "-" + screen.language + "-" + screen.name + "-");
     const auto picture = [&](const std::string& name) { return relaid ? step({"shot", shot(name)}) : std::string{}; };
+    // The arrows on a row's button walk the list: Down to the same button of the next row, in
+    // view, Up back; the other arrows and the page keys leave it there. Pressed on the first row
+    // Tab reaches, where the list stays as it was. A walk whose control is a field of the list's
+    // form (the same for every row) keeps its arrows.
+    const bool arrows_walk = walk.control(1) != walk.control(2);
+    std::string arrows;
+    if (arrows_walk) {
+        arrows = step({"key", "Down"}) + step({"keyboard_on", "Down on a row", walk.control(2)}) + step({"key", "Up"}) +
+                 step({"keyboard_on", "Up on a row", walk.control(1)});
+        for (const std::string key : {"Right", "Left", "PageDown", "PageUp", "End", "Home"}) {
+            arrows += step({"key", key}) + step({"keyboard_on", key + " on a row", walk.control(1)});
+        }
+    }
     const std::string script =
         first_user_steps() + first_account_steps() + walk.fill + step({"language", screen.language}) +
         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
         step({"click", "nav_dashboard"}) + step({"wait", "current_page", "dashboard"}) + walk.shown +
         // By the keyboard: Tab down to row k's control, the act, the list where it was.
-        step({"tab_to", walk.control(1)}) + tabbed(walk.control, 1, k) + step({"in_view", "reached", walk.control(k)}) +
-        place + step({"geometry", walk.row(k - 1)}) + rows_a_line + view_place + acted_place + picture("read") +
-        walk.keyboard_act(k) + step({"keyboard_on", "after the keys", walk.keyboard_lands(k)}) +
+        step({"tab_to", walk.control(1)}) + arrows + tabbed(walk.control, 1, k) +
+        step({"in_view", "reached", walk.control(k)}) + place + step({"geometry", walk.row(k - 1)}) + rows_a_line +
+        view_place + acted_place + picture("read") + walk.keyboard_act(k) +
+        step({"keyboard_on", "after the keys", walk.keyboard_lands(k)}) +
         step({"in_view", "after the keys", walk.keyboard_lands(k)}) + place + step({"geometry", walk.row(k - 1)}) +
         rows_a_line + acted_place + picture("on-two-rows") +
         // By the mouse: the wheel turned down to row m, its item clicked, the list where it was
@@ -830,6 +845,9 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
         }
     }
     EXPECT_TRUE(faults.empty()) << faults;
+    if (arrows_walk) {
+        EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("Down on a row")) << "the arrows were not judged";
+    }
     if (!walk.view.empty()) {
         const std::string where = walk.view + ".contentY";
         EXPECT_NE(reported(lines, where, 0), "0") << "row " << k << " lies below the first screenful";

@@ -6,7 +6,9 @@
 // with the dashboard), whose Return shows that page again; a click on each settings tab, with
 // the keyboard ringed on the first, takes the keyboard to the tab. The entries, the links and
 // the tabs are read from the program's own QML sources, so a new one is pressed too; the click
-// judge, run after every step, fails a ring left where the keyboard stood.
+// judge, run after every step, fails a ring left where the keyboard stood. An entry or a tab
+// pressed through its accessible action (a screen reader's, switch access's) is the same press
+// as a click: the keyboard goes to it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -91,6 +93,15 @@ TEST_P(PressKeepsKeyboardTest, EveryEntryLinkAndTabPressedHoldsTheKeyboard) {
                   shown(page) + step({"keyboard_on", "Return after " + label, entry});
         expected.insert(label);
     }
+    // Each entry pressed through its accessible action (as a screen reader, switch access or
+    // voice control presses it) after the one before: it takes the keyboard as a click gives it.
+    for (const std::string& entry : entries) {
+        const std::string page = entry.substr(4);
+        const std::string label = "accessible press on " + entry;
+        script += step({"act", entry, "Press"}) + shown(page) + step({"focus", label, entry}) +
+                  step({"key", "Return"}) + shown(page) + step({"keyboard_on", "Return after " + label, entry});
+        expected.insert(label);
+    }
     // Each card's link, by Return and by a click.
     for (const auto& [card, page] : links) {
         const std::string entry = "nav_" + page;
@@ -105,16 +116,20 @@ TEST_P(PressKeepsKeyboardTest, EveryEntryLinkAndTabPressedHoldsTheKeyboard) {
         expected.insert(by_key);
         expected.insert(by_click);
     }
-    // Each tab clicked while the keyboard is ringed on the first.
+    // Each tab clicked, and pressed through its accessible action, while the keyboard is ringed
+    // on the first.
     script += step({"click", "nav_settings"}) + shown("settings");
     for (int tab = 1; tab < tabs; ++tab) {
         const std::string first = "settings_tab_0";
         const std::string name = "settings_tab_" + std::to_string(tab);
-        const std::string label = "click " + name;
-        script += step({"click", first}) + step({"key", "Return"}) +
-                  step({"keyboard_on", "Return on " + first, first}) + step({"click", name}) +
-                  step({"wait_item", name, "selected", "true"}) + step({"focus", label, name});
-        expected.insert(label);
+        for (const bool clicked : {true, false}) {
+            const std::string label = (clicked ? "click " : "accessible press on ") + name;
+            script += step({"click", first}) + step({"key", "Return"}) +
+                      step({"keyboard_on", "Return on " + first, first}) +
+                      (clicked ? step({"click", name}) : step({"act", name, "Press"})) +
+                      step({"wait_item", name, "selected", "true"}) + step({"focus", label, name});
+            expected.insert(label);
+        }
     }
 
     const std::vector<ReportLine> lines = run_script(script);

@@ -202,6 +202,32 @@ INSTANTIATE_TEST_SUITE_P(Lists, ARowSavedTest,
                                            SavedRows{"after_the_next_page", true, 210, 230, kRows}),
                          [](const ::testing::TestParamInfo<SavedRows>& info) { return std::string{info.param.name}; });
 
+// On a row's "✎" the arrows walk the list, at 1400 × 800: Down to the next row's "✎", the list
+// following it past its first screenful, Up back to the first row, where Up leaves it; the
+// other arrows and the page keys leave it where it is. The keyboard never goes to
+// "+ Transaction" above the list.
+TEST_F(TransactionsListPlaceTest, TheArrowsWalkTheRowsAndNeverLeaveTheList) {
+    constexpr int kFarthest = 30;
+    std::string script = list_of_purchases() + step({"resize", "1400", "800"}) + tabbed(0, 5);
+    std::set<std::string> expected;
+    const auto on = [&](const std::string& label, int n) {
+        expected.insert(label);
+        return step({"keyboard_on", label, edit_of(n)}) + step({"in_view", label, edit_of(n)});
+    };
+    for (int n = 6; n <= kFarthest; ++n) script += step({"key", "Down"}) + on("Down to " + purchase(n), n);
+    name_shots("arrows-on-rows-");
+    script += step({"shot", shot("down-to-row-30")});
+    for (const std::string key : {"Right", "Left", "PageDown", "PageUp", "End", "Home"}) {
+        script += step({"key", key}) + on(key, kFarthest);
+    }
+    for (int n = kFarthest - 1; n >= 1; --n) script += step({"key", "Up"}) + on("Up to " + purchase(n), n);
+    script += step({"key", "Up"}) + on("Up on the first row", 1);
+    const auto lines = run(script);
+
+    EXPECT_EQ(faults(lines), std::vector<std::string>{});
+    EXPECT_EQ(labels_of(lines, "keyboard_on"), expected);
+}
+
 // After "Charger plus", a row of the second page and then the last row deleted by the
 // keyboard: the rows loaded stay, one fewer each time, "Charger plus" does not come back,
 // and the keyboard goes to the next row's "✎" (the previous row's after the last).

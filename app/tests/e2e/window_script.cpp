@@ -326,6 +326,9 @@ Qt::Key key_named(const QString& name) {
     if (name == QLatin1String("Right")) return Qt::Key_Right;
     if (name == QLatin1String("Home")) return Qt::Key_Home;
     if (name == QLatin1String("End")) return Qt::Key_End;
+    if (name == QLatin1String("Space")) return Qt::Key_Space;
+    if (name == QLatin1String("PageUp")) return Qt::Key_PageUp;
+    if (name == QLatin1String("PageDown")) return Qt::Key_PageDown;
     return Qt::Key_unknown;
 }
 
@@ -1194,8 +1197,8 @@ private:
     // The panel just opened holds the keyboard in a field, so that what the user types at once
     // lands there: once a field or a choice holds it (a panel hands it on a few frames after
     // it opens), a letter typed goes into a text field (and is taken back), a choice holds the
-    // focus itself; when the step's patience ends with neither, "unfocused|<label>|<what holds
-    // it>". Then "first_field|<label>".
+    // focus itself, its list closed; when the step's patience ends with neither,
+    // "unfocused|<label>|<what holds it>". Then "first_field|<label>".
     Outcome first_field(const QString& label) {
         QQuickWindow& view = *view_;
         QQuickItem* const focus = view.activeFocusItem();
@@ -1204,6 +1207,11 @@ private:
             why = QStringLiteral("no item holds the keyboard");
         } else if (!testing::is_typed_field(*focus) && !focus->inherits("QQuickComboBox")) {
             why = QStringLiteral("%1 holds the keyboard, not a field").arg(testing::part_name(*focus));
+        } else if (const auto* const list = focus->property("popup").value<QObject*>();
+                   list != nullptr && list->property("visible").toBool()) {
+            // The key that opened the form does nothing in it: a choice's list opens on a press
+            // of its own.
+            why = QStringLiteral("%1 opened its list with the form").arg(testing::part_name(*focus));
         }
         if (!why.isEmpty() && std::chrono::steady_clock::now() < deadline_ - judging_margin) return waiting(why);
         if (why.isEmpty() && testing::is_typed_field(*focus)) {
@@ -1507,6 +1515,10 @@ private:
         if (actions == nullptr || !actions->actionNames().contains(action)) {
             return failed(QStringLiteral("no %1 action on %2").arg(action, path));
         }
+        // An accessible press is the same press as a click, and is judged as one: the ring it
+        // leaves stands on what was pressed, waiting for the next key.
+        note_click(*item);
+        key_input_ = false;
         actions->doAction(action);
         // An accessible action is judged as a click: the keyboard it leaves shows no ring until a key.
         key_input_ = false;

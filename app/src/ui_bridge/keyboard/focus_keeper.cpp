@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_keys.hpp"
+#include "row_walk.hpp"
 
 namespace quillmoor::app::keyboard {
 
@@ -47,6 +48,14 @@ void note_press(QQuickWindow* window, QQuickItem* control) {
     click.window = window;
     click.control = control;
     click.place = place_in_row(control);
+}
+
+void take_keyboard_as_pressed(QQuickItem* control) {
+    const Qt::FocusReason reason = handed_on_reason();
+    control->forceActiveFocus(reason);
+    if (control->hasActiveFocus() && control->property("ring_waits_for_a_key").isValid()) {
+        control->setProperty("ring_waits_for_a_key", reason != Qt::TabFocusReason);
+    }
 }
 
 bool takes_tab_focus(const QQuickItem* item) {
@@ -479,6 +488,23 @@ bool FocusKeeper::rows_made_again() const {
 
 namespace {
 
+// A press on one of the program's buttons (a side-bar entry, a tab, a card's link) gives it the
+// keyboard, its ring waiting for the next key: the next Return presses what the user pressed
+// last, never the control used before, whose ring would still stand. A field being typed in
+// keeps its caret (what it holds may be asked about before the press goes on), and a press
+// outside the surface on top moves nothing.
+void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* control) {
+    if (control == nullptr || !control->property("key_activator").toBool()) return;
+    QQuickItem* const focus = window->activeFocusItem();
+    if (focus == control) return;
+    if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return;
+    if (const FormKeys* const top = top_surface(window);
+        top != nullptr && top->parentItem() != nullptr && !top->parentItem()->isAncestorOf(control)) {
+        return;
+    }
+    take_keyboard_as_pressed(control);
+}
+
 // Watches every window's clicks for `answered_click`, whether or not a surface is there yet.
 class ClickWatcher : public QObject {
 public:
@@ -499,6 +525,23 @@ protected:
             if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
                 QMetaObject::invokeMethod(
                     window, [window = QPointer(window)] { show_focus_after_key(window); }, Qt::QueuedConnection);
+                const auto* const key = static_cast<const QKeyEvent*>(event);
+                if (!key->isAutoRepeat()) pressed_key_ = {window, key->key(), window->activeFocusItem()};
+                if (walk_rows(*window, *key)) return true;
+            }
+        }
+        // One key is one press: its release goes only where its press went. A key that opened a
+        // surface, or moved the keyboard otherwise, does nothing more where the keyboard went
+        // (Space on "+ Transaction" would open the list of the editor's first choice as it
+        // comes up: a choice opens its list on the release).
+        if (event->type() == QEvent::KeyRelease) {
+            const auto* const key = static_cast<const QKeyEvent*>(event);
+            auto* const window = qobject_cast<QQuickWindow*>(watched);
+            if (window != nullptr && !key->isAutoRepeat() && pressed_key_.window == window &&
+                pressed_key_.key == key->key()) {
+                const bool moved = window->activeFocusItem() != pressed_key_.focus.data();
+                pressed_key_ = {};
+                if (moved) return true;
             }
         }
         const QEvent::Type type = event->type();
@@ -510,6 +553,14 @@ protected:
     }
 
 private:
+    // The last key pressed and not yet released, and what held the keyboard as it was pressed.
+    struct PressedKey {
+        QPointer<QQuickWindow> window;
+        int key = 0;
+        QPointer<QQuickItem> focus;
+    };
+    PressedKey pressed_key_;
+
     // A toolkit control focused by a click shows its focus only once it is reached by a key:
     // after any key (Escape closing its list, a letter choosing an entry) the user is on the
     // keyboard and sees where it is.
@@ -533,29 +584,12 @@ private:
         QQuickItem* const grabber = window->mouseGrabberItem();
         QQuickItem* const control = control_of(grabber);
         note_press(window, control);
-        give_keyboard_to_pressed(window, grabber, control, release);
-    }
-
-    // A click on one of the program's buttons (a side-bar entry, a tab, a card's link) gives it
-    // the keyboard, its ring waiting for the next key: the next Return presses what the user
-    // pressed last, never the control used before, whose ring would still stand. A field being
-    // typed in keeps its caret (what it holds may be asked about before the press goes on), and
-    // a press outside the surface on top moves nothing.
-    static void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* grabber, QQuickItem* control,
-                                         const QMouseEvent& release) {
-        if (grabber == nullptr || control == nullptr || !control->property("key_activator").toBool()) return;
+        if (grabber == nullptr || control == nullptr) return;
+        // Released over the button pressed, one of whose parts holds the pointer.
         QQuickItem* const button = control->parentItem();
         if (button == nullptr || (button != grabber && !button->isAncestorOf(grabber))) return;
-        if (!grabber->contains(grabber->mapFromScene(release.scenePosition()))) return;
-        QQuickItem* const focus = window->activeFocusItem();
-        if (focus == control) return;
-        if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return;
-        if (const FormKeys* const top = top_surface(window);
-            top != nullptr && top->parentItem() != nullptr && !top->parentItem()->isAncestorOf(control)) {
-            return;
-        }
-        control->forceActiveFocus(Qt::MouseFocusReason);
-        if (control->hasActiveFocus()) control->setProperty("ring_waits_for_a_key", true);
+        if (grabber->contains(grabber->mapFromScene(release.scenePosition())))
+            give_keyboard_to_pressed(window, control);
     }
 };
 
@@ -580,6 +614,21 @@ QQuickItem* entry_of_page_on_view(const QQuickWindow* window) {
 }
 
 }  // namespace
+
+void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
+    if (window == nullptr) return;
+    last_input_was_a_key() = false;
+    note_press(window, control);
+    if (FormKeys* const surface = surface_around(control); surface != nullptr) surface->note_press(control);
+    // A toolkit control (a check box, a choice) takes the keyboard as its click gives it, its
+    // focus shown from the next key on; the program's buttons as the click watcher gives it.
+    if (control != nullptr && !control->property("key_activator").toBool() && control->inherits("QQuickControl") &&
+        takes_tab_focus(control) && (control->property("focusPolicy").toInt() & Qt::ClickFocus) != 0) {
+        if (control != window->activeFocusItem()) control->forceActiveFocus(Qt::OtherFocusReason);
+        return;
+    }
+    give_keyboard_to_pressed(window, control);
+}
 
 QQuickItem* start_of_page(const QQuickWindow* window) {
     QQuickItem* const page = shown_page(window);

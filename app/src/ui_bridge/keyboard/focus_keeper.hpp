@@ -57,6 +57,18 @@ Click& answered_click();
 // no keyboard), so that what the press opens comes from that control.
 void note_press(QQuickWindow* window, QQuickItem* control);
 
+// Gives `control` the keyboard as the press being answered came: as Tab gives it after a key,
+// ringed; after a click (or an accessible press) with its ring waiting for the next key, where
+// it keeps one (`ring_waits_for_a_key`: a `KeyActivator`, a chooser's listing keys), as a
+// toolkit control a click focused draws its visual focus only from the next key on.
+void take_keyboard_as_pressed(QQuickItem* control);
+
+// A press made otherwise than by the pointer (the accessible Press or Toggle action a screen
+// reader, switch access or voice control raises on `control`'s element) is judged as a click
+// on it: noted as a click is (note_press), and a program's button given the keyboard as a
+// click gives it, its ring waiting for the next key.
+void press_as_clicked(QQuickWindow* window, QQuickItem* control);
+
 // Whether Tab reaches `item`: shown, enabled and taking the focus on Tab.
 bool takes_tab_focus(const QQuickItem* item);
 

@@ -265,6 +265,10 @@ void FormKeys::set_first_focus(QQuickItem* item) {
     }
 }
 
+namespace {
+enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
+}  // namespace
+
 void FormKeys::set_shows(const QVariant& shows) {
     if (shows_ == shows) return;
     shows_ = shows;
@@ -281,10 +285,18 @@ void FormKeys::set_shows(const QVariant& shows) {
         came_from_surface_ = nullptr;
         opener_known_ = true;
     };
-    if (!isComponentComplete() || !isVisible() || !window_ || reaches(window_->activeFocusItem())) {
+    if (!isComponentComplete() || !isVisible() || !window_) {
         came_from_press();
         return;
     }
+    // Already in it, the keyboard stays, unless the press being answered was on one of its
+    // buttons that ends nothing (a copy's "Dupliquer"): what it opened opens in its first field,
+    // never on the button, nor on what stands for it once it goes (a way out).
+    if (reaches(window_->activeFocusItem()) && !opening_press_) {
+        came_from_press();
+        return;
+    }
+    opening_press_.clear();
     opened();
     came_from_press();
     take_the_focus();
@@ -300,15 +312,23 @@ void FormKeys::note_page_press(QQuickItem* control) {
     }
 }
 
+void FormKeys::note_press(QQuickItem* pressed) {
+    // Judged as it is pressed: what the press shows may change what the button says.
+    for (const QQuickItem* item = pressed; item != nullptr && item != parentItem(); item = item->parentItem()) {
+        const QVariant way = item->property("way_out");
+        if (way.isValid() && item->metaObject()->indexOfSignal("clicked()") >= 0) {
+            opening_press_ = way.toInt() == static_cast<int>(WayOut::none) ? pressed : nullptr;
+            return;
+        }
+    }
+    opening_press_.clear();
+}
+
 void FormKeys::set_opener(QQuickItem* opener) {
     if (opener_ == opener) return;
     opener_ = opener;
     emit opener_changed();
 }
-
-namespace {
-enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
-}  // namespace
 
 int FormKeys::way_out() const {
     const bool answered = isSignalConnected(QMetaMethod::fromSignal(&FormKeys::escape_pressed));
@@ -1039,11 +1059,13 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         ++inputs_seen_;
         end_answer();
+        opening_press_.clear();
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         QQuickItem* const pressed = window_->mouseGrabberItem();
         note_page_press(control_of(pressed));
+        if (isVisible() && answers_for(pressed)) note_press(pressed);
         bool writes = false;
         if (isVisible() && answers_for(pressed) && presses_action(pressed, &writes)) {
             answer_press();
@@ -1058,6 +1080,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     // A key is the user's next input: the press before it is answered.
     ++inputs_seen_;
     end_answer();
+    opening_press_.clear();
     QQuickItem* const focus = window_->activeFocusItem();
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
@@ -1077,6 +1100,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         (pressing == Qt::Key_Return || pressing == Qt::Key_Enter || pressing == Qt::Key_Space) &&
         !focus->inherits("QQuickTextInput") && !focus->inherits("QQuickTextEdit") &&
         !focus->inherits("QQuickComboBox")) {
+        if (isVisible()) note_press(focus);
         bool writes = false;
         if (isVisible() && presses_action(focus, &writes)) {
             answer_press();
@@ -1096,9 +1120,11 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // A button answers its own Return, and so does a choice whose list is open; a field's
-        // Return is the form's, and so is a closed choice's, which does nothing with it.
+        // Return is the form's, and so is a closed choice's and a check box's, which do nothing
+        // with it (Space ticks a box).
         if (!enter_enabled_ || modifiers != Qt::NoModifier ||
-            !(focus->inherits("QQuickTextInput") || (focus->inherits("QQuickComboBox") && !shows_a_list())) ||
+            !(focus->inherits("QQuickTextInput") || focus->inherits("QQuickCheckBox") ||
+              (focus->inherits("QQuickComboBox") && !shows_a_list())) ||
             field_answers_return(focus)) {
             return false;
         }
@@ -1269,15 +1295,8 @@ void FormKeys::give_refusal_keyboard() {
     // The keyboard already inside what holds the refusal (an entry of the listing an arrow moved
     // to) stays there.
     if (QQuickItem* const holder = holder_of(target); holder != nullptr && holder->isAncestorOf(focus)) return;
-    if (focus != target && !target->isAncestorOf(focus)) {
-        const Qt::FocusReason reason = handed_on_reason();
-        target->forceActiveFocus(reason);
-        // A control that rings only from the next key after a click (a program's button, a
-        // listing's keys) takes it as the press came: ringed after a key, waiting after a click.
-        if (target->property("ring_waits_for_a_key").isValid()) {
-            target->setProperty("ring_waits_for_a_key", reason != Qt::TabFocusReason);
-        }
-    }
+    // As the press came: ringed after a key, its ring waiting after a click.
+    if (focus != target && !target->isAncestorOf(focus)) take_keyboard_as_pressed(target);
     // The field is shown with its refusal under it, which stood already when an earlier press
     // raised it and so is not brought into view again by its coming: the field itself last,
     // so that it shows where the two do not fit together.

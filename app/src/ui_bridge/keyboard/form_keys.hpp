@@ -20,10 +20,10 @@ class FocusKeeper;
 // (its parent). While the focus is inside that item:
 // - Escape raises `escape_pressed` (the surface closes without writing), unless a list or a
 //   calendar opened from the surface is shown: that Escape is the list's, which closes alone;
-// - Return or Enter in one of its text fields raises `enter_pressed` when `enter_enabled`
-//   (the form runs its one main action); on a button the button answers as before, and so
-//   does a field that has an action of its own for Return (a search inside the form): it, or
-//   the widget around it, declares `answers_return: true`;
+// - Return or Enter in one of its text fields, closed choices or check boxes raises
+//   `enter_pressed` when `enter_enabled` (the form runs its one main action); on a button the
+//   button answers as before, and so does a field that has an action of its own for Return (a
+//   search inside the form): it, or the widget around it, declares `answers_return: true`;
 // - when `modal`, Tab and Shift+Tab move to the next control of the window's focus chain
 //   that lies inside the item, going round at its ends: a dialog over the page is otherwise
 //   left by Tab for the side bar behind its backdrop, where its keys no longer reach it.
@@ -121,6 +121,10 @@ public:
     // it keeps open): answered as a click on a button that writes, until the user's next key or
     // click. Called before the action runs.
     Q_INVOKABLE void pressed();
+    // A press given to `pressed`, one of the surface's controls (a click, Return or Space, the
+    // accessible Press): a press on a button that ends nothing (a copy's "Dupliquer") that shows
+    // the surface for another record opens it as anew, in its first field.
+    void note_press(QQuickItem* pressed);
 
 signals:
     void surface_changed();
@@ -255,6 +259,8 @@ private:
     void expect_hand_back(HandBack& hand_back);
     static void hand_back_done(HandBack& hand_back);
     QPointer<QQuickItem> opening_button_;
+    // The button of the press being answered that ends nothing, until the user's next input.
+    QPointer<QQuickItem> opening_press_;
     // The page the surface stands on (the item its page's loader holds) and that loader; the
     // control in the surface that last held the keyboard, while the keyboard has not gone on to
     // the rest of the page; the field to give it back to, noted as the page went.
