@@ -43,7 +43,7 @@ Item {
         event.accepted = true
     }
     // Reached by Tab while scrolled away, the row comes into the list's view.
-    onActiveFocusChanged: if (root.activeFocus && root.ListView.view) root.ListView.view.positionViewAtIndex(root.index, ListView.Contain)
+    onActiveFocusChanged: if (root.activeFocus && root.ListView.view) ViewPlace.place_at_index(root.ListView.view, root.index, ListView.Contain)
     // The keyboard's ring: the row's frame in the accent colour.
     Rectangle {
         id: ring

@@ -44,7 +44,7 @@ ImportCardFrame {
     function move_to_row(step) {
         if (list.count === 0) return
         const next = Math.max(0, Math.min(list.count - 1, list.currentIndex + step))
-        list.positionViewAtIndex(next, ListView.Contain)
+        ViewPlace.place_at_index(list, next, ListView.Contain)
         // The keyboard first, then the Tab stop: the toolkit keeps a row holding the keyboard
         // a Tab stop whatever it is told.
         const row = list.itemAtIndex(next)
