@@ -81,35 +81,38 @@ std::string new_loan(const std::string& name, const std::string& start) {
 
 const std::vector<TypedWhileRefused>& cases() {
     static const std::vector<TypedWhileRefused> rows = {
-        // The first installment on the 20th while the payment day still reads 5: refused once
-        // the rate's first figure makes the terms read. The day mended, Tab goes on to the
-        // advanced options.
+        // The first installment on the 20th while the payment day the user typed reads 15 (one
+        // the program proposes follows the installment): refused once the rate's first figure
+        // makes the terms read. The day mended, Tab goes on to the advanced options.
         {.name = "payment-day-as-the-rate-is-typed",
          .field = EditorField::payment_day,
-         .before = new_loan("Casa", "01/01/2027") + typed(date_of("first_installment_row"), "20/02/2027"),
+         .before = new_loan("Casa", "01/01/2027") + typed(path_of("payment_day_row"), "15") +
+                   typed(date_of("first_installment_row"), "20/02/2027"),
          .typed_path = path_of("rate_row"),
          .typed_until_refused = "4",
          .typed_after = ",2",
          .refused_path = path_of("payment_day_row"),
-         .refused_text = "5",
+         .refused_text = "15",
          .after_typed = date_of("first_installment_row"),
          .mended_path = path_of("payment_day_row"),
          .mended_text = "20",
          .after_mended = kForm + "advanced_options_button",
          .stored_rate = "420"},
-        // The rate typed first, then the first installment on the 31st: refused at its last
-        // figure; Tab out of the date goes to the insurance, the refusal standing.
+        // A payment day of 15 typed with its first installment, and the rate, then the first
+        // installment on the 31st: refused at its last figure (the day the user typed stays);
+        // Tab out of the date goes to the insurance, the refusal standing.
         {.name = "payment-day-as-the-first-installment-is-typed",
          .field = EditorField::payment_day,
-         .before = new_loan("Chalet", "01/01/2027") + typed(path_of("rate_row"), "4,2"),
+         .before = new_loan("Chalet", "01/01/2027") + typed(path_of("payment_day_row"), "15") +
+                   typed(date_of("first_installment_row"), "15/02/2027") + typed(path_of("rate_row"), "4,2"),
          .typed_path = date_of("first_installment_row"),
          .typed_until_refused = "31/01/2027",
          .typed_after = "",
          .refused_path = path_of("payment_day_row"),
-         .refused_text = "5",
+         .refused_text = "15",
          .after_typed = path_of("insurance_mode_row"),
          .mended_path = date_of("first_installment_row"),
-         .mended_text = "05/02/2027",
+         .mended_text = "15/02/2027",
          .after_mended = path_of("insurance_mode_row"),
          .stored_rate = "420"},
         // The first installment typed after a later start: refused under it as the rate is typed.

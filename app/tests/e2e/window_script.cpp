@@ -1215,13 +1215,22 @@ private:
         }
         if (!why.isEmpty() && std::chrono::steady_clock::now() < deadline_ - judging_margin) return waiting(why);
         if (why.isEmpty() && testing::is_typed_field(*focus)) {
+            // A field that opens with a proposed value holds it selected, so the letter replaces it.
             const QString before = focus->property("text").toString();
+            const QString selected = focus->property("selectedText").toString();
             QTest::keyClick(&view, Qt::Key_Q);
             const QString after = focus->property("text").toString();
-            if (after.size() != before.size() + 1 || !after.contains(QLatin1Char('q'))) {
+            if (after.size() != before.size() - selected.size() + 1 || !after.contains(QLatin1Char('q'))) {
                 why = QStringLiteral("%1: a letter typed did not go into it").arg(testing::part_name(*focus));
             }
-            QTest::keyClick(&view, Qt::Key_Backspace);
+            if (selected.isEmpty()) {
+                QTest::keyClick(&view, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+            }
+            if (focus->property("text").toString() != before) {
+                why = QStringLiteral("%1: the letter typed could not be taken back").arg(testing::part_name(*focus));
+            }
         }
         if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
         report_(QStringLiteral("first_field|%1").arg(label));
