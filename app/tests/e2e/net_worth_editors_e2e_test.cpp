@@ -338,12 +338,12 @@ TEST_F(NetWorthEditorsTest, ANewLoanTypedWithoutDatesIsFirstPaidOnTheFifthOfNext
 // over what was typed.
 TEST_F(NetWorthEditorsTest, AProposedDurationReachedByTabIsReplacedByTheMonthsTyped) {
     const std::string form = "net_worth_editor/liability_loan_parameters/";
-    const std::string script = new_loan_typed(form) + step({"wait_item", form + "duration_row/field", "text", "240"}) +
-                               step({"tab_to", form + "duration_row/field"}) + step({"type_here", "120"}) +
-                               step({"report_item", form + "duration_row/field", "text"}) +
-                               step({"type", form + "rate_row/field", "3"}) +
-                               step({"wait", "loan_projection_valid", "true"}) +
-                               step({"wait", "mortgage_form_busy", "false"}) + owned_and_saved();
+    const std::string script =
+        new_loan_typed(form) + step({"wait_item", form + "duration_row/field", "text", "240"}) +
+        step({"tab_to", form + "duration_row/field"}) + step({"shot", shot("duration-reached-by-tab")}) +
+        step({"type_here", "120"}) + step({"report_item", form + "duration_row/field", "text"}) +
+        step({"type", form + "rate_row/field", "3"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + owned_and_saved();
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, form + "duration_row/field.text"), "120");
