@@ -555,6 +555,28 @@ TEST_F(DashboardControllerTest, RequestsDuringAReadMakeOneMoreReadWhoseResultAlo
     EXPECT_EQ(window().get_dashboard_count_text(), "3");
 }
 
+// The program left open from 31/12/2026 into 01/01/2027: the refresh the day's turn brings, or
+// the page shown again, reads the figures of the new day, not of the day the program started.
+TEST_F(DashboardControllerTest, ARefreshAfterMidnightReadsTheNewDay) {
+    with_household();
+    domain::CalendarDate now = *domain::CalendarDate::from_ymd(2026, 12, 31);
+    std::vector<std::string> read_on;
+    const dashboard::LoadFigures figures = dashboard::service_figures();
+    DashboardController{
+        context(), database(),
+        [&read_on, figures](const storage::Database& data, domain::CalendarDate day, const std::string& main_currency) {
+            read_on.push_back(day.to_iso());
+            return figures(data, day, main_currency);
+        },
+        [&now] { return now; }}
+        .register_callbacks();
+    refresh();
+    now = *domain::CalendarDate::from_ymd(2027, 1, 1);
+    refresh();
+    EXPECT_EQ(read_on, (std::vector<std::string>{"2026-12-31", "2027-01-01"}));
+    EXPECT_TRUE(window().get_dashboard_status_text().isEmpty());
+}
+
 TEST_F(DashboardControllerTest, AFailedReadKeepsTheFiguresUnderItsLine) {
     ScriptedLoad scripted;
     *scripted.results = {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 #include <string>
 #include <vector>
@@ -380,6 +381,65 @@ TEST_F(FinancialCalendarControllerTest, TheChoicesOfferEveryAccountAndEachCurren
     window().set_language_index(4);
     EXPECT_EQ(texts(window().get_calendar_account_choices()).front(), "Alle Konten");
     EXPECT_EQ(texts(window().get_calendar_currency_choices()).front(), "Alle Währungen");
+}
+
+// The program left open from 31/12/2026 into 01/01/2027: a calendar on screen keeps the month
+// the user looks at, and the day picked in it, through the day's turn and any reload after a
+// change, while the today mark moves to the new day; the calendar opened after midnight, or
+// "Aujourd'hui", shows January.
+TEST_F(FinancialCalendarControllerTest, TheMonthOnScreenStaysOverMidnightAndTheOpenedOneIsTodays) {
+    enum class After : std::uint8_t { reload, opened, today_pressed };
+    struct Case {
+        const char* name;
+        int step_before;  // months the user went to before midnight
+        After after;
+        const char* month;
+        const char* selected;
+    };
+    const std::vector<Case> cases{
+        {"on screen over midnight", 0, After::reload, "Décembre 2026", "2026-12-20"},
+        {"a month the user went to", 3, After::reload, "Mars 2027", "2027-03-20"},
+        {"a month before, on screen", -2, After::reload, "Octobre 2026", "2026-10-20"},
+        {"opened after midnight", 3, After::opened, "Janvier 2027", "2027-01-01"},
+        {"today asked for after midnight", -2, After::today_pressed, "Janvier 2027", "2027-01-01"},
+    };
+    CalendarDate now = day("2026-12-31");
+    FinancialCalendarController{context(), database(), [&now] { return now; }}.register_callbacks();
+    const auto today_cells = [this] {
+        std::vector<std::string> keys;
+        const RecordListModel* days = window().get_calendar_days();
+        for (int i = 0; i < days->count(); ++i) {
+            const auto row = days->row<CalendarDayData>(i);
+            if (row.today) keys.push_back(row.date_key.toStdString());
+        }
+        return keys;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now = day("2026-12-31");
+        window().show_calendar_current_month();
+        runner().run_until_idle();
+        for (int i = 0; i != c.step_before; i += c.step_before > 0 ? 1 : -1) {
+            window().step_calendar_month(c.step_before);
+            runner().run_until_idle();
+        }
+        // A day picked in the month on screen is one the user looks at too.
+        if (c.after == After::reload) window().select_calendar_date(QString::fromUtf8(c.selected));
+        now = day("2027-01-01");
+        switch (c.after) {
+        case After::reload: window().reload_calendar_month(); break;
+        case After::opened: window().show_calendar_current_month(); break;
+        case After::today_pressed: window().show_calendar_today(); break;
+        }
+        runner().run_until_idle();
+        EXPECT_EQ(window().get_calendar_month_title().toStdString(), c.month);
+        EXPECT_EQ(cell_key(selected_cell()), c.selected);
+        // The grid marks the new day wherever it shows it, and no other.
+        const auto marks = today_cells();
+        const bool shows_new_day = std::ranges::any_of(std::views::iota(0, window().get_calendar_days()->count()),
+                                                       [this](int i) { return cell_key(i) == "2027-01-01"; });
+        EXPECT_EQ(marks, shows_new_day ? std::vector<std::string>{"2027-01-01"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(FinancialCalendarControllerTest, TwoQuickStepsEndOnTheSecondMonthAndAPickDuringTheLoadStays) {

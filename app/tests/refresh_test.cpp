@@ -27,6 +27,7 @@ protected:
         window_.on_load_statistics([this](bool reload) { loads_.emplace_back(reload ? "statistics" : "statistics?"); });
         window_.on_load_import_history([this] { loads_.emplace_back("import_targets"); });
         window_.on_show_calendar_current_month([this] { loads_.emplace_back("financial_calendar"); });
+        window_.on_reload_calendar_month([this] { loads_.emplace_back("financial_calendar in place"); });
     }
 
     MainWindow window_;
@@ -116,6 +117,22 @@ TEST_F(RefreshTest, EveryScreenOfEveryChangeReloadsWhenItsPageIsShown) {
             EXPECT_EQ(std::ranges::count(loads_, loaded_by(screen)), 1) << "screen " << static_cast<int>(screen);
         }
     }
+}
+
+// The calendar on view is read again in its own month after a change (the day's turn is a
+// change of the whole file); only the page's showing goes back to today's month.
+TEST_F(RefreshTest, AChangeReadsTheCalendarOnViewInItsOwnMonth) {
+    window_.set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::calendar);
+    window_.set_current_page(Page::scheduled_payments);
+    for (const Change change : {Change::schedules, Change::whole_file, Change::ledger}) {
+        loads_.clear();
+        refresh::after_change(window_, change);
+        EXPECT_EQ(std::ranges::count(loads_, "financial_calendar in place"), 1) << static_cast<int>(change);
+        EXPECT_EQ(std::ranges::count(loads_, "financial_calendar"), 0) << static_cast<int>(change);
+    }
+    loads_.clear();
+    refresh::show_page(window_, Page::scheduled_payments);
+    EXPECT_EQ(std::ranges::count(loads_, "financial_calendar"), 1);
 }
 
 TEST_F(RefreshTest, ShowingSettingsLoadsNoScreen) {

@@ -9,6 +9,7 @@
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/category_service.hpp"
 #include "quillmoor/application/household_service.hpp"
+#include "quillmoor/application/statistics_periods.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -143,6 +144,26 @@ TEST_F(StatisticsControllerTest, TheMainCurrencyIsChosenAndEveryCardIsFilled) {
     runner().run_until_idle();
     EXPECT_EQ(view(window()).expense_breakdown_note(), "Historique indisponible.");
     EXPECT_EQ(view(window()).trend_message(true), "Opérations disponibles dans une autre devise : EUR");
+}
+
+// The program left open from 31/12/2026 into 01/01/2027: the periods are counted from the day
+// of each load, so "this year" after midnight is 2027, without December's expense, and the
+// year before holds it.
+TEST_F(StatisticsControllerTest, ThePeriodsAfterMidnightAreCountedFromTheNewDay) {
+    with_household();
+    const std::string eur = account("Courant", "EUR", 100000);
+    operation(eur, "2026-12-28", -4000);
+    domain::CalendarDate now = *domain::CalendarDate::from_ymd(2026, 12, 31);
+    StatisticsController{context(), database(), [&now] { return now; }}.register_callbacks();
+    const auto expenses_in = [this](application::StatisticsPeriodChoice period) {
+        view(window()).set_breakdown_period_index(static_cast<int>(period));
+        load_and_finish();
+        return view(window()).expense_breakdown_rows()->count();
+    };
+    EXPECT_EQ(expenses_in(application::StatisticsPeriodChoice::CurrentYear), 1);
+    now = *domain::CalendarDate::from_ymd(2027, 1, 1);
+    EXPECT_EQ(expenses_in(application::StatisticsPeriodChoice::CurrentYear), 0);
+    EXPECT_EQ(expenses_in(application::StatisticsPeriodChoice::PreviousYear), 1);
 }
 
 TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {

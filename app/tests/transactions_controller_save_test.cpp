@@ -68,7 +68,8 @@ protected:
         window().on_load_statistics([this](bool reload) { asked_.push_back(reload ? "statistics" : "no"); });
         window().on_load_net_worth([this] { asked_.push_back("net worth"); });
         window().on_load_recurring_rules([this] { asked_.push_back("rules"); });
-        window().on_show_calendar_today([this] { asked_.push_back("calendar"); });
+        window().on_show_calendar_today([this] { asked_.push_back("calendar today"); });
+        window().on_reload_calendar_month([this] { asked_.push_back("calendar"); });
         open_new();
     }
     void open_new() {
@@ -859,6 +860,7 @@ TEST_F(SaveTransactionTest, AStoredTransactionIsRewrittenAndAPostedOccurrenceCor
     runner().run_until_idle();
     EXPECT_EQ(status(), "");
     EXPECT_EQ(count("recurring_standard_corrections"), "1");
+    // The calendar it came from is read again in its own month, not moved to today's.
     EXPECT_EQ(asked_, (std::vector<std::string>{"calendar", "accounts"}));
     EXPECT_EQ(window().get_editor_mode(), 0);
 }

@@ -334,8 +334,11 @@ Item {
             const field = findChild(dialog, "path_field")
             verify(field.item.activeFocus)
             verify(!findChild(dialog, "path_bar").visible)
+            // The folder shown is proposed, selected whole: a path typed replaces it.
+            compare(field.item.selectedText, "/home/u")
             keyClick(Qt.Key_Escape)
             compare(close.count, 0, "Escape in the field does not close the dialog")
+            keyClick(Qt.Key_End)
             keyClick(Qt.Key_Backspace)
             keyClick(Qt.Key_X)
             compare(dialog.path_text, "/home/x")

@@ -426,6 +426,7 @@ Item {
             page.open_password_confirm_text = "abc"
             compare(page.open_password_error, 3)
             confirm.forceActiveFocus()
+            keyClick(Qt.Key_End)
             keyClick(Qt.Key_D)
             compare(page.open_password_error, 0)
             compare(page.open_password_confirm_text, "abcd")

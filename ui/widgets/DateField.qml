@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "field_caption.js" as FieldCaption
+import "key_focus.js" as KeyFocus
 
 // The one-line date input of every form: the date is the text the user types, never
 // checked here (whoever reads it parses it), and a calendar button opens a month popup under
@@ -137,14 +138,12 @@ Rectangle {
             }
         }
         onAccepted: root.accepted()
-        // A date is one value: reached from the keyboard (Tab, or the field a panel opens on),
-        // the date shown (today, proposed) is selected, so a date typed replaces it rather than
-        // go on after it. A click puts the cursor where it lands.
+        // The date shown (today, proposed) is replaced by a date typed, as in every field.
         onActiveFocusChanged: {
             if (!activeFocus) {
                 root.write_year_in_full()
-            } else if (line_edit.focusReason !== Qt.MouseFocusReason) {
-                line_edit.selectAll()
+            } else {
+                KeyFocus.select_on_key_focus(line_edit)
             }
         }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "field_caption.js" as FieldCaption
+import "key_focus.js" as KeyFocus
 
 // The one-line text input of every form, in the theme's colours. The toolkit's own field
 // takes its fill and frame from the window's palette: in Dark a grey bar whose frame, a
@@ -33,8 +34,8 @@ QQC.TextField {
     Accessible.name: root.accessible_name
 
     // A value too long for the field shows its start while nobody types in it: setting a text
-    // leaves the cursor, and so the view, at its end. A field reached from the keyboard puts the
-    // cursor back at the end, so typing goes on after the value as before.
+    // leaves the cursor, and so the view, at its end. A field reached from the keyboard holds its
+    // value selected, so what is typed replaces it.
     Component.onCompleted: {
         root.cursorPosition = 0
         PasswordFields.protect(root)
@@ -44,7 +45,7 @@ QQC.TextField {
     onTextChanged: if (!root.activeFocus) root.cursorPosition = 0
     onActiveFocusChanged: {
         if (!root.activeFocus) root.cursorPosition = 0
-        else if (root.focusReason !== Qt.MouseFocusReason) root.cursorPosition = root.length
+        else KeyFocus.select_on_key_focus(root)
     }
 
     readonly property HeardDescription heard_description: HeardDescription {

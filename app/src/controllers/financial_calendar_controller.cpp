@@ -133,6 +133,7 @@ void FinancialCalendarController::register_callbacks() const {
     const FinancialCalendarController self = *this;
     window->on_show_calendar_current_month([self] { self.show_current_month(); });
     window->on_show_calendar_today([self] { self.show_current_month(); });
+    window->on_reload_calendar_month([self] { self.reload_month(); });
     window->on_step_calendar_month([self](int step) { self.step_month(step); });
     window->on_select_calendar_date([self](const QString& date) { self.select_date(date); });
     window->on_select_calendar_day([self] { self.show_state(); });
@@ -147,6 +148,8 @@ void FinancialCalendarController::show_current_month() const {
     state_->loaded.reset();
     load_month();
 }
+
+void FinancialCalendarController::reload_month() const { load_month(); }
 
 void FinancialCalendarController::step_month(int step) const {
     const auto month = state_->displayed_month.add_months(step < 0 ? -1 : 1);

@@ -45,6 +45,9 @@ public:
 
     // Back to today's month, read again.
     void show_current_month() const;
+    // The shown month read again with its chosen day: a change or the day's turn moves
+    // nothing the user looks at, while the today mark follows the clock.
+    void reload_month() const;
     // One month back for a negative step, one forward otherwise.
     void step_month(int step) const;
     // A "%Y-%m-%d" day: shown at once within the month, else its month is read.

@@ -9,19 +9,20 @@ namespace {
 using enum Screen;
 
 // Every figure that sums posted amounts (balances, the dashboard, budgets, statistics,
-// net worth) moves with the ledger; scheduled payments show their posted occurrences.
+// net worth) moves with the ledger; scheduled payments and the calendar show their posted
+// occurrences.
 constexpr std::array ledger_screens{accounts,           dashboard, transactions, budgets,
-                                    scheduled_payments, net_worth, statistics};
+                                    scheduled_payments, net_worth, statistics,   financial_calendar};
 // Category names show in the list, the budget lines, the schedules and the statistics.
 constexpr std::array category_screens{dashboard, transactions, budgets, scheduled_payments, statistics};
 // Owners show beside the accounts and the assets.
 constexpr std::array person_screens{accounts, dashboard, net_worth};
-// The calendar's account filter lists the accounts; it is not read again after a write of
-// the ledger, made on the list view, so that no write of its own page moves its month.
+// The calendar's account filter lists the accounts. A write read again by the calendar on view
+// keeps the month shown (reload_calendar_month).
 constexpr std::array account_screens{accounts,  dashboard,  transactions,   budgets,           scheduled_payments,
                                      net_worth, statistics, import_targets, financial_calendar};
 constexpr std::array budget_screens{dashboard, budgets};
-constexpr std::array schedule_screens{dashboard, transactions, scheduled_payments};
+constexpr std::array schedule_screens{dashboard, transactions, scheduled_payments, financial_calendar};
 constexpr std::array net_worth_screens{accounts, dashboard, transactions, net_worth, statistics};
 constexpr std::array all_screens{accounts,  dashboard,  transactions,   budgets,           scheduled_payments,
                                  net_worth, statistics, import_targets, financial_calendar};
@@ -115,7 +116,14 @@ void load(MainWindow& window, Screen screen) {
 
 void after_change(MainWindow& window, Change change) {
     for (const Screen screen : screens_of(change)) {
-        if (on_view(window, screen)) load(window, screen);
+        if (!on_view(window, screen)) continue;
+        // The calendar on view keeps the month the user looks at, over midnight too: only its
+        // page's showing goes back to today's month.
+        if (screen == financial_calendar) {
+            window.reload_calendar_month();
+        } else {
+            load(window, screen);
+        }
     }
 }
 

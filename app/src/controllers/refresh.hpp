@@ -38,6 +38,7 @@ enum class Screen : std::uint8_t {
     statistics,          // load_statistics(true)
     import_targets,      // load_import_history: the import's target accounts and its history
     financial_calendar,  // show_calendar_current_month: the scheduled payments' calendar view
+                         // (reload_calendar_month after a change, which keeps the month shown)
 };
 
 // The screens a change reloads, in the order they are loaded.
@@ -73,8 +74,8 @@ struct ChoiceFeed {
 // Runs the window's load callback of the screen.
 void load(MainWindow& window, Screen screen);
 
-// After a successful write: reloads the screens of the change that are on view. Call on
-// the UI thread.
+// After a successful write: reloads the screens of the change that are on view, each keeping
+// what it shows. Call on the UI thread.
 void after_change(MainWindow& window, Change change);
 
 // Shows a page as the side bar does: makes it current and loads it.

@@ -18,6 +18,7 @@
     CALLBACK(void, post_occurrence, (const QString& rule_id, const QString& due_date), (rule_id, due_date)) \
     CALLBACK(void, show_calendar_current_month, (), ()) \
     CALLBACK(void, show_calendar_today, (), ()) \
+    CALLBACK(void, reload_calendar_month, (), ()) /* the shown month read again, its chosen day kept */ \
     CALLBACK(void, step_calendar_month, (int step), (step)) /* show the month `step` months after (negative: before) the one shown */ \
     CALLBACK(void, calendar_filter_changed, (int filter_index), (filter_index)) \
     CALLBACK(void, select_calendar_date, (const QString& date), (date)) \

@@ -66,6 +66,23 @@ protected:
         return first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
                step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
     }
+    // The first user and account, then a new loan's form with its name and amount typed.
+    static std::string new_loan_typed(const std::string& form) {
+        return first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
+               step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
+               step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+               step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
+               step({"type", form + "loan_name_row/field", "Maison"}) +
+               step({"type", form + "borrowed_principal_row/field", "150000"});
+    }
+    // The loan typed given its first owner and saved as the only liability.
+    static std::string owned_and_saved() {
+        return step({"scroll", "net_worth_editor/editor_body", "1100"}) +
+               step({"click", "net_worth_editor/liability_owner_0"}) +
+               step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
+               step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+               step({"wait", "net_worth_liabilities", "1"});
+    }
 };
 
 // In Dark the asset form's and the mortgage form's text fields lie on the editor's surface
@@ -303,20 +320,10 @@ TEST_F(NetWorthEditorsTest, ANewLoanTypedWithoutDatesIsFirstPaidOnTheFifthOfNext
     const QDate next_month = today.addMonths(1);
     const QDate first(next_month.year(), next_month.month(), 5);
     const std::string script =
-        first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-        step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-        step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
-        step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
-        step({"type", form + "loan_name_row/field", "Maison"}) +
-        step({"type", form + "borrowed_principal_row/field", "150000"}) + step({"type", form + "rate_row/field", "3"}) +
+        new_loan_typed(form) + step({"type", form + "rate_row/field", "3"}) +
         step({"scroll", "net_worth_editor/editor_body", "450"}) + step({"report", "detailed_loan_date_text_a"}) +
         step({"report", "detailed_loan_first_period_date_text"}) + step({"wait", "loan_projection_valid", "true"}) +
-        step({"wait", "mortgage_form_busy", "false"}) + step({"shot", shot("new-loan-dated")}) +
-        step({"scroll", "net_worth_editor/editor_body", "1100"}) +
-        step({"click", "net_worth_editor/liability_owner_0"}) +
-        step({"wait_item", "net_worth_editor/liability_owner_0", "checked", "true"}) +
-        step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_liabilities", "1"});
+        step({"wait", "mortgage_form_busy", "false"}) + step({"shot", shot("new-loan-dated")}) + owned_and_saved();
     const auto lines = run_script(script);
 
     EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), first.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
@@ -324,6 +331,23 @@ TEST_F(NetWorthEditorsTest, ANewLoanTypedWithoutDatesIsFirstPaidOnTheFifthOfNext
               today.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
     EXPECT_EQ(stored("SELECT first_payment_date || '|' || payment_day FROM mortgage_amortization_terms"),
               std::vector<std::string>{first.toString(Qt::ISODate).toStdString() + "|5"});
+}
+
+// The duration the new loan's form proposes ("240") is one value: reached by Tab from the amount,
+// the months typed replace it rather than go on after it ("240120"), and the loan is stored
+// over what was typed.
+TEST_F(NetWorthEditorsTest, AProposedDurationReachedByTabIsReplacedByTheMonthsTyped) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const std::string script =
+        new_loan_typed(form) + step({"wait_item", form + "duration_row/field", "text", "240"}) +
+        step({"tab_to", form + "duration_row/field"}) + step({"shot", shot("duration-reached-by-tab")}) +
+        step({"type_here", "120"}) + step({"report_item", form + "duration_row/field", "text"}) +
+        step({"type", form + "rate_row/field", "3"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + owned_and_saved();
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, form + "duration_row/field.text"), "120");
+    EXPECT_EQ(stored("SELECT duration_months FROM mortgage_amortization_terms"), std::vector<std::string>{"120"});
 }
 
 // A loan is paid from an account in its own currency. With a dollar account first by name,

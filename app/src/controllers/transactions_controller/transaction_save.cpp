@@ -340,7 +340,8 @@ void TransactionSave::apply_save_result(MainWindow& window, bool correction, std
         window.set_editor_transaction_id(QString());
         part<SplitLines>().reset_splits();
     }
-    if (correction) window.show_calendar_today();
+    // The calendar a correction came from is read again in the month the user looks at.
+    if (correction) window.reload_calendar_month();
     refresh::after_change(window, refresh::Change::ledger);
 }
 
