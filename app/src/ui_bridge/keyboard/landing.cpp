@@ -8,26 +8,36 @@ namespace {
 
 using enum LandingPlace;
 
-// A surface's end goes back to what opened it, or the surface beneath that held the keyboard;
-// where neither is there any more (its row deleted by the end itself, the list reloaded), as
-// for a control that went from under the keyboard, then to the page's top.
-constexpr std::array kEnded = {opener,       opener_surface, same_control_anew, nearest_row_control,
-                               key_fallback, side_bar_entry, page_first_control};
-// The page on view where nothing else names a control: what it names, else its side-bar entry
-// (the page shown at its top), else its first control.
-constexpr std::array kPageTop = {key_fallback, side_bar_entry, page_first_control};
-constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry, page_first_control};
-constexpr std::array kOpened = {surface_first_field};
-constexpr std::array kNewOpened = {page_press, surface_first_field};
-constexpr std::array kTaskEnded = {same_control_anew, pressed_since,  key_fallback,      neighbour,
-                                   last_click,        side_bar_entry, page_first_control};
-// A control made anew by the reload of its part: it is waited for while the rows are coming;
-// a row deleted hands the keyboard to its neighbour row's control.
+// A control that went from under the keyboard: made anew where its part was made again, else
+// (its row deleted) the same control of the row beside, else what the user pressed meanwhile;
+// then, once the rows have had their while to come, what the list names for it, or inside a
+// surface what the surface holds beside it, else its neighbour in Tab order.
 constexpr std::array kLost = {same_control_anew, nearest_row_control, pressed_since, reload_awaited,
                               key_fallback,      surface_on_top,      neighbour};
+// A surface's end goes back to what opened it, else to the surface beneath that held the
+// keyboard; where neither can take it (its row deleted by the end itself, the list reloaded)
+// the window's keeper looks for it as for a control that went.
+constexpr std::array kEnded = {opener,        opener_surface, same_control_anew, nearest_row_control,
+                               pressed_since, reload_awaited, key_fallback,      surface_on_top,
+                               neighbour};
+// The page on view where nothing else names a control: what it names, else its side-bar entry
+// (the page shown at its top, never scrolled to a control below the window's foot), else its
+// first control.
+constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_control};
+// The press keeps the keyboard on what was pressed; a surface the window kept open across the
+// visit comes back with the field it held.
+constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry};
+// A surface shown opens in its first field (the one to mend where a refusal stands), whatever
+// opened it: a copy's button, which ends nothing, does not keep the keyboard.
+constexpr std::array kOpened = {noted_field, surface_first_field};
+// The control whose work kept it disabled takes the keyboard back, unless the user moved it;
+// gone meanwhile, the keyboard is stranded.
+constexpr std::array kTaskEnded = {same_control_anew};
 constexpr std::array kArrow = {arrowed_row_control, stays};
-constexpr std::array kStranded = {surface_on_top, key_fallback,   same_control_anew,  neighbour,
-                                  last_click,     side_bar_entry, page_first_control, window_first_control};
+// Every other rule had its turn.
+constexpr std::array kStranded = {fallback_awaited,   surface_on_top,      key_fallback,  same_control_anew,
+                                  neighbour,          last_click,          page_fallback, side_bar_entry,
+                                  page_first_control, window_first_control};
 
 using enum LandingEvent;
 
@@ -37,7 +47,7 @@ constexpr std::array<LandingRow, 19> kTable = {{
     {page_shown_without_press, kPageTop},
     {opened_from_row, kOpened},
     {opened_by_copy, kOpened},
-    {opened_by_new, kNewOpened},
+    {opened_by_new, kOpened},
     {ended_saved, kEnded},
     {ended_created, kEnded},
     {ended_confirmed, kEnded},
@@ -91,9 +101,15 @@ std::string_view event_name(LandingEvent event) { return kEventNames.at(static_c
 std::string_view place_name(LandingPlace place) { return kPlaceNames.at(static_cast<std::size_t>(place)); }
 
 Landing land(LandingEvent event, LandingPlaces& places) {
-    for (const LandingPlace place : landing_order(event)) {
+    return land_from(event, landing_order(event).front(), places);
+}
+
+Landing land_from(LandingEvent event, LandingPlace from, LandingPlaces& places) {
+    const std::span<const LandingPlace> order = landing_order(event);
+    const auto start = std::ranges::find(order, from);
+    for (const LandingPlace place : std::span(start, order.end())) {
         const LandingPlaces::Found found = places.at(place);
-        if (found.wait) return {nullptr, place, true};
+        if (found.stop) return {nullptr, place, true};
         if (found.control != nullptr) return {found.control, place, false};
     }
     return {};

@@ -29,7 +29,6 @@
 //   leads there, it is what the others fall back to.
 // The walk of every event reads these names: keep them as they are, and add events at the end.
 
-#include <QtCore/qpointer.h>
 #include <QtQuick/qquickitem.h>
 
 #include <array>
@@ -64,50 +63,57 @@ namespace quillmoor::app::keyboard {
 
 enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) };
 
-// The kinds of place the keyboard lands on, each found by its own resolver:
-// - opener: the control the surface came from (what opened it), while it is shown;
-// - same_control_anew: the control that held the keyboard, made anew where its part was made
-//   again (its row rebuilt by a reload);
-// - nearest_row_control: the same control of the row nearest to the one that went, the next
-//   row's, else the previous row's after the last;
-// - arrowed_row_control: the same control of the next row (Down) or of the previous one (Up),
-//   brought into view;
-// - pressed_since: the control the user pressed since the keyboard came to the lost one;
-// - key_fallback: what the page names for a control that went (its "New", the restore card's
-//   button);
-// - neighbour: the control beside the lost one in Tab order, on the same page or surface;
-// - surface_on_top: the surface on top, at the control beside the lost one, else its first field;
-// - surface_first_field: the surface's refused field, `first_focus`, else its first field or
-//   choice, else its first button;
-// - noted_field: the field that held the keyboard in the surface when its page was left;
-// - page_press: the control of the surface's page pressed while it was open ("+ New");
+// The kinds of place the keyboard lands on, each found by its own resolver. Where a place is
+// "lost", it is the control that held the keyboard and went from under it (its row rebuilt or
+// deleted, its part of the page made again), or the control a surface's end gives it back to,
+// gone meanwhile.
+// - opener: the control the surface came from while it is shown: what opened it, or the press
+//   on its page that showed it again for another item ("+ New" over another item's editor);
 // - opener_surface: the surface that held the keyboard when the surface opened over it;
-// - last_click: the control the user's last click landed on;
-// - side_bar_entry: the side bar's entry of the page on view, the page at its top;
+// - same_control_anew: the lost control, made anew where its part was made again (its row
+//   rebuilt by a reload); disabled by its own work, it is awaited;
+// - nearest_row_control: the same control of the row nearest to the lost one's, where that
+//   row was deleted: the next row's, else the previous row's after the last;
+// - arrowed_row_control: the same control of the next row (Down) or the previous one (Up);
+// - pressed_since: the control the user pressed since the keyboard came to the lost one;
+// - reload_awaited: no control: while the rows around the lost control may still be coming,
+//   the walk stops here and looks again on the next tick;
+// - key_fallback: what the list around the lost control names for it (its "New");
+// - fallback_awaited: no control: the list's "New" shown but disabled while the page works
+//   (an import storing its rows); the walk stops until it is enabled again or goes;
+// - surface_on_top: inside a surface, the control beside the lost one there, else the
+//   surface's first field or button;
+// - neighbour: the control beside the lost one in Tab order, on the same page or surface;
+// - surface_first_field: a surface shown: its refused field, its `first_focus`, else its first
+//   field or choice, else its first button;
+// - noted_field: the field that held the keyboard in a kept surface when its page was left;
+// - last_click: the control the user's last click (or accessible press) landed on;
+// - page_fallback: the control the page on view names as its `key_fallback` (a restore card's
+//   button);
+// - side_bar_entry: the side bar's entry of the page on view, so that the page shows its top;
 // - page_first_control: the first control of the page on view;
 // - window_first_control: the first control of the window;
-// - stays: nothing moves (the end of a list reached by an arrow);
-// - reload_awaited: no control: while the rows around the lost control may still be coming,
-//   the walk stops here and looks again on the next tick.
+// - stays: nothing moves (an arrow at the end of its list).
 #define QUILLMOOR_LANDING_PLACES(VALUE) \
     VALUE(opener, 0)                    \
-    VALUE(same_control_anew, 1)         \
-    VALUE(nearest_row_control, 2)       \
-    VALUE(arrowed_row_control, 3)       \
-    VALUE(pressed_since, 4)             \
-    VALUE(key_fallback, 5)              \
-    VALUE(neighbour, 6)                 \
-    VALUE(surface_on_top, 7)            \
-    VALUE(surface_first_field, 8)       \
-    VALUE(noted_field, 9)               \
-    VALUE(page_press, 10)               \
-    VALUE(opener_surface, 11)           \
-    VALUE(last_click, 12)               \
-    VALUE(side_bar_entry, 13)           \
-    VALUE(page_first_control, 14)       \
-    VALUE(window_first_control, 15)     \
-    VALUE(stays, 16)                    \
-    VALUE(reload_awaited, 17)
+    VALUE(opener_surface, 1)            \
+    VALUE(same_control_anew, 2)         \
+    VALUE(nearest_row_control, 3)       \
+    VALUE(arrowed_row_control, 4)       \
+    VALUE(pressed_since, 5)             \
+    VALUE(reload_awaited, 6)            \
+    VALUE(key_fallback, 7)              \
+    VALUE(fallback_awaited, 8)          \
+    VALUE(surface_on_top, 9)            \
+    VALUE(neighbour, 10)                \
+    VALUE(surface_first_field, 11)      \
+    VALUE(noted_field, 12)              \
+    VALUE(last_click, 13)               \
+    VALUE(page_fallback, 14)            \
+    VALUE(side_bar_entry, 15)           \
+    VALUE(page_first_control, 16)       \
+    VALUE(window_first_control, 17)     \
+    VALUE(stays, 18)
 
 enum class LandingPlace : int { QUILLMOOR_LANDING_PLACES(QUILLMOOR_ENUMERATOR) };
 
@@ -132,14 +138,15 @@ LandingEvent ended_by(int way_out);
 std::string_view event_name(LandingEvent event);
 std::string_view place_name(LandingPlace place);
 
-// Finds the places of one event's order where the keyboard may land now. Each resolver answers
-// the control at its place, null where there is none; `wait` asks the walk to stop there, with
-// nothing found, while the place is coming (a row still being made anew).
+// Finds, for one walk of an event's order, the control at each place. A resolver answers the
+// control at its place, null where there is none; `stop` ends the walk there with nothing found:
+// the place is coming (rows still being made anew, a "New" still disabled), or the one who
+// answers for it took the keyboard in hand (a surface settling on its first field).
 class LandingPlaces {
 public:
     struct Found {
         QQuickItem* control = nullptr;
-        bool wait = false;
+        bool stop = false;
     };
     virtual Found at(LandingPlace place) = 0;
 
@@ -150,13 +157,17 @@ protected:
     ~LandingPlaces() = default;
 };
 
-// Walks `event`'s order through `places`: the first control found, and the place it was found
-// at; null once the order is done or a place asked to wait.
+// What a walk found: the control and the place it stood at; null when the order ran out or
+// a place stopped the walk (`stopped`, `place` naming it).
 struct Landing {
     QQuickItem* control = nullptr;
     LandingPlace place = LandingPlace::stays;
-    bool waits = false;
+    bool stopped = false;
 };
+
+// Walks `event`'s order through `places`, from the place `from` on (the first of the order
+// by default): what the surface's own places leave is walked on by the window's keeper.
 Landing land(LandingEvent event, LandingPlaces& places);
+Landing land_from(LandingEvent event, LandingPlace from, LandingPlaces& places);
 
 }  // namespace quillmoor::app::keyboard
