@@ -1,5 +1,6 @@
 // An editor shown again for another item while it stays open comes from the press that asked
-// for it: a stored item's editor holding a change, the page's "New" clicked, "Abandonner les
+// for it: a stored item's editor holding a change, the page's "New" clicked (or pressed through
+// its accessible action, as a screen reader presses it), "Abandonner les
 // modifications" answered, the new item typed and saved — the keyboard goes to the "New" that
 // opened the editor the user was on, not to the discarded item's edit button. Each editor the
 // page keeps open beside or over its list, from a new data file, on the program's own screens.
@@ -67,18 +68,25 @@ std::vector<walk::Screen> screens() {
     return {{"es", 1280, 720, "1", "1280x720"}, {"en", 1920, 1080, "1", "1920x1080"}};
 }
 
+// How the page's "New" is pressed over the open editor.
+enum class Press { click, accessible_action };
+
 struct Case {
     DiscardedEditor editor;
     walk::Screen screen;
+    Press press;
 };
+std::string press_name(Press press) { return press == Press::click ? "click" : "act"; }
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << c.editor.name << ' ' << c.screen.language << ' ' << c.screen.name;
+    *out << c.editor.name << ' ' << c.screen.language << ' ' << c.screen.name << ' ' << press_name(c.press);
 }
 
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (const DiscardedEditor& editor : editors()) {
-        for (const walk::Screen& screen : screens()) all.push_back({editor, screen});
+        for (const walk::Screen& screen : screens()) {
+            for (const Press press : {Press::click, Press::accessible_action}) all.push_back({editor, screen, press});
+        }
     }
     return all;
 }
@@ -95,12 +103,13 @@ protected:
 TEST_P(KeyboardAfterDiscardTest, TheNewItemSavedGivesTheKeyboardToTheNewButton) {
     const Case& c = GetParam();
     const std::string question = "unsaved_question_loader/confirm_button";
+    const std::string press =
+        c.press == Press::click ? step({"click", c.editor.new_button}) : step({"act", c.editor.new_button, "Press"});
     const std::string script = first_user_steps() + first_account_steps() + step({"language", c.screen.language}) +
                                step({"resize", std::to_string(c.screen.width), std::to_string(c.screen.height)}) +
-                               c.editor.stored + c.editor.opened_and_changed + step({"click", c.editor.new_button}) +
-                               step({"wait_item", question}) + step({"click", question}) + step({"gone", question}) +
-                               c.editor.opened_anew + c.editor.saved +
-                               step({"keyboard_on", "saved after the discard", c.editor.new_button});
+                               c.editor.stored + c.editor.opened_and_changed + press + step({"wait_item", question}) +
+                               step({"click", question}) + step({"gone", question}) + c.editor.opened_anew +
+                               c.editor.saved + step({"keyboard_on", "saved after the discard", c.editor.new_button});
     const std::vector<ReportLine> lines = run_script(script);
     EXPECT_EQ(faults_of(lines, {"astray", "unringed", "unseen"}), "");
     EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("saved after the discard"));
@@ -109,7 +118,8 @@ TEST_P(KeyboardAfterDiscardTest, TheNewItemSavedGivesTheKeyboardToTheNewButton) 
 INSTANTIATE_TEST_SUITE_P(Editors, KeyboardAfterDiscardTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.editor.name) + "_" + info.param.screen.language + "_" +
-                                    info.param.screen.name;
+                                    info.param.screen.name +
+                                    (info.param.press == Press::click ? "" : "_" + press_name(info.param.press));
                          });
 
 }  // namespace

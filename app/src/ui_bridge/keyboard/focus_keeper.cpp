@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form_keys.hpp"
+#include "landing.hpp"
 #include "row_walk.hpp"
 
 namespace quillmoor::app::keyboard {
@@ -128,7 +129,8 @@ FocusKeeper::FocusKeeper(QQuickWindow* window) : QObject(window), window_(window
     focus_moved();
 }
 
-void FocusKeeper::take_over(const RowPlace& place) {
+void FocusKeeper::take_over(const RowPlace& place, LandingEvent ended) {
+    lost_by_ = ended;
     kept_ = nullptr;
     place_ = place;
     in_surface_ = false;
@@ -191,6 +193,7 @@ void FocusKeeper::focus_moved() {
     if (in_surface_ || (!kept_ && place_.name.isEmpty()) || in_a_surface(now)) return;
     // A view takes the focus from a row it drops before the row is deleted.
     fallen_to_ = now;
+    lost_by_ = LandingEvent::list_reloaded;
     look_for_the_lost_control();
 }
 
@@ -202,54 +205,118 @@ void FocusKeeper::hand_on() {
         if (++tries_ < kReloadLooks) retry_.start(kLookAgainMs);
         return;
     }
-    QQuickItem* target = still_there(kept_, place_, window_);
-    if (target != nullptr && (!target->isVisible() || target == now)) target = nullptr;
-    // Disabled while its own work runs: it takes the keyboard back once enabled again, and what
-    // stands for it holds it meanwhile.
-    if (target != nullptr && !target->isEnabled() && may_take_keyboard_when_enabled(target)) {
-        await_control(target);
-        target = nullptr;
+    // A reload that made the rows around it again without its own took its row away.
+    walking_ = lost_by_ == LandingEvent::list_reloaded && rows_made_again() ? LandingEvent::row_removed : lost_by_;
+    resting_ = now;
+    const Landing landing = land_from(walking_, LandingPlace::same_control_anew, *this);
+    if (landing.control != nullptr) {
+        stand_in(landing.control);
+    } else if (!landing.stopped) {
+        stranded_ = now;
+        backstop_.start(kBackstopMs);
     }
-    if (target == nullptr && rows_made_again()) {
+}
+
+FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
+    QQuickItem* const now = resting_.data();
+    const bool stranded = walking_ == LandingEvent::stranded;
+    switch (place) {
+    case LandingPlace::same_control_anew: {
+        if (walking_ == LandingEvent::task_ended) {
+            QQuickItem* const control = task_control_.data();
+            return {control != nullptr && may_take_keyboard(control, window_) ? control : nullptr};
+        }
+        if (stranded) return {again_within(page_of(place_))};
+        QQuickItem* target = still_there(kept_, place_, window_);
+        if (target != nullptr && (!target->isVisible() || target == now)) target = nullptr;
+        // Disabled while its own work runs: it takes the keyboard back once enabled again, and
+        // what stands for it holds it meanwhile.
+        if (target != nullptr && !target->isEnabled() && may_take_keyboard_when_enabled(target)) {
+            await_control(target);
+            target = nullptr;
+        }
+        return {target};
+    }
+    case LandingPlace::nearest_row_control:
+        if (!rows_made_again()) return {};
         for (const QString& key : place_.neighbours) {
             QQuickItem* row = nullptr;
             QQuickItem* near = found_again(place_, window_, key, &row);
             // A row without the same control (a built-in category has no delete button)
             // stands for itself by its keyboard stand-in, its edit button.
             if ((near == nullptr || !near->isVisible()) && row != nullptr) near = stand_in_of(row);
-            if (near != nullptr && near->isVisible()) {
-                target = near;
-                break;
-            }
+            if (near != nullptr && near->isVisible()) return {near};
         }
-    }
-    if (target == nullptr) target = pressed_since();
-    if (target == nullptr && ++tries_ < kReloadLooks) {
-        retry_.start(kLookAgainMs);
-        return;
-    }
-    // A page names its "New" for a control gone with the state it opened (the empty
-    // state's button once the first line is saved); in a surface, the control beside it
-    // in Tab order stands for it.
-    if (target == nullptr && !in_surface_) target = fallback_of(place_, window_);
-    if (target == nullptr && in_surface_) {
-        // A surface's control hidden with the part of the form it stood in (a loan's form
-        // shown for a mortgage): the surface hands the keyboard on as for a field it lost.
-        if (FormKeys* const surface = surface_around(kept_); surface != nullptr) {
-            target = stand_in_within(surface->parentItem());
-            if (target == nullptr) {
-                surface->settle_keyboard();
-                return;
-            }
+        return {};
+    case LandingPlace::pressed_since: return {pressed_since()};
+    case LandingPlace::reload_awaited:
+        if (++tries_ < kReloadLooks) {
+            retry_.start(kLookAgainMs);
+            return {nullptr, true};
         }
+        return {};
+    case LandingPlace::key_fallback: {
+        // A page names its "New" for a control gone with the state it opened (the empty
+        // state's button once the first line is saved); in a surface, the control beside it
+        // in Tab order stands for it.
+        if (stranded) {
+            QQuickItem* const named = fallback_of(place_, window_);
+            return {may_take_keyboard(named, window_) ? named : nullptr};
+        }
+        return {in_surface_ ? nullptr : fallback_of(place_, window_)};
     }
-    if (target == nullptr) target = neighbour();
-    if (target != nullptr) {
-        stand_in(target);
-    } else {
-        stranded_ = now;
-        backstop_.start(kBackstopMs);
+    case LandingPlace::fallback_awaited: {
+        // The page's "New" disabled while the page works (the import's "Choisir un fichier"
+        // while the rows are stored) takes the keyboard once it is done.
+        QQuickItem* const named = named_fallback(place_, window_);
+        if (named != nullptr && named->isVisible() && !named->isEnabled() && surface_around(now) == nullptr) {
+            await_fallback(named);
+            return {nullptr, true};
+        }
+        return {};
     }
+    case LandingPlace::surface_on_top: return surface_place();
+    case LandingPlace::neighbour: return {stranded ? beside_within(page_of(place_)) : neighbour()};
+    case LandingPlace::last_click: {
+        const Click& click = answered_click();
+        QQuickItem* const clicked = click.window == window_ ? click.control.data() : nullptr;
+        return {may_take_keyboard(clicked, window_) ? clicked : nullptr};
+    }
+    case LandingPlace::page_fallback:
+    case LandingPlace::side_bar_entry:
+    case LandingPlace::page_first_control: return {page_place(place, window_)};
+    case LandingPlace::window_first_control: {
+        QQuickItem* const first = next_control(window_->contentItem(), true);
+        return {may_take_keyboard(first, window_) ? first : nullptr};
+    }
+    // The surfaces' own places, which they walk themselves.
+    case LandingPlace::opener:
+    case LandingPlace::opener_surface:
+    case LandingPlace::arrowed_row_control:
+    case LandingPlace::surface_first_field:
+    case LandingPlace::noted_field:
+    case LandingPlace::stays: return {};
+    }
+    return {};
+}
+
+FocusKeeper::Found FocusKeeper::surface_place() {
+    // A control lost inside a surface (hidden with the part of the form it stood in: a loan's
+    // form shown for a mortgage) is handed on by that surface, as for a field it lost. Where
+    // the keyboard rests on no control, inside a side panel it stays there; else it goes to the
+    // surface on top, if any.
+    FormKeys* surface = nullptr;
+    if (walking_ == LandingEvent::stranded) {
+        surface = surface_around(resting_);
+        if (surface == nullptr) surface = top_surface(window_);
+    } else if (in_surface_) {
+        surface = surface_around(kept_);
+    }
+    if (surface == nullptr) return {};
+    if (QQuickItem* const target = stand_in_within(surface->parentItem()); target != nullptr) return {target};
+    // Its first field, once its loaders have made it, else its first button.
+    surface->settle_keyboard();
+    return {nullptr, true};
 }
 
 void FocusKeeper::look_for_the_lost_control() {
@@ -278,6 +345,7 @@ void FocusKeeper::reloaded() {
 void FocusKeeper::kept_hidden() {
     if (!window_ || !kept_ || kept_->isVisible() || window_->activeFocusItem() != kept_.data()) return;
     fallen_to_ = kept_;
+    lost_by_ = LandingEvent::list_reloaded;
     look_for_the_lost_control();
 }
 
@@ -305,17 +373,34 @@ QQuickItem* FocusKeeper::neighbour() const {
 }
 
 QQuickItem* FocusKeeper::stand_in_within(const QQuickItem* area) const {
-    const auto inside = [&](const QQuickItem* item) {
-        return item != nullptr && item != kept_.data() && may_take_keyboard(item, window_) &&
-               (area == nullptr || area == item || area->isAncestorOf(item));
-    };
-    if (QQuickItem* const again = control_in(found_again(place_, window_)); inside(again)) return again;
+    if (QQuickItem* const again = again_within(area); again != nullptr) return again;
+    return beside_within(area);
+}
+
+namespace {
+
+bool stands_within(const QQuickItem* item, const QQuickItem* area, const QQuickItem* lost, const QQuickWindow* window) {
+    return item != nullptr && item != lost && may_take_keyboard(item, window) &&
+           (area == nullptr || area == item || area->isAncestorOf(item));
+}
+
+}  // namespace
+
+QQuickItem* FocusKeeper::again_within(const QQuickItem* area) const {
+    QQuickItem* const again = control_in(found_again(place_, window_));
+    return stands_within(again, area, kept_, window_) ? again : nullptr;
+}
+
+QQuickItem* FocusKeeper::beside_within(const QQuickItem* area) const {
     // A field whose form was made again for another record: the new form's first field
     // stands for it, once it is there.
     if (kept_field_) return nullptr;
     for (const auto& [near, place] : {std::pair(next_, next_place_), std::pair(previous_, previous_place_)}) {
-        if (inside(near)) return near.data();
-        if (QQuickItem* const again = control_in(found_again(place, window_)); inside(again)) return again;
+        if (stands_within(near, area, kept_, window_)) return near.data();
+        if (QQuickItem* const again = control_in(found_again(place, window_));
+            stands_within(again, area, kept_, window_)) {
+            return again;
+        }
     }
     return nullptr;
 }
@@ -381,8 +466,13 @@ void FocusKeeper::awaited_control_changed() {
     const bool on_a_control =
         takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible());
     if (on_a_control && now != interim.data()) return;
-    if (control != nullptr && may_take_keyboard(control, window_)) {
-        control->forceActiveFocus(handed_on_reason());
+    walking_ = LandingEvent::task_ended;
+    resting_ = now;
+    task_control_ = control;
+    const Landing landing = land(LandingEvent::task_ended, *this);
+    task_control_ = nullptr;
+    if (landing.control != nullptr) {
+        landing.control->forceActiveFocus(handed_on_reason());
     } else if (!on_a_control) {
         // It went meanwhile: what stands for it, as for any control lost.
         stranded_ = now;
@@ -408,44 +498,14 @@ void FocusKeeper::strand_ended() {
     if (!hand_backs_.empty()) return;
     QQuickItem* const now = window_->activeFocusItem();
     if (takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible())) return;
-    // The page's "New" disabled while the page works (the import's "Choisir un fichier"
-    // while the rows are stored) takes the keyboard once it is done.
-    if (QQuickItem* const named = named_fallback(place_, window_);
-        named != nullptr && named->isVisible() && !named->isEnabled() && surface_around(now) == nullptr) {
-        await_fallback(named);
-        return;
+    // The surface on top, else the page on view, where the user works: what the list names,
+    // the lost control's neighbours, what the page names, its first control. The side bar takes
+    // the keyboard only where the user's last press was (the last click) or for the page's top.
+    walking_ = LandingEvent::stranded;
+    resting_ = now;
+    if (const Landing landing = land(LandingEvent::stranded, *this); landing.control != nullptr) {
+        stand_in(landing.control);
     }
-    // Inside a side panel it stays there; else on the surface on top, if any.
-    FormKeys* top = surface_around(now);
-    if (top == nullptr) top = top_surface(window_);
-    QQuickItem* target = nullptr;
-    if (top != nullptr) {
-        target = stand_in_within(top->parentItem());
-        if (target == nullptr) {
-            // Its first field, once its loaders have made it, else its first button.
-            top->settle_keyboard();
-            return;
-        }
-    }
-    // On a page: what the page names for it, else the control beside it on the page.
-    if (target == nullptr) {
-        QQuickItem* const named = fallback_of(place_, window_);
-        if (may_take_keyboard(named, window_)) target = named;
-    }
-    if (target == nullptr) target = stand_in_within(page_of(place_));
-    if (target == nullptr) {
-        const Click& click = answered_click();
-        QQuickItem* const clicked = click.window == window_ ? click.control.data() : nullptr;
-        if (may_take_keyboard(clicked, window_)) target = clicked;
-    }
-    // The page on view, where the user works: what it names, else its first control. The side
-    // bar takes the keyboard only where the user's last press was (the click above).
-    if (target == nullptr) target = start_of_page(window_);
-    if (target == nullptr) {
-        QQuickItem* const first = next_control(window_->contentItem(), true);
-        if (may_take_keyboard(first, window_)) target = first;
-    }
-    if (target != nullptr) stand_in(target);
 }
 
 QQuickItem* FocusKeeper::stood_in_for(const QQuickItem* focus) const {
@@ -619,6 +679,9 @@ void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
     if (window == nullptr) return;
     last_input_was_a_key() = false;
     note_press(window, control);
+    // As a click's release is noted by every surface open over the page: a "New" pressed over
+    // another item's editor is what the editor shown again for the new item came from.
+    note_page_press(window, control);
     if (FormKeys* const surface = surface_around(control); surface != nullptr) surface->note_press(control);
     // A toolkit control (a check box, a choice) takes the keyboard as its click gives it, its
     // focus shown from the next key on; the program's buttons as the click watcher gives it.
@@ -630,22 +693,50 @@ void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
     give_keyboard_to_pressed(window, control);
 }
 
-QQuickItem* start_of_page(const QQuickWindow* window) {
+namespace {
+
+// The page on view's own places, found without a keeper (the window's start).
+class PageTop final : public LandingPlaces {
+public:
+    explicit PageTop(const QQuickWindow* window) : window_(window) {}
+    Found at(LandingPlace place) override { return {page_place(place, window_)}; }
+
+private:
+    const QQuickWindow* window_;
+};
+
+}  // namespace
+
+QQuickItem* page_place(LandingPlace place, const QQuickWindow* window) {
     QQuickItem* const page = shown_page(window);
     if (page == nullptr) return nullptr;
-    const QQuickItem* const holder = first_under(page, [](const QQuickItem* item) {
-        const auto* const named = item->property("key_fallback").value<QQuickItem*>();
-        return named != nullptr && named->isVisible();
-    });
-    if (holder != nullptr) {
+    switch (place) {
+    case LandingPlace::page_fallback: {
+        const QQuickItem* const holder = first_under(page, [](const QQuickItem* item) {
+            const auto* const named = item->property("key_fallback").value<QQuickItem*>();
+            return named != nullptr && named->isVisible();
+        });
+        if (holder == nullptr) return nullptr;
         QQuickItem* const named = control_of(holder->property("key_fallback").value<QQuickItem*>());
-        if (may_take_keyboard(named, window)) return named;
+        return may_take_keyboard(named, window) ? named : nullptr;
     }
     // A page shown without a press opens at its top: its side-bar entry takes the keyboard, not
     // its first control, which may lie below the window's foot and scroll the page to it.
-    if (QQuickItem* const entry = entry_of_page_on_view(window); may_take_keyboard(entry, window)) return entry;
-    QQuickItem* const first = next_control(page, true);
-    return first != nullptr && page->isAncestorOf(first) && may_take_keyboard(first, window) ? first : nullptr;
+    case LandingPlace::side_bar_entry: {
+        QQuickItem* const entry = entry_of_page_on_view(window);
+        return may_take_keyboard(entry, window) ? entry : nullptr;
+    }
+    case LandingPlace::page_first_control: {
+        QQuickItem* const first = next_control(page, true);
+        return first != nullptr && page->isAncestorOf(first) && may_take_keyboard(first, window) ? first : nullptr;
+    }
+    default: return nullptr;
+    }
+}
+
+QQuickItem* start_of_page(const QQuickWindow* window) {
+    PageTop places(window);
+    return land(LandingEvent::start, places).control;
 }
 
 FocusKeeper* keeper_of(QQuickWindow* window) {

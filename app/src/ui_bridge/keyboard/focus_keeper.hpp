@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "landing.hpp"
 #include "row_place.hpp"
 
 namespace quillmoor::app::keyboard {
@@ -95,20 +96,27 @@ QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
 // the page shows its top (else its first control); null where no page is shown.
 QQuickItem* start_of_page(const QQuickWindow* window);
 
+// The control at one of the page on view's own places of the landing table (`page_fallback`,
+// `side_bar_entry`, `page_first_control`), null at any other or where no page is shown.
+QQuickItem* page_place(LandingPlace place, const QQuickWindow* window);
+
 // Keeps a window's keyboard on a control the user can see. When the control holding it goes
 // from under it — its table's rows made anew by the reload after a save, its row deleted, the
 // part of the page around it made again — the focus would fall to the window, where Return
 // does nothing and Tab starts over from the side bar: it goes instead to the same control made
 // anew, else to the same control of the next row (the previous one after the last), else to
 // what the table names for it (its "New"). A surface's own controls are left to the surface.
-class FocusKeeper : public QObject {
+// Where it hands the keyboard is the landing table's (landing.hpp): the keeper walks the order
+// of the event that moved it, each place found by the keeper's own resolver.
+class FocusKeeper : public QObject, private LandingPlaces {
 public:
     explicit FocusKeeper(QQuickWindow* window);
 
     // The control a closing surface gives the keyboard back to was made anew and is not
     // there yet (its row rebuilt by the reload that followed a save): it is looked for as
-    // for a control that went from under the keyboard.
-    void take_over(const RowPlace& place);
+    // for a control that went from under the keyboard, walking on the order of the surface's
+    // end (`ended`) from where the surface's own places leave it.
+    void take_over(const RowPlace& place, LandingEvent ended = LandingEvent::ended_escaped);
 
     // A surface that lost the keyboard as it closed, or as the control holding it went, gives
     // it back in a later turn (to the control it came from, else to what stands for it): until
@@ -142,6 +150,14 @@ public:
     QQuickItem* stand_in_within(const QQuickItem* area) const;
 
 private:
+    // The two halves of `stand_in_within`: the lost control made anew, and its neighbours.
+    QQuickItem* again_within(const QQuickItem* area) const;
+    QQuickItem* beside_within(const QQuickItem* area) const;
+
+    // The control at `place` for the event being walked (`walking_`).
+    Found at(LandingPlace place) override;
+    Found surface_place();
+
     // A reload makes its rows once the view lays itself out again, a frame or more after it
     // dropped the old ones: the lost control is looked for as the part around it gets its new
     // children, and besides on a timer every 16 ms (not the drawn frames FocusInView follows:
@@ -241,6 +257,12 @@ private:
     // The control the keyboard goes back to once it can, until it comes to a control of the page.
     QPointer<QQuickItem> owed_;
     RowPlace owed_place_;
+    // The event whose order is walked, the event that lost the control being looked for (a
+    // reload, or a surface's end whose opener went), and what the keyboard rests on meanwhile.
+    LandingEvent walking_ = LandingEvent::stranded;
+    LandingEvent lost_by_ = LandingEvent::list_reloaded;
+    QPointer<QQuickItem> resting_;
+    QPointer<QQuickItem> task_control_;
 };
 
 // Each window's keeper, made the first time the window is seen shown or used; null while

@@ -3,6 +3,7 @@
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
 #include "focus_keeper.hpp"
+#include "landing.hpp"
 #include "modal_surfaces.hpp"
 
 #include <QtCore/qcoreapplication.h>
@@ -71,25 +72,53 @@ bool awaits_within(const QQuickItem* surface) {
            surface->isAncestorOf(waiting.control);
 }
 
-bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving) {
-    QQuickItem* const opener = control_in(control);
-    const auto left = [&](const QQuickItem* target) {
-        return leaving != nullptr && (target == leaving || leaving->isAncestorOf(target));
-    };
-    if (opener != nullptr && surface != nullptr && opener->window() == window && opener->isVisible() &&
-        !opener->isEnabled() && surface->isAncestorOf(opener) && !left(opener)) {
-        await_enabled(opener, surface);
-    }
-    for (QQuickItem* const target : {opener, surface}) {
-        if (target != nullptr && target->window() == window && target->isVisible() && target->isEnabled() &&
-            (leaving == nullptr || !(target == leaving || leaving->isAncestorOf(target)))) {
-            giving_back = true;
-            target->forceActiveFocus(handed_on_reason());
-            giving_back = false;
-            return true;
+// The surface's own places of its end's order in the landing table: the control it came from
+// and the surface that held the keyboard then, each where it can take it outside the part
+// `leaving`. The places after them are the window's keeper's, which takes over from there.
+class GivingBack final : public LandingPlaces {
+public:
+    GivingBack(const QQuickWindow* window, QQuickItem* opener, QQuickItem* surface, const QQuickItem* leaving)
+        : window_(window), opener_(opener), surface_(surface), leaving_(leaving) {}
+
+    Found at(LandingPlace place) override {
+        switch (place) {
+        case LandingPlace::opener: return {taking(opener_)};
+        case LandingPlace::opener_surface: return {taking(surface_)};
+        default: return {nullptr, true};
         }
     }
-    return false;
+
+private:
+    QQuickItem* taking(QQuickItem* target) const {
+        const bool takes = target != nullptr && target->window() == window_ && target->isVisible() &&
+                           target->isEnabled() && !left(target);
+        return takes ? target : nullptr;
+    }
+    bool left(const QQuickItem* target) const {
+        return leaving_ != nullptr && (target == leaving_ || leaving_->isAncestorOf(target));
+    }
+
+    const QQuickWindow* window_;
+    QQuickItem* opener_;
+    QQuickItem* surface_;
+    const QQuickItem* leaving_;
+};
+
+bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving,
+                     LandingEvent ended) {
+    QQuickItem* const opener = control_in(control);
+    const bool left = leaving != nullptr && opener != nullptr && (opener == leaving || leaving->isAncestorOf(opener));
+    if (opener != nullptr && surface != nullptr && opener->window() == window && opener->isVisible() &&
+        !opener->isEnabled() && surface->isAncestorOf(opener) && !left) {
+        await_enabled(opener, surface);
+    }
+    GivingBack places(window, opener, surface, leaving);
+    QQuickItem* const target = land(ended, places).control;
+    if (target == nullptr) return false;
+    giving_back = true;
+    target->forceActiveFocus(handed_on_reason());
+    giving_back = false;
+    return true;
 }
 
 // The control a list or calendar showing `item` was opened from: the item it lies over, or
@@ -179,6 +208,12 @@ FormKeys* surface_around(const QQuickItem* item) {
         if (inner == nullptr || inner->parentItem()->isAncestorOf(area)) inner = keys;
     }
     return inner;
+}
+
+void note_page_press(const QQuickWindow* window, QQuickItem* control) {
+    for (FormKeys* const keys : all_form_keys()) {
+        if (keys->window() == window) keys->note_page_press(control);
+    }
 }
 
 bool is_surface(const QQuickItem* item) {
@@ -296,8 +331,8 @@ void FormKeys::set_shows(const QVariant& shows) {
         came_from_press();
         return;
     }
-    opening_press_.clear();
     opened();
+    opening_press_.clear();
     came_from_press();
     take_the_focus();
 }
@@ -318,10 +353,12 @@ void FormKeys::note_press(QQuickItem* pressed) {
         const QVariant way = item->property("way_out");
         if (way.isValid() && item->metaObject()->indexOfSignal("clicked()") >= 0) {
             opening_press_ = way.toInt() == static_cast<int>(WayOut::none) ? pressed : nullptr;
+            way_pressed_ = way.toInt();
             return;
         }
     }
     opening_press_.clear();
+    way_pressed_ = static_cast<int>(WayOut::none);
 }
 
 void FormKeys::set_opener(QQuickItem* opener) {
@@ -336,6 +373,8 @@ int FormKeys::way_out() const {
 }
 
 void FormKeys::opened() {
+    opened_by_ = opening_event();
+    way_pressed_ = static_cast<int>(WayOut::none);
     opener_known_ = false;
     came_back_ = false;
     page_press_ = nullptr;
@@ -365,26 +404,10 @@ void FormKeys::take_the_focus() {
     if (held_above) {
         return;
     }
-    // Made again with its page after a visit to another page: the keyboard goes back to the
-    // field that held it, once the surface's loaders have made it.
-    take_back_left_page();
-    if (returning_) {
-        if (QQuickItem* const field = returned_field(); field != nullptr) {
-            give_returned_field(field);
-        } else {
-            parentItem()->forceActiveFocus(Qt::OtherFocusReason);
-            opening_tries_ = 0;
-            opening_retry_.start(kOpeningTryMs);
-        }
-        return;
-    }
-    QQuickItem* first = refused_field();
-    if (first == nullptr) first = first_focus_.data();
-    if (first == nullptr || !holds(first) || !first->isVisible() || !first->isEnabled()) {
-        first = first_field();
-    }
+    const Landing landing = land(opened_by_, *this);
+    if (landing.stopped) return;
     // Given as Tab gives it, so that a choice shows its focus as a field shows its caret.
-    if (first != nullptr) {
+    if (QQuickItem* const first = landing.control; first != nullptr) {
         first->forceActiveFocus(Qt::TabFocusReason);
         // A form made anew with its page learns its refusals as its parts complete, after its
         // keys: the field to mend takes the keyboard then, unless the user or the keyboard moved
@@ -423,6 +446,40 @@ void FormKeys::take_the_focus() {
             }
         },
         Qt::QueuedConnection);
+}
+
+LandingEvent FormKeys::opening_event() const {
+    if (opening_press_) return LandingEvent::opened_by_copy;
+    const Click& click = answered_click();
+    const bool from_row = click.window == window_ && click.control && click.place.row_level >= 0;
+    return from_row ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
+}
+
+LandingPlaces::Found FormKeys::at(LandingPlace place) {
+    switch (place) {
+    case LandingPlace::noted_field:
+        // Made again with its page after a visit to another page: the keyboard goes back to the
+        // field that held it, once the surface's loaders have made it.
+        take_back_left_page();
+        if (!returning_) return {};
+        if (QQuickItem* const field = returned_field(); field != nullptr) {
+            give_returned_field(field);
+        } else {
+            parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+            opening_tries_ = 0;
+            opening_retry_.start(kOpeningTryMs);
+        }
+        return {nullptr, true};
+    case LandingPlace::surface_first_field: {
+        QQuickItem* first = refused_field();
+        if (first == nullptr) first = first_focus_.data();
+        if (first == nullptr || !holds(first) || !first->isVisible() || !first->isEnabled()) {
+            first = first_field();
+        }
+        return {first};
+    }
+    default: return {};
+    }
 }
 
 QQuickItem* FormKeys::first_field() const {
@@ -698,7 +755,7 @@ QQuickItem* FormKeys::came_from_now() const {
 
 bool FormKeys::give_back_focus(const QQuickItem* leaving) {
     fell_ = false;
-    return give_focus_back(window_, came_from_now(), came_from_surface_, leaving);
+    return give_focus_back(window_, came_from_now(), came_from_surface_, leaving, ended_by(way_pressed_));
 }
 
 void FormKeys::give_back_later() {
@@ -709,12 +766,13 @@ void FormKeys::give_back_later() {
     QMetaObject::invokeMethod(
         window_,
         [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
-         fell_to = fell_to_, keeper = QPointer(keeper), ticket, came_back = came_back_] {
+         fell_to = fell_to_, keeper = QPointer(keeper), ticket, came_back = came_back_,
+         ended = ended_by(way_pressed_)] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 QQuickItem* from = still_there(control, place, window);
                 if (from == nullptr && came_back) from = found_on_its_page(place, window);
-                if (!give_focus_back(window, from, surface, nullptr)) {
-                    if (keeper) keeper->take_over(place);
+                if (!give_focus_back(window, from, surface, nullptr, ended)) {
+                    if (keeper) keeper->take_over(place, ended);
                 }
             }
             if (keeper) keeper->handed_back(ticket);
@@ -962,7 +1020,7 @@ void FormKeys::give_back_hidden_focus() {
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {
             if (!give_back_focus(nullptr)) {
                 if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr)
-                    keeper->take_over(came_from_row_);
+                    keeper->take_over(came_from_row_, ended_by(way_pressed_));
             }
         }
     }
@@ -1115,6 +1173,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         if (modifiers != Qt::NoModifier || shows_a_list()) {
             return false;
         }
+        way_pressed_ = static_cast<int>(WayOut::escaped);
         emit escape_pressed();
         return true;
     case Qt::Key_Return:

@@ -6,6 +6,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "landing.hpp"
 #include "row_place.hpp"
 
 #include <vector>
@@ -57,7 +58,10 @@ class FocusKeeper;
 // table meanwhile. A surface the window keeps open while the user visits another page comes
 // back with its page holding the keyboard in the field that held it when the page was left,
 // and still came from what opened it there.
-class FormKeys : public QQuickItem {
+// Where the keyboard lands as the surface opens and ends is the landing table's (landing.hpp):
+// the surface walks its event's order through its own places, and leaves the rest to the
+// window's keeper.
+class FormKeys : public QQuickItem, private keyboard::LandingPlaces {
     Q_OBJECT
     QML_ELEMENT
 
@@ -125,6 +129,10 @@ public:
     // accessible Press): a press on a button that ends nothing (a copy's "Dupliquer") that shows
     // the surface for another record opens it as anew, in its first field.
     void note_press(QQuickItem* pressed);
+    // A press on the surface's page, outside every surface, since the surface last showed
+    // something (`shows`): shown again for something else, it came from that press. A press
+    // inside the surface forgets it. Clicks, keys and accessible presses are all noted.
+    void note_page_press(QQuickItem* control);
 
 signals:
     void surface_changed();
@@ -148,6 +156,12 @@ private slots:
     void refusal_came();
 
 private:
+    // The surface's own places of the landing table: the field noted as its page went, and its
+    // first field.
+    Found at(keyboard::LandingPlace place) override;
+    // How the surface is being opened: by a copy's button, from a list's row, else by a "New".
+    keyboard::LandingEvent opening_event() const;
+    keyboard::LandingEvent opened_by_ = keyboard::LandingEvent::opened_by_new;
     void opened();
     // The press's answer starts: the surface's fields' refusals are watched until the user's
     // next key or click.
@@ -196,10 +210,6 @@ private:
     void give_returned_field(QQuickItem* field);
     std::vector<QQuickItem*> fields_in_order() const;
     QString surface_names() const;
-    // A press on the surface's page, outside every surface, since the surface last showed
-    // something (`shows`): shown again for something else, it came from that press. A press
-    // inside the surface forgets it.
-    void note_page_press(QQuickItem* control);
     QPointer<QQuickItem> page_press_;
     keyboard::RowPlace page_press_place_;
     // What the surface came from, found again where its page was made anew meanwhile.
@@ -229,6 +239,9 @@ private:
     QVariant shows_;
     QPointer<QQuickItem> opener_;
     bool fell_ = false;
+    // The way out the surface's last press or key would end it by (a value of WaysOut), which
+    // names the landing table's row its end walks.
+    int way_pressed_ = -1;
     // Whether `came_from_` names what opened the surface since it was last shown.
     bool opener_known_ = false;
     bool surface_ = true;
@@ -294,6 +307,10 @@ bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window);
 
 // The innermost shown dialog, panel, editor or confirmation holding `item`, or null.
 FormKeys* surface_around(const QQuickItem* item);
+
+// Each shown surface of `window` notes a press given to `control` on its page (an accessible
+// press, which no surface's own watch of the window's events sees).
+void note_page_press(const QQuickWindow* window, QQuickItem* control);
 
 // Whether `item` is a shown dialog, panel, editor or confirmation itself.
 bool is_surface(const QQuickItem* item);

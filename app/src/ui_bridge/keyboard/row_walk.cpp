@@ -4,6 +4,7 @@
 
 #include "focus_in_view.hpp"
 #include "focus_keeper.hpp"
+#include "landing.hpp"
 #include "row_place.hpp"
 
 namespace quillmoor::app::keyboard {
@@ -79,6 +80,50 @@ QQuickItem* row_like(QQuickItem* line, const QQuickItem* old_line, const QQuickI
     });
 }
 
+// The control an arrow goes to from `row`'s control at `place`: the same control of the row
+// below (`down`) or above, made and brought into view by its list; null at the list's end.
+QQuickItem* arrowed_control(QQuickItem* row, const RowPlace& place, bool down) {
+    QQuickItem* line = nullptr;
+    QQuickItem* next_line = nullptr;
+    if (QQuickItem* const list = list_of(row, &line); list != nullptr) {
+        int index = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
+                                  Q_ARG(qreal, line->y() + 1));
+        const int next = index + (down ? 1 : -1);
+        if (index < 0 || next < 0 || next >= list->property("count").toInt()) return nullptr;
+        // Made where the list shows it, for a line the list had not made yet.
+        constexpr int contain = 3;  // ListView.Contain
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, next), Q_ARG(int, contain));
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, next));
+    } else {
+        next_line = line_beside(row, down, &line);
+    }
+    if (next_line == nullptr || line == nullptr) return nullptr;
+    QQuickItem* const next_row = row_like(next_line, line, row);
+    if (next_row == nullptr) return nullptr;
+    QQuickItem* control = found_below(next_row, place.row_level, place, row_key_of(next_row));
+    // A row without the same control (a built-in category has no delete button) is reached by
+    // its keyboard stand-in, its edit button.
+    if (!takes_tab_focus(control)) control = stand_in_of(next_row);
+    return takes_tab_focus(control) ? control : nullptr;
+}
+
+// The arrow's places: the row it goes to, else where it is (the list's end).
+class ArrowedRow final : public LandingPlaces {
+public:
+    ArrowedRow(QQuickItem* row, const RowPlace& place, bool down) : row_(row), place_(place), down_(down) {}
+
+    Found at(LandingPlace place) override {
+        if (place == LandingPlace::arrowed_row_control) return {arrowed_control(row_, place_, down_)};
+        return {nullptr, place == LandingPlace::stays};
+    }
+
+private:
+    QQuickItem* row_;
+    const RowPlace& place_;
+    bool down_;
+};
+
 }  // namespace
 
 bool walk_rows(QQuickWindow& window, const QKeyEvent& key) {
@@ -96,32 +141,13 @@ bool walk_rows(QQuickWindow& window, const QKeyEvent& key) {
     QQuickItem* const row = place.around[static_cast<std::size_t>(place.row_level)].item.data();
     if (row == nullptr) return false;
     if (!walks) return true;
-    const bool down = pressed == Qt::Key_Down;
-    QQuickItem* line = nullptr;
-    QQuickItem* next_line = nullptr;
-    if (QQuickItem* const list = list_of(row, &line); list != nullptr) {
-        int index = -1;
-        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
-                                  Q_ARG(qreal, line->y() + 1));
-        const int next = index + (down ? 1 : -1);
-        if (index < 0 || next < 0 || next >= list->property("count").toInt()) return true;
-        // Made where the list shows it, for a line the list had not made yet.
-        constexpr int contain = 3;  // ListView.Contain
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, next), Q_ARG(int, contain));
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, next));
-    } else {
-        next_line = line_beside(row, down, &line);
+    // The landing table's arrow row: the same control of the row the arrow goes to, else
+    // nothing moves.
+    ArrowedRow places(row, place, pressed == Qt::Key_Down);
+    if (QQuickItem* const control = land(LandingEvent::arrow_on_row, places).control; control != nullptr) {
+        control->forceActiveFocus(Qt::TabFocusReason);
+        scroll_into_view(control, true);
     }
-    if (next_line == nullptr || line == nullptr) return true;
-    QQuickItem* const next_row = row_like(next_line, line, row);
-    if (next_row == nullptr) return true;
-    QQuickItem* control = found_below(next_row, place.row_level, place, row_key_of(next_row));
-    // A row without the same control (a built-in category has no delete button) is reached by
-    // its keyboard stand-in, its edit button.
-    if (!takes_tab_focus(control)) control = stand_in_of(next_row);
-    if (!takes_tab_focus(control)) return true;
-    control->forceActiveFocus(Qt::TabFocusReason);
-    scroll_into_view(control, true);
     return true;
 }
 

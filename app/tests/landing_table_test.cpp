@@ -1,0 +1,135 @@
+// The table of where the keyboard lands: the walk of an event's order, each way out's own event,
+// and the guide's copy of the table, which must say what the code does.
+#include <gtest/gtest.h>
+
+#include <QtCore/qfile.h>
+#include <QtCore/qregularexpression.h>
+#include <QtCore/qstringlist.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "keyboard/landing.hpp"
+
+namespace quillmoor::app::keyboard {
+namespace {
+
+// Places answered as a table of cases sets them: a control, a stop, or nothing; every place
+// asked is noted.
+class Answers final : public LandingPlaces {
+public:
+    explicit Answers(std::map<LandingPlace, Found> answers) : answers_(std::move(answers)) {}
+    Found at(LandingPlace place) override {
+        asked.push_back(place);
+        const auto found = answers_.find(place);
+        return found != answers_.end() ? found->second : Found{};
+    }
+    std::vector<LandingPlace> asked;
+
+private:
+    std::map<LandingPlace, Found> answers_;
+};
+
+// Two distinct controls, only ever compared: the walk never touches what it is handed.
+QQuickItem* control(int which) {
+    static int items[2];
+    return reinterpret_cast<QQuickItem*>(&items[which]);
+}
+
+TEST(LandingTableTest, AWalkLandsOnTheFirstPlaceFoundAndStopsWhereAPlaceWaits) {
+    using enum LandingPlace;
+    struct Case {
+        const char* name;
+        LandingEvent event;
+        std::map<LandingPlace, LandingPlaces::Found> answers;
+        QQuickItem* lands_on;
+        bool stopped;
+        std::vector<LandingPlace> asked;
+    };
+    const std::vector<Case> cases = {
+        {"the first place found wins",
+         LandingEvent::start,
+         {{page_fallback, {control(0)}}, {side_bar_entry, {control(1)}}},
+         control(0),
+         false,
+         {page_fallback}},
+        {"a place without a control falls back to the next",
+         LandingEvent::start,
+         {{side_bar_entry, {control(1)}}},
+         control(1),
+         false,
+         {page_fallback, side_bar_entry}},
+        {"a waiting place ends the walk with nothing, its fallbacks unasked",
+         LandingEvent::list_reloaded,
+         {{reload_awaited, {nullptr, true}}, {key_fallback, {control(0)}}},
+         nullptr,
+         true,
+         {same_control_anew, nearest_row_control, pressed_since, reload_awaited}},
+        {"an order run out lands nowhere",
+         LandingEvent::arrow_on_row,
+         {},
+         nullptr,
+         false,
+         {arrowed_row_control, stays}},
+    };
+    for (const Case& c : cases) {
+        Answers places(c.answers);
+        const Landing landing = land(c.event, places);
+        EXPECT_EQ(landing.control, c.lands_on) << c.name;
+        EXPECT_EQ(landing.stopped, c.stopped) << c.name;
+        EXPECT_EQ(places.asked, c.asked) << c.name;
+    }
+}
+
+TEST(LandingTableTest, TheKeeperWalksOnASurfacesEndWhereTheSurfaceLeftIt) {
+    Answers places({{LandingPlace::opener, {control(0)}}, {LandingPlace::key_fallback, {control(1)}}});
+    const Landing landing = land_from(LandingEvent::ended_deleted, LandingPlace::same_control_anew, places);
+    EXPECT_EQ(landing.control, control(1));
+    EXPECT_EQ(std::ranges::count(places.asked, LandingPlace::opener), 0);
+}
+
+TEST(LandingTableTest, EachWayOutEndsASurfaceAsTheEventOfItsName) {
+#define QUILLMOOR_WAY_CASE(name, value) {#name, value},
+    const std::vector<std::pair<std::string, int>> ways = {QUILLMOOR_WAYS_OUT(QUILLMOOR_WAY_CASE)};
+#undef QUILLMOOR_WAY_CASE
+    for (const auto& [name, value] : ways) {
+        const std::string expected = name == "none" ? "ended_escaped" : "ended_" + name;
+        EXPECT_EQ(event_name(ended_by(value)), expected) << name;
+    }
+}
+
+// The guide's table under "Keys and focus": each row's event and its places in order.
+std::map<std::string, std::vector<std::string>> guide_table() {
+    QFile guide(QStringLiteral(QUILLMOOR_APP_SOURCE_DIR "/../../docs/architecture.md"));
+    if (!guide.open(QIODevice::ReadOnly)) return {};
+    const QString whole = QString::fromUtf8(guide.readAll());
+    const qsizetype from = whole.indexOf(QStringLiteral("### Keys and focus"));
+    if (from < 0) return {};
+    const QString text = whole.mid(from, whole.indexOf(QStringLiteral("\n### "), from + 1) - from);
+    std::map<std::string, std::vector<std::string>> rows;
+    static const QRegularExpression row(QStringLiteral(R"(^\s*\| `(\w+)` \| (.*)\|\s*$)"),
+                                        QRegularExpression::MultilineOption);
+    static const QRegularExpression name(QStringLiteral("`(\\w+)`"));
+    for (auto match = row.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch line = match.next();
+        std::vector<std::string>& order = rows[line.captured(1).toStdString()];
+        for (auto place = name.globalMatch(line.captured(2)); place.hasNext();) {
+            order.push_back(place.next().captured(1).toStdString());
+        }
+    }
+    return rows;
+}
+
+TEST(LandingTableTest, TheGuideShowsEveryRowOfTheTableAsTheCodeHoldsIt) {
+    std::map<std::string, std::vector<std::string>> code;
+    for (const LandingRow& row : landing_table()) {
+        std::vector<std::string>& order = code[std::string(event_name(row.event))];
+        for (const LandingPlace place : row.order) order.emplace_back(place_name(place));
+    }
+    EXPECT_EQ(guide_table(), code);
+}
+
+}  // namespace
+}  // namespace quillmoor::app::keyboard
