@@ -45,9 +45,6 @@ Item {
     property string path_text: ""
     // The refusal of the file chosen, while the line says one.
     readonly property string chosen_refusal: dialog.chosen_refused ? dialog.status_text : ""
-    // The listing's keys took the keyboard from a refused click: their ring is drawn from the
-    // next key on, as a field a click's refusal hands the keyboard to draws its own.
-    property bool ring_waits_for_a_key: false
 
     readonly property int places_count: dialog.places ? dialog.places.count : 0
     readonly property int entries_count: dialog.entries ? dialog.entries.count : 0
@@ -74,8 +71,9 @@ Item {
     // A new listing keeps the scroll offset of the previous one, pulled back so that the
     // last row ends at the bottom edge when the new rows are fewer.
     onEntriesChanged: {
-        // The entry holding the keyboard goes with the old listing: the listing's keys keep it.
-        if (listing.activeFocus) key_scope.forceActiveFocus()
+        // The entry holding the keyboard goes with the old listing: the listing's keys keep it,
+        // as the press that opened the entry came.
+        if (listing.activeFocus) key_scope.take_keyboard_as_pressed()
         const kept = listing.contentY - listing.originY
         listing.model = dialog.entries
         listing.forceLayout()
@@ -154,7 +152,7 @@ Item {
     function accept_typed_path() {
         dialog.navigate(BrowseActions.open, dialog.path_text)
         dialog.path_editing = false
-        key_scope.forceActiveFocus()
+        key_scope.take_keyboard_as_pressed()
     }
 
     function handle_key(event) {
@@ -201,7 +199,7 @@ Item {
         ShadePressCatcher {
             surface: dialog
             covers_window: true
-            onKeyboard_wanted: key_scope.forceActiveFocus()
+            onKeyboard_wanted: key_scope.take_keyboard_as_pressed()
         }
     }
 
@@ -345,8 +343,7 @@ Item {
                     radius: 6
                     // The dialog's own keys move through the listing: while they hold the
                     // keyboard (Tab stops there) the listing is ringed as a focused field is.
-                    readonly property bool keys_here: (key_scope.activeFocus && !dialog.ring_waits_for_a_key)
-                                                      || listing.activeFocus
+                    readonly property bool keys_here: key_scope.ringed || listing.activeFocus
                     border.width: listing_panel.keys_here ? 2 : 1
                     border.color: listing_panel.keys_here ? Theme.accent : Theme.teal
                     color: Theme.surface
@@ -355,18 +352,30 @@ Item {
                     // The dialog-wide keys, while no field of the dialog has the focus. They stand on the
                     // listing, which they move through: Tab reaches them between the places and the name
                     // field or the buttons, as the dialog is drawn, and they are heard where the listing is.
+                    //
+                    // They take the keyboard as a KeyActivator does: handed it by a press (a click on
+                    // the shade, an entry opened, a typed path, a refusal), ringed after a key, their
+                    // ring waiting for the next key after a click (`ring_waits_for_a_key`, which
+                    // KeyActivators.take_keyboard_as_pressed sets), as a toolkit control a click
+                    // focused shows its visual focus only from the next key on.
                     FocusScope {
                         id: key_scope
                         objectName: "key_scope"
-                        // Handed the keyboard by a clicked press's refusal, the ring waits for a key.
-                        property alias ring_waits_for_a_key: dialog.ring_waits_for_a_key
+                        property bool ring_waits_for_a_key: false
+                        readonly property bool ringed: key_scope.activeFocus && !key_scope.ring_waits_for_a_key
+                        function take_keyboard_as_pressed() {
+                            KeyActivators.take_keyboard_as_pressed(key_scope)
+                        }
                         anchors.fill: parent
                         activeFocusOnTab: true
                         Keys.onPressed: (event) => {
-                            dialog.ring_waits_for_a_key = false
+                            key_scope.ring_waits_for_a_key = false
                             event.accepted = dialog.handle_key(event)
                         }
-                        onActiveFocusChanged: if (!key_scope.activeFocus) dialog.ring_waits_for_a_key = false
+                        onActiveFocusChanged: {
+                            if (!key_scope.activeFocus || KeyActivators.handed_on_reason() === Qt.TabFocusReason)
+                                key_scope.ring_waits_for_a_key = false
+                        }
                         // Reached by Tab before an entry is chosen, the keys are heard as the folder's list,
                         // with the refusal of the file chosen while it stands.
                         Accessible.role: Accessible.List
@@ -377,7 +386,7 @@ Item {
                         Item {
                             objectName: "focus_ring"
                             readonly property Item item: listing_panel
-                            visible: key_scope.activeFocus && !dialog.ring_waits_for_a_key
+                            visible: key_scope.ringed
                         }
                     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The General tab: the product line, the language, regional format and main currency,
 // the data file with "Ouvrir un autre fichier", and the opening password. A bag of the
@@ -37,9 +36,6 @@ Item {
 
     // The column keeps 18 px free at the right for the scroll bar.
     readonly property real content_width: Math.max(Math.max(section.width, 50) - 18, 0)
-    // A form or message that appeared below the fold, scrolled into view once the column
-    // has placed it.
-    property Item shown_after_arranging: null
     readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_busy
     readonly property var currency_names: [qsTr("EUR — Euro"), qsTr("USD — Dollar américain"),
         qsTr("GBP — Livre sterling"), qsTr("CHF — Franc suisse"), qsTr("CAD — Dollar canadien"),
@@ -99,7 +95,6 @@ Item {
 
         Column {
             id: column
-            onPositioningComplete: ScrollIntoView.show_marked(section, scroll.contentItem as Flickable)
             width: section.content_width
             spacing: 12
 
@@ -268,14 +263,15 @@ Item {
                 active: section.open_password_mode !== OpenPasswordModes.closed
                 visible: active
                 width: column.width
-                // The form opens at the end of the section: it is scrolled into view when
-                // it opens and whenever its message changes its height, so its fields,
-                // message and buttons are where the user is looking; a refusal it holds is
-                // brought into view with its field instead, also when the column above it
-                // re-flows (another language).
-                onLoaded: section.show_password_panel(false)
-                onHeightChanged: section.show_password_panel(false)
-                onYChanged: section.show_password_panel(true)
+                // A refusal the form holds is brought into view with its field as the form
+                // opens, as its message changes its height and as the column above it re-flows
+                // (another language); the form without one is the answer below (password_in_view).
+                onLoaded: {
+                    section.password_opened_refused = (password_panel.item as OpeningPasswordPanel).refused_items() !== null
+                    section.show_password_refusal()
+                }
+                onHeightChanged: section.show_password_refusal()
+                onYChanged: section.show_password_refusal()
                 // qmllint disable unqualified
                 sourceComponent: OpeningPasswordPanel {
                     host: section
@@ -286,18 +282,20 @@ Item {
     }
 
 
-    // The password form brought into view whole, or, where it holds a refusal, that refusal
-    // with its field; once `moved` by the column above it, only a refusal is shown again.
-    function show_password_panel(moved) {
+    // The password form opens at the end of the section: it is brought into view whole as it
+    // opens or turns to another change (set, change, remove), so its fields, message and buttons
+    // are where the user is looking. Once in view it stays where it is: a message that comes in
+    // it moves nothing, and a form the column above moves is left where it is. A form that opens
+    // with a refusal shows that refusal with its field instead (show_password_refusal).
+    property bool password_opened_refused: false
+    AnswerInView {
+        target: password_panel
+        shown: password_panel.item !== null && !section.password_opened_refused
+        answer: section.open_password_mode
+    }
+    function show_password_refusal() {
         const panel = password_panel.item as OpeningPasswordPanel
-        if (!panel) {
-            return
-        }
-        if (panel.refused_items()) {
-            panel.show_refusal_later()
-        } else if (!moved) {
-            section.shown_after_arranging = password_panel
-        }
+        if (panel && panel.refused_items()) panel.show_refusal_later()
     }
 
     function open_form(mode) {

@@ -4,7 +4,6 @@ import Quillmoor
 import "import_columns.js" as ImportColumns
 import "../widgets/list_models.js" as ListModels
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Imports tab: the import card (target account, file, column mapping, status and
 // result lines), the preview of the analysed file, the history of earlier imports and,
@@ -78,16 +77,15 @@ Rectangle {
     signal import_csv()
 
     readonly property real content_width: Math.max(0, root.width - 18)
-    // A form or message that appeared below the fold, scrolled into view once the column
-    // has placed it.
-    property Item shown_after_arranging: null
-
-    // A message in its kept place is shown at once (nothing is arranged again for it), and
-    // once more after an arrangement that the same change brings.
+    // The refusal said last (a field's, the file's, the analysis', the import's) and how many
+    // were said: each is brought into view as it comes (refusal_in_view).
+    // (A message slot or a text: what they share is their `text`.)
+    property var refusal_said: null
+    property int refusals_said: 0
     function show_message(slot, shown) {
         if (shown && slot.text !== "") {
-            root.shown_after_arranging = slot
-            ScrollIntoView.show(scroller.contentItem as Flickable, slot)
+            root.refusal_said = slot
+            ++root.refusals_said
         }
     }
     readonly property bool has_preview: root.import_preview_rows !== null && root.import_preview_rows.count > 0
@@ -124,10 +122,10 @@ Rectangle {
     }
 
     // Made anew while a refusal is held (the page or the tab shown again), the section brings
-    // it into view once its column is arranged, as when it came.
+    // it into view, as when it came.
     Component.onCompleted: {
         const slot = root.refusal_slot_of(root.import_refused_field)
-        if (slot !== null && root.import_status_text !== "") root.shown_after_arranging = slot
+        if (slot !== null && root.import_status_text !== "") root.show_message(slot, true)
     }
 
     // Where a press of the form leaves the keyboard. The section is no surface, yet its presses
@@ -162,7 +160,6 @@ Rectangle {
 
         Column {
             id: column
-            onPositioningComplete: ScrollIntoView.show_marked(root, scroller.contentItem as Flickable)
             width: root.content_width
             spacing: 22
 
@@ -452,6 +449,15 @@ Rectangle {
         id: keyboard_to_import
         interval: 0
         onTriggered: if (root.import_status_text === "") preview_table.take_import_focus()
+    }
+    // A refusal, under the field or the button it refuses, brought into view as it comes and
+    // again while it stands when the tab's panel opens.
+    AnswerInView {
+        objectName: "refusal_in_view"
+        target: root.refusal_said
+        shown: root.refusal_said ? root.refusal_said.text !== "" : false
+        answer: root.refusals_said
+        shown_when_made: true
     }
     AnswerInView {
         target: preview_table

@@ -55,11 +55,6 @@ Item {
         if (keyboard && shown[0].item) {
             shown[0].item.take_keyboard()
         }
-        // The section's showing of the whole panel from its top, still to come, would take a
-        // refusal low in a tall panel out of view again.
-        if (root.host.shown_after_arranging === root.parent) {
-            root.host.shown_after_arranging = null
-        }
         // The page is arranged first: the panel made anew has its place only then.
         ScrollIntoView.arrange_up(shown[1], root.host)
         const view = ScrollIntoView.page_view_of(root)

@@ -427,6 +427,49 @@ Item {
             verify(keys.activeFocus, "the listing's keys hold the keyboard in the new listing")
         }
 
+        // The listing's keys take the keyboard back as the press that hands it to them came:
+        // ringed after a key, their ring waiting for the next key after a click.
+        function test_the_listing_takes_the_keyboard_as_the_press_came_data() {
+            return [
+                { tag: "a click on the shade", press: "shade", waits: true },
+                { tag: "a folder opened by a double click", press: "double_click", waits: true },
+                { tag: "a folder opened by Return", press: "return", waits: false },
+                { tag: "a typed path", press: "typed_path", waits: false },
+            ]
+        }
+        function test_the_listing_takes_the_keyboard_as_the_press_came(data) {
+            const dialog = make_dialog()
+            const keys = findChild(dialog, "key_scope")
+            const panel = findChild(dialog, "listing_panel")
+            const new_listing = () => {
+                dialog.entries = null
+                dialog.entries = entries_model
+            }
+            if (data.press === "shade") {
+                // The keyboard left the dialog: a click on its shade brings it back.
+                scene.forceActiveFocus()
+                verify(!keys.activeFocus)
+                mouseClick(findChild(dialog, "backdrop"), 4, 4)
+            } else if (data.press === "typed_path") {
+                keyClick(Qt.Key_L, Qt.ControlModifier)
+                verify(findChild(dialog, "path_field").item.activeFocus)
+                keyClick(Qt.Key_Return)
+            } else {
+                keys.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Down)
+                verify(row_of(dialog, 0).activeFocus, "the folder's entry holds the keyboard")
+                if (data.press === "double_click") mouseDoubleClickSequence(row_of(dialog, 0))
+                else keyClick(Qt.Key_Return)
+                new_listing()
+            }
+            verify(keys.activeFocus, "the listing's keys hold the keyboard")
+            compare(keys.ring_waits_for_a_key, data.waits, "the ring waits for a key")
+            compare(findChild(keys, "focus_ring").visible, !data.waits, "the ring is drawn")
+            same_colour(panel.border.color, data.waits ? Theme.teal : Theme.accent, "the listing's border")
+            keyClick(Qt.Key_Shift)
+            verify(keys.activeFocus && keys.ringed, "the next key draws the ring")
+        }
+
         // In save mode the dialog opens with the keyboard in the file's name: a name typed at
         // once goes there, and Return hands it to the host.
         function test_save_mode_opens_in_the_file_name() {

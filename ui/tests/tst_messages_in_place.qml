@@ -575,12 +575,26 @@ Item {
                 { tag: "import done", component: imports_component, scroll: "scroller",
                   message: "result_line", status: "import_file_message", given: { import_file_name: "releve.csv" },
                   pressed: "import_csv", busy: "import_busy" },
+                // The keyboard on the form's first box, too far above the line for both to show:
+                // the line shows whole all the same.
+                { tag: "import refused, the keyboard on the account", component: imports_component,
+                  scroll: "scroller", message: "status_line", status: "import_status_text",
+                  given: { import_file_name: "releve.csv" }, keyboard: "account_choice" },
+                { tag: "import done, the keyboard on the account", component: imports_component,
+                  scroll: "scroller", message: "result_line", status: "import_file_message",
+                  given: { import_file_name: "releve.csv" }, pressed: "import_csv", busy: "import_busy",
+                  keyboard: "account_choice" },
             ]
         }
 
         function test_a_message_below_the_fold_is_scrolled_into_view(data) {
             const section = make(data.component, Object.assign({ width: 852, height: 260 }, data.given || {}))
             waitForRendering(section)
+            if (data.keyboard) {
+                const box = findChild(findChild(section, data.keyboard), "box")
+                box.forceActiveFocus(Qt.TabFocusReason)
+                verify(box.activeFocus)
+            }
             if (data.pressed) {
                 section[data.pressed]()
                 section[data.busy] = true

@@ -1095,6 +1095,38 @@ Item {
             compare(deletions.signalArguments[0][0], "c-1")
         }
 
+        // A tab that takes the keyboard while the imports scrolled the page's top away shows that
+        // top again as the program's move, not as the user's scroll: the keyboard is still followed
+        // into view as Tab goes on through the section.
+        function test_the_page_top_a_tab_shows_leaves_the_keyboard_followed() {
+            const page = make({ width: 1180, height: 400, settings_section: SettingsSections.imports,
+                                import_file_name: "relevé.csv" })
+            const imports = section(page, "imports")
+            const view = imports.scrolling_view
+            tryVerify(() => view.contentHeight > view.height + 100, Patience.ms, "the section scrolls")
+            // The user scrolls the section, and the page's top with it, away.
+            view.contentY = view.contentHeight - view.height
+            verify(page.top_scrolled > 0)
+            findChild(findChild(page, "settings_tab_6"), "focus_scope").forceActiveFocus(Qt.TabFocusReason)
+            tryCompare(page, "top_scrolled", 0)
+            const in_view = (item) => {
+                const top = item.mapToItem(view, 0, 0).y
+                return top >= -0.5 && top + item.height <= view.height + 0.5
+            }
+            let reached = 0
+            for (let step = 0; step < 30 && reached < 8; ++step) {
+                keyClick(Qt.Key_Tab)
+                const focus = page.Window.activeFocusItem
+                let inside = false
+                for (let at = focus; at; at = at.parent) inside = inside || at === view.contentItem
+                if (!inside) continue
+                ++reached
+                tryVerify(() => in_view(focus), Patience.ms, (focus.objectName || focus) + " is followed into view")
+            }
+            verify(reached >= 4, "Tab went on through the section: " + reached)
+            verify(view.contentY > 0, "the section scrolled to follow the keyboard")
+        }
+
         function test_names_and_messages_are_plain_text() {
             const page = make({ settings_section: 0, data_file_path: "/tmp/<b>x</b>.qmdata",
                                 preferences_error_text: "<i>e</i>" })

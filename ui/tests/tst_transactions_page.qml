@@ -625,6 +625,47 @@ Item {
             verify(!footer.active)
         }
 
+        // The first row "Charger plus" adds takes the keyboard as the press came: ringed after
+        // Return, its ring waiting for the next key after a click.
+        function test_the_first_row_added_takes_the_keyboard_as_the_press_came_data() {
+            return [
+                { tag: "a click", press: "click", waits: true },
+                { tag: "Return", press: "key", waits: false },
+            ]
+        }
+        function test_the_first_row_added_takes_the_keyboard_as_the_press_came(data) {
+            const rows = createTemporaryQmlObject("import QtQml.Models; ListModel {}", test_case)
+            const add_rows = (from, to) => {
+                for (let i = from; i < to; ++i) {
+                    rows.append({ id: "m-" + i, date: "01/01/2025", label: "Ligne " + i, category: "", account: "",
+                                  credit: "", debit: "1,00", direction: 2, is_transfer: false })
+                }
+            }
+            add_rows(0, 20)
+            const page = make({ transactions: rows, transactions_has_more: true })
+            waitForRendering(page)
+            const list = findChild(page, "rows")
+            const button = findChild(findChild(page, "load_more_footer").item, "load_more_button")
+            if (data.press === "click") {
+                mouseClick(button)
+            } else {
+                button.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+            }
+            add_rows(20, 30)
+            const in_first_added = (item) => {
+                for (let at = item; at; at = at.parent) {
+                    if (at === list.itemAtIndex(20)) return true
+                }
+                return false
+            }
+            tryVerify(() => in_first_added(page.Window.activeFocusItem), Patience.ms,
+                      "the first row added holds the keyboard")
+            const focus = page.Window.activeFocusItem
+            verify(focus.ring_waits_for_a_key !== undefined, "its control keeps a ring")
+            compare(focus.ring_waits_for_a_key, data.waits, "its ring waits for a key")
+        }
+
         function test_delete_acts_on_the_editors_own_item_data() {
             return [
                 { tag: "transaction", mode: 1, id: "t-1", display: "−12,40 €",

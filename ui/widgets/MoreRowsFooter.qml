@@ -6,7 +6,8 @@ import "row_arrival.js" as RowArrival
 // The "Charger plus" under a list that shows its rows a page at a time, while more rows
 // exist (`shown`): its press asks for them (`more`), and the keyboard goes to the first of the
 // rows they add to `list`, its first control, brought into view, as the press came (ringed
-// after a key): the user reads on where the list grew, not from the page's top.
+// after a key, its ring waiting for the next key after a click): the user reads on where the
+// list grew, not from the page's top.
 Loader {
     id: root
 
@@ -36,7 +37,7 @@ Loader {
         const control = line.nextItemInFocusChain(true)
         for (let up = control ? control.parent : null; up; up = up.parent) {
             if (up === line) {
-                control.forceActiveFocus(KeyActivators.handed_on_reason())
+                KeyActivators.take_keyboard_as_pressed(control)
                 return
             }
         }

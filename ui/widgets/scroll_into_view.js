@@ -25,19 +25,6 @@ function arrange_up(item, top) {
     }
 }
 
-// Shows the item a section marked (its `shown_after_arranging`) once the section's column
-// has been arranged, the only moment its place is known, and forgets it.
-function show_marked(section, flickable) {
-    const item = section.shown_after_arranging
-    // Not on screen yet (its page still hidden, or the view not yet given its height, as
-    // while the window opens): kept for the view's next arranging.
-    if (!item || !item.visible || !flickable || flickable.height <= 0) {
-        return
-    }
-    section.shown_after_arranging = null
-    show(flickable, item)
-}
-
 // The nearest view above `item` that scrolls it up and down: the page a whole table lies on.
 function page_view_of(item) {
     for (let at = item ? item.parent : null; at; at = at.parent) {

@@ -4,6 +4,7 @@
 #include <QtGui/qguiapplication.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -213,6 +214,14 @@ QQuickItem* keyed_control_above(const QQuickItem* answer) {
     return at.bottom() <= 0.5 ? focus : nullptr;
 }
 
+// The height of the nearest scrolling view around `item`, or infinity where there is none.
+qreal height_of_view_around(const QQuickItem* item) {
+    for (const QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
+        if (is_scrolling_view(view)) return view->height();
+    }
+    return std::numeric_limits<qreal>::infinity();
+}
+
 void scroll_each_to_start(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
         if (is_scrolling_view(child) && child->property("contentHeight").toReal() > child->height() + 0.5) {
@@ -379,10 +388,16 @@ void AnswerInView::show_now() {
     // The answer keeps the control the press left the keyboard on in view above it (the
     // analysis' button over its preview, pressed by a key or clicked): the view shows from that
     // control down, the answer's start under it, and the keyboard is never left out of view.
-    if (QQuickItem* const keyed = keyed_control_above(target); keyed != nullptr) {
+    const QRectF answer = rect;
+    QQuickItem* const keyed = keyed_control_above(target);
+    if (keyed != nullptr) {
         rect = rect.united(keyed->mapRectToItem(target, QRectF(0, 0, keyed->width(), keyed->height())));
     }
     show_rect(target, rect, false);
+    // An answer that fits its view, but not with a control far above it (a line under a form in
+    // a short window, the keyboard on the form's first field), is shown whole all the same, that
+    // control as near above it as the view allows: what the press asked for is read.
+    if (keyed != nullptr && answer.height() <= height_of_view_around(target) + 0.5) show_rect(target, answer, false);
     note_answer_positions(target);
 }
 
