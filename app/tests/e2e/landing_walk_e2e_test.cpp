@@ -163,8 +163,11 @@ std::string table_drivers(const std::string& language) {
         if (shown == tables.end()) continue;
         const auto& [page, list, row] = shown->second;
         const std::string name(table.name);
-        steps += page + step({"tab_to", row}) + step({"key", "Down"}) + landed("arrow_on_row", name + " Down", list) +
-                 step({"key", "Up"}) + landed("arrow_on_row", name + " Up", list) + step({"tab_to", row}) +
+        const auto arrow = [&](const std::string& key) {
+            const std::string what = label("arrow_on_row", name + " " + key);
+            return step({"key", key}) + step({"keyboard_on", what, list}) + step({"focus", what});
+        };
+        steps += page + step({"tab_to", row}) + arrow("Down") + arrow("Up") + step({"tab_to", row}) +
                  step({"language", other_language(language)}) + step({"language", language}) + step({"drawn"}) +
                  landed("list_reloaded", name, row);
     }
@@ -212,11 +215,12 @@ std::string written_ways() {
            step({"wait", "backup_busy", "false"}) + step({"key", "Return"}) +
            step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_busy", "false"}) +
            landed("task_ended", "backup", "backups_section/create_backup_button") +
-           // The mortgage's payment posted, no longer due: the page's "New" stands for its ✓.
+           // The mortgage's payment posted, no longer due, its ✓ gone: the ✓ of the row beside,
+           // the payment due next, stands for it.
            step({"click", "nav_scheduled_payments"}) + kRecurringReady + tab_and_return(kDueMortgage) +
            step({"wait", post_open, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
            tab_and_return("post_dialog/confirm_button") + step({"wait", post_open, "false"}) + kRecurringReady +
-           landed(ended_by("posted"), "post dialog", "new_rule_button") +
+           landed(ended_by("posted"), "post dialog", "payments_list/*@line_cells[1]*=" + walk::kRule + "/post_action") +
            // The mortgage's rule, which pays a loan, deleted: archived, its row kept.
            tab_and_return(mortgage_rule) + step({"wait", "rule_editor_mode", "true"}) +
            step({"wait_item", "rule_editor/editor_delete"}) + tab_and_return("rule_editor/editor_delete") +
@@ -300,6 +304,19 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
     for (const std::string& form : walk::form_states()) {
         EXPECT_TRUE(judged.contains(label("opened_from_row", form)) || judged.contains(label("opened_by_new", form)))
             << form << " was not opened again";
+    }
+    // An arrow on a row left the keyboard on the same control of a row of its list.
+    const std::map<std::string, ShownTable> tables = shown_tables();
+    for (const ReportLine& line : lines) {
+        if (line.fields.size() < 3 || line.fields[0] != "focus" || !line.fields[1].starts_with("arrow_on_row — ")) {
+            continue;
+        }
+        const std::string table = line.fields[1].substr(std::string("arrow_on_row — ").size());
+        const std::string row = tables.at(table.substr(0, table.rfind(' '))).row;
+        const std::string control = "/" + row.substr(row.rfind('/') + 1);
+        const std::string& at = line.fields[2];
+        EXPECT_TRUE(at.ends_with(control) || at.find(control + "/") != std::string::npos)
+            << line.fields[1] << ": the keyboard is on " << at << ", not on a row's " << control.substr(1);
     }
     // Every page of the side bar was pressed.
     for (const std::string& entry : side_bar_entries()) {
