@@ -274,7 +274,7 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
         dashboard_at_its_top("page_shown_without_press", "the first user added") + step({"shot", shot("first-user")}) +
         step({"language", "fr"}) + step({"resize", "1280", "800"}) + walk::household_after_first_user() + size +
         walk::every_state(screen.language, copied, closed_and_opened_again) + table_drivers(screen.language) +
-        written_ways() + step({"shot", shot("backup")}) + step({"quit"});
+        written_ways() + step({"shot", shot("rule-archived")}) + step({"quit"});
     std::vector<ReportLine> lines = run_script(made, environment());
     EXPECT_EQ(script_end(lines), "script-done");
 
