@@ -104,12 +104,15 @@ inline std::string mortgage_steps() {
                                .liabilities = "2"});
 }
 
-// The household, made on the program's own screens in French; `before_plans` runs once its
-// accounts and operations are made, before its first budget line and payment plan.
-inline std::string household_steps(const std::string& before_plans = {}) {
-    return first_user_steps(sixty("Anne-Sophie")) +
-           // A main category and a subcategory with long names.
-           step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+// The household's first user, added where a new data file opens.
+inline std::string household_first_user_steps() { return first_user_steps(sixty("Anne-Sophie")); }
+
+// The household once its first user is added, made on the program's own screens in French;
+// `before_plans` runs once its accounts and operations are made, before its first budget line
+// and payment plan.
+inline std::string household_after_first_user(const std::string& before_plans = {}) {
+    // A main category and a subcategory with long names.
+    return step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
            step({"wait_item", "list_loader/card"}) + step({"click", "add_category_button"}) +
            step({"wait", "category_editor_open", "true"}) + step({"type", "editor_loader/name_field", kGroup}) +
            step({"click", "editor_loader/save_button"}) + step({"wait", "category_editor_open", "false"}) +
@@ -227,6 +230,11 @@ inline std::string household_steps(const std::string& before_plans = {}) {
            step({"click", "net_worth_editor/liability_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", "1"}) +
            step({"wait", "net_worth_busy", "false"}) + mortgage_steps();
+}
+
+// The household, made on the program's own screens in French from a new data file.
+inline std::string household_steps(const std::string& before_plans = {}) {
+    return household_first_user_steps() + household_after_first_user(before_plans);
 }
 
 // The names typed by the household's steps, and `more` typed by a test's own: French on

@@ -22,27 +22,12 @@
 
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/side_bar_entries.hpp"
 
 namespace quillmoor::app {
 namespace {
 
 using namespace e2e;
-
-std::string ui_source(const std::string& file) {
-    std::ifstream in(std::filesystem::path(QUILLMOOR_UI_SOURCE_DIR) / file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The side bar's page entries, by the names they are given (Quit shows no page).
-std::vector<std::string> side_bar_entries() {
-    const std::string source = ui_source("main_window/Sidebar.qml");
-    const std::regex entry(R"re(SidebarNavItem\s*\{\s*objectName:\s*"(nav_[a-z_]+)")re");
-    std::vector<std::string> names;
-    for (auto at = std::sregex_iterator(source.begin(), source.end(), entry); at != std::sregex_iterator(); ++at) {
-        if ((*at)[1] != "nav_quit") names.push_back((*at)[1]);
-    }
-    return names;
-}
 
 // Each card of the dashboard with a link, and the page its link opens.
 std::vector<std::pair<std::string, std::string>> card_links() {

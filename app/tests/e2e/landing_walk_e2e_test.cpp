@@ -1,0 +1,362 @@
+// Where the keyboard lands at the moments nobody names a control, as the keyboard's table of
+// landing places lists them (keyboard/landing.hpp): the program's start, a page shown by a press
+// or without one, a surface opened from a row, a copy or a "+ New", a surface ended by each of
+// the program's ways out, a task ended, a list reloaded, a row removed and an arrow on a row.
+// Each event of the table has a driver that raises it over the program's own lists (the side
+// bar's entries, the every-state walk's forms and closings, the tables), and after it the
+// keyboard must stand on the place the table's order gives it, ringed where a key did it, in
+// view, and where a page was shown without a press, the page's top in view. An event without a
+// driver fails, and a page, a form or a table added to the program's lists is walked without
+// this file naming it. From a new data file, on the program's own screens, five languages at
+// 1280 × 720 and at display scale 1.5.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/end_to_end_support.hpp"
+#include "e2e/every_state_walk.hpp"
+#include "e2e/side_bar_entries.hpp"
+#include "ui_bridge/editor_values.hpp"
+#include "ui_bridge/keyboard/landing.hpp"
+#include "ui_bridge/table_lists.hpp"
+
+namespace quillmoor::app {
+namespace {
+
+using namespace e2e;
+using walk::Screen;
+
+// The ways a surface ends, by the program's names, but `none`, which ends nothing.
+std::vector<std::string> ways_out() {
+#define QUILLMOOR_WAY_NAME(name, value) std::string(#name),
+    std::vector<std::string> ways{QUILLMOOR_WAYS_OUT(QUILLMOOR_WAY_NAME)};
+#undef QUILLMOOR_WAY_NAME
+    std::erase(ways, std::string("none"));
+    return ways;
+}
+
+std::string ended_by(const std::string& way) { return "ended_" + way; }
+
+// The events of the keyboard's table of landing places, by their names there.
+std::vector<std::string> landing_events() {
+#define QUILLMOOR_EVENT_NAME(name, value) std::string(#name),
+    return {QUILLMOOR_LANDING_EVENTS(QUILLMOOR_EVENT_NAME)};
+#undef QUILLMOOR_EVENT_NAME
+}
+
+// The events no press of the user leads to, and why the walk raises them through no driver of
+// their own.
+const std::map<std::string, std::string>& events_without_a_driver() {
+    static const std::map<std::string, std::string> events = {
+        {"stranded",
+         "the end of every other event's order: reached only where all of that event's places are "
+         "missing, which the walk reports as that event's fault"},
+    };
+    return events;
+}
+
+// The label of a judged place: its moment, then what raised it.
+std::string label(const std::string& event, const std::string& what) { return event + " — " + what; }
+
+std::string landed(const std::string& event, const std::string& what, const std::string& place) {
+    return step({"keyboard_on", label(event, what), place});
+}
+
+std::string tab_and_return(const std::string& path) { return step({"tab_to", path}) + step({"key", "Return"}); }
+
+// The walk closes the liability form after choosing a loan in it: what its opener opens is the
+// mortgage form.
+std::string form_opened_as(const std::string& closed) { return closed == "loan form" ? "mortgage form" : closed; }
+
+bool is_form(const std::string& state) {
+    return std::ranges::find(walk::form_states(), state) != walk::form_states().end();
+}
+
+// A surface opened from a list's row (its line or a button of it), else from a page's button.
+std::string opened_from(const std::string& opener) {
+    const bool row = opener.find("*@") != std::string::npos || opener.find("_row") != std::string::npos ||
+                     opener.find("edit_action") != std::string::npos;
+    return row ? "opened_from_row" : "opened_by_new";
+}
+
+// The control a closing's own press clicks, "" where the press is a key.
+std::string clicked_control(const std::string& press) {
+    const std::string click = "click\t";
+    if (!press.starts_with(click) || press.find('\n') != press.size() - 1) return {};
+    return press.substr(click.size(), press.size() - click.size() - 1);
+}
+
+// The Dashboard as the window showed it without a press: the keyboard on its side-bar entry,
+// its title and first key figure in view, its view at its top.
+std::string dashboard_at_its_top(const std::string& event, const std::string& what) {
+    return step({"wait", "current_page", "dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
+           step({"wait_item", "dashboard_header"}) + step({"drawn"}) + landed(event, what, "nav_dashboard") +
+           step({"in_view", label(event, what), "dashboard_header"}) +
+           step({"in_view", label(event, what), "kpi_row/key_figure_0"}) + step({"geometry", "dashboard_header"});
+}
+
+// A table of the window as the household shows it: the page that shows it, its list and a
+// control of one of its rows.
+struct ShownTable {
+    std::string page;
+    std::string list;
+    std::string row;
+};
+
+const std::string kTransactionsReady = step({"wait", "transactions_busy", "false"});
+const std::string kAccountsReady = step({"wait", "accounts_busy", "false"});
+const std::string kRecurringReady =
+    step({"wait", "recurring_busy", "false"}) + step({"wait", "forecast_busy", "false"});
+const std::string kDueMortgage = "payments_list/*@line_cells[1]*=" + walk::kMortgage + "/post_action";
+
+std::map<std::string, ShownTable> shown_tables() {
+    const std::string accounts = step({"click", "nav_accounts"}) + kAccountsReady;
+    const std::string payments = step({"click", "nav_scheduled_payments"}) + kRecurringReady;
+    const std::string net_worth = step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
+                                  step({"click", "net_worth_page/management_tab"}) +
+                                  step({"wait", "net_worth_tab_index", "1"});
+    return {
+        {"accounts", {accounts, "accounts_table", "accounts_table/*@cells[0]=" + walk::kAccount + "/edit_action"}},
+        {"budget_lines",
+         {step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}), "budget_table",
+          "budget_table/budget_row_0/edit_action"}},
+        {"net_worth_assets", {net_worth, "net_worth_management", "net_worth_management/asset_row_0/history_action"}},
+        {"net_worth_liabilities",
+         {net_worth, "net_worth_management", "net_worth_management/*@cells[0]=" + walk::kLoan + "/edit_action"}},
+        {"recurring_rules", {payments, "rules_list", "rules_list/*@cells[0]=" + walk::kRule + "/edit_action"}},
+        {"recurring_upcoming", {payments, "payments_list", kDueMortgage}},
+        {"transactions",
+         {step({"click", "nav_transactions"}) + kTransactionsReady, "rows",
+          "*@line_cells[1]=" + walk::kLabel + "/edit_action"}},
+    };
+}
+
+// The tables the household has no row of, or shows only inside an editor: the walk of every
+// list gives them their rows.
+const std::map<std::string, std::string>& tables_left_to_the_list_walk() {
+    static const std::map<std::string, std::string> left = {
+        {"asset_valuations", "shown inside the asset's editor"},
+        {"categories_rows", "the household's rows stand below the built-in ones, further than a walk presses Tab"},
+        {"category_rules", "the household has no rule"},
+        {"import_history", "the household imported nothing"},
+        {"persons", "its one user's row has no control of its own"},
+    };
+    return left;
+}
+
+// The language the rows are composed again in, and back.
+std::string other_language(const std::string& language) { return language == "en" ? "fr" : "en"; }
+
+// Each table the household shows: an arrow each way on its row keeps the keyboard in the list,
+// and the rows composed again in another language leave it on its row.
+std::string table_drivers(const std::string& language) {
+    const std::map<std::string, ShownTable> tables = shown_tables();
+    std::string steps;
+    for (const table_lists::Table& table : table_lists::kTables) {
+        const auto shown = tables.find(std::string(table.name));
+        if (shown == tables.end()) continue;
+        const auto& [page, list, row] = shown->second;
+        const std::string name(table.name);
+        const auto arrow = [&](const std::string& key) {
+            const std::string what = label("arrow_on_row", name + " " + key);
+            return step({"key", key}) + step({"keyboard_on", what, list}) + step({"focus", what});
+        };
+        steps += page + step({"tab_to", row}) + arrow("Down") + arrow("Up") + step({"tab_to", row}) +
+                 step({"language", other_language(language)}) + step({"language", language}) + step({"drawn"}) +
+                 landed("list_reloaded", name, row);
+    }
+    return steps;
+}
+
+// The ways that write, pressed from the keyboard on the household's accounts and payments, and
+// a backup made to its end.
+std::string written_ways() {
+    const std::string editor_opened = step({"wait", "account_editor_mode", "true"}) + kAccountsReady;
+    const std::string editor_closed = step({"wait", "account_editor_mode", "false"}) + kAccountsReady;
+    const std::string stored = "accounts_table/*@cells[0]=" + walk::kAccount + "/edit_action";
+    const auto new_account = [&](const std::string& name, const std::string& count) {
+        return tab_and_return("new_account_button") + editor_opened + step({"type", "editor_panel/name_field", name}) +
+               step({"wait_item", "editor_panel/owner_0", "checked", "true"}) +
+               tab_and_return("editor_panel/save_button") + editor_closed + step({"wait", "accounts", count}) +
+               kAccountsReady;
+    };
+    const std::string post_open = controllers::recurring_controller::RecurringView::post_dialog_open_property;
+    const std::string mortgage_rule = "rules_list/*@cells[0]*=" + walk::kMortgage + "/edit_action";
+    return step({"click", "nav_accounts"}) + kAccountsReady +
+           // The stored account saved as it is: back on its row.
+           tab_and_return(stored) + editor_opened + tab_and_return("editor_panel/save_button") + editor_closed +
+           landed(ended_by("saved"), "stored account", stored) +
+           // Two accounts created: back on "+ New".
+           new_account("Zy", "4") + landed(ended_by("created"), "account editor", "new_account_button") +
+           new_account("Zz", "5") +
+           // The first of them deleted: the next row's control stands for it.
+           tab_and_return("accounts_table/*@cells[0]=Zy/edit_action") + editor_opened +
+           tab_and_return("editor_panel/delete_account_button") + step({"wait_item", "delete_card/confirm_button"}) +
+           tab_and_return("delete_card/confirm_button") + step({"gone", "delete_card/confirm_button"}) +
+           step({"wait", "accounts", "4"}) + kAccountsReady +
+           landed(ended_by("deleted"), "account deletion", "accounts_table/*@cells[0]=Zz/edit_action") +
+           landed("row_removed", "accounts", "accounts_table/*@cells[0]=Zz/edit_action") +
+           // A statement of the other, empty, confirmed: back on the panel's opener.
+           tab_and_return("reconcile_button") + step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+           step({"choose", "reconciliation_panel/account_choice", "Zz"}) +
+           step({"type", "reconciliation_panel/statement_balance", "0"}) +
+           step({"click", "reconciliation_panel/compute_button"}) + step({"wait", "reconciliation_state", "true"}) +
+           tab_and_return("reconciliation_panel/confirm_button") + step({"gone", "reconciliation_panel/panel_cancel"}) +
+           kAccountsReady + landed(ended_by("confirmed"), "reconciliation", "reconcile_button") +
+           // A backup made to its end: the tab's own control, which it greyed, holds the keyboard.
+           step({"click", "nav_settings"}) + step({"click", "settings_tab_4"}) +
+           tab_and_return("backups_section/create_backup_button") + step({"wait", "backup_dialog_open", "true"}) +
+           step({"wait", "backup_busy", "false"}) + step({"key", "Return"}) +
+           step({"wait", "backup_dialog_open", "false"}) + step({"wait", "backup_busy", "false"}) +
+           landed("task_ended", "backup", "backups_section/create_backup_button") +
+           // The mortgage's payment posted, no longer due, its ✓ gone: the ✓ of the row beside,
+           // the payment due next, stands for it.
+           step({"click", "nav_scheduled_payments"}) + kRecurringReady + tab_and_return(kDueMortgage) +
+           step({"wait", post_open, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
+           tab_and_return("post_dialog/confirm_button") + step({"wait", post_open, "false"}) + kRecurringReady +
+           landed(ended_by("posted"), "post dialog", "payments_list/*@line_cells[1]*=" + walk::kRule + "/post_action") +
+           // The mortgage's rule, which pays a loan, deleted: archived, its row kept.
+           tab_and_return(mortgage_rule) + step({"wait", "rule_editor_mode", "true"}) +
+           step({"wait_item", "rule_editor/editor_delete"}) + tab_and_return("rule_editor/editor_delete") +
+           step({"wait_item", "delete_confirm/confirm_button"}) + tab_and_return("delete_confirm/confirm_button") +
+           step({"gone", "delete_confirm/confirm_button"}) + step({"wait", "rule_editor_mode", "false"}) +
+           kRecurringReady + landed(ended_by("archived"), "rule deletion", mortgage_rule);
+}
+
+// Each closing of the every-state walk: its own button pressed from the keyboard (or its key),
+// back on its opener; a form opened again by Return on its opener, in its first field, then
+// escaped, back on its opener.
+std::string closed_and_opened_again(const walk::Closing& closing) {
+    const std::string control = clicked_control(closing.press);
+    const std::string ended = closing.closed + closing.kept;
+    std::string steps =
+        control.empty() ? closing.press + ended + landed(ended_by("escaped"), closing.what, closing.opener)
+                        : tab_and_return(control) + ended + landed(ended_by("cancelled"), closing.what, closing.opener);
+    const std::string form = form_opened_as(closing.what);
+    if (!is_form(form)) return steps;
+    return steps + tab_and_return(closing.opener) + step({"first_field", label(opened_from(closing.opener), form)}) +
+           step({"key", "Escape"}) + closing.closed + landed(ended_by("escaped"), form, closing.opener);
+}
+
+// The stored transaction's copy, by Return on its "Dupliquer": the copy in its first field;
+// then the stored transaction opened again, as the walk left it.
+std::string copied(const std::string& state) {
+    if (state != "stored transaction") return {};
+    const std::string row = "*@line_cells[1]=" + walk::kLabel;
+    return tab_and_return("editor_panel/duplicate_button") + step({"wait", "editor_transaction_id", ""}) +
+           step({"first_field", label("opened_by_copy", "stored transaction")}) +
+           step({"click", "editor_panel/close_button"}) + step({"wait", "editor_mode", "0"}) + step({"click", row}) +
+           step({"wait", "editor_mode", "1"}) + kTransactionsReady;
+}
+
+class LandingWalkTest : public walk::WalkTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    std::vector<std::string> environment() {
+        std::vector<std::string> entries = scale_environment(GetParam().scale);
+        entries.push_back(walk::exports_folder(root()));
+        return entries;
+    }
+};
+
+TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
+    const Screen& screen = GetParam();
+    name_shots(std::string("landing-") + screen.language + "-" + screen.name + "-");
+    const std::string size = step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
+    // The household is made in a window as large as the screen allows at the least scale.
+    const std::string made =
+        size + step({"language", screen.language}) + walk::household_first_user_steps() +
+        dashboard_at_its_top("page_shown_without_press", "the first user added") + step({"shot", shot("first-user")}) +
+        step({"language", "fr"}) + step({"resize", "1280", "800"}) + walk::household_after_first_user() + size +
+        walk::every_state(screen.language, copied, closed_and_opened_again) + table_drivers(screen.language) +
+        written_ways() + step({"shot", shot("rule-archived")}) + step({"quit"});
+    std::vector<ReportLine> lines = run_script(made, environment());
+    EXPECT_EQ(script_end(lines), "script-done");
+
+    // The file started again, the window as the user left it; then each page pressed.
+    std::ofstream(folder_ / "appearance.theme")
+        << "blue\nwindow-size=" << screen.width << "x" << screen.height << "\nwindow-maximized=false\n";
+    ASSERT_TRUE(app_state::set_language(folder_ / "app-state.json", screen.language).has_value());
+    std::string started = dashboard_at_its_top("start", "a plain start") + step({"shot", shot("start")});
+    for (const std::string& entry : side_bar_entries()) {
+        started += tab_and_return(entry) + page_shown(entry) + landed("page_shown_by_press", entry, entry);
+    }
+    const std::vector<ReportLine> again = run_script(started + step({"quit"}), environment());
+    EXPECT_EQ(script_end(again), "script-done");
+    lines.insert(lines.end(), again.begin(), again.end());
+
+    const std::string faults = faults_of(lines, {"astray", "unringed", "unseen", "unfocused"});
+    EXPECT_TRUE(faults.empty()) << faults;
+    std::set<std::string> judged = labels_of(lines, "keyboard_on");
+    judged.merge(labels_of(lines, "first_field"));
+    // Every moment was raised and judged somewhere.
+    for (const std::string& event : landing_events()) {
+        if (events_without_a_driver().contains(event)) continue;
+        EXPECT_TRUE(std::ranges::any_of(judged, [&](const std::string& at) { return at.starts_with(event + " — "); }))
+            << event << " has no driver";
+    }
+    // Every form of the program's list was opened by a key and judged in its first field.
+    for (const std::string& form : walk::form_states()) {
+        EXPECT_TRUE(judged.contains(label("opened_from_row", form)) || judged.contains(label("opened_by_new", form)))
+            << form << " was not opened again";
+    }
+    // An arrow on a row left the keyboard on the same control of a row of its list.
+    const std::map<std::string, ShownTable> tables = shown_tables();
+    for (const ReportLine& line : lines) {
+        if (line.fields.size() < 3 || line.fields[0] != "focus" || !line.fields[1].starts_with("arrow_on_row — ")) {
+            continue;
+        }
+        const std::string table = line.fields[1].substr(std::string("arrow_on_row — ").size());
+        const std::string row = tables.at(table.substr(0, table.rfind(' '))).row;
+        const std::string control = "/" + row.substr(row.rfind('/') + 1);
+        const std::string& at = line.fields[2];
+        EXPECT_TRUE(at.ends_with(control) || at.find(control + "/") != std::string::npos)
+            << line.fields[1] << ": the keyboard is on " << at << ", not on a row's " << control.substr(1);
+    }
+    // Every page of the side bar was pressed.
+    for (const std::string& entry : side_bar_entries()) {
+        EXPECT_TRUE(judged.contains(label("page_shown_by_press", entry))) << entry << " was not pressed";
+    }
+    // The Dashboard shown without a press stood at its top: its title 24 px below the window's.
+    int tops = 0;
+    for (const ReportLine& line : lines) {
+        if (line.fields.size() == 6 && line.fields[0] == "geometry" && line.fields[1] == "dashboard_header") {
+            ++tops;
+            EXPECT_EQ(line.fields[3], "24") << "the Dashboard's view is scrolled from its top";
+        }
+    }
+    EXPECT_EQ(tops, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LandingWalkTest, ::testing::ValuesIn(walk::five_languages_on_the_least_screen()),
+                         language_and_screen);
+
+// Every event of the table has a driver here, or says why not; each way out is an event.
+TEST(LandingWalk, EveryEventHasADriver) {
+    const std::vector<std::string> events = landing_events();
+    for (const std::string& way : ways_out()) {
+        EXPECT_TRUE(std::ranges::find(events, ended_by(way)) != events.end()) << way << " ends no event";
+    }
+    for (const auto& [event, why] : events_without_a_driver()) {
+        EXPECT_TRUE(std::ranges::find(events, event) != events.end()) << event << " is no event of the table";
+    }
+}
+
+// Every table of the window is walked here or by the walk of every list, which gives it rows
+// this household has not.
+TEST(LandingWalk, EveryTableIsWalked) {
+    const auto shown = shown_tables();
+    for (const table_lists::Table& table : table_lists::kTables) {
+        const std::string name(table.name);
+        EXPECT_NE(shown.contains(name), tables_left_to_the_list_walk().contains(name))
+            << name << " is walked by neither walk, or by both";
+    }
+}
+
+}  // namespace
+}  // namespace quillmoor::app
