@@ -105,8 +105,10 @@ Column {
             onEdited: (text) => root.page.outstanding_amount = text
         }
     }
+    // A loan with no valuation yet has no history: its label alone would read as a cut line.
     Text {
         objectName: "mortgage_history_line"
+        visible: root.page.mortgage_history !== ""
         width: root.width
         text: LabelledText.labelled(qsTr("Historique"), root.page.mortgage_history, UiLanguage.index)
         textFormat: Text.PlainText

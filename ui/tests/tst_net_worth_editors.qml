@@ -408,6 +408,20 @@ Item {
                   action: "Enregistrer le crédit" },
             ]
         }
+        // The history line names the loan's valuations, and stands only where there is one.
+        function test_mortgage_history_line_data() {
+            return [
+                { tag: "no valuation", history: "", shown: false },
+                { tag: "one valuation", history: "01/01/2025 : 1000,00", shown: true },
+            ]
+        }
+        function test_mortgage_history_line(data) {
+            const page = make({ editor_mode: 4, mortgage_history: data.history })
+            const line = findChild(findChild(page, "mortgage_editor"), "mortgage_history_line")
+            compare(line.visible, data.shown)
+            if (data.shown) compare(line.text, "Historique : " + data.history)
+        }
+
         function test_mortgage_editor_parts_by_busy_and_terms(data) {
             const page = make({ editor_mode: 4, liability_busy: data.busy, loan_terms_loaded: data.loaded,
                                 loan_terms_detailed: data.detailed, mortgage_history: "01/01/2025 : 1000,00" })
