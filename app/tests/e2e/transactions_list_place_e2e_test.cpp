@@ -299,8 +299,8 @@ protected:
 
 // English at 1920 × 1080: "Load more" reached by Tab and pressed by Return, or clicked, under
 // every list that loads more. The keyboard goes to the first row loaded, in view (ringed
-// after Return), the list staying where it was read, not at its top, and the next Tab goes to
-// the row after it.
+// after Return, its ring waiting for the next key after a click), the list staying where it was read, not at its top,
+// and the next Tab goes to the row after it.
 TEST_P(MoreRowsTest, HandsTheKeyboardToTheFirstRowLoaded) {
     const MorePress& press = GetParam();
     const std::map<std::string, MoreRowsList> known = more_rows_lists();
@@ -320,7 +320,10 @@ TEST_P(MoreRowsTest, HandsTheKeyboardToTheFirstRowLoaded) {
             l.shown + step({"language", "en"}) + step({"resize", "1920", "1080"}) +
             (press.by_keys ? l.down_the_rows : std::string{}) + pressed +
             step({"wait", "transactions", std::to_string(kRows)}) + step({"wait", "transactions_busy", "false"}) +
-            step({"keyboard_on", "more rows loaded", l.first_new}) +
+            // After a click the row's ring waits for the next key, as after any click; the Tab
+            // below then draws it on the row after.
+            (press.by_keys ? step({"keyboard_on", "more rows loaded", l.first_new})
+                           : step({"focus", "more rows loaded", l.first_new})) +
             step({"in_view", "more rows loaded", l.first_new}) + step({"report_item", l.view, "contentY"}) +
             step({"shot", shot("more-rows-" + std::string(press.name))}) + step({"key", "Tab"}) +
             step({"keyboard_on", "Tab after the rows loaded", l.next}) +
