@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "form_keys.hpp"
 #include "landing.hpp"
 #include "row_walk.hpp"
+#include "surfaces.hpp"
 
 namespace quillmoor::app::keyboard {
 
@@ -114,8 +114,8 @@ namespace {
 // the surface on top when one is shown.
 bool may_take_keyboard_when_enabled(const QQuickItem* item) {
     if (item == nullptr || !item->activeFocusOnTab() || !item->isVisible() || item->window() == nullptr) return false;
-    const FormKeys* const top = top_surface(item->window());
-    return top == nullptr || top->parentItem() == item || top->parentItem()->isAncestorOf(item);
+    const Surface* const top = top_surface(item->window());
+    return top == nullptr || top->area() == item || top->area()->isAncestorOf(item);
 }
 
 }  // namespace
@@ -305,7 +305,7 @@ FocusKeeper::Found FocusKeeper::surface_place() {
     // form shown for a mortgage) is handed on by that surface, as for a field it lost. Where
     // the keyboard rests on no control, inside a side panel it stays there; else it goes to the
     // surface on top, if any.
-    FormKeys* surface = nullptr;
+    Surface* surface = nullptr;
     if (walking_ == LandingEvent::stranded) {
         surface = surface_around(resting_);
         if (surface == nullptr) surface = top_surface(window_);
@@ -313,7 +313,7 @@ FocusKeeper::Found FocusKeeper::surface_place() {
         surface = surface_around(kept_);
     }
     if (surface == nullptr) return {};
-    if (QQuickItem* const target = stand_in_within(surface->parentItem()); target != nullptr) return {target};
+    if (QQuickItem* const target = stand_in_within(surface->area()); target != nullptr) return {target};
     // Its first field, once its loaders have made it, else its first button.
     surface->settle_keyboard();
     return {nullptr, true};
@@ -558,8 +558,8 @@ void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* control) {
     QQuickItem* const focus = window->activeFocusItem();
     if (focus == control) return;
     if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return;
-    if (const FormKeys* const top = top_surface(window);
-        top != nullptr && top->parentItem() != nullptr && !top->parentItem()->isAncestorOf(control)) {
+    if (const Surface* const top = top_surface(window);
+        top != nullptr && top->area() != nullptr && !top->area()->isAncestorOf(control)) {
         return;
     }
     take_keyboard_as_pressed(control);
@@ -682,7 +682,7 @@ void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
     // As a click's release is noted by every surface open over the page: a "New" pressed over
     // another item's editor is what the editor shown again for the new item came from.
     note_page_press(window, control);
-    if (FormKeys* const surface = surface_around(control); surface != nullptr) surface->note_press(control);
+    if (Surface* const surface = surface_around(control); surface != nullptr) surface->note_press(control);
     // A toolkit control (a check box, a choice) takes the keyboard as its click gives it, its
     // focus shown from the next key on; the program's buttons as the click watcher gives it.
     if (control != nullptr && !control->property("key_activator").toBool() && control->inherits("QQuickControl") &&
@@ -739,7 +739,7 @@ QQuickItem* start_of_page(const QQuickWindow* window) {
     return land(LandingEvent::start, places).control;
 }
 
-FocusKeeper* keeper_of(QQuickWindow* window) {
+WindowKeeper* keeper_of(QQuickWindow* window) {
     static std::vector<std::pair<QPointer<QQuickWindow>, QPointer<FocusKeeper>>> keepers;
     std::erase_if(keepers, [](const auto& known) { return known.first.isNull(); });
     const auto known = std::ranges::find_if(keepers, [&](const auto& entry) { return entry.first == window; });

@@ -1,9 +1,10 @@
 #pragma once
 
-// The keyboard of the whole window: how the user last acted, the control their last click
-// landed on, and the keeper that hands the keyboard on when the control holding it goes from
-// under it (its row rebuilt by a reload, its part of the page made again). The surfaces'
-// own keys are FormKeys' (form_keys.hpp); where a control stood is row_place.hpp's.
+// The keeper of the whole window's keyboard, which hands it on when the control holding it goes
+// from under it (its row rebuilt by a reload, its part of the page made again). How the user
+// last acted and the control their last click landed on are presses.hpp's; what a surface asks
+// of the keeper is window_keeper.hpp's; the surfaces' own keys are FormKeys' (form_keys.hpp),
+// which the keeper sees through surfaces.hpp; where a control stood is row_place.hpp's.
 
 #include <QtCore/qobject.h>
 #include <QtCore/qpointer.h>
@@ -16,89 +17,11 @@
 #include <vector>
 
 #include "landing.hpp"
+#include "presses.hpp"
 #include "row_place.hpp"
+#include "window_keeper.hpp"
 
 namespace quillmoor::app::keyboard {
-
-// The item a popup showing `item` was opened from (the popup's visual parent), or null when
-// `item` lies in no popup.
-const QQuickItem* popup_opener(const QQuickItem* item);
-
-// How the user last acted: the focus a closing surface or a rebuilt row hands on is shown as
-// Tab shows it (a toolkit control draws its visual focus only then) when a key did it.
-bool& last_input_was_a_key();
-
-// The reason a control handed the keyboard on takes it by: as Tab gives it after a key.
-Qt::FocusReason handed_on_reason();
-
-// The control made anew in the loader a focus fell to, or `item` itself: a row's button that
-// its row takes away while it works (the payment's ✓ while its preview is read) leaves the
-// focus to its loader, and the button made again there stands for it.
-QQuickItem* control_in(QQuickItem* item);
-
-// The control the user's last click landed on, as Tab would reach it, and where it stands in
-// its row: a surface that takes the focus before the next key or click came from it, whether
-// it opens in the click's own turn or once its controller has answered (an editor filled
-// first, the table reloaded meanwhile), and records it as where the focus came from, so that
-// closing gives the focus back to the control that opened it, even where the click gave that
-// control no focus (a row clicked anywhere stands for its edit button).
-struct Click {
-    QPointer<QQuickWindow> window;
-    QPointer<QQuickItem> control;
-    RowPlace place;
-    // Counts the clicks, so that a click is known to have come after the keyboard went
-    // somewhere; 0 once a key was pressed since.
-    int serial = 0;
-};
-
-Click& answered_click();
-
-// Notes a press the user gave `control` in `window`, as a click's is noted: a click's release,
-// or the press action a screen reader raises on the control's accessible element (which moves
-// no keyboard), so that what the press opens comes from that control.
-void note_press(QQuickWindow* window, QQuickItem* control);
-
-// Gives `control` the keyboard as the press being answered came: as Tab gives it after a key,
-// ringed; after a click (or an accessible press) with its ring waiting for the next key, where
-// it keeps one (`ring_waits_for_a_key`: a `KeyActivator`, a chooser's listing keys), as a
-// toolkit control a click focused draws its visual focus only from the next key on.
-void take_keyboard_as_pressed(QQuickItem* control);
-
-// A press made otherwise than by the pointer (the accessible Press or Toggle action a screen
-// reader, switch access or voice control raises on `control`'s element) is judged as a click
-// on it: noted as a click is (note_press), and a program's button given the keyboard as a
-// click gives it, its ring waiting for the next key.
-void press_as_clicked(QQuickWindow* window, QQuickItem* control);
-
-// Whether Tab reaches `item`: shown, enabled and taking the focus on Tab.
-bool takes_tab_focus(const QQuickItem* item);
-
-// The control Tab reaches from `from`, forward or back, other than `from` itself.
-QQuickItem* next_control(QQuickItem* from, bool forward);
-
-// The control that takes the focus for the item a press was given to: the item itself when
-// Tab reaches it (a toolkit control), else the key target laid over the pointer area of one
-// of the program's buttons (a `KeyActivator`, which says so by `key_activator`), else the
-// control an item names as its keyboard stand-in (`key_target`: a table row clicked anywhere
-// stands for its edit button, which opens the same editor from the keyboard).
-QQuickItem* control_of(QQuickItem* grabber);
-
-// The control a row names as its keyboard stand-in (`key_target`, its edit button), the
-// nearest to the row.
-QQuickItem* stand_in_of(QQuickItem* row);
-
-// The control that takes the keyboard for what the table at `place` names (named_fallback).
-QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
-
-// Where the keyboard starts on the page on view when nothing else names a control (the window
-// shown at start, or again after a restore, the page under a surface whose opener went): the
-// control the page names as its `key_fallback`, else the side bar's entry of the page, so that
-// the page shows its top (else its first control); null where no page is shown.
-QQuickItem* start_of_page(const QQuickWindow* window);
-
-// The control at one of the page on view's own places of the landing table (`page_fallback`,
-// `side_bar_entry`, `page_first_control`), null at any other or where no page is shown.
-QQuickItem* page_place(LandingPlace place, const QQuickWindow* window);
 
 // Keeps a window's keyboard on a control the user can see. When the control holding it goes
 // from under it — its table's rows made anew by the reload after a save, its row deleted, the
@@ -108,46 +31,23 @@ QQuickItem* page_place(LandingPlace place, const QQuickWindow* window);
 // what the table names for it (its "New"). A surface's own controls are left to the surface.
 // Where it hands the keyboard is the landing table's (landing.hpp): the keeper walks the order
 // of the event that moved it, each place found by the keeper's own resolver.
-class FocusKeeper : public QObject, private LandingPlaces {
+class FocusKeeper : public QObject, public WindowKeeper, private LandingPlaces {
 public:
     explicit FocusKeeper(QQuickWindow* window);
 
-    // The control a closing surface gives the keyboard back to was made anew and is not
-    // there yet (its row rebuilt by the reload that followed a save): it is looked for as
-    // for a control that went from under the keyboard, walking on the order of the surface's
-    // end (`ended`) from where the surface's own places leave it.
-    void take_over(const RowPlace& place, LandingEvent ended = LandingEvent::ended_escaped);
-
-    // A surface that lost the keyboard as it closed, or as the control holding it went, gives
-    // it back in a later turn (to the control it came from, else to what stands for it): until
-    // it has had that turn the keeper leaves the keyboard to it, however long the turns take on
-    // a busy machine. The ticket names that hand-back; `handed_back` says it has run.
-    int hand_back_coming();
-    void handed_back(int ticket);
-
-    // The control of the page the keyboard fell from to `fallen`, one of the items around it,
-    // and where it stood: a surface opened while the focus lay there (a row's ✓ taken away by
-    // the press that opened it, the focus left to its loader) came from that control.
-    std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> fell_from(const QQuickItem* fallen) const;
-
-    // The control busy with its own work that `focus` stands in for meanwhile (or that nothing
-    // stands in for yet, `focus` being no control): a surface its work opens (the backup's
-    // chooser opened again with the name refused) came from it, not from the stand-in.
-    QQuickItem* stood_in_for(const QQuickItem* focus) const;
-    // The keyboard is owed to `control`, at `place`: a surface's end hands it back there once it
-    // can (the control disabled by the work it started, or not made yet), until the keyboard
-    // comes to a control of the page.
-    void owe(QQuickItem* control, const RowPlace& place);
+    // What a surface asks of the window's keeper (window_keeper.hpp).
+    QObject* object() override { return this; }
+    void take_over(const RowPlace& place, LandingEvent ended) override;
+    int hand_back_coming() override;
+    void handed_back(int ticket) override;
+    std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> fell_from(const QQuickItem* fallen) const override;
+    QQuickItem* stood_in_for(const QQuickItem* focus) const override;
+    void owe(QQuickItem* control, const RowPlace& place) override;
+    QQuickItem* stand_in_within(const QQuickItem* area) const override;
 
     // The control next to the lost one in Tab order, still there to take the keyboard: the
     // one after it, else the one before it at the end of its surface.
     QQuickItem* neighbour() const;
-
-    // The control that stands, inside `area`, for the one that went from under the keyboard:
-    // the same control made anew (a line of a list rebuilt: the next line's, at its place),
-    // else the one after it in Tab order, else the one before it (it was the last), each
-    // found again where it too was made anew.
-    QQuickItem* stand_in_within(const QQuickItem* area) const;
 
 private:
     // The two halves of `stand_in_within`: the lost control made anew, and its neighbours.
@@ -264,13 +164,5 @@ private:
     QPointer<QQuickItem> resting_;
     QPointer<QQuickItem> task_control_;
 };
-
-// Each window's keeper, made the first time the window is seen shown or used; null while
-// the window is being destroyed.
-FocusKeeper* keeper_of(QQuickWindow* window);
-
-// Starts watching the clicks of every window, so that a surface opened by a click knows the
-// control clicked (a window calls it when its engine is made; the first surface does too).
-void watch_clicks();
 
 }  // namespace quillmoor::app::keyboard

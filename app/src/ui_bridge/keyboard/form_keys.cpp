@@ -2,9 +2,9 @@
 
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
-#include "focus_keeper.hpp"
 #include "landing.hpp"
 #include "modal_surfaces.hpp"
+#include "presses.hpp"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qtimer.h>
@@ -174,7 +174,7 @@ const QQuickItem* top_of(const QQuickItem* item) {
 
 namespace keyboard {
 
-FormKeys* top_surface(const QQuickWindow* window) {
+Surface* top_surface(const QQuickWindow* window) {
     // The window's modal surface on top, the last shown, holds the keys on top: a question shown
     // over an editor is on top whichever of the two was made first.
     const QQuickItem* const modal = modal_surfaces::top(window);
@@ -194,11 +194,11 @@ FormKeys* top_surface(const QQuickWindow* window) {
 
 bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window) {
     if (!takes_tab_focus(item) || item->window() != window) return false;
-    const FormKeys* const top = top_surface(window);
-    return top == nullptr || top->parentItem() == item || top->parentItem()->isAncestorOf(item);
+    const Surface* const top = top_surface(window);
+    return top == nullptr || top->area() == item || top->area()->isAncestorOf(item);
 }
 
-FormKeys* surface_around(const QQuickItem* item) {
+Surface* surface_around(const QQuickItem* item) {
     FormKeys* inner = nullptr;
     for (FormKeys* const keys : all_form_keys()) {
         const QQuickItem* const area = keys->parentItem();
@@ -247,7 +247,7 @@ FormKeys::~FormKeys() {
 
 void FormKeys::expect_hand_back(HandBack& hand_back) {
     hand_back_done(hand_back);
-    hand_back.keeper = window_ ? keeper_of(window_) : nullptr;
+    hand_back.keeper = HeldKeeper(window_ ? keeper_of(window_) : nullptr);
     if (hand_back.keeper) hand_back.ticket = hand_back.keeper->hand_back_coming();
 }
 
@@ -681,7 +681,7 @@ void FormKeys::focus_moved() {
             }
             came_from_ = clicked != nullptr ? clicked : before;
             came_from_row_ = place_in_row(came_from_);
-            FocusKeeper* const keeper = keeper_of(window_);
+            WindowKeeper* const keeper = keeper_of(window_);
             if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader") && keeper != nullptr) {
                 if (auto lost = keeper->fell_from(before)) {
                     came_from_ = lost->first;
@@ -737,7 +737,7 @@ void FormKeys::take_back_fallen_focus() {
         }
         list_opener_ = nullptr;
         list_opener_place_ = {};
-        if (FocusKeeper* const keeper = keeper_of(window_); target == nullptr && keeper != nullptr) {
+        if (WindowKeeper* const keeper = keeper_of(window_); target == nullptr && keeper != nullptr) {
             target = keeper->stand_in_within(parentItem());
         }
         if (target != nullptr) {
@@ -759,14 +759,14 @@ bool FormKeys::give_back_focus(const QQuickItem* leaving) {
 }
 
 void FormKeys::give_back_later() {
-    FocusKeeper* const keeper = keeper_of(window_);
+    WindowKeeper* const keeper = keeper_of(window_);
     const int ticket = keeper != nullptr ? keeper->hand_back_coming() : 0;
     // Owed to it meanwhile: a surface the same work opens again before the hand-back came from it.
     if (keeper != nullptr) keeper->owe(came_from_, came_from_row_);
     QMetaObject::invokeMethod(
         window_,
         [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
-         fell_to = fell_to_, keeper = QPointer(keeper), ticket, came_back = came_back_,
+         fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket, came_back = came_back_,
          ended = ended_by(way_pressed_)] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 QQuickItem* from = still_there(control, place, window);
@@ -1019,7 +1019,7 @@ void FormKeys::give_back_hidden_focus() {
         QQuickItem* const focus = window_->activeFocusItem();
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {
             if (!give_back_focus(nullptr)) {
-                if (FocusKeeper* const keeper = keeper_of(window_); keeper != nullptr)
+                if (WindowKeeper* const keeper = keeper_of(window_); keeper != nullptr)
                     keeper->take_over(came_from_row_, ended_by(way_pressed_));
             }
         }

@@ -8,14 +8,12 @@
 
 #include "landing.hpp"
 #include "row_place.hpp"
+#include "surfaces.hpp"
+#include "window_keeper.hpp"
 
 #include <vector>
 
 namespace quillmoor::app {
-
-namespace keyboard {
-class FocusKeeper;
-}  // namespace keyboard
 
 // The keyboard of a dialog, side panel, editor or confirmation: the item it is placed in
 // (its parent). While the focus is inside that item:
@@ -61,7 +59,7 @@ class FocusKeeper;
 // Where the keyboard lands as the surface opens and ends is the landing table's (landing.hpp):
 // the surface walks its event's order through its own places, and leaves the rest to the
 // window's keeper.
-class FormKeys : public QQuickItem, private keyboard::LandingPlaces {
+class FormKeys : public QQuickItem, public keyboard::Surface, private keyboard::LandingPlaces {
     Q_OBJECT
     QML_ELEMENT
 
@@ -96,7 +94,8 @@ public:
 
     bool surface() const { return surface_; }
     void set_surface(bool surface);
-    bool modal() const { return modal_; }
+    bool modal() const override { return modal_; }
+    QQuickItem* area() const override { return parentItem(); }
     void set_modal(bool modal);
     bool take_focus() const { return take_focus_; }
     void set_take_focus(bool take_focus);
@@ -112,14 +111,14 @@ public:
     void set_opener(QQuickItem* opener);
     void set_shows(const QVariant& shows);
     // Where the keyboard came from into the surface (what it goes back to as the surface ends).
-    QQuickItem* came_from() const { return came_from_; }
+    QQuickItem* came_from() const override { return came_from_; }
     // Where the keyboard goes in the surface when no other rule names a control: its first
     // text field or choice, else its first control (a dialog with nothing to type opens on
     // its first button).
     QQuickItem* first_control() const;
     // Takes the keyboard on the surface itself, then hands it to its first field once its
     // loaders have made it (a form made again for another record), else to its first button.
-    void settle_keyboard();
+    void settle_keyboard() override;
     // A press of the form's action that its keys cannot tell apart themselves (a double click on
     // a listing's entry, Return on a listing's keys, a footer's button that adds to the record
     // it keeps open): answered as a click on a button that writes, until the user's next key or
@@ -128,11 +127,11 @@ public:
     // A press given to `pressed`, one of the surface's controls (a click, Return or Space, the
     // accessible Press): a press on a button that ends nothing (a copy's "Dupliquer") that shows
     // the surface for another record opens it as anew, in its first field.
-    void note_press(QQuickItem* pressed);
+    void note_press(QQuickItem* pressed) override;
     // A press on the surface's page, outside every surface, since the surface last showed
     // something (`shows`): shown again for something else, it came from that press. A press
     // inside the surface forgets it. Clicks, keys and accessible presses are all noted.
-    void note_page_press(QQuickItem* control);
+    void note_page_press(QQuickItem* control) override;
 
 signals:
     void surface_changed();
@@ -262,9 +261,9 @@ private:
     static constexpr int kOpeningTries = 10;
     static constexpr int kLateFieldTries = 100;
     // The window's keeper leaves the keyboard to this surface's hand-backs still to run
-    // (FocusKeeper::hand_back_coming): the ticket of each, 0 when none is coming.
+    // (WindowKeeper::hand_back_coming): the ticket of each, 0 when none is coming.
     struct HandBack {
-        QPointer<keyboard::FocusKeeper> keeper;
+        keyboard::HeldKeeper keeper;
         int ticket = 0;
     };
     HandBack take_back_ticket_;
@@ -292,33 +291,5 @@ private:
     QTimer opening_retry_;
     int opening_tries_ = 0;
 };
-
-// The surfaces shown, as the window-wide keyboard (focus_keeper.hpp) asks after them.
-namespace keyboard {
-
-// The surface shown on top that keeps the keyboard among its controls: the innermost of the
-// modal ones inside the window's modal surface on top (`modal_surfaces::top`, a question over an
-// editor), else the innermost of the modal ones, the last made where two stand apart.
-FormKeys* top_surface(const QQuickWindow* window);
-
-// Whether the keyboard may go to `item`: a control shown in the window, inside the surface
-// on top when one is shown.
-bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window);
-
-// The innermost shown dialog, panel, editor or confirmation holding `item`, or null.
-FormKeys* surface_around(const QQuickItem* item);
-
-// Each shown surface of `window` notes a press given to `control` on its page (an accessible
-// press, which no surface's own watch of the window's events sees).
-void note_page_press(const QQuickWindow* window, QQuickItem* control);
-
-// Whether `item` is a shown dialog, panel, editor or confirmation itself.
-bool is_surface(const QQuickItem* item);
-
-// Whether `item` lies in a shown dialog, panel, editor or confirmation: those keep their
-// own focus (they take it back, and hand it on as they close).
-bool in_a_surface(const QQuickItem* item);
-
-}  // namespace keyboard
 
 }  // namespace quillmoor::app

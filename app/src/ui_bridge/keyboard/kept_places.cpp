@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "focus_in_view.hpp"
-#include "form_keys.hpp"
+#include "surfaces.hpp"
 
 namespace quillmoor::app {
 

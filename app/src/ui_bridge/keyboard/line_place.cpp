@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "focus_in_view.hpp"
-#include "form_keys.hpp"
+#include "surfaces.hpp"
 
 namespace quillmoor::app {
 
@@ -144,7 +144,7 @@ bool LinePlace::acted_on(const QQuickItem* line) {
     if (line->isAncestorOf(focus)) return true;
     // The keyboard is in an editor or a question the line opened (a save's answer comes while
     // it is still open).
-    const FormKeys* const surface = keyboard::surface_around(focus);
+    const keyboard::Surface* const surface = keyboard::surface_around(focus);
     const QQuickItem* const came_from = surface != nullptr ? surface->came_from() : nullptr;
     return came_from != nullptr && line->isAncestorOf(came_from);
 }
