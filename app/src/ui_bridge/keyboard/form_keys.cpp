@@ -72,6 +72,11 @@ bool awaits_within(const QQuickItem* surface) {
            surface->isAncestorOf(waiting.control);
 }
 
+// Whether `target` goes with the part `leaving` (the surface's part that is closing).
+bool goes_with(const QQuickItem* target, const QQuickItem* leaving) {
+    return leaving != nullptr && target != nullptr && (target == leaving || leaving->isAncestorOf(target));
+}
+
 // The surface's own places of its end's order in the landing table: the control it came from
 // and the surface that held the keyboard then, each where it can take it outside the part
 // `leaving`. The places after them are the window's keeper's, which takes over from there.
@@ -91,11 +96,8 @@ public:
 private:
     QQuickItem* taking(QQuickItem* target) const {
         const bool takes = target != nullptr && target->window() == window_ && target->isVisible() &&
-                           target->isEnabled() && !left(target);
+                           target->isEnabled() && !goes_with(target, leaving_);
         return takes ? target : nullptr;
-    }
-    bool left(const QQuickItem* target) const {
-        return leaving_ != nullptr && (target == leaving_ || leaving_->isAncestorOf(target));
     }
 
     const QQuickWindow* window_;
@@ -107,9 +109,8 @@ private:
 bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving,
                      LandingEvent ended) {
     QQuickItem* const opener = control_in(control);
-    const bool left = leaving != nullptr && opener != nullptr && (opener == leaving || leaving->isAncestorOf(opener));
     if (opener != nullptr && surface != nullptr && opener->window() == window && opener->isVisible() &&
-        !opener->isEnabled() && surface->isAncestorOf(opener) && !left) {
+        !opener->isEnabled() && surface->isAncestorOf(opener) && !goes_with(opener, leaving)) {
         await_enabled(opener, surface);
     }
     GivingBack places(window, opener, surface, leaving);
