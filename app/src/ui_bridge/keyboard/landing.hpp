@@ -25,8 +25,9 @@
 // - row_removed: the row holding the keyboard taken out of its list (deleted, archived).
 // - arrow_on_row: Up or Down on a row's button.
 // - stranded: the keyboard still rests on no control once every other rule had its turn (the
-//   page it was on replaced by another, a panel's part made again): no single press of the user
-//   leads there, it is what the others fall back to.
+//   page it was on replaced by another, a panel's part made again, the button pressed greyed
+//   with the page's own control by the work it started: an import storing its rows): what the
+//   others fall back to.
 // The walk of every event reads these names: keep them as they are, and add events at the end.
 
 #include <QtQuick/qquickitem.h>
