@@ -307,8 +307,9 @@ std::string closed_and_opened_again(const walk::Closing& closing) {
 
 // A statement imported from the keyboard: Return on "Importer" greys it and, while the rows are
 // stored, "Choisir un fichier", the page's own control for it. No rule names a control then: the
-// keyboard rests on none until the import is done, when the page's control, enabled again, takes
-// it (the stranded order's awaited fallback), ringed, in view above the history.
+// keyboard rests on none until the import is done, when the page's own control takes it (the
+// stranded order's `key_fallback`, awaited where the import outlasts the keeper's last look),
+// ringed, in view above the history.
 std::string stranded_by_an_import() {
     const std::string file = std::string("csv_chooser/listing/*@name=") + kStatement;
     return step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_3"}) + step({"click", "settings_tab_3"}) +
