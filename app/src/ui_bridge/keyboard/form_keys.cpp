@@ -4,6 +4,7 @@
 #include "focus_in_view.hpp"
 #include "landing.hpp"
 #include "modal_surfaces.hpp"
+#include "page_visit_note.hpp"
 #include "presses.hpp"
 
 #include <QtCore/qcoreapplication.h>
@@ -132,36 +133,6 @@ QQuickItem* list_opener(const QQuickItem* item) {
     return first_under(opener, [](const QQuickItem* inner) { return takes_tab_focus(inner); });
 }
 
-// A surface whose page was left while the window keeps it open (FormKeys::note_left_page): the
-// window, the loader of its page, the names of the items above it up to its page, the field that
-// held the keyboard (the names on the way down to it from the surface, and its place among the
-// surface's fields) and where the surface came from.
-struct LeftPage {
-    int id = 0;
-    QPointer<QQuickWindow> window;
-    QPointer<QQuickItem> loader;
-    QString surface;
-    QStringList field;
-    int field_index = -1;
-    // Where the caret stood in it, or -1 for a field without one.
-    int caret = -1;
-    RowPlace came_from;
-    // The loader's children changed since: once as the page is made anew, then as it goes again,
-    // when the note is of no use any more.
-    int loader_changes = 0;
-    QMetaObject::Connection watch;
-};
-
-std::vector<LeftPage>& left_pages() {
-    static std::vector<LeftPage> all;
-    return all;
-}
-
-void drop_left_page(std::vector<LeftPage>::iterator at) {
-    QObject::disconnect(at->watch);
-    left_pages().erase(at);
-}
-
 // The topmost item above `item`: the window's content item, or the root of a part taken out
 // of the window.
 const QQuickItem* top_of(const QQuickItem* item) {
@@ -232,7 +203,7 @@ bool in_a_surface(const QQuickItem* item) {
 
 }  // namespace keyboard
 
-FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) {
+FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent), visit_(*this) {
     all_form_keys().push_back(this);
     watch_clicks();
     opening_retry_.setSingleShot(true);
@@ -342,7 +313,7 @@ void FormKeys::note_page_press(QQuickItem* control) {
     if (!surface_ || !isVisible() || control == nullptr) return;
     if (holds(control)) {
         page_press_ = nullptr;
-    } else if (page_item_ && page_item_->isAncestorOf(control) && !in_a_surface(control)) {
+    } else if (visit_.page_item() != nullptr && visit_.page_item()->isAncestorOf(control) && !in_a_surface(control)) {
         page_press_ = control;
         page_press_place_ = place_in_row(control);
     }
@@ -377,7 +348,7 @@ void FormKeys::opened() {
     opened_by_ = opening_event();
     way_pressed_ = static_cast<int>(WayOut::none);
     opener_known_ = false;
-    came_back_ = false;
+    visit_.set_came_back(false);
     page_press_ = nullptr;
     // The surface shows its top, whatever the page or list it opened from was scrolled to:
     // its own lists at their start, and itself in view in every scrolling view around it,
@@ -462,9 +433,9 @@ LandingPlaces::Found FormKeys::at(LandingPlace place) {
         // Made again with its page after a visit to another page: the keyboard goes back to the
         // field that held it, once the surface's loaders have made it.
         take_back_left_page();
-        if (!returning_) return {};
-        if (QQuickItem* const field = returned_field(); field != nullptr) {
-            give_returned_field(field);
+        if (!visit_.returning()) return {};
+        if (QQuickItem* const field = visit_.returned_field(); field != nullptr) {
+            visit_.give_returned_field(field);
         } else {
             parentItem()->forceActiveFocus(Qt::OtherFocusReason);
             opening_tries_ = 0;
@@ -510,11 +481,11 @@ void FormKeys::settle_keyboard() {
          held = held->parentItem()) {
         if (!held->isVisible() && held->hasFocus()) held->setFocus(false);
     }
-    if (QQuickItem* const returned = returned_field(); returned != nullptr) {
-        give_returned_field(returned);
+    if (QQuickItem* const returned = visit_.returned_field(); returned != nullptr) {
+        visit_.give_returned_field(returned);
         return;
     }
-    if (QQuickItem* const field = returning_ ? nullptr : first_field(); field != nullptr) {
+    if (QQuickItem* const field = visit_.returning() ? nullptr : first_field(); field != nullptr) {
         field->forceActiveFocus(Qt::TabFocusReason);
         return;
     }
@@ -540,16 +511,16 @@ void FormKeys::settle_opening_focus() {
     opening_button_.clear();
     // Only while the surface itself still holds the keyboard it took when shown.
     if (focus != parentItem()) return;
-    if (returning_) {
-        if (QQuickItem* const field = returned_field(); field != nullptr) {
-            give_returned_field(field);
+    if (visit_.returning()) {
+        if (QQuickItem* const field = visit_.returned_field(); field != nullptr) {
+            visit_.give_returned_field(field);
             return;
         }
         if (++opening_tries_ < kLateFieldTries) {
             opening_retry_.start(kOpeningTryMs);
             return;
         }
-        returning_ = false;
+        visit_.stop_returning();
         opening_tries_ = 0;
     }
     // The control the keyboard came back for takes it once its form is done working.
@@ -649,14 +620,9 @@ void FormKeys::focus_moved() {
     // another control of the page.
     const bool a_control = now != nullptr && (takes_tab_focus(now) || now->inherits("QQuickTextInput"));
     if (a_control && holds(now) && now != parentItem()) {
-        if (held_field_ != now) {
-            held_field_ = now;
-            const std::vector<QQuickItem*> fields = fields_in_order();
-            const auto at = std::ranges::find(fields, now);
-            held_field_index_ = at != fields.end() ? static_cast<int>(at - fields.begin()) : -1;
-        }
-    } else if (a_control && !reaches(now) && page_item_ && page_item_->isAncestorOf(now)) {
-        held_field_.clear();
+        visit_.note_held(now);
+    } else if (a_control && !reaches(now) && visit_.page_item() != nullptr && visit_.page_item()->isAncestorOf(now)) {
+        visit_.drop_held();
     }
     // The surface took the keyboard on itself (a view that focuses its own root as it opens,
     // or a click on its background): it goes on to its first field or button.
@@ -751,7 +717,7 @@ void FormKeys::take_back_fallen_focus() {
 
 QQuickItem* FormKeys::came_from_now() const {
     QQuickItem* const control = still_there(came_from_, came_from_row_, window_);
-    return control == nullptr && came_back_ ? found_on_its_page(came_from_row_, window_) : control;
+    return control == nullptr && visit_.came_back() ? found_on_its_page(came_from_row_, window_) : control;
 }
 
 bool FormKeys::give_back_focus(const QQuickItem* leaving) {
@@ -767,7 +733,7 @@ void FormKeys::give_back_later() {
     QMetaObject::invokeMethod(
         window_,
         [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
-         fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket, came_back = came_back_,
+         fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket, came_back = visit_.came_back(),
          ended = ended_by(way_pressed_)] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 QQuickItem* from = still_there(control, place, window);
@@ -781,157 +747,20 @@ void FormKeys::give_back_later() {
         Qt::QueuedConnection);
 }
 
-void FormKeys::note_page() {
-    const QQuickItem* const loader = page_holding(parentItem());
-    if (loader == nullptr) return;
-    QQuickItem* page = parentItem();
-    while (page != nullptr && page->parentItem() != loader) page = page->parentItem();
-    if (page == nullptr) return;
-    page_item_ = page;
-    page_loader_ = page->parentItem();
-}
-
-QString FormKeys::surface_names() const {
-    QStringList names;
-    for (const QQuickItem* at = parentItem(); at != nullptr; at = at->parentItem()) {
-        if (!at->objectName().isEmpty()) names.append(at->objectName());
-        if (at == page_item_.data()) break;
-    }
-    return names.join(QLatin1Char('/'));
-}
-
-std::vector<QQuickItem*> FormKeys::fields_in_order() const {
-    std::vector<QQuickItem*> fields;
-    QQuickItem* const surface = parentItem();
-    if (surface == nullptr || surface->window() == nullptr) return fields;
-    QQuickItem* next = surface;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(true);
-        if (next == nullptr || next == surface || !holds(next) || std::ranges::find(fields, next) != fields.end()) {
-            break;
-        }
-        if (next->isVisible() && next->isEnabled() &&
-            (next->inherits("QQuickTextInput") || next->inherits("QQuickTextEdit") ||
-             next->inherits("QQuickComboBox"))) {
-            fields.push_back(next);
-        }
-    }
-    return fields;
-}
-
-void FormKeys::note_left_page() {
-    forget_left_page();
-    static int notes = 0;
-    LeftPage left;
-    left.id = ++notes;
-    left.window = window_;
-    left.loader = page_loader_;
-    left.surface = surface_names();
-    // Named, the field is found again by the names down to it; else by its place among the
-    // fields, as it was told while it held the keyboard.
-    if (!held_field_->objectName().isEmpty()) {
-        for (const QQuickItem* at = held_field_; at != nullptr && at != parentItem(); at = at->parentItem()) {
-            if (!at->objectName().isEmpty()) left.field.append(at->objectName());
-        }
-    }
-    left.field_index = held_field_index_;
-    if (held_field_->inherits("QQuickTextInput")) left.caret = held_field_->property("cursorPosition").toInt();
-    left.came_from = came_from_row_;
-    if (left.loader) {
-        left.watch = connect(left.loader.data(), &QQuickItem::childrenChanged, left.loader.data(), [id = left.id] {
-            auto& all = left_pages();
-            const auto at = std::ranges::find(all, id, &LeftPage::id);
-            if (at != all.end() && ++at->loader_changes > 1) drop_left_page(at);
-        });
-    }
-    left_pages().push_back(std::move(left));
-}
-
-void FormKeys::forget_left_page() {
-    if (!page_loader_) return;
-    auto& all = left_pages();
-    const QString names = surface_names();
-    const auto at = std::ranges::find_if(all, [&](const LeftPage& left) {
-        return left.window == window_ && left.loader == page_loader_ && left.surface == names;
-    });
-    if (at != all.end()) drop_left_page(at);
-}
-
-bool FormKeys::take_back_left_page() {
-    note_page();
-    if (!window_ || !page_loader_) return false;
-    auto& all = left_pages();
-    const QString names = surface_names();
-    const auto at = std::ranges::find_if(all, [&](const LeftPage& left) {
-        return left.window == window_ && left.loader == page_loader_ && left.surface == names;
-    });
-    if (at == all.end()) return false;
-    // Only as the page is made anew, before the user has gone on to a control of it: a surface
-    // the user opens later starts afresh.
-    QQuickItem* const focus = window_->activeFocusItem();
-    const bool on_page = focus != nullptr && page_loader_->isAncestorOf(focus) && !holds(focus) &&
-                         (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
-    const bool taken = at->loader_changes == 1 && !on_page;
-    if (taken) {
-        returned_names_ = at->field;
-        returned_index_ = at->field_index;
-        returned_caret_ = at->caret;
-        returning_ = true;
-        came_from_ = nullptr;
-        came_from_row_ = at->came_from;
-        came_from_surface_ = nullptr;
-        opener_known_ = true;
-        came_back_ = true;
-    }
-    drop_left_page(at);
-    return taken;
-}
-
-QQuickItem* FormKeys::returned_field() const {
-    QQuickItem* const surface = parentItem();
-    if (!returning_ || surface == nullptr) return nullptr;
-    QQuickItem* found = nullptr;
-    if (!returned_names_.isEmpty()) {
-        found = surface;
-        for (auto name = returned_names_.crbegin(); name != returned_names_.crend() && found != nullptr; ++name) {
-            const QQuickItem* const above = found;
-            found = first_under(found,
-                                [&](const QQuickItem* item) { return item != above && item->objectName() == *name; });
-        }
-    }
-    if (found == nullptr && returned_index_ >= 0) {
-        const std::vector<QQuickItem*> fields = fields_in_order();
-        if (static_cast<std::size_t>(returned_index_) < fields.size()) {
-            found = fields[static_cast<std::size_t>(returned_index_)];
-        }
-    }
-    return found != nullptr && found != surface && holds(found) && found->isVisible() && found->isEnabled() ? found
-                                                                                                            : nullptr;
-}
-
-void FormKeys::give_returned_field(QQuickItem* field) {
-    returning_ = false;
-    field->forceActiveFocus(Qt::TabFocusReason);
-    // The caret where it stood, so that what is typed next goes on where the typing was: once
-    // the page made anew has given the field its text, unless the user acted meanwhile.
-    if (returned_caret_ < 0 || !field->inherits("QQuickTextInput")) return;
-    const auto place_caret = [self = QPointer(this), given = QPointer(field), caret = returned_caret_,
-                              inputs = inputs_seen_] {
-        if (!self || !given || self->inputs_seen_ != inputs || !given->hasActiveFocus() ||
-            caret > given->property("length").toInt()) {
-            return;
-        }
-        given->setProperty("cursorPosition", caret);
-    };
-    place_caret();
-    QMetaObject::invokeMethod(this, place_caret, Qt::QueuedConnection);
+void FormKeys::take_back_left_page() {
+    const std::optional<RowPlace> came_from = visit_.take_back_left_page();
+    if (!came_from) return;
+    came_from_ = nullptr;
+    came_from_row_ = *came_from;
+    came_from_surface_ = nullptr;
+    opener_known_ = true;
 }
 
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     if (!surface_) return;
     holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
-    note_page();
+    visit_.note_page();
     if (isVisible()) opened();
     take_the_focus();
 }
@@ -951,7 +780,7 @@ void FormKeys::pass_on_came_from() {
         other->came_from_ = came_from_;
         other->came_from_row_ = came_from_row_;
         other->came_from_surface_ = came_from_surface_;
-        other->came_back_ = came_back_;
+        other->visit_.set_came_back(visit_.came_back());
     }
 }
 
@@ -971,14 +800,14 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     if (change == ItemSceneChange && value.window == nullptr && window_) {
         // Gone with its whole page (another page shown), while the window keeps it open; or
         // closed on its own while its page stays.
-        if (page_item_ && top_of(this) == page_item_.data()) {
-            if (held_field_ && isVisible()) note_left_page();
+        if (visit_.page_item() != nullptr && top_of(this) == visit_.page_item()) {
+            if (visit_.has_held() && isVisible()) visit_.note_left_page(came_from_row_);
         } else {
-            forget_left_page();
+            visit_.forget_left_page();
         }
     }
     if (change == ItemSceneChange && value.window != nullptr) {
-        note_page();
+        visit_.note_page();
         holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
     }
     if (change == ItemSceneChange) {
@@ -1000,8 +829,8 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
             opened();
             take_the_focus();
         } else if (window_) {
-            returning_ = false;
-            forget_left_page();
+            visit_.stop_returning();
+            visit_.forget_left_page();
             // Hidden, it no longer answers the keys it holds: they go back once the hiding is
             // done, when what is shown can be told.
             expect_hand_back(give_back_ticket_);

@@ -7,6 +7,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include "landing.hpp"
+#include "page_visit_note.hpp"
 #include "row_place.hpp"
 #include "surfaces.hpp"
 #include "window_keeper.hpp"
@@ -59,7 +60,10 @@ namespace quillmoor::app {
 // Where the keyboard lands as the surface opens and ends is the landing table's (landing.hpp):
 // the surface walks its event's order through its own places, and leaves the rest to the
 // window's keeper.
-class FormKeys : public QQuickItem, public keyboard::Surface, private keyboard::LandingPlaces {
+class FormKeys : public QQuickItem,
+                 public keyboard::Surface,
+                 private keyboard::LandingPlaces,
+                 private keyboard::PageVisitNote::Host {
     Q_OBJECT
     QML_ELEMENT
 
@@ -178,7 +182,6 @@ private:
     QQuickItem* refused_field() const;
     bool refused(const QQuickItem* field) const;
     void watch(QQuickWindow* window);
-    bool holds(const QQuickItem* item) const;
     bool reaches(const QQuickItem* item) const;
     bool answers_for(const QQuickItem* focus) const;
     bool shows_a_list() const;
@@ -194,21 +197,15 @@ private:
     // Where the surface came from lies outside its page (the side bar's entry that brought the
     // page back with the surface open): its `opener` on the page stands for it.
     void settle_opener();
-    // A surface the window keeps open while its page is left for another: as the page goes, the
-    // field that held the keyboard in it is noted for the window, with what the surface came
-    // from; the same surface made again with its page, shown while the keyboard is not on the
-    // page, takes them back, so that the next key goes on with the typing and its end gives the
-    // keyboard to what opened it. A surface that ends while its page stays drops the note.
-    void note_page();
-    void note_left_page();
-    void forget_left_page();
-    bool take_back_left_page();
-    // The field noted as the page went, found again in the surface made anew: by the names of
-    // the items on the way down to it, else by its place among the surface's fields.
-    QQuickItem* returned_field() const;
-    void give_returned_field(QQuickItem* field);
-    std::vector<QQuickItem*> fields_in_order() const;
-    QString surface_names() const;
+    // The field noted as the page went for a surface the window keeps open across a visit to
+    // another page, taken back as the surface is made anew with its page: it comes again from
+    // what opened it there.
+    void take_back_left_page();
+    QQuickItem* surface_item() const override { return parentItem(); }
+    QQuickWindow* surface_window() const override { return window_; }
+    int inputs_seen() const override { return inputs_seen_; }
+    QObject* host_object() override { return this; }
+    bool holds(const QQuickItem* item) const override;
     QPointer<QQuickItem> page_press_;
     keyboard::RowPlace page_press_place_;
     // What the surface came from, found again where its page was made anew meanwhile.
@@ -273,20 +270,9 @@ private:
     QPointer<QQuickItem> opening_button_;
     // The button of the press being answered that ends nothing, until the user's next input.
     QPointer<QQuickItem> opening_press_;
-    // The page the surface stands on (the item its page's loader holds) and that loader; the
-    // control in the surface that last held the keyboard, while the keyboard has not gone on to
-    // the rest of the page; the field to give it back to, noted as the page went.
-    QPointer<QQuickItem> page_item_;
-    QPointer<QQuickItem> page_loader_;
-    QPointer<QQuickItem> held_field_;
-    int held_field_index_ = -1;
-    QStringList returned_names_;
-    int returned_index_ = -1;
-    int returned_caret_ = -1;
-    bool returning_ = false;
-    // What the surface came from was noted as its page went: it is found again on the page
-    // made anew.
-    bool came_back_ = false;
+    // The page the surface stands on, the field that held the keyboard in it and the note of
+    // them kept across a visit to another page.
+    keyboard::PageVisitNote visit_;
     static constexpr int kOpeningTryMs = 50;
     QTimer opening_retry_;
     int opening_tries_ = 0;
