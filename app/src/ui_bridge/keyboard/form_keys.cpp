@@ -1,5 +1,6 @@
 #include "form_keys.hpp"
 
+#include "came_from.hpp"
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
 #include "landing.hpp"
@@ -203,7 +204,7 @@ bool in_a_surface(const QQuickItem* item) {
 
 }  // namespace keyboard
 
-FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent), visit_(*this) {
+FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent), visit_(*this), origin_(*this) {
     all_form_keys().push_back(this);
     watch_clicks();
     opening_retry_.setSingleShot(true);
@@ -283,14 +284,9 @@ void FormKeys::set_shows(const QVariant& shows) {
     // Shown for something else while it stays open, the surface comes from the press on its page
     // that asked for it (a "New" pressed over another item's editor, whatever question came
     // between), not from what opened the item it showed before.
-    const QPointer<QQuickItem> pressed = std::exchange(page_press_, nullptr);
-    const keyboard::RowPlace pressed_place = std::exchange(page_press_place_, {});
+    const CameFrom::Press pressed = origin_.take_page_press();
     const auto came_from_press = [&] {
-        if (!pressed || !isVisible()) return;
-        came_from_ = pressed;
-        came_from_row_ = pressed_place;
-        came_from_surface_ = nullptr;
-        opener_known_ = true;
+        if (isVisible()) origin_.come_from_press(pressed);
     };
     if (!isComponentComplete() || !isVisible() || !window_) {
         came_from_press();
@@ -311,12 +307,7 @@ void FormKeys::set_shows(const QVariant& shows) {
 
 void FormKeys::note_page_press(QQuickItem* control) {
     if (!surface_ || !isVisible() || control == nullptr) return;
-    if (holds(control)) {
-        page_press_ = nullptr;
-    } else if (visit_.page_item() != nullptr && visit_.page_item()->isAncestorOf(control) && !in_a_surface(control)) {
-        page_press_ = control;
-        page_press_place_ = place_in_row(control);
-    }
+    origin_.note_page_press(control, visit_.page_item());
 }
 
 void FormKeys::note_press(QQuickItem* pressed) {
@@ -347,9 +338,7 @@ int FormKeys::way_out() const {
 void FormKeys::opened() {
     opened_by_ = opening_event();
     way_pressed_ = static_cast<int>(WayOut::none);
-    opener_known_ = false;
-    visit_.set_came_back(false);
-    page_press_ = nullptr;
+    origin_.opened();
     // The surface shows its top, whatever the page or list it opened from was scrolled to:
     // its own lists at their start, and itself in view in every scrolling view around it,
     // once it has its place.
@@ -598,23 +587,12 @@ bool FormKeys::reaches(const QQuickItem* item) const {
     return opener != nullptr && reaches(opener);
 }
 
-void FormKeys::settle_opener() {
-    // Judged once the surface stands in its page: it is made before its page is placed.
-    const QQuickItem* const page = page_holding(parentItem());
-    if (!came_from_ || !opener_ || page == nullptr || page->isAncestorOf(came_from_) || !page->isAncestorOf(opener_))
-        return;
-    QQuickItem* const control = control_in(opener_.data());
-    came_from_ = takes_tab_focus(control) ? control : first_under(opener_.data(), takes_tab_focus);
-    came_from_row_ = place_in_row(came_from_);
-    came_from_surface_ = surface_holding(came_from_);
-}
-
 void FormKeys::focus_moved() {
     if (!surface_) return;
     QQuickItem* const before = seen_focus_;
     QQuickItem* const now = window_->activeFocusItem();
     seen_focus_ = now;
-    if (reaches(now)) settle_opener();
+    if (reaches(now)) origin_.settle_opener(opener_);
     // The control that holds the keyboard in the surface, kept while the keyboard goes out of
     // the page (to the side bar that shows another page), dropped once the user goes on to
     // another control of the page.
@@ -635,37 +613,7 @@ void FormKeys::focus_moved() {
         fell_ = false;
         // Left with Tab for the page beside it and entered again, a side panel still came
         // from what opened it.
-        if (!giving_back && !opener_known_) {
-            opener_known_ = true;
-            // Opened by a click, the surface came from the control clicked, which the click
-            // left without the focus.
-            const Click& click = answered_click();
-            QQuickItem* clicked = click.window == window_ ? still_there(click.control, click.place, window_) : nullptr;
-            if (clicked != nullptr && reaches(clicked)) clicked = nullptr;
-            if (returns_to_focus_ && before != nullptr && before != window_->contentItem() &&
-                (takes_tab_focus(before) || before->inherits("QQuickTextInput"))) {
-                clicked = nullptr;
-            }
-            came_from_ = clicked != nullptr ? clicked : before;
-            came_from_row_ = place_in_row(came_from_);
-            WindowKeeper* const keeper = keeper_of(window_);
-            if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader") && keeper != nullptr) {
-                if (auto lost = keeper->fell_from(before)) {
-                    came_from_ = lost->first;
-                    came_from_row_ = std::move(lost->second);
-                }
-            }
-            // Opened by the work of a control still busy with it (the backup's chooser opened
-            // again with its name refused), the surface came from that control, not from what
-            // stood in for it meanwhile.
-            if (QQuickItem* const busy =
-                    clicked == nullptr && keeper != nullptr ? keeper->stood_in_for(before) : nullptr;
-                busy != nullptr && !reaches(busy)) {
-                came_from_ = busy;
-                came_from_row_ = place_in_row(busy);
-            }
-            came_from_surface_ = surface_holding(came_from_);
-        }
+        if (!giving_back) origin_.note_entry(before, returns_to_focus_);
         return;
     }
     // The item that held the focus in here was taken away (removed, hidden, or the whole
@@ -715,26 +663,21 @@ void FormKeys::take_back_fallen_focus() {
     }
 }
 
-QQuickItem* FormKeys::came_from_now() const {
-    QQuickItem* const control = still_there(came_from_, came_from_row_, window_);
-    return control == nullptr && visit_.came_back() ? found_on_its_page(came_from_row_, window_) : control;
-}
-
 bool FormKeys::give_back_focus(const QQuickItem* leaving) {
     fell_ = false;
-    return give_focus_back(window_, came_from_now(), came_from_surface_, leaving, ended_by(way_pressed_));
+    return give_focus_back(window_, origin_.now(), origin_.surface(), leaving, ended_by(way_pressed_));
 }
 
 void FormKeys::give_back_later() {
     WindowKeeper* const keeper = keeper_of(window_);
     const int ticket = keeper != nullptr ? keeper->hand_back_coming() : 0;
     // Owed to it meanwhile: a surface the same work opens again before the hand-back came from it.
-    if (keeper != nullptr) keeper->owe(came_from_, came_from_row_);
+    if (keeper != nullptr) keeper->owe(origin_.control(), origin_.row());
     QMetaObject::invokeMethod(
         window_,
-        [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
-         fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket, came_back = visit_.came_back(),
-         ended = ended_by(way_pressed_)] {
+        [window = window_, control = QPointer(origin_.control()), place = origin_.row(),
+         surface = QPointer(origin_.surface()), fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket,
+         came_back = origin_.came_back(), ended = ended_by(way_pressed_)] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 QQuickItem* from = still_there(control, place, window);
                 if (from == nullptr && came_back) from = found_on_its_page(place, window);
@@ -749,39 +692,24 @@ void FormKeys::give_back_later() {
 
 void FormKeys::take_back_left_page() {
     const std::optional<RowPlace> came_from = visit_.take_back_left_page();
-    if (!came_from) return;
-    came_from_ = nullptr;
-    came_from_row_ = *came_from;
-    came_from_surface_ = nullptr;
-    opener_known_ = true;
+    if (came_from) origin_.came_back_from(*came_from);
 }
 
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     if (!surface_) return;
-    holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
+    origin_.note_holder();
     visit_.note_page();
     if (isVisible()) opened();
     take_the_focus();
 }
 
-void FormKeys::pass_on_came_from() {
-    QQuickItem* const surface = parentItem();
-    if (surface == nullptr || !came_from_known()) return;
+std::vector<CameFrom*> FormKeys::others_in_window() const {
+    std::vector<CameFrom*> others;
     for (FormKeys* const other : all_form_keys()) {
-        if (other == this || other->window_ != window_) continue;
-        // Came from it: from one of its controls, or from the part holding it (its loader,
-        // which keeps the keyboard while its buttons are disabled by the work they started).
-        const QQuickItem* const from = other->came_from_.data();
-        const bool from_here = other->came_from_surface_ == surface ||
-                               (from != nullptr && (from == surface || surface->isAncestorOf(from) ||
-                                                    (!takes_tab_focus(from) && from == holder_.data())));
-        if (!from_here || other->holds(came_from_)) continue;
-        other->came_from_ = came_from_;
-        other->came_from_row_ = came_from_row_;
-        other->came_from_surface_ = came_from_surface_;
-        other->visit_.set_came_back(visit_.came_back());
+        if (other != this && other->window_ == window_) others.push_back(&other->origin_);
     }
+    return others;
 }
 
 void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -795,20 +723,20 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     // restore its question started gives the keyboard back to the button that asked it.
     if ((change == ItemSceneChange && value.window == nullptr && window_) ||
         (change == ItemVisibleHasChanged && !value.boolValue && isComponentComplete())) {
-        pass_on_came_from();
+        origin_.pass_on();
     }
     if (change == ItemSceneChange && value.window == nullptr && window_) {
         // Gone with its whole page (another page shown), while the window keeps it open; or
         // closed on its own while its page stays.
         if (visit_.page_item() != nullptr && top_of(this) == visit_.page_item()) {
-            if (visit_.has_held() && isVisible()) visit_.note_left_page(came_from_row_);
+            if (visit_.has_held() && isVisible()) visit_.note_left_page(origin_.row());
         } else {
             visit_.forget_left_page();
         }
     }
     if (change == ItemSceneChange && value.window != nullptr) {
         visit_.note_page();
-        holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
+        origin_.note_holder();
     }
     if (change == ItemSceneChange) {
         // Taken out of the window while holding the focus (its loader closed it): the window
@@ -850,7 +778,7 @@ void FormKeys::give_back_hidden_focus() {
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {
             if (!give_back_focus(nullptr)) {
                 if (WindowKeeper* const keeper = keeper_of(window_); keeper != nullptr)
-                    keeper->take_over(came_from_row_, ended_by(way_pressed_));
+                    keeper->take_over(origin_.row(), ended_by(way_pressed_));
             }
         }
     }
@@ -979,7 +907,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     // A key that may end the surface: where the keyboard goes back to is known by now.
-    settle_opener();
+    origin_.settle_opener(opener_);
     // Return or Space on one of the surface's buttons is the same press as a click on it: a
     // refusal it leaves standing takes the keyboard to its field, where it is heard, rather than
     // leave it on a button the refusal may disable.

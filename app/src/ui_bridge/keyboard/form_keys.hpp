@@ -6,6 +6,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "came_from.hpp"
 #include "landing.hpp"
 #include "page_visit_note.hpp"
 #include "row_place.hpp"
@@ -63,7 +64,8 @@ namespace quillmoor::app {
 class FormKeys : public QQuickItem,
                  public keyboard::Surface,
                  private keyboard::LandingPlaces,
-                 private keyboard::PageVisitNote::Host {
+                 private keyboard::PageVisitNote::Host,
+                 private keyboard::CameFrom::Host {
     Q_OBJECT
     QML_ELEMENT
 
@@ -115,7 +117,7 @@ public:
     void set_opener(QQuickItem* opener);
     void set_shows(const QVariant& shows);
     // Where the keyboard came from into the surface (what it goes back to as the surface ends).
-    QQuickItem* came_from() const override { return came_from_; }
+    QQuickItem* came_from() const override { return origin_.control(); }
     // Where the keyboard goes in the surface when no other rule names a control: its first
     // text field or choice, else its first control (a dialog with nothing to type opens on
     // its first button).
@@ -182,21 +184,19 @@ private:
     QQuickItem* refused_field() const;
     bool refused(const QQuickItem* field) const;
     void watch(QQuickWindow* window);
-    bool reaches(const QQuickItem* item) const;
+    bool reaches(const QQuickItem* item) const override;
     bool answers_for(const QQuickItem* focus) const;
     bool shows_a_list() const;
     bool field_answers_return(const QQuickItem* focus) const;
     void move_focus(bool forward);
-    QQuickItem* surface_holding(const QQuickItem* item) const;
+    QQuickItem* surface_holding(const QQuickItem* item) const override;
+    std::vector<keyboard::CameFrom*> others_in_window() const override;
     void focus_moved();
     void take_back_fallen_focus();
     void give_back_hidden_focus();
     bool give_back_focus(const QQuickItem* leaving);
     void give_back_later();
     void settle_opening_focus();
-    // Where the surface came from lies outside its page (the side bar's entry that brought the
-    // page back with the surface open): its `opener` on the page stands for it.
-    void settle_opener();
     // The field noted as the page went for a surface the window keeps open across a visit to
     // another page, taken back as the surface is made anew with its page: it comes again from
     // what opened it there.
@@ -206,26 +206,10 @@ private:
     int inputs_seen() const override { return inputs_seen_; }
     QObject* host_object() override { return this; }
     bool holds(const QQuickItem* item) const override;
-    QPointer<QQuickItem> page_press_;
-    keyboard::RowPlace page_press_place_;
-    // What the surface came from, found again where its page was made anew meanwhile.
-    QQuickItem* came_from_now() const;
-    bool came_from_known() const { return came_from_ || !came_from_row_.name.isEmpty(); }
-    // As the surface ends, the surfaces opened from it (the overlay of the work its button
-    // started) come from what it came from, so that their own end gives the keyboard there.
-    void pass_on_came_from();
-    // The item holding the surface (its loader), which keeps the keyboard while the surface's
-    // buttons are disabled by the work they started: what opens from there came from here.
-    QPointer<QQuickItem> holder_;
 
     QPointer<QQuickWindow> window_;
-    // The window's focus as last seen, where it was before it came into this surface and
-    // the surface that held it there, and where it fell when taken from under this surface.
+    // The window's focus as last seen, and where it fell when taken from under this surface.
     QPointer<QQuickItem> seen_focus_;
-    QPointer<QQuickItem> came_from_;
-    QPointer<QQuickItem> came_from_surface_;
-    // Where `came_from_` stood in its row, to find it again in the row made anew.
-    keyboard::RowPlace came_from_row_;
     QPointer<QQuickItem> fell_to_;
     // The control a list or calendar was opened from, when the focus fell as it closed (an
     // entry chosen): the keyboard goes back to it, where the user was, in view.
@@ -238,8 +222,6 @@ private:
     // The way out the surface's last press or key would end it by (a value of WaysOut), which
     // names the landing table's row its end walks.
     int way_pressed_ = -1;
-    // Whether `came_from_` names what opened the surface since it was last shown.
-    bool opener_known_ = false;
     bool surface_ = true;
     bool modal_ = true;
     bool take_focus_ = true;
@@ -273,6 +255,9 @@ private:
     // The page the surface stands on, the field that held the keyboard in it and the note of
     // them kept across a visit to another page.
     keyboard::PageVisitNote visit_;
+    // Where the keyboard came from into the surface, and the press on its page since it last
+    // showed something.
+    keyboard::CameFrom origin_;
     static constexpr int kOpeningTryMs = 50;
     QTimer opening_retry_;
     int opening_tries_ = 0;

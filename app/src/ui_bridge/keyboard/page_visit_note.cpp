@@ -152,7 +152,6 @@ std::optional<RowPlace> PageVisitNote::take_back_left_page() {
         returned_index_ = at->field_index;
         returned_caret_ = at->caret;
         returning_ = true;
-        came_back_ = true;
         came_from = at->came_from;
     }
     drop_left_page(at);

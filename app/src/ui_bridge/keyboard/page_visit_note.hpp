@@ -55,10 +55,6 @@ public:
     void give_returned_field(QQuickItem* field);
     bool returning() const { return returning_; }
     void stop_returning() { returning_ = false; }
-    // What the surface came from was noted as its page went: it is found again on the page
-    // made anew.
-    bool came_back() const { return came_back_; }
-    void set_came_back(bool came_back) { came_back_ = came_back; }
 
 private:
     std::vector<QQuickItem*> fields_in_order() const;
@@ -73,7 +69,6 @@ private:
     int returned_index_ = -1;
     int returned_caret_ = -1;
     bool returning_ = false;
-    bool came_back_ = false;
 };
 
 }  // namespace quillmoor::app::keyboard
