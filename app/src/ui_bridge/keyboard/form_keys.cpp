@@ -6,6 +6,7 @@
 #include "landing.hpp"
 #include "modal_surfaces.hpp"
 #include "page_visit_note.hpp"
+#include "press_answer.hpp"
 #include "presses.hpp"
 
 #include <QtCore/qcoreapplication.h>
@@ -204,7 +205,7 @@ bool in_a_surface(const QQuickItem* item) {
 
 }  // namespace keyboard
 
-FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent), visit_(*this), origin_(*this) {
+FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent), answer_(*this), visit_(*this), origin_(*this) {
     all_form_keys().push_back(this);
     watch_clicks();
     opening_retry_.setSingleShot(true);
@@ -295,12 +296,12 @@ void FormKeys::set_shows(const QVariant& shows) {
     // Already in it, the keyboard stays, unless the press being answered was on one of its
     // buttons that ends nothing (a copy's "Dupliquer"): what it opened opens in its first field,
     // never on the button, nor on what stands for it once it goes (a way out).
-    if (reaches(window_->activeFocusItem()) && !opening_press_) {
+    if (reaches(window_->activeFocusItem()) && answer_.opening_press() == nullptr) {
         came_from_press();
         return;
     }
     opened();
-    opening_press_.clear();
+    answer_.clear_opening_press();
     came_from_press();
     take_the_focus();
 }
@@ -310,19 +311,7 @@ void FormKeys::note_page_press(QQuickItem* control) {
     origin_.note_page_press(control, visit_.page_item());
 }
 
-void FormKeys::note_press(QQuickItem* pressed) {
-    // Judged as it is pressed: what the press shows may change what the button says.
-    for (const QQuickItem* item = pressed; item != nullptr && item != parentItem(); item = item->parentItem()) {
-        const QVariant way = item->property("way_out");
-        if (way.isValid() && item->metaObject()->indexOfSignal("clicked()") >= 0) {
-            opening_press_ = way.toInt() == static_cast<int>(WayOut::none) ? pressed : nullptr;
-            way_pressed_ = way.toInt();
-            return;
-        }
-    }
-    opening_press_.clear();
-    way_pressed_ = static_cast<int>(WayOut::none);
-}
+void FormKeys::note_press(QQuickItem* pressed) { way_pressed_ = answer_.note_press(pressed); }
 
 void FormKeys::set_opener(QQuickItem* opener) {
     if (opener_ == opener) return;
@@ -410,7 +399,7 @@ void FormKeys::take_the_focus() {
 }
 
 LandingEvent FormKeys::opening_event() const {
-    if (opening_press_) return LandingEvent::opened_by_copy;
+    if (answer_.opening_press() != nullptr) return LandingEvent::opened_by_copy;
     const Click& click = answered_click();
     const bool from_row = click.window == window_ && click.control && click.place.row_level >= 0;
     return from_row ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
@@ -874,8 +863,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     // surface's buttons is a press of its own, taken as the button answers it, on the release.
     if (event->type() == QEvent::MouseButtonPress) {
         ++inputs_seen_;
-        end_answer();
-        opening_press_.clear();
+        answer_.end_answer();
+        answer_.clear_opening_press();
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -883,10 +872,10 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         note_page_press(control_of(pressed));
         if (isVisible() && answers_for(pressed)) note_press(pressed);
         bool writes = false;
-        if (isVisible() && answers_for(pressed) && presses_action(pressed, &writes)) {
-            answer_press();
+        if (isVisible() && answers_for(pressed) && answer_.presses_action(pressed, &writes)) {
+            answer_.answer_press();
             // A refusal the button leaves standing, new or the same as before, answers it.
-            if (writes) refusal_keyboard_later();
+            if (writes) answer_.refusal_keyboard_later();
         }
         return false;
     }
@@ -895,8 +884,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     // A key is the user's next input: the press before it is answered.
     ++inputs_seen_;
-    end_answer();
-    opening_press_.clear();
+    answer_.end_answer();
+    answer_.clear_opening_press();
     QQuickItem* const focus = window_->activeFocusItem();
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
@@ -918,9 +907,9 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         !focus->inherits("QQuickComboBox")) {
         if (isVisible()) note_press(focus);
         bool writes = false;
-        if (isVisible() && presses_action(focus, &writes)) {
-            answer_press();
-            if (writes) refusal_keyboard_later();
+        if (isVisible() && answer_.presses_action(focus, &writes)) {
+            answer_.answer_press();
+            if (writes) answer_.refusal_keyboard_later();
             return false;
         }
     }
@@ -945,11 +934,11 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
             field_answers_return(focus)) {
             return false;
         }
-        answer_press();
+        answer_.answer_press();
         emit enter_pressed();
         // The form's own checks answered at once: a refusal they leave standing takes the
         // keyboard once placed.
-        if (answering_) refusal_keyboard_later();
+        if (answer_.answering()) answer_.refusal_keyboard_later();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: {
@@ -975,152 +964,11 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-bool FormKeys::presses_action(const QQuickItem* item, bool* writes) const {
-    // The program's buttons name the way they end a surface; a closing one (Cancel, ×) presses
-    // no action of the form.
-    const int cancelled = static_cast<int>(WayOut::cancelled);
-    const int escaped = static_cast<int>(WayOut::escaped);
-    const int none = static_cast<int>(WayOut::none);
-    for (; item != nullptr && item != parentItem(); item = item->parentItem()) {
-        const QVariant way = item->property("way_out");
-        if (!way.isValid() || item->metaObject()->indexOfSignal("clicked()") < 0) continue;
-        const int way_out = way.toInt();
-        *writes = way_out != none && way_out != cancelled && way_out != escaped;
-        return way_out != cancelled && way_out != escaped;
-    }
-    return false;
-}
-
-void FormKeys::answer_press() {
-    end_answer();
-    answering_ = true;
-    // Every field of the surface that can hold a refusal, its own or its row's.
-    std::vector<QQuickItem*> pending = {parentItem()};
-    while (!pending.empty()) {
-        QQuickItem* const item = pending.back();
-        pending.pop_back();
-        const QMetaObject* const meta = item->metaObject();
-        if (const int index = meta->indexOfProperty("refusal"); index >= 0 && item != parentItem()) {
-            const QMetaProperty property = meta->property(index);
-            if (property.hasNotifySignal()) {
-                refusal_watch_.push_back(connect(item, property.notifySignal(), this,
-                                                 metaObject()->method(metaObject()->indexOfSlot("refusal_came()"))));
-            }
-        }
-        for (QQuickItem* const child : item->childItems()) pending.push_back(child);
-    }
-}
-
-void FormKeys::end_answer() {
-    answering_ = false;
-    refused_by_press_.clear();
-    for (const QMetaObject::Connection& watch : refusal_watch_) disconnect(watch);
-    refusal_watch_.clear();
-}
-
-void FormKeys::refusal_came() {
-    auto* const field = qobject_cast<QQuickItem*>(sender());
-    if (!answering_ || field == nullptr || field->property("refusal").toString().isEmpty()) return;
-    refused_by_press_.emplace_back(field);
-    refusal_keyboard_later();
-}
+void FormKeys::refusal_came() { answer_.refusal_came(qobject_cast<QQuickItem*>(sender())); }
 
 void FormKeys::pressed() {
-    answer_press();
-    refusal_keyboard_later();
-}
-
-void FormKeys::refusal_keyboard_later() {
-    if (refusal_keyboard_queued_) return;
-    refusal_keyboard_queued_ = true;
-    // Once the form has placed what its refusal names (its slot's room, its scroll), a turn on.
-    QMetaObject::invokeMethod(this, &FormKeys::give_refusal_keyboard, Qt::QueuedConnection);
-}
-
-namespace {
-
-// The shown slot under `surface` that says the refusal of `field` (its `refuses` is the field or
-// holds it), or null.
-QQuickItem* refusal_slot(QQuickItem* surface, const QQuickItem* field) {
-    for (QQuickItem* const child : surface->childItems()) {
-        if (!child->isVisible()) continue;
-        const QVariant refuses = child->property("refuses");
-        auto* const refused = refuses.isValid() ? refuses.value<QQuickItem*>() : nullptr;
-        if (refused != nullptr && (refused == field || refused->isAncestorOf(field)) &&
-            child->property("holding").toBool()) {
-            return child;
-        }
-        if (QQuickItem* const found = refusal_slot(child, field)) return found;
-    }
-    return nullptr;
-}
-
-// The shown items under `surface` that hold a refusal and name the control that takes the
-// keyboard for it, as their `key_target` (a chooser's listing its keys, an import's notice its
-// button): each refused item with that control.
-void named_refusals(QQuickItem* surface, std::vector<std::pair<QQuickItem*, QQuickItem*>>& found) {
-    for (QQuickItem* const child : surface->childItems()) {
-        if (!child->isVisible()) continue;
-        const QVariant named = child->property("key_target");
-        auto* const control = named.isValid() ? named.value<QQuickItem*>() : nullptr;
-        if (control != nullptr && !child->property("refusal").toString().isEmpty()) found.emplace_back(child, control);
-        named_refusals(child, found);
-    }
-}
-
-}  // namespace
-
-void FormKeys::give_refusal_keyboard() {
-    refusal_keyboard_queued_ = false;
-    if (!answering_ || !window_ || !isVisible() || parentItem() == nullptr) return;
-    // The first field in Tab order among those the press refused, else the first refused. A
-    // refusal held by what takes no keyboard itself goes to the control it names.
-    QQuickItem* const surface = parentItem();
-    std::vector<std::pair<QQuickItem*, QQuickItem*>> named;
-    named_refusals(surface, named);
-    const auto refused_now = [this](const QQuickItem* field) {
-        return std::ranges::any_of(refused_by_press_, [&](const QPointer<QQuickItem>& refusing) {
-            return refusing && (refusing.data() == field || refusing->isAncestorOf(field));
-        });
-    };
-    const auto holder_of = [&named](const QQuickItem* control) -> QQuickItem* {
-        for (const auto& [holder, target] : named) {
-            if (target == control || target->isAncestorOf(control)) return holder;
-        }
-        return nullptr;
-    };
-    QQuickItem* target = nullptr;
-    QQuickItem* first = nullptr;
-    QQuickItem* next = surface;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(true);
-        if (next == nullptr || next == surface || !holds(next)) break;
-        if (!next->isVisible() || !next->isEnabled()) continue;
-        QQuickItem* const holder = holder_of(next);
-        if (!refused(next) && holder == nullptr) continue;
-        if (first == nullptr) first = next;
-        if (refused_now(next) || (holder != nullptr && refused_now(holder))) {
-            target = next;
-            break;
-        }
-    }
-    if (target == nullptr) target = first;
-    // A refusal of a field disabled while the press's work runs waits for the work's answer.
-    if (target == nullptr) return;
-    end_answer();
-    QQuickItem* const focus = window_->activeFocusItem();
-    // The keyboard already inside what holds the refusal (an entry of the listing an arrow moved
-    // to) stays there.
-    if (QQuickItem* const holder = holder_of(target); holder != nullptr && holder->isAncestorOf(focus)) return;
-    // As the press came: ringed after a key, its ring waiting after a click.
-    if (focus != target && !target->isAncestorOf(focus)) take_keyboard_as_pressed(target);
-    // The field is shown with its refusal under it, which stood already when an earlier press
-    // raised it and so is not brought into view again by its coming: the field itself last,
-    // so that it shows where the two do not fit together.
-    if (QQuickItem* const slot = refusal_slot(surface, target)) {
-        scroll_into_view(slot);
-        scroll_into_view(target);
-    }
+    answer_.answer_press();
+    answer_.refusal_keyboard_later();
 }
 
 }  // namespace quillmoor::app

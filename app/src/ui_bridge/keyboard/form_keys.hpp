@@ -9,6 +9,7 @@
 #include "came_from.hpp"
 #include "landing.hpp"
 #include "page_visit_note.hpp"
+#include "press_answer.hpp"
 #include "row_place.hpp"
 #include "surfaces.hpp"
 #include "window_keeper.hpp"
@@ -65,7 +66,8 @@ class FormKeys : public QQuickItem,
                  public keyboard::Surface,
                  private keyboard::LandingPlaces,
                  private keyboard::PageVisitNote::Host,
-                 private keyboard::CameFrom::Host {
+                 private keyboard::CameFrom::Host,
+                 private keyboard::PressAnswer::Host {
     Q_OBJECT
     QML_ELEMENT
 
@@ -168,21 +170,11 @@ private:
     keyboard::LandingEvent opening_event() const;
     keyboard::LandingEvent opened_by_ = keyboard::LandingEvent::opened_by_new;
     void opened();
-    // The press's answer starts: the surface's fields' refusals are watched until the user's
-    // next key or click.
-    void answer_press();
-    void end_answer();
-    // Queued once the press's refusals are placed: the keyboard goes to the first refused field
-    // (among those the press refused, where it refused any).
-    void refusal_keyboard_later();
-    void give_refusal_keyboard();
-    // Whether `item` is one of the surface's buttons that writes what the form holds (its footer's
-    // save, a confirmation): a press on it that leaves a refusal standing was refused.
-    bool presses_action(const QQuickItem* item, bool* writes) const;
     void take_the_focus();
     QQuickItem* first_field() const;
     QQuickItem* refused_field() const;
-    bool refused(const QQuickItem* field) const;
+    bool refused(const QQuickItem* field) const override;
+    bool surface_shown() const override { return isVisible(); }
     void watch(QQuickWindow* window);
     bool reaches(const QQuickItem* item) const override;
     bool answers_for(const QQuickItem* focus) const;
@@ -227,12 +219,8 @@ private:
     bool take_focus_ = true;
     bool enter_enabled_ = false;
     bool returns_to_focus_ = false;
-    // A press being answered (see above), the fields its answer refused, and the watch of the
-    // surface's fields' refusals meanwhile.
-    bool answering_ = false;
-    bool refusal_keyboard_queued_ = false;
-    std::vector<QPointer<QQuickItem>> refused_by_press_;
-    std::vector<QMetaObject::Connection> refusal_watch_;
+    // A press being answered (see above), and the refusals its answer brings.
+    keyboard::PressAnswer answer_;
     // The keys and clicks the window has had, counted: what is done a turn later after none.
     int inputs_seen_ = 0;
     // A surface whose fields its loaders make once it is shown (a loan's form once its terms
@@ -250,8 +238,6 @@ private:
     void expect_hand_back(HandBack& hand_back);
     static void hand_back_done(HandBack& hand_back);
     QPointer<QQuickItem> opening_button_;
-    // The button of the press being answered that ends nothing, until the user's next input.
-    QPointer<QQuickItem> opening_press_;
     // The page the surface stands on, the field that held the keyboard in it and the note of
     // them kept across a visit to another page.
     keyboard::PageVisitNote visit_;
