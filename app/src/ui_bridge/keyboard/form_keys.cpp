@@ -8,6 +8,7 @@
 #include "page_visit_note.hpp"
 #include "press_answer.hpp"
 #include "presses.hpp"
+#include "way_out.hpp"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qtimer.h>
@@ -205,7 +206,8 @@ bool in_a_surface(const QQuickItem* item) {
 
 }  // namespace keyboard
 
-FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent), answer_(*this), visit_(*this), origin_(*this) {
+FormKeys::FormKeys(QQuickItem* parent)
+    : QQuickItem(parent), way_(*this), answer_(*this), visit_(*this), origin_(*this) {
     all_form_keys().push_back(this);
     watch_clicks();
     opening_retry_.setSingleShot(true);
@@ -274,10 +276,6 @@ void FormKeys::set_first_focus(QQuickItem* item) {
     }
 }
 
-namespace {
-enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
-}  // namespace
-
 void FormKeys::set_shows(const QVariant& shows) {
     if (shows_ == shows) return;
     shows_ = shows;
@@ -311,7 +309,7 @@ void FormKeys::note_page_press(QQuickItem* control) {
     origin_.note_page_press(control, visit_.page_item());
 }
 
-void FormKeys::note_press(QQuickItem* pressed) { way_pressed_ = answer_.note_press(pressed); }
+void FormKeys::note_press(QQuickItem* pressed) { way_.set_pressed(answer_.note_press(pressed)); }
 
 void FormKeys::set_opener(QQuickItem* opener) {
     if (opener_ == opener) return;
@@ -319,14 +317,21 @@ void FormKeys::set_opener(QQuickItem* opener) {
     emit opener_changed();
 }
 
-int FormKeys::way_out() const {
-    const bool answered = isSignalConnected(QMetaMethod::fromSignal(&FormKeys::escape_pressed));
-    return static_cast<int>(answered ? WayOut::escaped : WayOut::none);
+int FormKeys::way_out() const { return way_.way_out(); }
+
+bool FormKeys::answers_escape() const { return isSignalConnected(QMetaMethod::fromSignal(&FormKeys::escape_pressed)); }
+
+void FormKeys::enter() {
+    answer_.answer_press();
+    emit enter_pressed();
+    // The form's own checks answered at once: a refusal they leave standing takes the
+    // keyboard once placed.
+    if (answer_.answering()) answer_.refusal_keyboard_later();
 }
 
 void FormKeys::opened() {
     opened_by_ = opening_event();
-    way_pressed_ = static_cast<int>(WayOut::none);
+    way_.opened();
     origin_.opened();
     // The surface shows its top, whatever the page or list it opened from was scrolled to:
     // its own lists at their start, and itself in view in every scrolling view around it,
@@ -654,7 +659,7 @@ void FormKeys::take_back_fallen_focus() {
 
 bool FormKeys::give_back_focus(const QQuickItem* leaving) {
     fell_ = false;
-    return give_focus_back(window_, origin_.now(), origin_.surface(), leaving, ended_by(way_pressed_));
+    return give_focus_back(window_, origin_.now(), origin_.surface(), leaving, way_.ended());
 }
 
 void FormKeys::give_back_later() {
@@ -666,7 +671,7 @@ void FormKeys::give_back_later() {
         window_,
         [window = window_, control = QPointer(origin_.control()), place = origin_.row(),
          surface = QPointer(origin_.surface()), fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket,
-         came_back = origin_.came_back(), ended = ended_by(way_pressed_)] {
+         came_back = origin_.came_back(), ended = way_.ended()] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 QQuickItem* from = still_there(control, place, window);
                 if (from == nullptr && came_back) from = found_on_its_page(place, window);
@@ -767,7 +772,7 @@ void FormKeys::give_back_hidden_focus() {
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {
             if (!give_back_focus(nullptr)) {
                 if (WindowKeeper* const keeper = keeper_of(window_); keeper != nullptr)
-                    keeper->take_over(origin_.row(), ended_by(way_pressed_));
+                    keeper->take_over(origin_.row(), way_.ended());
             }
         }
     }
@@ -796,15 +801,6 @@ bool FormKeys::holds(const QQuickItem* item) const {
     return item != nullptr && area != nullptr && (item == area || area->isAncestorOf(item));
 }
 
-bool FormKeys::field_answers_return(const QQuickItem* focus) const {
-    for (const QQuickItem* item = focus; item != nullptr && item != parentItem(); item = item->parentItem()) {
-        if (item->property("answers_return").toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool FormKeys::answers_for(const QQuickItem* focus) const {
     if (!isVisible() || !holds(focus)) {
         return false;
@@ -813,48 +809,6 @@ bool FormKeys::answers_for(const QQuickItem* focus) const {
         return other != this && other->window_ == window_ && other->isVisible() && other->holds(focus) &&
                parentItem()->isAncestorOf(other->parentItem());
     });
-}
-
-bool FormKeys::shows_a_list() const {
-    // The window's popups lie in its overlay, a child of the content item; each popup's item
-    // there has the popup as its QObject parent, whose `parent` is the item it opened from.
-    // A list or a calendar closes on Escape; a hover bubble does not, and leaves Escape to
-    // the form.
-    constexpr int close_on_escape = 0x10;  // Popup.CloseOnEscape
-    if (!window_) {
-        return false;
-    }
-    for (const QQuickItem* layer : window_->contentItem()->childItems()) {
-        if (!layer->inherits("QQuickOverlay")) {
-            continue;
-        }
-        for (const QQuickItem* shown : layer->childItems()) {
-            const QObject* const popup = shown->parent();
-            if (shown->inherits("QQuickPopupItem") && shown->isVisible() && popup != nullptr &&
-                !popup->inherits("QQuickToolTip") && (popup->property("closePolicy").toInt() & close_on_escape) != 0 &&
-                reaches(shown)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void FormKeys::move_focus(bool forward) {
-    QQuickItem* const start = window_->activeFocusItem();
-    // The chain runs over the whole window and comes round to its start; the bound only
-    // guards against a chain that never does. With no other control inside, the focus stays.
-    QQuickItem* next = start;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(forward);
-        if (next == nullptr || next == start) {
-            return;
-        }
-        if (holds(next)) {
-            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
 }
 
 bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -914,54 +868,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (!surface_) return false;
-    switch (key->key()) {
-    case Qt::Key_Escape:
-        // An open choice list keeps the focus on its box, which closes the list on Escape.
-        if (modifiers != Qt::NoModifier || shows_a_list()) {
-            return false;
-        }
-        way_pressed_ = static_cast<int>(WayOut::escaped);
-        emit escape_pressed();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A button answers its own Return, and so does a choice whose list is open; a field's
-        // Return is the form's, and so is a closed choice's and a check box's, which do nothing
-        // with it (Space ticks a box).
-        if (!enter_enabled_ || modifiers != Qt::NoModifier ||
-            !(focus->inherits("QQuickTextInput") || focus->inherits("QQuickCheckBox") ||
-              (focus->inherits("QQuickComboBox") && !shows_a_list())) ||
-            field_answers_return(focus)) {
-            return false;
-        }
-        answer_.answer_press();
-        emit enter_pressed();
-        // The form's own checks answered at once: a refusal they leave standing takes the
-        // keyboard once placed.
-        if (answer_.answering()) answer_.refusal_keyboard_later();
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
-            return false;
-        }
-        const bool forward = key->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier) == 0;
-        if (modal_) {
-            move_focus(forward);
-            return true;
-        }
-        // The surface itself holds the focus it took when shown: Tab starts from it, at its
-        // first control, where the window would start from its own first control instead.
-        if (focus == parentItem()) {
-            if (QQuickItem* const next = focus->nextItemInFocusChain(forward); next != nullptr) {
-                next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            }
-            return true;
-        }
-        return false;
-    }
-    default: return false;
-    }
+    return way_.key(*key, focus, modifiers);
 }
 
 void FormKeys::refusal_came() { answer_.refusal_came(qobject_cast<QQuickItem*>(sender())); }

@@ -12,6 +12,7 @@
 #include "press_answer.hpp"
 #include "row_place.hpp"
 #include "surfaces.hpp"
+#include "way_out.hpp"
 #include "window_keeper.hpp"
 
 #include <vector>
@@ -67,7 +68,8 @@ class FormKeys : public QQuickItem,
                  private keyboard::LandingPlaces,
                  private keyboard::PageVisitNote::Host,
                  private keyboard::CameFrom::Host,
-                 private keyboard::PressAnswer::Host {
+                 private keyboard::PressAnswer::Host,
+                 private keyboard::WayOut::Host {
     Q_OBJECT
     QML_ELEMENT
 
@@ -107,7 +109,7 @@ public:
     void set_modal(bool modal);
     bool take_focus() const { return take_focus_; }
     void set_take_focus(bool take_focus);
-    bool enter_enabled() const { return enter_enabled_; }
+    bool enter_enabled() const override { return enter_enabled_; }
     void set_enter_enabled(bool enter_enabled);
     QQuickItem* first_focus() const { return first_focus_; }
     bool returns_to_focus() const { return returns_to_focus_; }
@@ -178,9 +180,9 @@ private:
     void watch(QQuickWindow* window);
     bool reaches(const QQuickItem* item) const override;
     bool answers_for(const QQuickItem* focus) const;
-    bool shows_a_list() const;
-    bool field_answers_return(const QQuickItem* focus) const;
-    void move_focus(bool forward);
+    bool answers_escape() const override;
+    void escape() override { emit escape_pressed(); }
+    void enter() override;
     QQuickItem* surface_holding(const QQuickItem* item) const override;
     std::vector<keyboard::CameFrom*> others_in_window() const override;
     void focus_moved();
@@ -211,9 +213,8 @@ private:
     QVariant shows_;
     QPointer<QQuickItem> opener_;
     bool fell_ = false;
-    // The way out the surface's last press or key would end it by (a value of WaysOut), which
-    // names the landing table's row its end walks.
-    int way_pressed_ = -1;
+    // The way out the surface's last press or key would end it by, and its keys that decide it.
+    keyboard::WayOut way_;
     bool surface_ = true;
     bool modal_ = true;
     bool take_focus_ = true;
