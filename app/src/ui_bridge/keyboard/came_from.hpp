@@ -4,6 +4,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "part_host.hpp"
 #include "row_place.hpp"
 
 #include <vector>
@@ -19,14 +20,8 @@ namespace quillmoor::app::keyboard {
 class CameFrom {
 public:
     // What it asks of the surface's keys that hold it.
-    class Host {
+    class Host : public PartHost {
     public:
-        // The item the surface's keys are placed in (the surface), and the window it stands in.
-        virtual QQuickItem* surface_item() const = 0;
-        virtual QQuickWindow* surface_window() const = 0;
-        // Whether `item` lies in the surface; or in it or in a list or calendar opened from it.
-        virtual bool holds(const QQuickItem* item) const = 0;
-        virtual bool reaches(const QQuickItem* item) const = 0;
         // The innermost other surface of the window that holds `item`, or null.
         virtual QQuickItem* surface_holding(const QQuickItem* item) const = 0;
         // Where each other surface of the window came from.

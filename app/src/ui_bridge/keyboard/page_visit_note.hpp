@@ -5,6 +5,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "part_host.hpp"
 #include "row_place.hpp"
 
 #include <optional>
@@ -20,15 +21,10 @@ namespace quillmoor::app::keyboard {
 class PageVisitNote {
 public:
     // What the note asks of the surface's keys that hold it.
-    class Host {
+    class Host : public PartHost {
     public:
-        // The item the surface's keys are placed in (the surface), and the window it stands in.
-        virtual QQuickItem* surface_item() const = 0;
-        virtual QQuickWindow* surface_window() const = 0;
-        virtual bool holds(const QQuickItem* item) const = 0;
-        // The keys and clicks the window has had, counted, and what lives as long as the host.
+        // The keys and clicks the window has had, counted.
         virtual int inputs_seen() const = 0;
-        virtual QObject* host_object() = 0;
 
     protected:
         ~Host() = default;

@@ -5,6 +5,8 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "part_host.hpp"
+
 #include <vector>
 
 namespace quillmoor::app::keyboard {
@@ -16,20 +18,14 @@ namespace quillmoor::app::keyboard {
 // keyboard itself names the control that takes it for it as its `key_target`.
 class PressAnswer {
 public:
-    // What it asks of the surface's keys that hold it.
-    class Host {
+    // What it asks of the surface's keys that hold it; their `host_object()` has a slot
+    // `refusal_came()` that hands each refusal that changed, as its sender, to `refusal_came`.
+    class Host : public PartHost {
     public:
-        // The item the surface's keys are placed in (the surface), the window it stands in, and
-        // whether the surface is shown.
-        virtual QQuickItem* surface_item() const = 0;
-        virtual QQuickWindow* surface_window() const = 0;
+        // Whether the surface is shown.
         virtual bool surface_shown() const = 0;
-        virtual bool holds(const QQuickItem* item) const = 0;
         // Whether `field` is refused, on its own item or on the control around its text.
         virtual bool refused(const QQuickItem* field) const = 0;
-        // What lives as long as the host; its slot `refusal_came()` hands each refusal that
-        // changed, as its sender, to `refusal_came`.
-        virtual QObject* host_object() = 0;
 
     protected:
         ~Host() = default;

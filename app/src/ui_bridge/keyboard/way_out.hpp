@@ -5,6 +5,7 @@
 #include <QtQuick/qquickwindow.h>
 
 #include "landing.hpp"
+#include "part_host.hpp"
 
 namespace quillmoor::app::keyboard {
 
@@ -17,14 +18,8 @@ namespace quillmoor::app::keyboard {
 class WayOut {
 public:
     // What it asks of the surface's keys that hold it.
-    class Host {
+    class Host : public PartHost {
     public:
-        // The item the surface's keys are placed in (the surface), and the window it stands in.
-        virtual QQuickItem* surface_item() const = 0;
-        virtual QQuickWindow* surface_window() const = 0;
-        // Whether `item` lies in the surface; or in it or in a list or calendar opened from it.
-        virtual bool holds(const QQuickItem* item) const = 0;
-        virtual bool reaches(const QQuickItem* item) const = 0;
         virtual bool modal() const = 0;
         virtual bool enter_enabled() const = 0;
         // Whether the surface answers Escape, and its answers to Escape and to Return.
