@@ -1,10 +1,14 @@
 #include "form_keys.hpp"
 
+#include "came_from.hpp"
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
 #include "landing.hpp"
 #include "modal_surfaces.hpp"
+#include "page_visit_note.hpp"
+#include "press_answer.hpp"
 #include "presses.hpp"
+#include "way_out.hpp"
 
 #include <QtCore/qcoreapplication.h>
 #include <QtCore/qtimer.h>
@@ -132,36 +136,6 @@ QQuickItem* list_opener(const QQuickItem* item) {
     return first_under(opener, [](const QQuickItem* inner) { return takes_tab_focus(inner); });
 }
 
-// A surface whose page was left while the window keeps it open (FormKeys::note_left_page): the
-// window, the loader of its page, the names of the items above it up to its page, the field that
-// held the keyboard (the names on the way down to it from the surface, and its place among the
-// surface's fields) and where the surface came from.
-struct LeftPage {
-    int id = 0;
-    QPointer<QQuickWindow> window;
-    QPointer<QQuickItem> loader;
-    QString surface;
-    QStringList field;
-    int field_index = -1;
-    // Where the caret stood in it, or -1 for a field without one.
-    int caret = -1;
-    RowPlace came_from;
-    // The loader's children changed since: once as the page is made anew, then as it goes again,
-    // when the note is of no use any more.
-    int loader_changes = 0;
-    QMetaObject::Connection watch;
-};
-
-std::vector<LeftPage>& left_pages() {
-    static std::vector<LeftPage> all;
-    return all;
-}
-
-void drop_left_page(std::vector<LeftPage>::iterator at) {
-    QObject::disconnect(at->watch);
-    left_pages().erase(at);
-}
-
 // The topmost item above `item`: the window's content item, or the root of a part taken out
 // of the window.
 const QQuickItem* top_of(const QQuickItem* item) {
@@ -232,7 +206,8 @@ bool in_a_surface(const QQuickItem* item) {
 
 }  // namespace keyboard
 
-FormKeys::FormKeys(QQuickItem* parent) : QQuickItem(parent) {
+FormKeys::FormKeys(QQuickItem* parent)
+    : QQuickItem(parent), way_(*this), answer_(*this), visit_(*this), origin_(*this) {
     all_form_keys().push_back(this);
     watch_clicks();
     opening_retry_.setSingleShot(true);
@@ -301,10 +276,6 @@ void FormKeys::set_first_focus(QQuickItem* item) {
     }
 }
 
-namespace {
-enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
-}  // namespace
-
 void FormKeys::set_shows(const QVariant& shows) {
     if (shows_ == shows) return;
     shows_ = shows;
@@ -312,14 +283,9 @@ void FormKeys::set_shows(const QVariant& shows) {
     // Shown for something else while it stays open, the surface comes from the press on its page
     // that asked for it (a "New" pressed over another item's editor, whatever question came
     // between), not from what opened the item it showed before.
-    const QPointer<QQuickItem> pressed = std::exchange(page_press_, nullptr);
-    const keyboard::RowPlace pressed_place = std::exchange(page_press_place_, {});
+    const CameFrom::Press pressed = origin_.take_page_press();
     const auto came_from_press = [&] {
-        if (!pressed || !isVisible()) return;
-        came_from_ = pressed;
-        came_from_row_ = pressed_place;
-        came_from_surface_ = nullptr;
-        opener_known_ = true;
+        if (isVisible()) origin_.come_from_press(pressed);
     };
     if (!isComponentComplete() || !isVisible() || !window_) {
         came_from_press();
@@ -328,39 +294,22 @@ void FormKeys::set_shows(const QVariant& shows) {
     // Already in it, the keyboard stays, unless the press being answered was on one of its
     // buttons that ends nothing (a copy's "Dupliquer"): what it opened opens in its first field,
     // never on the button, nor on what stands for it once it goes (a way out).
-    if (reaches(window_->activeFocusItem()) && !opening_press_) {
+    if (reaches(window_->activeFocusItem()) && answer_.opening_press() == nullptr) {
         came_from_press();
         return;
     }
     opened();
-    opening_press_.clear();
+    answer_.clear_opening_press();
     came_from_press();
     take_the_focus();
 }
 
 void FormKeys::note_page_press(QQuickItem* control) {
     if (!surface_ || !isVisible() || control == nullptr) return;
-    if (holds(control)) {
-        page_press_ = nullptr;
-    } else if (page_item_ && page_item_->isAncestorOf(control) && !in_a_surface(control)) {
-        page_press_ = control;
-        page_press_place_ = place_in_row(control);
-    }
+    origin_.note_page_press(control, visit_.page_item());
 }
 
-void FormKeys::note_press(QQuickItem* pressed) {
-    // Judged as it is pressed: what the press shows may change what the button says.
-    for (const QQuickItem* item = pressed; item != nullptr && item != parentItem(); item = item->parentItem()) {
-        const QVariant way = item->property("way_out");
-        if (way.isValid() && item->metaObject()->indexOfSignal("clicked()") >= 0) {
-            opening_press_ = way.toInt() == static_cast<int>(WayOut::none) ? pressed : nullptr;
-            way_pressed_ = way.toInt();
-            return;
-        }
-    }
-    opening_press_.clear();
-    way_pressed_ = static_cast<int>(WayOut::none);
-}
+void FormKeys::note_press(QQuickItem* pressed) { way_.set_pressed(answer_.note_press(pressed)); }
 
 void FormKeys::set_opener(QQuickItem* opener) {
     if (opener_ == opener) return;
@@ -368,17 +317,22 @@ void FormKeys::set_opener(QQuickItem* opener) {
     emit opener_changed();
 }
 
-int FormKeys::way_out() const {
-    const bool answered = isSignalConnected(QMetaMethod::fromSignal(&FormKeys::escape_pressed));
-    return static_cast<int>(answered ? WayOut::escaped : WayOut::none);
+int FormKeys::way_out() const { return way_.way_out(); }
+
+bool FormKeys::answers_escape() const { return isSignalConnected(QMetaMethod::fromSignal(&FormKeys::escape_pressed)); }
+
+void FormKeys::enter() {
+    answer_.answer_press();
+    emit enter_pressed();
+    // The form's own checks answered at once: a refusal they leave standing takes the
+    // keyboard once placed.
+    if (answer_.answering()) answer_.refusal_keyboard_later();
 }
 
 void FormKeys::opened() {
     opened_by_ = opening_event();
-    way_pressed_ = static_cast<int>(WayOut::none);
-    opener_known_ = false;
-    came_back_ = false;
-    page_press_ = nullptr;
+    way_.opened();
+    origin_.opened();
     // The surface shows its top, whatever the page or list it opened from was scrolled to:
     // its own lists at their start, and itself in view in every scrolling view around it,
     // once it has its place.
@@ -450,7 +404,7 @@ void FormKeys::take_the_focus() {
 }
 
 LandingEvent FormKeys::opening_event() const {
-    if (opening_press_) return LandingEvent::opened_by_copy;
+    if (answer_.opening_press() != nullptr) return LandingEvent::opened_by_copy;
     const Click& click = answered_click();
     const bool from_row = click.window == window_ && click.control && click.place.row_level >= 0;
     return from_row ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
@@ -462,9 +416,9 @@ LandingPlaces::Found FormKeys::at(LandingPlace place) {
         // Made again with its page after a visit to another page: the keyboard goes back to the
         // field that held it, once the surface's loaders have made it.
         take_back_left_page();
-        if (!returning_) return {};
-        if (QQuickItem* const field = returned_field(); field != nullptr) {
-            give_returned_field(field);
+        if (!visit_.returning()) return {};
+        if (QQuickItem* const field = visit_.returned_field(); field != nullptr) {
+            visit_.give_returned_field(field);
         } else {
             parentItem()->forceActiveFocus(Qt::OtherFocusReason);
             opening_tries_ = 0;
@@ -510,11 +464,11 @@ void FormKeys::settle_keyboard() {
          held = held->parentItem()) {
         if (!held->isVisible() && held->hasFocus()) held->setFocus(false);
     }
-    if (QQuickItem* const returned = returned_field(); returned != nullptr) {
-        give_returned_field(returned);
+    if (QQuickItem* const returned = visit_.returned_field(); returned != nullptr) {
+        visit_.give_returned_field(returned);
         return;
     }
-    if (QQuickItem* const field = returning_ ? nullptr : first_field(); field != nullptr) {
+    if (QQuickItem* const field = visit_.returning() ? nullptr : first_field(); field != nullptr) {
         field->forceActiveFocus(Qt::TabFocusReason);
         return;
     }
@@ -540,16 +494,16 @@ void FormKeys::settle_opening_focus() {
     opening_button_.clear();
     // Only while the surface itself still holds the keyboard it took when shown.
     if (focus != parentItem()) return;
-    if (returning_) {
-        if (QQuickItem* const field = returned_field(); field != nullptr) {
-            give_returned_field(field);
+    if (visit_.returning()) {
+        if (QQuickItem* const field = visit_.returned_field(); field != nullptr) {
+            visit_.give_returned_field(field);
             return;
         }
         if (++opening_tries_ < kLateFieldTries) {
             opening_retry_.start(kOpeningTryMs);
             return;
         }
-        returning_ = false;
+        visit_.stop_returning();
         opening_tries_ = 0;
     }
     // The control the keyboard came back for takes it once its form is done working.
@@ -627,36 +581,20 @@ bool FormKeys::reaches(const QQuickItem* item) const {
     return opener != nullptr && reaches(opener);
 }
 
-void FormKeys::settle_opener() {
-    // Judged once the surface stands in its page: it is made before its page is placed.
-    const QQuickItem* const page = page_holding(parentItem());
-    if (!came_from_ || !opener_ || page == nullptr || page->isAncestorOf(came_from_) || !page->isAncestorOf(opener_))
-        return;
-    QQuickItem* const control = control_in(opener_.data());
-    came_from_ = takes_tab_focus(control) ? control : first_under(opener_.data(), takes_tab_focus);
-    came_from_row_ = place_in_row(came_from_);
-    came_from_surface_ = surface_holding(came_from_);
-}
-
 void FormKeys::focus_moved() {
     if (!surface_) return;
     QQuickItem* const before = seen_focus_;
     QQuickItem* const now = window_->activeFocusItem();
     seen_focus_ = now;
-    if (reaches(now)) settle_opener();
+    if (reaches(now)) origin_.settle_opener(opener_);
     // The control that holds the keyboard in the surface, kept while the keyboard goes out of
     // the page (to the side bar that shows another page), dropped once the user goes on to
     // another control of the page.
     const bool a_control = now != nullptr && (takes_tab_focus(now) || now->inherits("QQuickTextInput"));
     if (a_control && holds(now) && now != parentItem()) {
-        if (held_field_ != now) {
-            held_field_ = now;
-            const std::vector<QQuickItem*> fields = fields_in_order();
-            const auto at = std::ranges::find(fields, now);
-            held_field_index_ = at != fields.end() ? static_cast<int>(at - fields.begin()) : -1;
-        }
-    } else if (a_control && !reaches(now) && page_item_ && page_item_->isAncestorOf(now)) {
-        held_field_.clear();
+        visit_.note_held(now);
+    } else if (a_control && !reaches(now) && visit_.page_item() != nullptr && visit_.page_item()->isAncestorOf(now)) {
+        visit_.drop_held();
     }
     // The surface took the keyboard on itself (a view that focuses its own root as it opens,
     // or a click on its background): it goes on to its first field or button.
@@ -669,37 +607,7 @@ void FormKeys::focus_moved() {
         fell_ = false;
         // Left with Tab for the page beside it and entered again, a side panel still came
         // from what opened it.
-        if (!giving_back && !opener_known_) {
-            opener_known_ = true;
-            // Opened by a click, the surface came from the control clicked, which the click
-            // left without the focus.
-            const Click& click = answered_click();
-            QQuickItem* clicked = click.window == window_ ? still_there(click.control, click.place, window_) : nullptr;
-            if (clicked != nullptr && reaches(clicked)) clicked = nullptr;
-            if (returns_to_focus_ && before != nullptr && before != window_->contentItem() &&
-                (takes_tab_focus(before) || before->inherits("QQuickTextInput"))) {
-                clicked = nullptr;
-            }
-            came_from_ = clicked != nullptr ? clicked : before;
-            came_from_row_ = place_in_row(came_from_);
-            WindowKeeper* const keeper = keeper_of(window_);
-            if (clicked == nullptr && before != nullptr && before->inherits("QQuickLoader") && keeper != nullptr) {
-                if (auto lost = keeper->fell_from(before)) {
-                    came_from_ = lost->first;
-                    came_from_row_ = std::move(lost->second);
-                }
-            }
-            // Opened by the work of a control still busy with it (the backup's chooser opened
-            // again with its name refused), the surface came from that control, not from what
-            // stood in for it meanwhile.
-            if (QQuickItem* const busy =
-                    clicked == nullptr && keeper != nullptr ? keeper->stood_in_for(before) : nullptr;
-                busy != nullptr && !reaches(busy)) {
-                came_from_ = busy;
-                came_from_row_ = place_in_row(busy);
-            }
-            came_from_surface_ = surface_holding(came_from_);
-        }
+        if (!giving_back) origin_.note_entry(before, returns_to_focus_);
         return;
     }
     // The item that held the focus in here was taken away (removed, hidden, or the whole
@@ -749,26 +657,21 @@ void FormKeys::take_back_fallen_focus() {
     }
 }
 
-QQuickItem* FormKeys::came_from_now() const {
-    QQuickItem* const control = still_there(came_from_, came_from_row_, window_);
-    return control == nullptr && came_back_ ? found_on_its_page(came_from_row_, window_) : control;
-}
-
 bool FormKeys::give_back_focus(const QQuickItem* leaving) {
     fell_ = false;
-    return give_focus_back(window_, came_from_now(), came_from_surface_, leaving, ended_by(way_pressed_));
+    return give_focus_back(window_, origin_.now(), origin_.surface(), leaving, way_.ended());
 }
 
 void FormKeys::give_back_later() {
     WindowKeeper* const keeper = keeper_of(window_);
     const int ticket = keeper != nullptr ? keeper->hand_back_coming() : 0;
     // Owed to it meanwhile: a surface the same work opens again before the hand-back came from it.
-    if (keeper != nullptr) keeper->owe(came_from_, came_from_row_);
+    if (keeper != nullptr) keeper->owe(origin_.control(), origin_.row());
     QMetaObject::invokeMethod(
         window_,
-        [window = window_, control = came_from_, place = came_from_row_, surface = came_from_surface_,
-         fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket, came_back = came_back_,
-         ended = ended_by(way_pressed_)] {
+        [window = window_, control = QPointer(origin_.control()), place = origin_.row(),
+         surface = QPointer(origin_.surface()), fell_to = fell_to_, keeper = HeldKeeper(keeper), ticket,
+         came_back = origin_.came_back(), ended = way_.ended()] {
             if (window && window->activeFocusItem() == fell_to.data()) {
                 QQuickItem* from = still_there(control, place, window);
                 if (from == nullptr && came_back) from = found_on_its_page(place, window);
@@ -781,178 +684,26 @@ void FormKeys::give_back_later() {
         Qt::QueuedConnection);
 }
 
-void FormKeys::note_page() {
-    const QQuickItem* const loader = page_holding(parentItem());
-    if (loader == nullptr) return;
-    QQuickItem* page = parentItem();
-    while (page != nullptr && page->parentItem() != loader) page = page->parentItem();
-    if (page == nullptr) return;
-    page_item_ = page;
-    page_loader_ = page->parentItem();
-}
-
-QString FormKeys::surface_names() const {
-    QStringList names;
-    for (const QQuickItem* at = parentItem(); at != nullptr; at = at->parentItem()) {
-        if (!at->objectName().isEmpty()) names.append(at->objectName());
-        if (at == page_item_.data()) break;
-    }
-    return names.join(QLatin1Char('/'));
-}
-
-std::vector<QQuickItem*> FormKeys::fields_in_order() const {
-    std::vector<QQuickItem*> fields;
-    QQuickItem* const surface = parentItem();
-    if (surface == nullptr || surface->window() == nullptr) return fields;
-    QQuickItem* next = surface;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(true);
-        if (next == nullptr || next == surface || !holds(next) || std::ranges::find(fields, next) != fields.end()) {
-            break;
-        }
-        if (next->isVisible() && next->isEnabled() &&
-            (next->inherits("QQuickTextInput") || next->inherits("QQuickTextEdit") ||
-             next->inherits("QQuickComboBox"))) {
-            fields.push_back(next);
-        }
-    }
-    return fields;
-}
-
-void FormKeys::note_left_page() {
-    forget_left_page();
-    static int notes = 0;
-    LeftPage left;
-    left.id = ++notes;
-    left.window = window_;
-    left.loader = page_loader_;
-    left.surface = surface_names();
-    // Named, the field is found again by the names down to it; else by its place among the
-    // fields, as it was told while it held the keyboard.
-    if (!held_field_->objectName().isEmpty()) {
-        for (const QQuickItem* at = held_field_; at != nullptr && at != parentItem(); at = at->parentItem()) {
-            if (!at->objectName().isEmpty()) left.field.append(at->objectName());
-        }
-    }
-    left.field_index = held_field_index_;
-    if (held_field_->inherits("QQuickTextInput")) left.caret = held_field_->property("cursorPosition").toInt();
-    left.came_from = came_from_row_;
-    if (left.loader) {
-        left.watch = connect(left.loader.data(), &QQuickItem::childrenChanged, left.loader.data(), [id = left.id] {
-            auto& all = left_pages();
-            const auto at = std::ranges::find(all, id, &LeftPage::id);
-            if (at != all.end() && ++at->loader_changes > 1) drop_left_page(at);
-        });
-    }
-    left_pages().push_back(std::move(left));
-}
-
-void FormKeys::forget_left_page() {
-    if (!page_loader_) return;
-    auto& all = left_pages();
-    const QString names = surface_names();
-    const auto at = std::ranges::find_if(all, [&](const LeftPage& left) {
-        return left.window == window_ && left.loader == page_loader_ && left.surface == names;
-    });
-    if (at != all.end()) drop_left_page(at);
-}
-
-bool FormKeys::take_back_left_page() {
-    note_page();
-    if (!window_ || !page_loader_) return false;
-    auto& all = left_pages();
-    const QString names = surface_names();
-    const auto at = std::ranges::find_if(all, [&](const LeftPage& left) {
-        return left.window == window_ && left.loader == page_loader_ && left.surface == names;
-    });
-    if (at == all.end()) return false;
-    // Only as the page is made anew, before the user has gone on to a control of it: a surface
-    // the user opens later starts afresh.
-    QQuickItem* const focus = window_->activeFocusItem();
-    const bool on_page = focus != nullptr && page_loader_->isAncestorOf(focus) && !holds(focus) &&
-                         (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
-    const bool taken = at->loader_changes == 1 && !on_page;
-    if (taken) {
-        returned_names_ = at->field;
-        returned_index_ = at->field_index;
-        returned_caret_ = at->caret;
-        returning_ = true;
-        came_from_ = nullptr;
-        came_from_row_ = at->came_from;
-        came_from_surface_ = nullptr;
-        opener_known_ = true;
-        came_back_ = true;
-    }
-    drop_left_page(at);
-    return taken;
-}
-
-QQuickItem* FormKeys::returned_field() const {
-    QQuickItem* const surface = parentItem();
-    if (!returning_ || surface == nullptr) return nullptr;
-    QQuickItem* found = nullptr;
-    if (!returned_names_.isEmpty()) {
-        found = surface;
-        for (auto name = returned_names_.crbegin(); name != returned_names_.crend() && found != nullptr; ++name) {
-            const QQuickItem* const above = found;
-            found = first_under(found,
-                                [&](const QQuickItem* item) { return item != above && item->objectName() == *name; });
-        }
-    }
-    if (found == nullptr && returned_index_ >= 0) {
-        const std::vector<QQuickItem*> fields = fields_in_order();
-        if (static_cast<std::size_t>(returned_index_) < fields.size()) {
-            found = fields[static_cast<std::size_t>(returned_index_)];
-        }
-    }
-    return found != nullptr && found != surface && holds(found) && found->isVisible() && found->isEnabled() ? found
-                                                                                                            : nullptr;
-}
-
-void FormKeys::give_returned_field(QQuickItem* field) {
-    returning_ = false;
-    field->forceActiveFocus(Qt::TabFocusReason);
-    // The caret where it stood, so that what is typed next goes on where the typing was: once
-    // the page made anew has given the field its text, unless the user acted meanwhile.
-    if (returned_caret_ < 0 || !field->inherits("QQuickTextInput")) return;
-    const auto place_caret = [self = QPointer(this), given = QPointer(field), caret = returned_caret_,
-                              inputs = inputs_seen_] {
-        if (!self || !given || self->inputs_seen_ != inputs || !given->hasActiveFocus() ||
-            caret > given->property("length").toInt()) {
-            return;
-        }
-        given->setProperty("cursorPosition", caret);
-    };
-    place_caret();
-    QMetaObject::invokeMethod(this, place_caret, Qt::QueuedConnection);
+void FormKeys::take_back_left_page() {
+    const std::optional<RowPlace> came_from = visit_.take_back_left_page();
+    if (came_from) origin_.came_back_from(*came_from);
 }
 
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     if (!surface_) return;
-    holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
-    note_page();
+    origin_.note_holder();
+    visit_.note_page();
     if (isVisible()) opened();
     take_the_focus();
 }
 
-void FormKeys::pass_on_came_from() {
-    QQuickItem* const surface = parentItem();
-    if (surface == nullptr || !came_from_known()) return;
+std::vector<CameFrom*> FormKeys::others_in_window() const {
+    std::vector<CameFrom*> others;
     for (FormKeys* const other : all_form_keys()) {
-        if (other == this || other->window_ != window_) continue;
-        // Came from it: from one of its controls, or from the part holding it (its loader,
-        // which keeps the keyboard while its buttons are disabled by the work they started).
-        const QQuickItem* const from = other->came_from_.data();
-        const bool from_here = other->came_from_surface_ == surface ||
-                               (from != nullptr && (from == surface || surface->isAncestorOf(from) ||
-                                                    (!takes_tab_focus(from) && from == holder_.data())));
-        if (!from_here || other->holds(came_from_)) continue;
-        other->came_from_ = came_from_;
-        other->came_from_row_ = came_from_row_;
-        other->came_from_surface_ = came_from_surface_;
-        other->came_back_ = came_back_;
+        if (other != this && other->window_ == window_) others.push_back(&other->origin_);
     }
+    return others;
 }
 
 void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -966,20 +717,20 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
     // restore its question started gives the keyboard back to the button that asked it.
     if ((change == ItemSceneChange && value.window == nullptr && window_) ||
         (change == ItemVisibleHasChanged && !value.boolValue && isComponentComplete())) {
-        pass_on_came_from();
+        origin_.pass_on();
     }
     if (change == ItemSceneChange && value.window == nullptr && window_) {
         // Gone with its whole page (another page shown), while the window keeps it open; or
         // closed on its own while its page stays.
-        if (page_item_ && top_of(this) == page_item_.data()) {
-            if (held_field_ && isVisible()) note_left_page();
+        if (visit_.page_item() != nullptr && top_of(this) == visit_.page_item()) {
+            if (visit_.has_held() && isVisible()) visit_.note_left_page(origin_.row());
         } else {
-            forget_left_page();
+            visit_.forget_left_page();
         }
     }
     if (change == ItemSceneChange && value.window != nullptr) {
-        note_page();
-        holder_ = parentItem() != nullptr ? parentItem()->parentItem() : nullptr;
+        visit_.note_page();
+        origin_.note_holder();
     }
     if (change == ItemSceneChange) {
         // Taken out of the window while holding the focus (its loader closed it): the window
@@ -1000,8 +751,8 @@ void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
             opened();
             take_the_focus();
         } else if (window_) {
-            returning_ = false;
-            forget_left_page();
+            visit_.stop_returning();
+            visit_.forget_left_page();
             // Hidden, it no longer answers the keys it holds: they go back once the hiding is
             // done, when what is shown can be told.
             expect_hand_back(give_back_ticket_);
@@ -1021,7 +772,7 @@ void FormKeys::give_back_hidden_focus() {
         if (holds(focus) || (fell_ && focus == fell_to_.data())) {
             if (!give_back_focus(nullptr)) {
                 if (WindowKeeper* const keeper = keeper_of(window_); keeper != nullptr)
-                    keeper->take_over(came_from_row_, ended_by(way_pressed_));
+                    keeper->take_over(origin_.row(), way_.ended());
             }
         }
     }
@@ -1050,15 +801,6 @@ bool FormKeys::holds(const QQuickItem* item) const {
     return item != nullptr && area != nullptr && (item == area || area->isAncestorOf(item));
 }
 
-bool FormKeys::field_answers_return(const QQuickItem* focus) const {
-    for (const QQuickItem* item = focus; item != nullptr && item != parentItem(); item = item->parentItem()) {
-        if (item->property("answers_return").toBool()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool FormKeys::answers_for(const QQuickItem* focus) const {
     if (!isVisible() || !holds(focus)) {
         return false;
@@ -1069,56 +811,14 @@ bool FormKeys::answers_for(const QQuickItem* focus) const {
     });
 }
 
-bool FormKeys::shows_a_list() const {
-    // The window's popups lie in its overlay, a child of the content item; each popup's item
-    // there has the popup as its QObject parent, whose `parent` is the item it opened from.
-    // A list or a calendar closes on Escape; a hover bubble does not, and leaves Escape to
-    // the form.
-    constexpr int close_on_escape = 0x10;  // Popup.CloseOnEscape
-    if (!window_) {
-        return false;
-    }
-    for (const QQuickItem* layer : window_->contentItem()->childItems()) {
-        if (!layer->inherits("QQuickOverlay")) {
-            continue;
-        }
-        for (const QQuickItem* shown : layer->childItems()) {
-            const QObject* const popup = shown->parent();
-            if (shown->inherits("QQuickPopupItem") && shown->isVisible() && popup != nullptr &&
-                !popup->inherits("QQuickToolTip") && (popup->property("closePolicy").toInt() & close_on_escape) != 0 &&
-                reaches(shown)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void FormKeys::move_focus(bool forward) {
-    QQuickItem* const start = window_->activeFocusItem();
-    // The chain runs over the whole window and comes round to its start; the bound only
-    // guards against a chain that never does. With no other control inside, the focus stays.
-    QQuickItem* next = start;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(forward);
-        if (next == nullptr || next == start) {
-            return;
-        }
-        if (holds(next)) {
-            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
     // Any click is the user's next input: the press before it is answered. A click on one of the
     // surface's buttons is a press of its own, taken as the button answers it, on the release.
     if (event->type() == QEvent::MouseButtonPress) {
         ++inputs_seen_;
-        end_answer();
-        opening_press_.clear();
+        answer_.end_answer();
+        answer_.clear_opening_press();
         return false;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -1126,10 +826,10 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         note_page_press(control_of(pressed));
         if (isVisible() && answers_for(pressed)) note_press(pressed);
         bool writes = false;
-        if (isVisible() && answers_for(pressed) && presses_action(pressed, &writes)) {
-            answer_press();
+        if (isVisible() && answers_for(pressed) && answer_.presses_action(pressed, &writes)) {
+            answer_.answer_press();
             // A refusal the button leaves standing, new or the same as before, answers it.
-            if (writes) refusal_keyboard_later();
+            if (writes) answer_.refusal_keyboard_later();
         }
         return false;
     }
@@ -1138,8 +838,8 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     // A key is the user's next input: the press before it is answered.
     ++inputs_seen_;
-    end_answer();
-    opening_press_.clear();
+    answer_.end_answer();
+    answer_.clear_opening_press();
     QQuickItem* const focus = window_->activeFocusItem();
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space) {
@@ -1150,7 +850,7 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     // A key that may end the surface: where the keyboard goes back to is known by now.
-    settle_opener();
+    origin_.settle_opener(opener_);
     // Return or Space on one of the surface's buttons is the same press as a click on it: a
     // refusal it leaves standing takes the keyboard to its field, where it is heard, rather than
     // leave it on a button the refusal may disable.
@@ -1161,209 +861,21 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
         !focus->inherits("QQuickComboBox")) {
         if (isVisible()) note_press(focus);
         bool writes = false;
-        if (isVisible() && presses_action(focus, &writes)) {
-            answer_press();
-            if (writes) refusal_keyboard_later();
+        if (isVisible() && answer_.presses_action(focus, &writes)) {
+            answer_.answer_press();
+            if (writes) answer_.refusal_keyboard_later();
             return false;
         }
     }
     if (!surface_) return false;
-    switch (key->key()) {
-    case Qt::Key_Escape:
-        // An open choice list keeps the focus on its box, which closes the list on Escape.
-        if (modifiers != Qt::NoModifier || shows_a_list()) {
-            return false;
-        }
-        way_pressed_ = static_cast<int>(WayOut::escaped);
-        emit escape_pressed();
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // A button answers its own Return, and so does a choice whose list is open; a field's
-        // Return is the form's, and so is a closed choice's and a check box's, which do nothing
-        // with it (Space ticks a box).
-        if (!enter_enabled_ || modifiers != Qt::NoModifier ||
-            !(focus->inherits("QQuickTextInput") || focus->inherits("QQuickCheckBox") ||
-              (focus->inherits("QQuickComboBox") && !shows_a_list())) ||
-            field_answers_return(focus)) {
-            return false;
-        }
-        answer_press();
-        emit enter_pressed();
-        // The form's own checks answered at once: a refusal they leave standing takes the
-        // keyboard once placed.
-        if (answering_) refusal_keyboard_later();
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-        if ((modifiers & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
-            return false;
-        }
-        const bool forward = key->key() == Qt::Key_Tab && (modifiers & Qt::ShiftModifier) == 0;
-        if (modal_) {
-            move_focus(forward);
-            return true;
-        }
-        // The surface itself holds the focus it took when shown: Tab starts from it, at its
-        // first control, where the window would start from its own first control instead.
-        if (focus == parentItem()) {
-            if (QQuickItem* const next = focus->nextItemInFocusChain(forward); next != nullptr) {
-                next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            }
-            return true;
-        }
-        return false;
-    }
-    default: return false;
-    }
+    return way_.key(*key, focus, modifiers);
 }
 
-bool FormKeys::presses_action(const QQuickItem* item, bool* writes) const {
-    // The program's buttons name the way they end a surface; a closing one (Cancel, ×) presses
-    // no action of the form.
-    const int cancelled = static_cast<int>(WayOut::cancelled);
-    const int escaped = static_cast<int>(WayOut::escaped);
-    const int none = static_cast<int>(WayOut::none);
-    for (; item != nullptr && item != parentItem(); item = item->parentItem()) {
-        const QVariant way = item->property("way_out");
-        if (!way.isValid() || item->metaObject()->indexOfSignal("clicked()") < 0) continue;
-        const int way_out = way.toInt();
-        *writes = way_out != none && way_out != cancelled && way_out != escaped;
-        return way_out != cancelled && way_out != escaped;
-    }
-    return false;
-}
-
-void FormKeys::answer_press() {
-    end_answer();
-    answering_ = true;
-    // Every field of the surface that can hold a refusal, its own or its row's.
-    std::vector<QQuickItem*> pending = {parentItem()};
-    while (!pending.empty()) {
-        QQuickItem* const item = pending.back();
-        pending.pop_back();
-        const QMetaObject* const meta = item->metaObject();
-        if (const int index = meta->indexOfProperty("refusal"); index >= 0 && item != parentItem()) {
-            const QMetaProperty property = meta->property(index);
-            if (property.hasNotifySignal()) {
-                refusal_watch_.push_back(connect(item, property.notifySignal(), this,
-                                                 metaObject()->method(metaObject()->indexOfSlot("refusal_came()"))));
-            }
-        }
-        for (QQuickItem* const child : item->childItems()) pending.push_back(child);
-    }
-}
-
-void FormKeys::end_answer() {
-    answering_ = false;
-    refused_by_press_.clear();
-    for (const QMetaObject::Connection& watch : refusal_watch_) disconnect(watch);
-    refusal_watch_.clear();
-}
-
-void FormKeys::refusal_came() {
-    auto* const field = qobject_cast<QQuickItem*>(sender());
-    if (!answering_ || field == nullptr || field->property("refusal").toString().isEmpty()) return;
-    refused_by_press_.emplace_back(field);
-    refusal_keyboard_later();
-}
+void FormKeys::refusal_came() { answer_.refusal_came(qobject_cast<QQuickItem*>(sender())); }
 
 void FormKeys::pressed() {
-    answer_press();
-    refusal_keyboard_later();
-}
-
-void FormKeys::refusal_keyboard_later() {
-    if (refusal_keyboard_queued_) return;
-    refusal_keyboard_queued_ = true;
-    // Once the form has placed what its refusal names (its slot's room, its scroll), a turn on.
-    QMetaObject::invokeMethod(this, &FormKeys::give_refusal_keyboard, Qt::QueuedConnection);
-}
-
-namespace {
-
-// The shown slot under `surface` that says the refusal of `field` (its `refuses` is the field or
-// holds it), or null.
-QQuickItem* refusal_slot(QQuickItem* surface, const QQuickItem* field) {
-    for (QQuickItem* const child : surface->childItems()) {
-        if (!child->isVisible()) continue;
-        const QVariant refuses = child->property("refuses");
-        auto* const refused = refuses.isValid() ? refuses.value<QQuickItem*>() : nullptr;
-        if (refused != nullptr && (refused == field || refused->isAncestorOf(field)) &&
-            child->property("holding").toBool()) {
-            return child;
-        }
-        if (QQuickItem* const found = refusal_slot(child, field)) return found;
-    }
-    return nullptr;
-}
-
-// The shown items under `surface` that hold a refusal and name the control that takes the
-// keyboard for it, as their `key_target` (a chooser's listing its keys, an import's notice its
-// button): each refused item with that control.
-void named_refusals(QQuickItem* surface, std::vector<std::pair<QQuickItem*, QQuickItem*>>& found) {
-    for (QQuickItem* const child : surface->childItems()) {
-        if (!child->isVisible()) continue;
-        const QVariant named = child->property("key_target");
-        auto* const control = named.isValid() ? named.value<QQuickItem*>() : nullptr;
-        if (control != nullptr && !child->property("refusal").toString().isEmpty()) found.emplace_back(child, control);
-        named_refusals(child, found);
-    }
-}
-
-}  // namespace
-
-void FormKeys::give_refusal_keyboard() {
-    refusal_keyboard_queued_ = false;
-    if (!answering_ || !window_ || !isVisible() || parentItem() == nullptr) return;
-    // The first field in Tab order among those the press refused, else the first refused. A
-    // refusal held by what takes no keyboard itself goes to the control it names.
-    QQuickItem* const surface = parentItem();
-    std::vector<std::pair<QQuickItem*, QQuickItem*>> named;
-    named_refusals(surface, named);
-    const auto refused_now = [this](const QQuickItem* field) {
-        return std::ranges::any_of(refused_by_press_, [&](const QPointer<QQuickItem>& refusing) {
-            return refusing && (refusing.data() == field || refusing->isAncestorOf(field));
-        });
-    };
-    const auto holder_of = [&named](const QQuickItem* control) -> QQuickItem* {
-        for (const auto& [holder, target] : named) {
-            if (target == control || target->isAncestorOf(control)) return holder;
-        }
-        return nullptr;
-    };
-    QQuickItem* target = nullptr;
-    QQuickItem* first = nullptr;
-    QQuickItem* next = surface;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(true);
-        if (next == nullptr || next == surface || !holds(next)) break;
-        if (!next->isVisible() || !next->isEnabled()) continue;
-        QQuickItem* const holder = holder_of(next);
-        if (!refused(next) && holder == nullptr) continue;
-        if (first == nullptr) first = next;
-        if (refused_now(next) || (holder != nullptr && refused_now(holder))) {
-            target = next;
-            break;
-        }
-    }
-    if (target == nullptr) target = first;
-    // A refusal of a field disabled while the press's work runs waits for the work's answer.
-    if (target == nullptr) return;
-    end_answer();
-    QQuickItem* const focus = window_->activeFocusItem();
-    // The keyboard already inside what holds the refusal (an entry of the listing an arrow moved
-    // to) stays there.
-    if (QQuickItem* const holder = holder_of(target); holder != nullptr && holder->isAncestorOf(focus)) return;
-    // As the press came: ringed after a key, its ring waiting after a click.
-    if (focus != target && !target->isAncestorOf(focus)) take_keyboard_as_pressed(target);
-    // The field is shown with its refusal under it, which stood already when an earlier press
-    // raised it and so is not brought into view again by its coming: the field itself last,
-    // so that it shows where the two do not fit together.
-    if (QQuickItem* const slot = refusal_slot(surface, target)) {
-        scroll_into_view(slot);
-        scroll_into_view(target);
-    }
+    answer_.answer_press();
+    answer_.refusal_keyboard_later();
 }
 
 }  // namespace quillmoor::app

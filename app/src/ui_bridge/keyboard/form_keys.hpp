@@ -6,9 +6,13 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "came_from.hpp"
 #include "landing.hpp"
+#include "page_visit_note.hpp"
+#include "press_answer.hpp"
 #include "row_place.hpp"
 #include "surfaces.hpp"
+#include "way_out.hpp"
 #include "window_keeper.hpp"
 
 #include <vector>
@@ -59,7 +63,13 @@ namespace quillmoor::app {
 // Where the keyboard lands as the surface opens and ends is the landing table's (landing.hpp):
 // the surface walks its event's order through its own places, and leaves the rest to the
 // window's keeper.
-class FormKeys : public QQuickItem, public keyboard::Surface, private keyboard::LandingPlaces {
+class FormKeys : public QQuickItem,
+                 public keyboard::Surface,
+                 private keyboard::LandingPlaces,
+                 private keyboard::PageVisitNote::Host,
+                 private keyboard::CameFrom::Host,
+                 private keyboard::PressAnswer::Host,
+                 private keyboard::WayOut::Host {
     Q_OBJECT
     QML_ELEMENT
 
@@ -99,7 +109,7 @@ public:
     void set_modal(bool modal);
     bool take_focus() const { return take_focus_; }
     void set_take_focus(bool take_focus);
-    bool enter_enabled() const { return enter_enabled_; }
+    bool enter_enabled() const override { return enter_enabled_; }
     void set_enter_enabled(bool enter_enabled);
     QQuickItem* first_focus() const { return first_focus_; }
     bool returns_to_focus() const { return returns_to_focus_; }
@@ -111,7 +121,7 @@ public:
     void set_opener(QQuickItem* opener);
     void set_shows(const QVariant& shows);
     // Where the keyboard came from into the surface (what it goes back to as the surface ends).
-    QQuickItem* came_from() const override { return came_from_; }
+    QQuickItem* came_from() const override { return origin_.control(); }
     // Where the keyboard goes in the surface when no other rule names a control: its first
     // text field or choice, else its first control (a dialog with nothing to type opens on
     // its first button).
@@ -162,73 +172,38 @@ private:
     keyboard::LandingEvent opening_event() const;
     keyboard::LandingEvent opened_by_ = keyboard::LandingEvent::opened_by_new;
     void opened();
-    // The press's answer starts: the surface's fields' refusals are watched until the user's
-    // next key or click.
-    void answer_press();
-    void end_answer();
-    // Queued once the press's refusals are placed: the keyboard goes to the first refused field
-    // (among those the press refused, where it refused any).
-    void refusal_keyboard_later();
-    void give_refusal_keyboard();
-    // Whether `item` is one of the surface's buttons that writes what the form holds (its footer's
-    // save, a confirmation): a press on it that leaves a refusal standing was refused.
-    bool presses_action(const QQuickItem* item, bool* writes) const;
     void take_the_focus();
     QQuickItem* first_field() const;
     QQuickItem* refused_field() const;
-    bool refused(const QQuickItem* field) const;
+    bool refused(const QQuickItem* field) const override;
+    bool surface_shown() const override { return isVisible(); }
     void watch(QQuickWindow* window);
-    bool holds(const QQuickItem* item) const;
-    bool reaches(const QQuickItem* item) const;
+    bool reaches(const QQuickItem* item) const override;
     bool answers_for(const QQuickItem* focus) const;
-    bool shows_a_list() const;
-    bool field_answers_return(const QQuickItem* focus) const;
-    void move_focus(bool forward);
-    QQuickItem* surface_holding(const QQuickItem* item) const;
+    bool answers_escape() const override;
+    void escape() override { emit escape_pressed(); }
+    void enter() override;
+    QQuickItem* surface_holding(const QQuickItem* item) const override;
+    std::vector<keyboard::CameFrom*> others_in_window() const override;
     void focus_moved();
     void take_back_fallen_focus();
     void give_back_hidden_focus();
     bool give_back_focus(const QQuickItem* leaving);
     void give_back_later();
     void settle_opening_focus();
-    // Where the surface came from lies outside its page (the side bar's entry that brought the
-    // page back with the surface open): its `opener` on the page stands for it.
-    void settle_opener();
-    // A surface the window keeps open while its page is left for another: as the page goes, the
-    // field that held the keyboard in it is noted for the window, with what the surface came
-    // from; the same surface made again with its page, shown while the keyboard is not on the
-    // page, takes them back, so that the next key goes on with the typing and its end gives the
-    // keyboard to what opened it. A surface that ends while its page stays drops the note.
-    void note_page();
-    void note_left_page();
-    void forget_left_page();
-    bool take_back_left_page();
-    // The field noted as the page went, found again in the surface made anew: by the names of
-    // the items on the way down to it, else by its place among the surface's fields.
-    QQuickItem* returned_field() const;
-    void give_returned_field(QQuickItem* field);
-    std::vector<QQuickItem*> fields_in_order() const;
-    QString surface_names() const;
-    QPointer<QQuickItem> page_press_;
-    keyboard::RowPlace page_press_place_;
-    // What the surface came from, found again where its page was made anew meanwhile.
-    QQuickItem* came_from_now() const;
-    bool came_from_known() const { return came_from_ || !came_from_row_.name.isEmpty(); }
-    // As the surface ends, the surfaces opened from it (the overlay of the work its button
-    // started) come from what it came from, so that their own end gives the keyboard there.
-    void pass_on_came_from();
-    // The item holding the surface (its loader), which keeps the keyboard while the surface's
-    // buttons are disabled by the work they started: what opens from there came from here.
-    QPointer<QQuickItem> holder_;
+    // The field noted as the page went for a surface the window keeps open across a visit to
+    // another page, taken back as the surface is made anew with its page: it comes again from
+    // what opened it there.
+    void take_back_left_page();
+    QQuickItem* surface_item() const override { return parentItem(); }
+    QQuickWindow* surface_window() const override { return window_; }
+    int inputs_seen() const override { return inputs_seen_; }
+    QObject* host_object() override { return this; }
+    bool holds(const QQuickItem* item) const override;
 
     QPointer<QQuickWindow> window_;
-    // The window's focus as last seen, where it was before it came into this surface and
-    // the surface that held it there, and where it fell when taken from under this surface.
+    // The window's focus as last seen, and where it fell when taken from under this surface.
     QPointer<QQuickItem> seen_focus_;
-    QPointer<QQuickItem> came_from_;
-    QPointer<QQuickItem> came_from_surface_;
-    // Where `came_from_` stood in its row, to find it again in the row made anew.
-    keyboard::RowPlace came_from_row_;
     QPointer<QQuickItem> fell_to_;
     // The control a list or calendar was opened from, when the focus fell as it closed (an
     // entry chosen): the keyboard goes back to it, where the user was, in view.
@@ -238,22 +213,15 @@ private:
     QVariant shows_;
     QPointer<QQuickItem> opener_;
     bool fell_ = false;
-    // The way out the surface's last press or key would end it by (a value of WaysOut), which
-    // names the landing table's row its end walks.
-    int way_pressed_ = -1;
-    // Whether `came_from_` names what opened the surface since it was last shown.
-    bool opener_known_ = false;
+    // The way out the surface's last press or key would end it by, and its keys that decide it.
+    keyboard::WayOut way_;
     bool surface_ = true;
     bool modal_ = true;
     bool take_focus_ = true;
     bool enter_enabled_ = false;
     bool returns_to_focus_ = false;
-    // A press being answered (see above), the fields its answer refused, and the watch of the
-    // surface's fields' refusals meanwhile.
-    bool answering_ = false;
-    bool refusal_keyboard_queued_ = false;
-    std::vector<QPointer<QQuickItem>> refused_by_press_;
-    std::vector<QMetaObject::Connection> refusal_watch_;
+    // A press being answered (see above), and the refusals its answer brings.
+    keyboard::PressAnswer answer_;
     // The keys and clicks the window has had, counted: what is done a turn later after none.
     int inputs_seen_ = 0;
     // A surface whose fields its loaders make once it is shown (a loan's form once its terms
@@ -271,22 +239,12 @@ private:
     void expect_hand_back(HandBack& hand_back);
     static void hand_back_done(HandBack& hand_back);
     QPointer<QQuickItem> opening_button_;
-    // The button of the press being answered that ends nothing, until the user's next input.
-    QPointer<QQuickItem> opening_press_;
-    // The page the surface stands on (the item its page's loader holds) and that loader; the
-    // control in the surface that last held the keyboard, while the keyboard has not gone on to
-    // the rest of the page; the field to give it back to, noted as the page went.
-    QPointer<QQuickItem> page_item_;
-    QPointer<QQuickItem> page_loader_;
-    QPointer<QQuickItem> held_field_;
-    int held_field_index_ = -1;
-    QStringList returned_names_;
-    int returned_index_ = -1;
-    int returned_caret_ = -1;
-    bool returning_ = false;
-    // What the surface came from was noted as its page went: it is found again on the page
-    // made anew.
-    bool came_back_ = false;
+    // The page the surface stands on, the field that held the keyboard in it and the note of
+    // them kept across a visit to another page.
+    keyboard::PageVisitNote visit_;
+    // Where the keyboard came from into the surface, and the press on its page since it last
+    // showed something.
+    keyboard::CameFrom origin_;
     static constexpr int kOpeningTryMs = 50;
     QTimer opening_retry_;
     int opening_tries_ = 0;
