@@ -290,6 +290,33 @@ std::string written_ways() {
            kRecurringReady + landed(ended_by("archived"), "rule deletion", mortgage_rule);
 }
 
+// A press on one of the program's buttons, by a click or by its accessible Press (as switch
+// access and voice control press): a side-bar entry and a page's tab take the keyboard, its ring
+// waiting for the next key, whose Return presses the same control again.
+std::string pressed_controls() {
+    const auto pressed = [](const std::string& what, const std::string& control, const std::string& shown) {
+        return step({"focus", label("control_pressed", what), control}) + step({"key", "Return"}) + shown +
+               landed("control_pressed", what, control);
+    };
+    const std::string net_worth_ready = step({"wait", "net_worth_busy", "false"});
+    return step({"click", "nav_accounts"}) + kAccountsReady +
+           pressed("a side-bar entry clicked", "nav_accounts", kAccountsReady) +
+           step({"act", "nav_net_worth", "Press"}) + net_worth_ready +
+           pressed("a side-bar entry's accessible press", "nav_net_worth", net_worth_ready) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+           pressed("a tab clicked", "net_worth_page/management_tab", step({"wait", "net_worth_tab_index", "1"}));
+}
+
+// A choice's list in a panel closed by choosing one of its entries: the keyboard back on the
+// choice; the panel then escaped.
+std::string lists_closed() {
+    return step({"click", "nav_accounts"}) + kAccountsReady + tab_and_return("reconcile_button") +
+           step({"wait_item", "reconciliation_panel/panel_cancel"}) +
+           step({"choose", "reconciliation_panel/account_choice", walk::kAccount}) +
+           landed("list_closed", "reconciliation's account", "reconciliation_panel/account_choice") +
+           step({"key", "Escape"}) + step({"gone", "reconciliation_panel/panel_cancel"}) + kAccountsReady;
+}
+
 // Each closing of the every-state walk: its own button pressed from the keyboard (or its key),
 // back on its opener; a form opened again by Return on its opener, in its first field, then
 // escaped, back on its opener.
@@ -351,13 +378,13 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
     name_shots(std::string("landing-") + screen.language + "-" + screen.name + "-");
     const std::string size = step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
     // The household is made in a window as large as the screen allows at the least scale.
-    const std::string made = size + step({"language", screen.language}) + walk::household_first_user_steps() +
-                             dashboard_at_its_top("page_shown_without_press", "the first user added") +
-                             step({"shot", shot("first-user")}) + step({"language", "fr"}) +
-                             step({"resize", "1280", "800"}) + walk::household_after_first_user() + size +
-                             walk::every_state(screen.language, copied, closed_and_opened_again) +
-                             table_drivers(screen.language) + written_ways() + step({"shot", shot("rule-archived")}) +
-                             given_table_drivers(screen.language) + stranded_by_an_import() + step({"quit"});
+    const std::string made =
+        size + step({"language", screen.language}) + walk::household_first_user_steps() +
+        dashboard_at_its_top("page_shown_without_press", "the first user added") + step({"shot", shot("first-user")}) +
+        step({"language", "fr"}) + step({"resize", "1280", "800"}) + walk::household_after_first_user() + size +
+        walk::every_state(screen.language, copied, closed_and_opened_again) + table_drivers(screen.language) +
+        pressed_controls() + lists_closed() + written_ways() + step({"shot", shot("rule-archived")}) +
+        given_table_drivers(screen.language) + stranded_by_an_import() + step({"quit"});
     std::vector<ReportLine> lines = run_script(made, environment());
     EXPECT_EQ(script_end(lines), "script-done");
 

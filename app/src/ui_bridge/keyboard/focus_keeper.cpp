@@ -295,6 +295,9 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     case LandingPlace::arrowed_row_control:
     case LandingPlace::surface_first_field:
     case LandingPlace::noted_field:
+    case LandingPlace::list_opener:
+    // A press's own place, which its press walks.
+    case LandingPlace::pressed_control:
     case LandingPlace::stays: return {};
     }
     return {};
@@ -501,11 +504,25 @@ void FocusKeeper::strand_ended() {
     // The surface on top, else the page on view, where the user works: what the list names,
     // the lost control's neighbours, what the page names, its first control. The side bar takes
     // the keyboard only where the user's last press was (the last click) or for the page's top.
-    walking_ = LandingEvent::stranded;
+    walking_ = stranded_by(now);
     resting_ = now;
-    if (const Landing landing = land(LandingEvent::stranded, *this); landing.control != nullptr) {
+    if (const Landing landing = land(walking_, *this); landing.control != nullptr) {
         stand_in(landing.control);
     }
+}
+
+LandingEvent FocusKeeper::stranded_by(const QQuickItem* now) const {
+    // Over a surface, or resting in one, the surface holds the keyboard.
+    if (top_surface(window_) != nullptr || surface_around(now) != nullptr) return LandingEvent::stranded;
+    // Nothing held the keyboard in the window yet: it was just shown.
+    if (!kept_ && place_.name.isEmpty()) return LandingEvent::start;
+    // The page the keyboard was on was replaced by another without a press (a surface that
+    // ended on another page): nothing of where it stood is left to stand for it.
+    if (in_surface_ || (kept_ && kept_->window() == window_)) return LandingEvent::stranded;
+    const bool part_left = std::ranges::any_of(place_.around, [&](const RowPlace::Above& above) {
+        return above.item && above.item->window() == window_ && above.item->isVisible();
+    });
+    return part_left ? LandingEvent::stranded : LandingEvent::page_shown_without_press;
 }
 
 QQuickItem* FocusKeeper::stood_in_for(const QQuickItem* focus) const {
@@ -548,21 +565,37 @@ bool FocusKeeper::rows_made_again() const {
 
 namespace {
 
-// A press on one of the program's buttons (a side-bar entry, a tab, a card's link) gives it the
-// keyboard, its ring waiting for the next key: the next Return presses what the user pressed
-// last, never the control used before, whose ring would still stand. A field being typed in
-// keeps its caret (what it holds may be asked about before the press goes on), and a press
-// outside the surface on top moves nothing.
-void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* control) {
-    if (control == nullptr || !control->property("key_activator").toBool()) return;
-    QQuickItem* const focus = window->activeFocusItem();
-    if (focus == control) return;
-    if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return;
-    if (const Surface* const top = top_surface(window);
-        top != nullptr && top->area() != nullptr && !top->area()->isAncestorOf(control)) {
-        return;
+// The place of a press on one of the program's buttons (a side-bar entry, a tab, a card's link):
+// the button, which takes the keyboard with its ring waiting for the next key, so that the next
+// Return presses what the user pressed last, never the control used before, whose ring would
+// still stand. A field being typed in keeps its caret (what it holds may be asked about before
+// the press goes on), and a press outside the surface on top moves nothing.
+class PressedControl final : public LandingPlaces {
+public:
+    PressedControl(const QQuickWindow* window, QQuickItem* control) : window_(window), control_(control) {}
+    Found at(LandingPlace place) override {
+        if (place != LandingPlace::pressed_control) return {};
+        if (control_ == nullptr || !control_->property("key_activator").toBool()) return {};
+        const QQuickItem* const focus = window_->activeFocusItem();
+        if (focus == control_) return {};
+        if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return {};
+        if (const Surface* const top = top_surface(window_);
+            top != nullptr && top->area() != nullptr && !top->area()->isAncestorOf(control_)) {
+            return {};
+        }
+        return {control_};
     }
-    take_keyboard_as_pressed(control);
+
+private:
+    const QQuickWindow* window_;
+    QQuickItem* control_;
+};
+
+void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* control) {
+    PressedControl places(window, control);
+    if (QQuickItem* const pressed = land(LandingEvent::control_pressed, places).control; pressed != nullptr) {
+        take_keyboard_as_pressed(pressed);
+    }
 }
 
 // Watches every window's clicks for `answered_click`, whether or not a surface is there yet.
@@ -693,20 +726,6 @@ void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
     give_keyboard_to_pressed(window, control);
 }
 
-namespace {
-
-// The page on view's own places, found without a keeper (the window's start).
-class PageTop final : public LandingPlaces {
-public:
-    explicit PageTop(const QQuickWindow* window) : window_(window) {}
-    Found at(LandingPlace place) override { return {page_place(place, window_)}; }
-
-private:
-    const QQuickWindow* window_;
-};
-
-}  // namespace
-
 QQuickItem* page_place(LandingPlace place, const QQuickWindow* window) {
     QQuickItem* const page = shown_page(window);
     if (page == nullptr) return nullptr;
@@ -732,11 +751,6 @@ QQuickItem* page_place(LandingPlace place, const QQuickWindow* window) {
     }
     default: return nullptr;
     }
-}
-
-QQuickItem* start_of_page(const QQuickWindow* window) {
-    PageTop places(window);
-    return land(LandingEvent::start, places).control;
 }
 
 WindowKeeper* keeper_of(QQuickWindow* window) {

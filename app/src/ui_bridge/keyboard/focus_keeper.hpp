@@ -91,6 +91,10 @@ private:
     // top, else to what the table names, else to the control last clicked, else to the
     // window's first control.
     void strand_ended();
+    // The event a keyboard resting on no control is stranded by: the window just shown
+    // (`start`), the page it was on replaced without a press (`page_shown_without_press`),
+    // else `stranded`.
+    LandingEvent stranded_by(const QQuickItem* now) const;
 
     // The page's "New" is shown but disabled while the page works (the import's "Choisir un
     // fichier" while the rows are stored): the keyboard waits for it to be enabled again, or to

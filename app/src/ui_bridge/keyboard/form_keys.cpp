@@ -433,6 +433,23 @@ LandingPlaces::Found FormKeys::at(LandingPlace place) {
         }
         return {first};
     }
+    case LandingPlace::list_opener: {
+        // The control the list was opened from, even where it was made anew meanwhile.
+        if (list_opener_place_.name.isEmpty() && !list_opener_) return {};
+        QQuickItem* const opener = still_there(list_opener_, list_opener_place_, window_);
+        return {opener != nullptr && holds(opener) && takes_tab_focus(opener) ? opener : nullptr};
+    }
+    case LandingPlace::surface_on_top: {
+        // The control beside the one that went, in Tab order (a split line's × removed its
+        // line: the next line's field, or the button after them), else the surface's first
+        // field once its loaders have made it, else its first button.
+        WindowKeeper* const keeper = keeper_of(window_);
+        if (QQuickItem* const near = keeper != nullptr ? keeper->stand_in_within(parentItem()) : nullptr) {
+            return {near};
+        }
+        settle_keyboard();
+        return {nullptr, true};
+    }
     default: return {};
     }
 }
@@ -635,25 +652,16 @@ void FormKeys::take_back_fallen_focus() {
     // rebuilt for another record), unless something took it meanwhile.
     if (fell_ && window_ && window_->activeFocusItem() == fell_to_.data() && isVisible() && parentItem() != nullptr) {
         fell_ = false;
-        // The control beside the one that went, in Tab order, takes the keyboard (a split
-        // line's × removed its line: the next line's field, or the button after them).
-        // A list or a calendar closed with the keyboard in it (an entry chosen) gives it back
-        // to the control it was opened from, even where that control was made anew meanwhile.
-        QQuickItem* target = nullptr;
-        if (!list_opener_place_.name.isEmpty() || list_opener_) {
-            QQuickItem* const opener = still_there(list_opener_, list_opener_place_, window_);
-            if (opener != nullptr && holds(opener) && takes_tab_focus(opener)) target = opener;
-        }
+        // A list or a calendar closed with the keyboard in it (an entry chosen) walks its own
+        // row; a field that went (the form rebuilt for another record) walks the surface's own
+        // place in the order of a lost control.
+        const bool list_closed = !list_opener_place_.name.isEmpty() || list_opener_;
+        const Landing landing = list_closed
+                                    ? land(LandingEvent::list_closed, *this)
+                                    : land_from(LandingEvent::list_reloaded, LandingPlace::surface_on_top, *this);
         list_opener_ = nullptr;
         list_opener_place_ = {};
-        if (WindowKeeper* const keeper = keeper_of(window_); target == nullptr && keeper != nullptr) {
-            target = keeper->stand_in_within(parentItem());
-        }
-        if (target != nullptr) {
-            target->forceActiveFocus(handed_on_reason());
-        } else {
-            settle_keyboard();
-        }
+        if (landing.control != nullptr) landing.control->forceActiveFocus(handed_on_reason());
     }
 }
 

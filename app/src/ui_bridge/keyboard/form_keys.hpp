@@ -165,8 +165,9 @@ private slots:
     void refusal_came();
 
 private:
-    // The surface's own places of the landing table: the field noted as its page went, and its
-    // first field.
+    // The surface's own places of the landing table: the field noted as its page went, its
+    // first field, the control a closed list was opened from, and what stands for a field that
+    // went.
     Found at(keyboard::LandingPlace place) override;
     // How the surface is being opened: by a copy's button, from a list's row, else by a "New".
     keyboard::LandingEvent opening_event() const;

@@ -22,8 +22,8 @@ constexpr std::array kEnded = {opener,        opener_surface, same_control_anew,
                                neighbour};
 // The page on view where nothing else names a control: what it names, else its side-bar entry
 // (the page shown at its top, never scrolled to a control below the window's foot), else its
-// first control.
-constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_control};
+// first control; a window without pages (the start-up window) at its first control.
+constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_control, window_first_control};
 // The press keeps the keyboard on what was pressed; a surface the window kept open across the
 // visit comes back with the field it held.
 constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry};
@@ -34,6 +34,12 @@ constexpr std::array kOpened = {noted_field, surface_first_field};
 // gone meanwhile, the keyboard is stranded.
 constexpr std::array kTaskEnded = {same_control_anew};
 constexpr std::array kArrow = {arrowed_row_control, stays};
+// The press keeps the keyboard on what was pressed, its ring waiting for the next key: the next
+// Return presses what the user pressed last. Where it may not take it, nothing moves.
+constexpr std::array kPressed = {pressed_control, stays};
+// A list or a calendar closed with the keyboard in it goes back to the control it was opened
+// from; gone meanwhile, the surface holds it as for any control it lost.
+constexpr std::array kListClosed = {list_opener, surface_on_top};
 // Every other rule had its turn.
 constexpr std::array kStranded = {fallback_awaited,   surface_on_top,      key_fallback,  same_control_anew,
                                   neighbour,          last_click,          page_fallback, side_bar_entry,
@@ -41,7 +47,7 @@ constexpr std::array kStranded = {fallback_awaited,   surface_on_top,      key_f
 
 using enum LandingEvent;
 
-constexpr std::array<LandingRow, 19> kTable = {{
+constexpr std::array<LandingRow, 21> kTable = {{
     {start, kPageTop},
     {page_shown_by_press, kPressedPage},
     {page_shown_without_press, kPageTop},
@@ -61,6 +67,8 @@ constexpr std::array<LandingRow, 19> kTable = {{
     {row_removed, kLost},
     {arrow_on_row, kArrow},
     {stranded, kStranded},
+    {control_pressed, kPressed},
+    {list_closed, kListClosed},
 }};
 
 constexpr bool rows_in_order() {

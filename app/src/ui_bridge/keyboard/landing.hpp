@@ -28,6 +28,12 @@
 //   page it was on replaced by another, a panel's part made again, the button pressed greyed
 //   with the page's own control by the work it started: an import storing its rows): what the
 //   others fall back to.
+// - control_pressed: one of the program's buttons pressed by a click's release or an accessible
+//   Press (a side-bar entry, a tab, a card's link).
+// - list_closed: a choice's list or a calendar opened from a surface closed and left the focus
+//   to the window (an entry chosen).
+// The start and a page shown without a press are told apart from a stranded keyboard by what it
+// rested on before: nothing in the window yet, or a control whose page the program replaced.
 // The walk of every event reads these names: keep them as they are, and add events at the end.
 
 #include <QtQuick/qquickitem.h>
@@ -60,7 +66,9 @@ namespace quillmoor::app::keyboard {
     VALUE(list_reloaded, 15)            \
     VALUE(row_removed, 16)              \
     VALUE(arrow_on_row, 17)             \
-    VALUE(stranded, 18)
+    VALUE(stranded, 18)                 \
+    VALUE(control_pressed, 19)          \
+    VALUE(list_closed, 20)
 
 enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) };
 
@@ -94,7 +102,12 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
 // - side_bar_entry: the side bar's entry of the page on view, so that the page shows its top;
 // - page_first_control: the first control of the page on view;
 // - window_first_control: the first control of the window;
-// - stays: nothing moves (an arrow at the end of its list).
+// - stays: nothing moves (an arrow at the end of its list, a press while a field is typed in);
+// - pressed_control: the program's button the press landed on, where it may take the keyboard:
+//   not while a field being typed in holds it (its caret stays, what it holds may be asked about
+//   before the press goes on), nor outside the surface on top;
+// - list_opener: the control the closed list or calendar was opened from, found again in its
+//   row where it was made anew meanwhile.
 #define QUILLMOOR_LANDING_PLACES(VALUE) \
     VALUE(opener, 0)                    \
     VALUE(opener_surface, 1)            \
@@ -114,7 +127,9 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
     VALUE(side_bar_entry, 15)           \
     VALUE(page_first_control, 16)       \
     VALUE(window_first_control, 17)     \
-    VALUE(stays, 18)
+    VALUE(stays, 18)                    \
+    VALUE(pressed_control, 19)          \
+    VALUE(list_opener, 20)
 
 enum class LandingPlace : int { QUILLMOOR_LANDING_PLACES(QUILLMOOR_ENUMERATOR) };
 

@@ -83,12 +83,6 @@ QQuickItem* stand_in_of(QQuickItem* row);
 // The control that takes the keyboard for what the table at `place` names (named_fallback).
 QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
 
-// Where the keyboard starts on the page on view when nothing else names a control (the window
-// shown at start, or again after a restore, the page under a surface whose opener went): the
-// control the page names as its `key_fallback`, else the side bar's entry of the page, so that
-// the page shows its top (else its first control); null where no page is shown.
-QQuickItem* start_of_page(const QQuickWindow* window);
-
 // The control at one of the page on view's own places of the landing table (`page_fallback`,
 // `side_bar_entry`, `page_first_control`), null at any other or where no page is shown.
 QQuickItem* page_place(LandingPlace place, const QQuickWindow* window);
