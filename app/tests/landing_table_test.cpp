@@ -103,6 +103,18 @@ TEST(LandingTableTest, AWalkLandsOnTheFirstPlaceFoundAndStopsWhereAPlaceWaits) {
          nullptr,
          true,
          {list_opener, surface_on_top}},
+        {"shown again while the keyboard is in it, it stays",
+         LandingEvent::opened_by_new,
+         {{already_in_surface, {control(0)}}, {surface_first_field, {control(1)}}},
+         control(0),
+         false,
+         {already_in_surface}},
+        {"a copy opens in its first field wherever the keyboard was",
+         LandingEvent::opened_by_copy,
+         {{already_in_surface, {control(0)}}, {surface_first_field, {control(1)}}},
+         control(1),
+         false,
+         {noted_field, surface_first_field}},
     };
     for (const Case& c : cases) {
         Answers places(c.answers);

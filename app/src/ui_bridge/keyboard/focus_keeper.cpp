@@ -296,6 +296,7 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     case LandingPlace::surface_first_field:
     case LandingPlace::noted_field:
     case LandingPlace::list_opener:
+    case LandingPlace::already_in_surface:
     // A press's own place, which its press walks.
     case LandingPlace::pressed_control:
     case LandingPlace::stays: return {};

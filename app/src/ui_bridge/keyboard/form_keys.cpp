@@ -276,6 +276,25 @@ void FormKeys::set_first_focus(QQuickItem* item) {
     }
 }
 
+namespace {
+
+// The first place of a surface's opening, as it is shown again for something else while open:
+// the control of it holding the keyboard already, if any. The places after it are the opening's
+// own, walked once it opens anew.
+class StaysInSurface final : public LandingPlaces {
+public:
+    explicit StaysInSurface(QQuickItem* held) : held_(held) {}
+    Found at(LandingPlace place) override {
+        if (place != LandingPlace::already_in_surface) return {nullptr, true};
+        return {held_};
+    }
+
+private:
+    QQuickItem* held_;
+};
+
+}  // namespace
+
 void FormKeys::set_shows(const QVariant& shows) {
     if (shows_ == shows) return;
     shows_ = shows;
@@ -291,10 +310,11 @@ void FormKeys::set_shows(const QVariant& shows) {
         came_from_press();
         return;
     }
-    // Already in it, the keyboard stays, unless the press being answered was on one of its
-    // buttons that ends nothing (a copy's "Dupliquer"): what it opened opens in its first field,
+    // Already in it, the keyboard stays where its opening's row says so: not for a copy, which a
+    // button of it that ends nothing opened ("Dupliquer"), and which opens in its first field,
     // never on the button, nor on what stands for it once it goes (a way out).
-    if (reaches(window_->activeFocusItem()) && answer_.opening_press() == nullptr) {
+    QQuickItem* const focus = window_->activeFocusItem();
+    if (StaysInSurface places(reaches(focus) ? focus : nullptr); land(opening_event(), places).control != nullptr) {
         came_from_press();
         return;
     }
@@ -433,6 +453,8 @@ LandingPlaces::Found FormKeys::at(LandingPlace place) {
         }
         return {first};
     }
+    // Answered only as the surface is shown again while open (set_shows).
+    case LandingPlace::already_in_surface: return {};
     case LandingPlace::list_opener: {
         // The control the list was opened from, even where it was made anew meanwhile.
         if (list_opener_place_.name.isEmpty() && !list_opener_) return {};

@@ -28,8 +28,10 @@ constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_contr
 // visit comes back with the field it held.
 constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry};
 // A surface shown opens in its first field (the one to mend where a refusal stands), whatever
-// opened it: a copy's button, which ends nothing, does not keep the keyboard.
-constexpr std::array kOpened = {noted_field, surface_first_field};
+// opened it. Shown again for something else while the keyboard is in it, the keyboard stays;
+// but a copy's button, which ends nothing, does not keep it: the copy opens in its first field.
+constexpr std::array kOpened = {already_in_surface, noted_field, surface_first_field};
+constexpr std::array kOpenedByCopy = {noted_field, surface_first_field};
 // The control whose work kept it disabled takes the keyboard back, unless the user moved it;
 // gone meanwhile, the keyboard is stranded.
 constexpr std::array kTaskEnded = {same_control_anew};
@@ -52,7 +54,7 @@ constexpr std::array<LandingRow, 21> kTable = {{
     {page_shown_by_press, kPressedPage},
     {page_shown_without_press, kPageTop},
     {opened_from_row, kOpened},
-    {opened_by_copy, kOpened},
+    {opened_by_copy, kOpenedByCopy},
     {opened_by_new, kOpened},
     {ended_saved, kEnded},
     {ended_created, kEnded},

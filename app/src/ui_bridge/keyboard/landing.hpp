@@ -107,7 +107,9 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
 //   not while a field being typed in holds it (its caret stays, what it holds may be asked about
 //   before the press goes on), nor outside the surface on top;
 // - list_opener: the control the closed list or calendar was opened from, found again in its
-//   row where it was made anew meanwhile.
+//   row where it was made anew meanwhile;
+// - already_in_surface: a surface shown again for something else while it is open, the control
+//   of it that holds the keyboard already: it stays there (answered only then).
 #define QUILLMOOR_LANDING_PLACES(VALUE) \
     VALUE(opener, 0)                    \
     VALUE(opener_surface, 1)            \
@@ -129,7 +131,8 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
     VALUE(window_first_control, 17)     \
     VALUE(stays, 18)                    \
     VALUE(pressed_control, 19)          \
-    VALUE(list_opener, 20)
+    VALUE(list_opener, 20)              \
+    VALUE(already_in_surface, 21)
 
 enum class LandingPlace : int { QUILLMOOR_LANDING_PLACES(QUILLMOOR_ENUMERATOR) };
 
