@@ -4,7 +4,7 @@ import Quillmoor
 import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
-import "../widgets/table_columns.js" as TableColumns
+import "../widgets/table_lines.js" as TableLines
 import "../widgets/table_measure.js" as TableMeasure
 
 // "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte, Montant,
@@ -33,9 +33,12 @@ DashboardCard {
     // every table. Both are measured on the rows in their cells' fonts: the rule only knows a
     // text is cut, and keeps twelve characters of it, from its measured rooms, so that a short
     // account word ("Überweisung") wider than the column's base takes its room from the label's
-    // long name rather than be elided beside it.
+    // long name rather than be elided beside it. Where an operation cannot hold on one row with
+    // twelve characters of its label and of its account beside its date, state and amount (a
+    // narrow card once the state column shows), its date, state and amount take a second row
+    // under its label and account, as in every table of lines.
     readonly property var column_records: TableMeasure.measured([
-        { title: qsTr("Date"), role: "date", width: 96 },
+        { title: qsTr("Date"), role: "date", width: 96, second_row: true },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1,
           metrics: label_metrics },
         {},
@@ -45,12 +48,13 @@ DashboardCard {
         // planned operation is listed, as wide as its badges or its title, whichever is wider:
         // no room kept that a name could use.
         root.has_planned ? { title: qsTr("Statut"), role: root.planned_word, measured_role: root.planned_word,
-                             badge: true, width: 0, align: "center", metrics: badge_metrics } : {},
+                             badge: true, width: 0, align: "center", second_row: true, metrics: badge_metrics }
+                         : {},
         // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
         // widest amount listed, so that every amount of the column keeps its size.
-        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", metrics: cell_metrics }
+        { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", second_row: true,
+          metrics: cell_metrics }
     ], root.rows, title_metrics)
-    readonly property var columns: TableColumns.table_layout(root.column_records, 0, 0, title_metrics)
     readonly property real body_y: 18 + heading.height + 10
 
     // What the state column shows of a row: its state while it is planned, else nothing.
@@ -119,19 +123,20 @@ DashboardCard {
         y: root.body_y
         width: root.inner_width
         height: Math.max(88, root.height - 18 - root.body_y)
-        // The columns at the rows' width (beside the scroll bar), computed once for the titles
-        // and every row.
-        readonly property var column_fit: TableColumns.fit(root.columns, table.width - 18)
+        // The lines on one row or two at the rows' width (beside the scroll bar), and their
+        // columns, computed once for the titles and every line.
+        readonly property var lines: TableLines.table_lines(root.column_records, 0, 0, title_metrics, table.width - 18)
+        readonly property var line_fits: TableLines.line_fits(table.lines, table.width - 18)
 
-        TableHeader {
+        TableLineHeader {
             id: header
-            objectName: "recent_table_header"
             y: ScrollIntoView.held_titles_y(table, header.height)
             readonly property bool pinned_band: true
             z: 1
             width: table.width
-            columns: root.columns
-            fit: table.column_fit
+            header_name: "recent_table_header"
+            lines: table.lines
+            fits: table.line_fits
             trailing_inset: 18
         }
         ListView {
@@ -147,17 +152,17 @@ DashboardCard {
             QQC.ScrollBar.vertical: QQC.ScrollBar {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
-            delegate: TableRow {
+            delegate: TableLine {
                 id: row
                 required property int index
                 readonly property var record: ListModels.row_at(root.rows, row.index)
-                objectName: "recent_row_" + row.index
+                row_name: "recent_row_" + row.index
                 width: list.width - 18
-                columns: root.columns
-                fit: table.column_fit
+                lines: table.lines
+                fits: table.line_fits
                 source: row.record
                 // The amount's tone, one of AmountSigns: red out, green in, plain for a transfer.
-                amount_sign: row.record ? row.record.tone : AmountSigns.none
+                first_row.amount_sign: row.record ? row.record.tone : AmountSigns.none
                 onEdit: root.open_transactions()
             }
         }

@@ -66,6 +66,13 @@ Item {
           status: "", tone: 2, planned: false },
     ]
 
+    // A line's label in its cells' size and emphasised weight.
+    FontMetrics {
+        id: label_metrics
+        font.pixelSize: 14
+        font.weight: 600
+    }
+
     Component {
         id: page_component
         DashboardPage {}
@@ -222,6 +229,57 @@ Item {
             verify(label.lineCount <= 2, "the label on " + label.lineCount + " lines")
             const amount = findChild(findChild(findChild(page, "recent_row_1"), "cell_5"), "text")
             verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+        }
+
+        // Once a planned operation brings the state column, a posted mortgage payment's long label
+        // keeps at least twelve characters and a transfer's kind stays whole, in German, whatever
+        // the amounts: in a card too narrow for a line on one row (the window at display scale
+        // 1.5, the page 633 px) the date, the state and the amount take a second row, and every
+        // amount stays whole.
+        function test_the_state_column_cuts_no_label_data() {
+            return [{ tag: "633", width: 633, amount: "−2 001,08 €" },
+                    { tag: "633, a billion", width: 633, amount: "−1 234 567 890,12 €" },
+                    { tag: "1060", width: 1060, amount: "−2 001,08 €" },
+                    { tag: "1060, a billion", width: 1060, amount: "−1 234 567 890,12 €" }]
+        }
+        function test_the_state_column_cuts_no_label(data) {
+            verify(UiLanguage.select("de"))
+            const mortgage = "Immobilienkredit · Prêt de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-P"
+            const account = "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-P"
+            const operations = [{ date: "01/02/2027", label: "Loyer", account: account, amount: "−780,00 €",
+                                  status: "Geplant", tone: 2, planned: true },
+                                { date: "02/01/2027", label: mortgage, account: account, amount: data.amount,
+                                  status: "", tone: 2, planned: false },
+                                { date: "02/01/2027", label: scene.long_name, account: "Überweisung",
+                                  amount: "500,00 €", status: "", tone: 0, planned: false }]
+            const page = make({ width: data.width, height: 800, recent_operations: operations })
+            waitForRendering(page)
+            // The cell of a line showing `text`, on its first row or its second.
+            const cell_showing = (index, text) => {
+                for (const name of ["recent_row_" + index, "recent_row_" + index + "_figures"]) {
+                    const row = findChild(page, name)
+                    for (let i = 0; row && i < 6; ++i) {
+                        const label = findChild(findChild(row, "cell_" + i), "text")
+                        if (label && label.text !== "" && text.startsWith(label.text.replace(/…$/, ""))) return label
+                    }
+                }
+                return null
+            }
+            const label = cell_showing(1, mortgage)
+            verify(label, "the mortgage payment's label shown")
+            const twelve = "Immobilienkr…"
+            verify(!label.truncated || label.width + 0.5 >= label_metrics.advanceWidth(twelve),
+                   "the label cut in " + label.width + " px, under the " + label_metrics.advanceWidth(twelve)
+                   + " px of \"" + twelve + "\"")
+            const kind = cell_showing(2, "Überweisung")
+            verify(kind, "the transfer's kind shown")
+            verify(!kind.truncated, "\"" + kind.text + "\" elided in " + kind.width + " px")
+            const amount = cell_showing(1, data.amount)
+            verify(amount, "the amount shown")
+            verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+            const state = findChild(findChild(page, "recent_row_0"), "status_badge_text")
+                          || findChild(findChild(page, "recent_row_0_figures"), "status_badge_text")
+            verify(state && !state.truncated && state.contentWidth <= state.width + 0.5, "the state whole")
         }
 
         // A planned operation among the recent ones says it is planned, on a badge in the state

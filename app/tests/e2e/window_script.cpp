@@ -234,6 +234,19 @@ std::optional<QPointF> seen_centre(QQuickWindow& view, QQuickItem& item) {
     return centre;
 }
 
+// The middle of the part of the item the user sees, inside the window and every part that clips
+// it, or nothing when none of it shows: a hand turns the wheel over what it sees of a list
+// whose middle lies under the window's edge.
+std::optional<QPointF> seen_middle(QQuickWindow& view, QQuickItem& item) {
+    lay_out(view);
+    QRectF shown = scene_rect(item).intersected(QRectF(0, 0, view.width(), view.height()));
+    for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->clip()) shown = shown.intersected(scene_rect(*at));
+    }
+    if (shown.isEmpty()) return std::nullopt;
+    return shown.center();
+}
+
 // Clicks the item's centre where the user sees it; false, with nothing clicked, when they
 // do not see it.
 bool click_at_centre(QQuickWindow& view, QQuickItem& item) {
@@ -1632,7 +1645,11 @@ private:
                     : QStringLiteral("unseen|%1|after %2 notches of the wheel, %3").arg(label).arg(phase_).arg(why));
             return Outcome::done;
         }
-        const QPointF where = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+        // Over what shows of the view turned: the program may have scrolled its middle out of
+        // the window since the last notch.
+        const std::optional<QPointF> seen = seen_middle(view, *area);
+        if (!seen) return waiting(QStringLiteral("nothing of %1 in view to turn the wheel over").arg(over));
+        const QPointF where = *seen;
         // Turned toward the target: up to what stands above the window's part in view, or
         // above the view turned (a row a flick carried past it).
         const qreal wanted_top = wanted->mapToScene(QPointF(0, 0)).y();

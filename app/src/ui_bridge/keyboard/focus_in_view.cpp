@@ -292,6 +292,7 @@ AnswerInView::AnswerInView(QQuickItem* parent) : QQuickItem(parent) { all_answer
 AnswerInView::~AnswerInView() {
     std::erase(all_answers(), this);
     for (const QMetaObject::Connection& link : place_) disconnect(link);
+    if (frame_window_) frame_window_->removeEventFilter(this);
 }
 
 void AnswerInView::set_target(QQuickItem* target) {
@@ -363,16 +364,35 @@ void AnswerInView::show_later() {
             if (!self) return;
             self->pending_ = false;
             self->show_now();
-            if (QQuickWindow* const window = self->window()) {
-                disconnect(self->frame_);
-                self->frame_ = connect(window, &QQuickWindow::afterAnimating, self, [answer = self.data()] {
-                    disconnect(answer->frame_);
-                    answer->show_now();
-                });
-                window->update();
-            }
+            self->show_after_frame();
         },
         Qt::QueuedConnection);
+}
+
+void AnswerInView::show_after_frame() {
+    disconnect(frame_);
+    if (frame_window_) frame_window_->removeEventFilter(this);
+    frame_window_ = window();
+    if (!frame_window_) return;
+    frame_window_->installEventFilter(this);
+    frame_ = connect(frame_window_, &QQuickWindow::afterAnimating, this, [this] {
+        disconnect(frame_);
+        if (frame_window_) frame_window_->removeEventFilter(this);
+        frame_window_ = nullptr;
+        show_now();
+    });
+    frame_window_->update();
+}
+
+bool AnswerInView::eventFilter(QObject* watched, QEvent* event) {
+    // The frame may come only after the user has begun to scroll (a loaded machine draws late):
+    // shown again then, the answer would take the view back from under the wheel.
+    if (watched == frame_window_ && (event->type() == QEvent::Wheel || event->type() == QEvent::MouseButtonPress)) {
+        disconnect(frame_);
+        frame_window_->removeEventFilter(this);
+        frame_window_ = nullptr;
+    }
+    return QQuickItem::eventFilter(watched, event);
 }
 
 void AnswerInView::show_now() {

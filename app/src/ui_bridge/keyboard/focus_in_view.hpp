@@ -121,9 +121,15 @@ signals:
 
 protected:
     void componentComplete() override;
+    // A wheel turned or a press in the window while the answer waits for its next frame: the
+    // user moves the view, and it is left where they put it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void show_now();
+    // The answer shown again once the next frame has arranged the window, unless the user
+    // moves a view before it comes.
+    void show_after_frame();
     // Follows the target's place and its view while the answer is kept in view.
     void follow_place();
 
@@ -136,6 +142,8 @@ private:
     bool pending_ = false;
     std::vector<QMetaObject::Connection> place_;
     QMetaObject::Connection frame_;
+    // The window whose next frame the answer waits for, watched for the user's wheel and presses.
+    QPointer<QQuickWindow> frame_window_;
     QMetaObject::Connection resize_frame_;
     bool resize_pending_ = false;
 };
