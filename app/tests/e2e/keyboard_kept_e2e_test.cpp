@@ -69,8 +69,9 @@ struct Kept {
 };
 
 // The cases in the order one script runs them; `editors_beside`, where the editors stand beside
-// their tables rather than over them.
-std::vector<Kept> cases(bool editors_beside) {
+// their tables rather than over them, in the window's `language`.
+std::vector<Kept> cases(bool editors_beside, const std::string& language) {
+    const std::string last_user = "users_section/users_list/*@person_name=Orrin/delete_button";
     const std::string editor = "editor_panel/";
     const std::string transactions_ready = step({"wait", "transactions_busy", "false"});
     const std::string budgets_ready = step({"wait", "budgets_busy", "false"});
@@ -258,6 +259,13 @@ std::vector<Kept> cases(bool editors_beside) {
                 step({"type", "add_user_form/name_field", "Ilse"}) + step({"key", "Return"}) +
                 step({"wait", "add_person_form_open", "false"}) + step({"wait", "persons", "3"}),
          .lands = "users_section/users_list/add_button"},
+        // The last user's "Supprimer", scrolled into the list's view, and the language switched
+        // and back: the text above the list wraps anew, the list is given another height and
+        // holds itself within its ends, and the keyboard's control is brought back into view.
+        {.label = "the last user's delete after the language switched and back",
+         .act = step({"tab_to", last_user}) + step({"language", language == "en" ? "fr" : "en"}) +
+                step({"language", language}) + step({"drawn"}),
+         .lands = last_user},
         // A backup made from the keyboard: its button, busy while the backup is written, takes
         // the keyboard back once it is done, not the side bar.
         {.label = "a backup created from the keyboard",
@@ -357,7 +365,7 @@ TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTh
     name_shots(std::string("kept-") + screen.language + "-" + screen.name + "-", "keyboard_kept");
     std::string script = first_user_steps() + first_account_steps() + step({"language", screen.language}) +
                          step({"resize", std::to_string(screen.width), std::to_string(screen.height)});
-    for (const Kept& kept : cases(screen.scale == std::string("1"))) {
+    for (const Kept& kept : cases(screen.scale == std::string("1"), screen.language)) {
         script += kept.before + kept.act + step({"keyboard_on", kept.label, kept.lands}) +
                   step({"shot", shot(kept.label)}) + kept.then;
     }
@@ -369,7 +377,7 @@ TEST_P(KeyboardKeptTest, AControlGoneOrASurfaceOpenedLeavesTheKeyboardRingedOnTh
     const std::string faults = faults_of(lines, {"astray", "unringed", "unseen"});
     const std::set<std::string> judged = labels_of(lines, "keyboard_on");
     EXPECT_TRUE(faults.empty()) << faults;
-    for (const Kept& kept : cases(screen.scale == std::string("1"))) {
+    for (const Kept& kept : cases(screen.scale == std::string("1"), screen.language)) {
         EXPECT_TRUE(judged.contains(kept.label)) << kept.label << " was not judged";
     }
 }

@@ -146,16 +146,15 @@ const std::map<std::string, std::string>& tables_left_to_the_list_walk() {
     static const std::map<std::string, std::string> left = {
         {"asset_valuations", "an asset's valuations, in its editor, are read-only lines without a control"},
         {"import_history", "an earlier import is a read-only line without a control"},
-        // Walked with a second user, Down and Up keep the keyboard on a "Supprimer"; but at
-        // display scale 1.5 the rows composed again in another language and back leave the
-        // keyboard on the second user's "Supprimer" scrolled out of the list's view.
-        {"persons", "the rows composed again in another language leave the keyboard out of the list's view"},
     };
     return left;
 }
 
+// The second user the walk gives the household, below its first in the users list.
+const std::string kSecondUser = "Bruno";
+
 // The tables the household's own making gives no row the walk reaches: its categories stand
-// below the built-in ones, and it has no automatic rule.
+// below the built-in ones, it has no automatic rule, and it has one user, the list's only row.
 std::map<std::string, ShownTable> tables_given_rows() {
     const std::string categories = step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_2"}) +
                                    step({"click", "settings_tab_2"}) + step({"wait", "categories_busy", "false"});
@@ -166,12 +165,16 @@ std::map<std::string, ShownTable> tables_given_rows() {
         {"category_rules",
          {categories + step({"click", "tab_rules"}) + step({"wait_item", "rules_loader/card"}),
           "rules_loader/rules_list", "rules_loader/rules_list/*@cells[0]=MOTIF AA/delete_action"}},
+        {"persons",
+         {step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_1"}) + step({"click", "settings_tab_1"}) +
+              step({"wait_item", "users_section/users_list"}),
+          "users_section/users_list", "users_section/users_list/*@person_name=" + kSecondUser + "/delete_button"}},
     };
 }
 
 // Their rows, given once every other event was walked, on the program's screens in French: a
-// category of the household's own that the list shows before the built-in ones, and two
-// automatic rules.
+// category of the household's own that the list shows before the built-in ones, two automatic
+// rules, and a second user.
 std::string rows_given_to_the_tables() {
     const std::string categories_ready = step({"wait", "categories_busy", "false"});
     const std::string saved = step({"wait", "category_editor_open", "false"}) + categories_ready;
@@ -189,7 +192,11 @@ std::string rows_given_to_the_tables() {
            step({"type", "editor_loader/name_field", kOwnSubcategory}) + step({"click", "editor_loader/save_button"}) +
            saved + step({"wait_item", "list_loader/*@name=" + kOwnSubcategory}) + step({"click", "tab_rules"}) +
            step({"wait_item", "rules_loader/card"}) + step({"choose", "rules_loader/category_picker", "#1"}) +
-           rule("Motif Aa", "1") + rule("Motif Ab", "2");
+           rule("Motif Aa", "1") + rule("Motif Ab", "2") + step({"click", "settings_tab_1"}) +
+           step({"wait_item", "users_section/users_list"}) + step({"click", "users_section/users_list/add_button"}) +
+           step({"wait", "add_person_form_open", "true"}) + step({"type", "add_user_form/name_field", kSecondUser}) +
+           step({"click", "add_user_form/confirm_button"}) + step({"wait", "add_person_form_open", "false"}) +
+           step({"wait", "persons", "2"});
 }
 
 // The tables walked by the arrows and a reload: those the household shows, and those given

@@ -49,6 +49,25 @@ QPointF view_position(const QQuickItem& view) {
             view.property("contentY").toReal() - view.property("originY").toReal()};
 }
 
+// Where a view left at `position` stands once it was given another size or its content
+// another length: a view made taller than what is left below it moves itself back within its
+// ends as it is resized (a list given more room by the text above it growing shorter), which
+// is no scroll of the user's.
+QPointF held_within_ends(const QQuickItem& view, QPointF position) {
+    const auto within = [&](qreal at, const char* size, const char* content, const char* before, const char* after) {
+        const qreal least = -view.property(before).toReal();
+        const qreal most =
+            view.property(content).toReal() + view.property(after).toReal() - view.property(size).toReal();
+        return std::clamp(at, least, std::max(least, most));
+    };
+    return {within(position.x(), "width", "contentWidth", "leftMargin", "rightMargin"),
+            within(position.y(), "height", "contentHeight", "topMargin", "bottomMargin")};
+}
+
+bool same_place(QPointF one, QPointF other) {
+    return std::abs(one.x() - other.x()) <= 0.5 && std::abs(one.y() - other.y()) <= 0.5;
+}
+
 // Where the program itself last scrolled each view (to show an answer, a panel's start or the
 // focus): a view found there was not moved by the user.
 std::vector<std::pair<QPointer<QQuickItem>, QPointF>>& program_positions() {
@@ -573,10 +592,14 @@ void FocusInView::view_resized() {
 }
 
 // A view moved since the focus was last shown was moved by the user (its scroll bar, a key of
-// its own): it stays where they put it.
+// its own): it stays where they put it. One only held within its new ends, where it was left,
+// moved itself.
 bool FocusInView::view_moved_by_another() const {
     return std::ranges::any_of(views_left_, [](const auto& view) {
-        return view.first && view_position(*view.first) != view.second && !placed_by_program(*view.first);
+        if (!view.first) return false;
+        const QPointF now = view_position(*view.first);
+        return now != view.second && !placed_by_program(*view.first) &&
+               !same_place(now, held_within_ends(*view.first, view.second));
     });
 }
 
