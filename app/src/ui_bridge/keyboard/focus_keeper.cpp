@@ -294,6 +294,8 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     case LandingPlace::opener_surface:
     case LandingPlace::arrowed_row_control:
     case LandingPlace::surface_first_field:
+    case LandingPlace::first_field_awaited:
+    case LandingPlace::surface_first_button:
     case LandingPlace::noted_field:
     case LandingPlace::list_opener:
     case LandingPlace::already_in_surface:

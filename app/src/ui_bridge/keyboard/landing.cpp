@@ -28,10 +28,13 @@ constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_contr
 // visit comes back with the field it held.
 constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry};
 // A surface shown opens in its first field (the one to mend where a refusal stands), whatever
-// opened it. Shown again for something else while the keyboard is in it, the keyboard stays;
-// but a copy's button, which ends nothing, does not keep it: the copy opens in its first field.
-constexpr std::array kOpened = {already_in_surface, noted_field, surface_first_field};
-constexpr std::array kOpenedByCopy = {noted_field, surface_first_field};
+// opened it; fields its loaders make once it is shown are given a while, then its first button
+// takes the keyboard. Shown again for something else while the keyboard is in it, the keyboard
+// stays; but a copy's button, which ends nothing, does not keep it: the copy opens in its first
+// field. A surface walks its row again, from its noted field on, while it waits.
+constexpr std::array kOpened = {already_in_surface, noted_field, surface_first_field, first_field_awaited,
+                                surface_first_button};
+constexpr std::array kOpenedByCopy = {noted_field, surface_first_field, first_field_awaited, surface_first_button};
 // The control whose work kept it disabled takes the keyboard back, unless the user moved it;
 // gone meanwhile, the keyboard is stranded.
 constexpr std::array kTaskEnded = {same_control_anew};
