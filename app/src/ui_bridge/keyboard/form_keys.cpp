@@ -531,7 +531,10 @@ void FormKeys::settle_keyboard() {
 
 LandingPlaces::Found FormKeys::wait_for_fields() {
     if (!window_ || window_->activeFocusItem() != parentItem()) parentItem()->forceActiveFocus(Qt::OtherFocusReason);
-    opening_retry_.start(kOpeningTryMs);
+    // The first look is a turn later, when the loaders the surface started as it was shown have
+    // made their fields: a refusal raised meanwhile then finds the keyboard in the form, as it
+    // finds it after a click. Later looks wait a while each.
+    opening_retry_.start(opening_tries_ <= 1 ? 0 : kOpeningTryMs);
     return {nullptr, true};
 }
 
