@@ -1,5 +1,7 @@
 #include "landing.hpp"
 
+#include "ways_out.hpp"
+
 #include <algorithm>
 
 namespace quillmoor::app::keyboard {
@@ -85,9 +87,8 @@ constexpr bool rows_in_order() {
 static_assert(rows_in_order(), "one row per event, in the events' order");
 
 // Each way out but `none` ends the surface as its own event, in the ways' order.
-enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
 static_assert(static_cast<int>(ended_escaped) - static_cast<int>(ended_saved) ==
-                  static_cast<int>(WayOut::escaped) - static_cast<int>(WayOut::saved),
+                  static_cast<int>(Way::escaped) - static_cast<int>(Way::saved),
               "one ended_ event per way out");
 
 #define QUILLMOOR_LANDING_NAME(name, value) #name,
@@ -104,8 +105,8 @@ std::span<const LandingPlace> landing_order(LandingEvent event) {
 }
 
 LandingEvent ended_by(int way_out) {
-    const int saved = static_cast<int>(WayOut::saved);
-    if (way_out < saved || way_out > static_cast<int>(WayOut::escaped)) return ended_escaped;
+    const int saved = static_cast<int>(Way::saved);
+    if (way_out < saved || way_out > static_cast<int>(Way::escaped)) return ended_escaped;
     return static_cast<LandingEvent>(static_cast<int>(ended_saved) + way_out - saved);
 }
 
