@@ -294,6 +294,8 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     case LandingPlace::opener_surface:
     case LandingPlace::arrowed_row_control:
     case LandingPlace::surface_first_field:
+    case LandingPlace::first_field_awaited:
+    case LandingPlace::surface_first_button:
     case LandingPlace::noted_field:
     case LandingPlace::list_opener:
     case LandingPlace::already_in_surface:
@@ -517,9 +519,11 @@ LandingEvent FocusKeeper::stranded_by(const QQuickItem* now) const {
     if (top_surface(window_) != nullptr || surface_around(now) != nullptr) return LandingEvent::stranded;
     // Nothing held the keyboard in the window yet: it was just shown.
     if (!kept_ && place_.name.isEmpty()) return LandingEvent::start;
+    // Lost from inside a surface, or the lost control still stands in the window (hidden or
+    // disabled, not replaced with its page): it is stranded.
+    if (in_surface_ || (kept_ && kept_->window() == window_)) return LandingEvent::stranded;
     // The page the keyboard was on was replaced by another without a press (a surface that
     // ended on another page): nothing of where it stood is left to stand for it.
-    if (in_surface_ || (kept_ && kept_->window() == window_)) return LandingEvent::stranded;
     const bool part_left = std::ranges::any_of(place_.around, [&](const RowPlace::Above& above) {
         return above.item && above.item->window() == window_ && above.item->isVisible();
     });

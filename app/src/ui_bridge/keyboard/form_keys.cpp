@@ -379,6 +379,10 @@ void FormKeys::take_the_focus() {
     if (held_above) {
         return;
     }
+    // Made again with its page after a visit to another page, the surface's noted field is what
+    // its row's `noted_field` gives back: the note is taken once, as it opens.
+    take_back_left_page();
+    opening_tries_ = 0;
     const Landing landing = land(opened_by_, *this);
     if (landing.stopped) return;
     // Given as Tab gives it, so that a choice shows its focus as a field shows its caret.
@@ -401,26 +405,8 @@ void FormKeys::take_the_focus() {
             Qt::QueuedConnection);
         return;
     }
+    // Its order ran out: the surface holds the keyboard itself.
     parentItem()->forceActiveFocus(Qt::OtherFocusReason);
-    // A form whose fields its loaders make once it is shown (the editor's sections) has them a
-    // turn later: the focus goes to the first then, unless it has moved meanwhile.
-    QMetaObject::invokeMethod(
-        this,
-        [self = QPointer(this)] {
-            if (!self || !self->window_ || !self->isVisible() || self->parentItem() == nullptr ||
-                self->window_->activeFocusItem() != self->parentItem()) {
-                return;
-            }
-            QQuickItem* field = self->refused_field();
-            if (field == nullptr) field = self->first_field();
-            if (field != nullptr) {
-                field->forceActiveFocus(Qt::TabFocusReason);
-            } else {
-                self->opening_tries_ = 0;
-                self->opening_retry_.start(kOpeningTryMs);
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 LandingEvent FormKeys::opening_event() const {
@@ -434,24 +420,51 @@ LandingPlaces::Found FormKeys::at(LandingPlace place) {
     switch (place) {
     case LandingPlace::noted_field:
         // Made again with its page after a visit to another page: the keyboard goes back to the
-        // field that held it, once the surface's loaders have made it.
-        take_back_left_page();
+        // field that held it, once the surface's loaders have made it; they are given a while,
+        // then the surface opens as any other.
         if (!visit_.returning()) return {};
         if (QQuickItem* const field = visit_.returned_field(); field != nullptr) {
             visit_.give_returned_field(field);
-        } else {
-            parentItem()->forceActiveFocus(Qt::OtherFocusReason);
-            opening_tries_ = 0;
-            opening_retry_.start(kOpeningTryMs);
+            return {nullptr, true};
         }
-        return {nullptr, true};
+        if (++opening_tries_ < kLateFieldTries) return wait_for_fields();
+        visit_.stop_returning();
+        opening_tries_ = 0;
+        return {};
     case LandingPlace::surface_first_field: {
+        // The control the keyboard came back for, in the surface that holds it meanwhile, takes
+        // it once its form is done working.
+        if (window_ && window_->activeFocusItem() == parentItem() && awaits_within(parentItem()) &&
+            ++opening_tries_ < kLateFieldTries) {
+            return wait_for_fields();
+        }
         QQuickItem* first = refused_field();
         if (first == nullptr) first = first_focus_.data();
         if (first == nullptr || !holds(first) || !first->isVisible() || !first->isEnabled()) {
             first = first_field();
         }
         return {first};
+    }
+    case LandingPlace::first_field_awaited:
+        // Fields its loaders make once it is shown (the editor's sections, a loan's form once its
+        // terms are read) are given a while before it settles on its first button.
+        if (++opening_tries_ < kOpeningTries) return wait_for_fields();
+        return {};
+    case LandingPlace::surface_first_button: {
+        // The first button it settled on gives way to a field made later, for a while; a form
+        // whose controls are all disabled while it works waits for them.
+        QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
+        if (opening_button_ && focus != nullptr && focus == opening_button_.data()) {
+            if (++opening_tries_ < kLateFieldTries) opening_retry_.start(kOpeningTryMs);
+            return {nullptr, true};
+        }
+        if (QQuickItem* const button = first_control(); button != nullptr) {
+            opening_button_ = button;
+            opening_retry_.start(kOpeningTryMs);
+            return {button};
+        }
+        if (opening_tries_ < kLateFieldTries) opening_retry_.start(kOpeningTryMs);
+        return {nullptr, true};
     }
     // Answered only as the surface is shown again while open (set_shows).
     case LandingPlace::already_in_surface: return {};
@@ -516,59 +529,27 @@ void FormKeys::settle_keyboard() {
     settle_opening_focus();
 }
 
+LandingPlaces::Found FormKeys::wait_for_fields() {
+    if (!window_ || window_->activeFocusItem() != parentItem()) parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    // The first look is a turn later, when the loaders the surface started as it was shown have
+    // made their fields: a refusal raised meanwhile then finds the keyboard in the form, as it
+    // finds it after a click. Later looks wait a while each.
+    opening_retry_.start(opening_tries_ <= 1 ? 0 : kOpeningTryMs);
+    return {nullptr, true};
+}
+
 void FormKeys::settle_opening_focus() {
     if (!window_ || !isVisible() || parentItem() == nullptr) return;
+    // Walked again only while the surface itself, or the first button it settled on, still holds
+    // the keyboard it took when shown: the user moved it otherwise.
     QQuickItem* const focus = window_->activeFocusItem();
-    // The first button it settled on meanwhile gives way to a field its loaders made later (a
-    // loan's form once its terms are read), until the user moves the keyboard.
-    if (opening_button_ && focus == opening_button_.data()) {
-        if (QQuickItem* const field = first_field(); field != nullptr) {
-            opening_button_.clear();
-            field->forceActiveFocus(Qt::TabFocusReason);
-        } else if (++opening_tries_ < kLateFieldTries) {
-            opening_retry_.start(kOpeningTryMs);
-        }
-        return;
-    }
-    opening_button_.clear();
-    // Only while the surface itself still holds the keyboard it took when shown.
-    if (focus != parentItem()) return;
-    if (visit_.returning()) {
-        if (QQuickItem* const field = visit_.returned_field(); field != nullptr) {
-            visit_.give_returned_field(field);
-            return;
-        }
-        if (++opening_tries_ < kLateFieldTries) {
-            opening_retry_.start(kOpeningTryMs);
-            return;
-        }
-        visit_.stop_returning();
-        opening_tries_ = 0;
-    }
-    // The control the keyboard came back for takes it once its form is done working.
-    if (awaits_within(parentItem()) && ++opening_tries_ < kLateFieldTries) {
-        opening_retry_.start(kOpeningTryMs);
-        return;
-    }
-    QQuickItem* field = refused_field();
-    if (field == nullptr) field = first_field();
-    if (field == nullptr && ++opening_tries_ < kOpeningTries) {
-        opening_retry_.start(kOpeningTryMs);
-        return;
-    }
-    if (field != nullptr) {
-        field->forceActiveFocus(Qt::TabFocusReason);
-        return;
-    }
-    // A view with nothing to type (a history) opens on its first button; a form whose
-    // controls are all disabled while it works waits for them.
-    if (QQuickItem* const button = first_control(); button != nullptr) {
-        opening_button_ = button;
-        button->forceActiveFocus(Qt::TabFocusReason);
-        opening_retry_.start(kOpeningTryMs);
-    } else if (opening_tries_ < kLateFieldTries) {
-        opening_retry_.start(kOpeningTryMs);
-    }
+    const bool on_button = opening_button_ && focus == opening_button_.data();
+    if (!on_button) opening_button_.clear();
+    if (!on_button && focus != parentItem()) return;
+    const Landing landing = land_from(opened_by_, LandingPlace::noted_field, *this);
+    if (landing.control == nullptr || landing.control == focus) return;
+    if (landing.place != LandingPlace::surface_first_button) opening_button_.clear();
+    landing.control->forceActiveFocus(Qt::TabFocusReason);
 }
 
 QQuickItem* FormKeys::first_control() const {

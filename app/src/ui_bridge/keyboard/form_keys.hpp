@@ -191,7 +191,11 @@ private:
     void give_back_hidden_focus();
     bool give_back_focus(const QQuickItem* leaving);
     void give_back_later();
+    // Walks the opening's row again from its noted field on, while the surface waits for its
+    // fields (its row's `first_field_awaited`, `surface_first_button`): each try a tick later.
     void settle_opening_focus();
+    // The surface holds the keyboard and its row is walked again a tick later: the walk stops.
+    keyboard::LandingPlaces::Found wait_for_fields();
     // The field noted as the page went for a surface the window keeps open across a visit to
     // another page, taken back as the surface is made anew with its page: it comes again from
     // what opened it there.
@@ -226,7 +230,9 @@ private:
     // The keys and clicks the window has had, counted: what is done a turn later after none.
     int inputs_seen_ = 0;
     // A surface whose fields its loaders make once it is shown (a loan's form once its terms
-    // are read) is given a while for them before it settles on its first button.
+    // are read) is given a while for them before it settles on its first button
+    // (`first_field_awaited`), and a longer one for a field made later, a noted field or a
+    // control it awaits.
     static constexpr int kOpeningTries = 10;
     static constexpr int kLateFieldTries = 100;
     // The window's keeper leaves the keyboard to this surface's hand-backs still to run

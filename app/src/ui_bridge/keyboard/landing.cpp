@@ -1,5 +1,7 @@
 #include "landing.hpp"
 
+#include "ways_out.hpp"
+
 #include <algorithm>
 
 namespace quillmoor::app::keyboard {
@@ -28,10 +30,13 @@ constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_contr
 // visit comes back with the field it held.
 constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry};
 // A surface shown opens in its first field (the one to mend where a refusal stands), whatever
-// opened it. Shown again for something else while the keyboard is in it, the keyboard stays;
-// but a copy's button, which ends nothing, does not keep it: the copy opens in its first field.
-constexpr std::array kOpened = {already_in_surface, noted_field, surface_first_field};
-constexpr std::array kOpenedByCopy = {noted_field, surface_first_field};
+// opened it; fields its loaders make once it is shown are given a while, then its first button
+// takes the keyboard. Shown again for something else while the keyboard is in it, the keyboard
+// stays; but a copy's button, which ends nothing, does not keep it: the copy opens in its first
+// field. A surface walks its row again, from its noted field on, while it waits.
+constexpr std::array kOpened = {already_in_surface, noted_field, surface_first_field, first_field_awaited,
+                                surface_first_button};
+constexpr std::array kOpenedByCopy = {noted_field, surface_first_field, first_field_awaited, surface_first_button};
 // The control whose work kept it disabled takes the keyboard back, unless the user moved it;
 // gone meanwhile, the keyboard is stranded.
 constexpr std::array kTaskEnded = {same_control_anew};
@@ -82,9 +87,8 @@ constexpr bool rows_in_order() {
 static_assert(rows_in_order(), "one row per event, in the events' order");
 
 // Each way out but `none` ends the surface as its own event, in the ways' order.
-enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
 static_assert(static_cast<int>(ended_escaped) - static_cast<int>(ended_saved) ==
-                  static_cast<int>(WayOut::escaped) - static_cast<int>(WayOut::saved),
+                  static_cast<int>(Way::escaped) - static_cast<int>(Way::saved),
               "one ended_ event per way out");
 
 #define QUILLMOOR_LANDING_NAME(name, value) #name,
@@ -101,8 +105,8 @@ std::span<const LandingPlace> landing_order(LandingEvent event) {
 }
 
 LandingEvent ended_by(int way_out) {
-    const int saved = static_cast<int>(WayOut::saved);
-    if (way_out < saved || way_out > static_cast<int>(WayOut::escaped)) return ended_escaped;
+    const int saved = static_cast<int>(Way::saved);
+    if (way_out < saved || way_out > static_cast<int>(Way::escaped)) return ended_escaped;
     return static_cast<LandingEvent>(static_cast<int>(ended_saved) + way_out - saved);
 }
 

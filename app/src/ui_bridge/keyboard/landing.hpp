@@ -94,7 +94,14 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
 //   surface's first field or button;
 // - neighbour: the control beside the lost one in Tab order, on the same page or surface;
 // - surface_first_field: a surface shown: its refused field, its `first_focus`, else its first
-//   field or choice, else its first button;
+//   field or choice; while the surface holds the keyboard for a control of it still disabled by
+//   its form's work (the keyboard came back for it), the walk stops until it is enabled;
+// - first_field_awaited: no control: the surface's fields still to be made by its loaders once
+//   it is shown (a loan's form once its terms are read); the surface holds the keyboard and the
+//   walk stops, walked again on the surface's next tick until its while runs out;
+// - surface_first_button: a surface with nothing to type (a history), or whose fields had their
+//   while: its first button, which gives way to a field made later until the user moves the
+//   keyboard; none yet (its controls disabled while it works), the walk stops and looks again;
 // - noted_field: the field that held the keyboard in a kept surface when its page was left;
 // - last_click: the control the user's last click (or accessible press) landed on;
 // - page_fallback: the control the page on view names as its `key_fallback` (a restore card's
@@ -132,7 +139,9 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
     VALUE(stays, 18)                    \
     VALUE(pressed_control, 19)          \
     VALUE(list_opener, 20)              \
-    VALUE(already_in_surface, 21)
+    VALUE(already_in_surface, 21)       \
+    VALUE(first_field_awaited, 22)      \
+    VALUE(surface_first_button, 23)
 
 enum class LandingPlace : int { QUILLMOOR_LANDING_PLACES(QUILLMOOR_ENUMERATOR) };
 
@@ -159,8 +168,9 @@ std::string_view place_name(LandingPlace place);
 
 // Finds, for one walk of an event's order, the control at each place. A resolver answers the
 // control at its place, null where there is none; `stop` ends the walk there with nothing found:
-// the place is coming (rows still being made anew, a "New" still disabled), or the one who
-// answers for it took the keyboard in hand (a surface settling on its first field).
+// the place is coming (rows still being made anew, a "New" still disabled, a surface's fields
+// still to be made), or the one who answers for it took the keyboard in hand (a surface settling
+// on its first field).
 class LandingPlaces {
 public:
     struct Found {

@@ -1,8 +1,8 @@
 #include "press_answer.hpp"
 
-#include "editor_values.hpp"
 #include "focus_in_view.hpp"
 #include "presses.hpp"
+#include "ways_out.hpp"
 
 #include <QtCore/qmetaobject.h>
 #include <QtCore/qvariant.h>
@@ -12,30 +12,26 @@
 
 namespace quillmoor::app::keyboard {
 
-namespace {
-enum class WayOut : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
-}  // namespace
-
 int PressAnswer::note_press(QQuickItem* pressed) {
     // Judged as it is pressed: what the press shows may change what the button says.
     const QQuickItem* const surface = host_.surface_item();
     for (const QQuickItem* item = pressed; item != nullptr && item != surface; item = item->parentItem()) {
         const QVariant way = item->property("way_out");
         if (way.isValid() && item->metaObject()->indexOfSignal("clicked()") >= 0) {
-            opening_press_ = way.toInt() == static_cast<int>(WayOut::none) ? pressed : nullptr;
+            opening_press_ = way.toInt() == static_cast<int>(Way::none) ? pressed : nullptr;
             return way.toInt();
         }
     }
     opening_press_.clear();
-    return static_cast<int>(WayOut::none);
+    return static_cast<int>(Way::none);
 }
 
 bool PressAnswer::presses_action(const QQuickItem* item, bool* writes) const {
     // The program's buttons name the way they end a surface; a closing one (Cancel, ×) presses
     // no action of the form.
-    const int cancelled = static_cast<int>(WayOut::cancelled);
-    const int escaped = static_cast<int>(WayOut::escaped);
-    const int none = static_cast<int>(WayOut::none);
+    const int cancelled = static_cast<int>(Way::cancelled);
+    const int escaped = static_cast<int>(Way::escaped);
+    const int none = static_cast<int>(Way::none);
     const QQuickItem* const surface = host_.surface_item();
     for (; item != nullptr && item != surface; item = item->parentItem()) {
         const QVariant way = item->property("way_out");

@@ -1,12 +1,8 @@
 #include "way_out.hpp"
 
-#include "editor_values.hpp"
+#include "ways_out.hpp"
 
 namespace quillmoor::app::keyboard {
-
-namespace {
-enum class Way : int { QUILLMOOR_WAYS_OUT(QUILLMOOR_ENUMERATOR) };
-}  // namespace
 
 int WayOut::way_out() const { return static_cast<int>(host_.answers_escape() ? Way::escaped : Way::none); }
 
