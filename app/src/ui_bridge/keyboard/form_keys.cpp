@@ -516,17 +516,16 @@ void FormKeys::settle_keyboard() {
          held = held->parentItem()) {
         if (!held->isVisible() && held->hasFocus()) held->setFocus(false);
     }
-    if (QQuickItem* const returned = visit_.returned_field(); returned != nullptr) {
-        visit_.give_returned_field(returned);
-        return;
-    }
-    if (QQuickItem* const field = visit_.returning() ? nullptr : first_field(); field != nullptr) {
-        field->forceActiveFocus(Qt::TabFocusReason);
-        return;
-    }
-    parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    // Then it lands as it did when it opened, from its noted field on: the field that held it
+    // across a page visit, else its first field once its loaders have made it, else its first
+    // button.
     opening_tries_ = 0;
-    settle_opening_focus();
+    const Landing landing = land_from(opened_by_, LandingPlace::noted_field, *this);
+    if (landing.control != nullptr) {
+        landing.control->forceActiveFocus(Qt::TabFocusReason);
+    } else if (!landing.stopped) {
+        parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    }
 }
 
 LandingPlaces::Found FormKeys::wait_for_fields() {

@@ -126,8 +126,9 @@ public:
     // text field or choice, else its first control (a dialog with nothing to type opens on
     // its first button).
     QQuickItem* first_control() const;
-    // Takes the keyboard on the surface itself, then hands it to its first field once its
-    // loaders have made it (a form made again for another record), else to its first button.
+    // Gives the keyboard, lost by a control of the surface with nothing beside it, as its opening's
+    // row does from its noted field on: the noted field, its refused or first field once its
+    // loaders have made it (a form made again for another record), else its first button.
     void settle_keyboard() override;
     // A press of the form's action that its keys cannot tell apart themselves (a double click on
     // a listing's entry, Return on a listing's keys, a footer's button that adds to the record

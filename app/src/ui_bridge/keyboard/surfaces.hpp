@@ -19,8 +19,9 @@ public:
     virtual bool modal() const = 0;
     // Where the keyboard came from into the surface (what it goes back to as the surface ends).
     virtual QQuickItem* came_from() const = 0;
-    // Takes the keyboard on the surface itself, then hands it to its first field once its
-    // loaders have made it, else to its first button.
+    // Gives the keyboard, lost by a control of the surface with nothing beside it, as its opening's
+    // row does from its noted field on: the noted field, its refused or first field once its
+    // loaders have made it (a form made again for another record), else its first button.
     virtual void settle_keyboard() = 0;
     // A press given to one of the surface's controls (a click, Return or Space, the accessible
     // Press).
