@@ -90,8 +90,9 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
 // - key_fallback: what the list around the lost control names for it (its "New");
 // - fallback_awaited: no control: the list's "New" shown but disabled while the page works
 //   (an import storing its rows); the walk stops until it is enabled again or goes;
-// - surface_on_top: inside a surface, the control beside the lost one there, else the
-//   surface's first field or button;
+// - surface_on_top: inside a surface, the control beside the lost one there, else where the
+//   surface's opening row lands from `noted_field` on (its noted, refused or first field, else
+//   its first button);
 // - neighbour: the control beside the lost one in Tab order, on the same page or surface;
 // - surface_first_field: a surface shown: its refused field, its `first_focus`, else its first
 //   field or choice; while the surface holds the keyboard for a control of it still disabled by
