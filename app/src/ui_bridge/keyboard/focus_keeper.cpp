@@ -292,6 +292,7 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     // The surfaces' own places, which they walk themselves.
     case LandingPlace::opener:
     case LandingPlace::opener_surface:
+    case LandingPlace::opener_awaited:
     case LandingPlace::arrowed_row_control:
     case LandingPlace::surface_first_field:
     case LandingPlace::first_field_awaited:

@@ -92,6 +92,12 @@ public:
     Found at(LandingPlace place) override {
         switch (place) {
         case LandingPlace::opener: return {taking(opener_)};
+        case LandingPlace::opener_awaited:
+            if (opener_ != nullptr && surface_ != nullptr && opener_->window() == window_ && opener_->isVisible() &&
+                !opener_->isEnabled() && surface_->isAncestorOf(opener_) && !goes_with(opener_, leaving_)) {
+                await_enabled(opener_, surface_);
+            }
+            return {};
         case LandingPlace::opener_surface: return {taking(surface_)};
         default: return {nullptr, true};
         }
@@ -112,12 +118,7 @@ private:
 
 bool give_focus_back(const QQuickWindow* window, QQuickItem* control, QQuickItem* surface, const QQuickItem* leaving,
                      LandingEvent ended) {
-    QQuickItem* const opener = control_in(control);
-    if (opener != nullptr && surface != nullptr && opener->window() == window && opener->isVisible() &&
-        !opener->isEnabled() && surface->isAncestorOf(opener) && !goes_with(opener, leaving)) {
-        await_enabled(opener, surface);
-    }
-    GivingBack places(window, opener, surface, leaving);
+    GivingBack places(window, control_in(control), surface, leaving);
     QQuickItem* const target = land(ended, places).control;
     if (target == nullptr) return false;
     giving_back = true;

@@ -19,9 +19,8 @@ constexpr std::array kLost = {same_control_anew, nearest_row_control, pressed_si
 // A surface's end goes back to what opened it, else to the surface beneath that held the
 // keyboard; where neither can take it (its row deleted by the end itself, the list reloaded)
 // the window's keeper looks for it as for a control that went.
-constexpr std::array kEnded = {opener,        opener_surface, same_control_anew, nearest_row_control,
-                               pressed_since, reload_awaited, key_fallback,      surface_on_top,
-                               neighbour};
+constexpr std::array kEnded = {opener,        opener_awaited, opener_surface, same_control_anew, nearest_row_control,
+                               pressed_since, reload_awaited, key_fallback,   surface_on_top,    neighbour};
 // The page on view where nothing else names a control: what it names, else its side-bar entry
 // (the page shown at its top, never scrolled to a control below the window's foot), else its
 // first control; a window without pages (the start-up window) at its first control.

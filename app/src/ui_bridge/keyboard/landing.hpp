@@ -78,6 +78,9 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
 // gone meanwhile.
 // - opener: the control the surface came from while it is shown: what opened it, or the press
 //   on its page that showed it again for another item ("+ New" over another item's editor);
+// - opener_awaited: no control: the opener, inside the surface beneath, disabled by its own work
+//   (a question answered while the button that asked it works) takes the keyboard back once
+//   enabled, while that surface still holds it; the walk goes on to what holds it meanwhile;
 // - opener_surface: the surface that held the keyboard when the surface opened over it;
 // - same_control_anew: the lost control, made anew where its part was made again (its row
 //   rebuilt by a reload); disabled by its own work, it is awaited;
@@ -142,7 +145,8 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
     VALUE(list_opener, 20)              \
     VALUE(already_in_surface, 21)       \
     VALUE(first_field_awaited, 22)      \
-    VALUE(surface_first_button, 23)
+    VALUE(surface_first_button, 23)     \
+    VALUE(opener_awaited, 24)
 
 enum class LandingPlace : int { QUILLMOOR_LANDING_PLACES(QUILLMOOR_ENUMERATOR) };
 
