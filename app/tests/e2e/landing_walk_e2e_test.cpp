@@ -99,12 +99,23 @@ std::string dashboard_at_its_top(const std::string& event, const std::string& wh
            step({"in_view", label(event, what), "kpi_row/key_figure_0"}) + step({"geometry", "dashboard_header"});
 }
 
-// A table of the window as the household shows it: the page that shows it, its list and a
-// control of one of its rows.
+// A user's act that makes rows of a table anew with the keyboard on one of them, the record
+// kept: what it is, the control of the row that holds the keyboard, and the steps, from the
+// keyboard on it, until the rows are made anew.
+struct RowsMadeAnew {
+    std::string what;
+    std::string control;
+    std::string steps;
+};
+
+// A table of the window as the household shows it: the page that shows it, its list, a
+// control of one of its rows, and the acts that reload its rows under the keyboard where the
+// table has one.
 struct ShownTable {
     std::string page;
     std::string list;
     std::string row;
+    std::vector<RowsMadeAnew> reloads = {};
 };
 
 const std::string kTransactionsReady = step({"wait", "transactions_busy", "false"});
@@ -117,6 +128,13 @@ const std::string kDueMortgage = "payments_list/*@line_cells[1]*=" + walk::kMort
 const std::string kOwnSubcategory = "Poste 01";
 // A small bank statement of one transaction, in the chooser's folder.
 constexpr const char* kStatement = "releve.csv";
+
+// The rule's state switched by Space on its badge, on the line's first row or its second: the
+// rules reloaded, the line's cells are made anew in the rule's new state.
+RowsMadeAnew rule_switched(const std::string& what) {
+    return {what, "rules_list/*@line_cells[0]=" + walk::kRule + "/status_badge_focus",
+            step({"key", "Space"}) + kRecurringReady};
+}
 
 std::map<std::string, ShownTable> shown_tables() {
     const std::string accounts = step({"click", "nav_accounts"}) + kAccountsReady;
@@ -132,7 +150,11 @@ std::map<std::string, ShownTable> shown_tables() {
         {"net_worth_assets", {net_worth, "net_worth_management", "net_worth_management/asset_row_0/history_action"}},
         {"net_worth_liabilities",
          {net_worth, "net_worth_management", "net_worth_management/*@cells[0]=" + walk::kLoan + "/edit_action"}},
-        {"recurring_rules", {payments, "rules_list", "rules_list/*@cells[0]=" + walk::kRule + "/edit_action"}},
+        {"recurring_rules",
+         {payments,
+          "rules_list",
+          "rules_list/*@cells[0]=" + walk::kRule + "/edit_action",
+          {rule_switched("rule switched off"), rule_switched("rule switched on")}}},
         {"recurring_upcoming", {payments, "payments_list", kDueMortgage}},
         {"transactions",
          {step({"click", "nav_transactions"}) + kTransactionsReady, "rows",
@@ -210,17 +232,23 @@ std::map<std::string, ShownTable> walked_tables() {
 // The language the rows are composed again in, and back.
 std::string other_language(const std::string& language) { return language == "en" ? "fr" : "en"; }
 
-// A table shown: an arrow each way on its row keeps the keyboard in the list, and the rows
-// composed again in another language leave it on its row.
+// A table shown: an arrow each way on its row keeps the keyboard in the list; the rows composed
+// again in place in another language leave it on its row, which no reload made anew; and each
+// act that makes the rows anew under the keyboard leaves it on the same control of its row.
 std::string table_walked(const std::string& name, const ShownTable& shown, const std::string& language) {
-    const auto& [page, list, row] = shown;
+    const auto& [page, list, row, reloads] = shown;
     const auto arrow = [&](const std::string& key) {
         const std::string what = label("arrow_on_row", name + " " + key);
         return step({"key", key}) + step({"keyboard_on", what, list}) + step({"focus", what});
     };
-    return page + step({"tab_to", row}) + arrow("Down") + arrow("Up") + step({"tab_to", row}) +
-           step({"language", other_language(language)}) + step({"language", language}) + step({"drawn"}) +
-           landed("list_reloaded", name, row);
+    std::string steps = page + step({"tab_to", row}) + arrow("Down") + arrow("Up") + step({"tab_to", row}) +
+                        step({"language", other_language(language)}) + step({"language", language}) + step({"drawn"}) +
+                        landed("composed_in_place", name, row);
+    for (const auto& [what, control, acts] : reloads) {
+        steps +=
+            step({"tab_to", control}) + acts + step({"drawn"}) + landed("list_reloaded", name + " " + what, control);
+    }
+    return steps;
 }
 
 // Each table the household shows.

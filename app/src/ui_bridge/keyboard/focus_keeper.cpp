@@ -205,8 +205,10 @@ void FocusKeeper::hand_on() {
         if (++tries_ < kReloadLooks) retry_.start(kLookAgainMs);
         return;
     }
-    // A reload that made the rows around it again without its own took its row away.
-    walking_ = lost_by_ == LandingEvent::list_reloaded && rows_made_again() ? LandingEvent::row_removed : lost_by_;
+    // A reload that made the rows around it again without its own took its row away; with its
+    // own among them (moved, or its part made again), the list was reloaded under it.
+    const bool row_gone = rows_made_again() && found_again(place_, window_) == nullptr;
+    walking_ = lost_by_ == LandingEvent::list_reloaded && row_gone ? LandingEvent::row_removed : lost_by_;
     resting_ = now;
     const Landing landing = land_from(walking_, LandingPlace::same_control_anew, *this);
     if (landing.control != nullptr) {
