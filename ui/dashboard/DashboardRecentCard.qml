@@ -4,6 +4,7 @@ import Quillmoor
 import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
+import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_lines.js" as TableLines
 import "../widgets/table_measure.js" as TableMeasure
 
@@ -127,6 +128,12 @@ DashboardCard {
         // columns, computed once for the titles and every line.
         readonly property var lines: TableLines.table_lines(root.column_records, 0, 0, title_metrics, table.width - 18)
         readonly property var line_fits: TableLines.line_fits(table.lines, table.width - 18)
+        // The rows' room under the titles holds whole lines (a line on two rows is two rows
+        // high): the list ends under its last whole line, never across one with the card's
+        // margin free below it.
+        readonly property int rows_a_line: table.lines.two_rows ? 2 : 1
+        readonly property real line_height: table.rows_a_line * TableColumns.line_height
+        readonly property real rows_room: Math.max(0, table.height - header.height)
 
         TableLineHeader {
             id: header
@@ -144,7 +151,8 @@ DashboardCard {
             objectName: "recent_list"
             y: header.height
             width: table.width
-            height: Math.max(0, table.height - header.height)
+            height: table.rows_room < table.line_height ? table.rows_room
+                    : Math.floor(table.rows_room / table.line_height + 0.001) * table.line_height
             clip: true
             model: root.row_count
             boundsBehavior: Flickable.StopAtBounds

@@ -668,6 +668,45 @@ Item {
             compare(transactions.count, 1)
         }
 
+        // `count` recent operations of a composed mortgage label, a long account and a billion,
+        // the first one planned, in German.
+        function long_operations(count) {
+            const operations = []
+            for (let i = 0; i < count; ++i) {
+                operations.push({ date: "01/02/2027", label: "Immobilienkredit · Prêt de la famille Lefèvre-Dubois",
+                                  account: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-P",
+                                  amount: "−1 234 567 890,12 €", status: i === 0 ? "Geplant" : "", tone: 2,
+                                  planned: i === 0 })
+            }
+            return operations
+        }
+
+        // More recent operations than their card holds: the list ends under its last whole line,
+        // on one row or two, beside the other cards or under them, never across a line with the
+        // card's margin free below it.
+        function test_the_recent_list_ends_under_a_whole_line_data() {
+            return [{ tag: "one row, 1000 high", width: 1500, height: 1000, two_rows: false },
+                    { tag: "one row, 1030 high", width: 1500, height: 1030, two_rows: false },
+                    { tag: "one row, 1111 high", width: 1500, height: 1111, two_rows: false },
+                    { tag: "two rows, under the others", width: 633, height: 1000, two_rows: true }]
+        }
+        function test_the_recent_list_ends_under_a_whole_line(data) {
+            verify(UiLanguage.select("de"))
+            const page = make({ width: data.width, height: data.height, recent_operations: long_operations(20) })
+            waitForRendering(page)
+            const table = findChild(page, "recent_table")
+            compare(table.lines.two_rows, data.two_rows)
+            const list = findChild(page, "recent_list")
+            const line = list.itemAtIndex(0)
+            verify(line && line.height > 0)
+            verify(list.contentHeight > list.height, "more lines than the card holds")
+            const lines = list.height / line.height
+            verify(Math.abs(lines - Math.round(lines)) < 0.01 && Math.round(lines) >= 1,
+                   list.height + " px: " + lines + " lines of " + line.height + " px")
+            const room = table.height - findChild(page, "recent_table_header").height
+            verify(room - list.height < line.height, "every whole line the room holds: " + list.height + " of " + room)
+        }
+
         // At display scale 1.5 (page 633 px) the chart cards stand one under the other, so
         // that their titles and currency notes are whole in every language.
         function test_chart_titles_are_whole_at_scale_one_and_a_half_data() {

@@ -107,6 +107,46 @@ std::string every_table_scrolled(const std::string& at, bool first, bool contras
 // The states this test adds to every_state at each size: the scrolled tables.
 constexpr int kScrolledStates = 7;
 
+// The dashboard's recent operations, their card brought into view as the user scrolling down
+// to it sees it, at each size and checked there: first the household's own operations, the
+// list at the transfer named by its two long accounts; then, once the mortgage's payment is
+// posted (a composed label longer than any typed one) and an expense of a billion is planned
+// today (its state column taking the lines' room), the list at its top. The window is then on
+// the dashboard in the last size. Two states at each size, with "contrast" too when `contrast`
+// is set.
+std::string recent_operations_shown(const std::vector<CheckedSize>& sizes, bool contrast) {
+    const std::string transfer = "dashboard_page/recent_list/*@line_cells[1]=" + kAccount + " → " + kReserve;
+    const auto shown = [&sizes, contrast](const std::string& what, const std::string& placed) {
+        std::string steps;
+        for (const auto& size : sizes) {
+            steps += step({"resize", std::to_string(size.width), std::to_string(size.height)}) +
+                     step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) +
+                     step({"wait_item", "dashboard_page/recent_row_0"}) + placed +
+                     step({"show_top", "dashboard_page/recent_card"}) + fits(size.at, contrast)(what);
+        }
+        return steps;
+    };
+    const std::string due_mortgage = "payments_list/*@line_cells[1]*=" + kMortgage + "/post_action";
+    const std::string post_open = controllers::recurring_controller::RecurringView::post_dialog_open_property;
+    return shown("dashboard recent", step({"show_top", transfer})) + step({"click", "nav_scheduled_payments"}) +
+           step({"wait", "recurring_busy", "false"}) + step({"click", due_mortgage}) +
+           step({"wait", post_open, "true"}) + step({"wait", "post_dialog_busy", "false"}) +
+           step({"click", "post_dialog/confirm_button"}) + step({"wait", post_open, "false"}) +
+           step({"wait", "recurring_busy", "false"}) + step({"click", "nav_transactions"}) +
+           step({"wait", "transactions_busy", "false"}) + step({"click", "new_transaction_button"}) +
+           step({"wait", "editor_mode", "1"}) + step({"choose", "editor_panel/account_field", kAccount}) +
+           step({"type", "editor_panel/date_field/line_edit", today_typed()}) +
+           step({"type", "editor_panel/amount_field", "1234567890,12"}) +
+           step({"type", "editor_panel/label_field", sixty("Prélèvement")}) +
+           step({"choose", "editor_panel/status_field", "#1"}) +
+           step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+           step({"wait", "transactions_busy", "false"}) +
+           shown("dashboard recent planned", step({"scroll", "dashboard_page/recent_list", "0"}));
+}
+
+// The states recent_operations_shown checks at each size.
+constexpr int kRecentStates = 2;
+
 class EveryScreenFitTest : public WalkTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void expect_shown_whole(const std::vector<ReportLine>& lines, int states);
@@ -172,23 +212,33 @@ TEST_P(EveryScreenFitAtScaleTest, EveryTextIsShownWholeAndBrightEnoughAtScaleOne
     const std::string language = GetParam();
     const std::string at = language + " 1280x720 scale 1.5";
     // The household is made in a window as large as the screen allows at this scale.
-    const std::string script = step({"resize", "1280", "800"}) +
-                               household_steps(empty_lists_checked(language, {{853, 480, at}}, {1280, 800, {}}, true)) +
-                               step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
-                               step({"wait_item", "appearance_section/theme_tile_4"}) +
-                               step({"click", "appearance_section/theme_tile_4"}) + step({"wait", "theme_index", "4"}) +
-                               step({"language", language}) + own_texts() + step({"resize", "853", "480"}) +
-                               every_state(language, fits(at, true)) + every_table_scrolled(at, true, true);
+    const std::string script =
+        step({"resize", "1280", "800"}) +
+        household_steps(empty_lists_checked(language, {{853, 480, at}}, {1280, 800, {}}, true)) +
+        step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
+        step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
+        step({"wait", "theme_index", "4"}) + step({"language", language}) + own_texts() +
+        step({"resize", "853", "480"}) + every_state(language, fits(at, true)) + every_table_scrolled(at, true, true) +
+        // A screen of 1920 x 1080 device pixels lays out 1280 x 720.
+        recent_operations_shown({{853, 480, at}, {1280, 720, language + " 1920x1080 scale 1.5"}}, true);
     // Each state's picture is written as the user sees it, 1280 x 720 device pixels, where it
     // stays to be looked at.
     const fs::path pictures = screenshot_folder("every_screen_at_scale_1.5");
     const std::vector<ReportLine> lines = run_script(
         script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string(), exports_folder(root())});
-    expect_shown_whole(lines, kStates + 1 + kScrolledStates);
-    expect_bright_enough(lines, kStates + 1 + kScrolledStates);
+    const int states = kStates + 1 + kScrolledStates + 2 * kRecentStates;
+    expect_shown_whole(lines, states);
+    expect_bright_enough(lines, states);
     for (const char* const state : {"dashboard", "transaction_editor", "calendar", "settings_about"}) {
         const QImage image = picture((pictures / (language + "_1280x720_scale_1.5_" + state + ".png")).string());
         EXPECT_EQ(image.size(), QSize(1280, 720)) << state;
+    }
+    for (const auto& [screen, size] : {std::pair{"1280x720", QSize(1280, 720)}, {"1920x1080", QSize(1920, 1080)}}) {
+        for (const char* const state : {"dashboard_recent", "dashboard_recent_planned"}) {
+            const QImage image =
+                picture((pictures / (language + "_" + screen + "_scale_1.5_" + state + ".png")).string());
+            EXPECT_EQ(image.size(), size) << screen << " " << state;
+        }
     }
 }
 
