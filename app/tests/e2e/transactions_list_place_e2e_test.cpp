@@ -202,6 +202,41 @@ INSTANTIATE_TEST_SUITE_P(Lists, ARowSavedTest,
                                            SavedRows{"after_the_next_page", true, 210, 230, kRows}),
                          [](const ::testing::TestParamInfo<SavedRows>& info) { return std::string{info.param.name}; });
 
+// A row below the first screenful given another date in its editor, saved by the keyboard
+// (Tab to its "✎", Return, the date typed, Return): the list sorts it to its new place, made
+// anew there, and the keyboard goes with it to its "✎", in view, never to the row that took
+// its old place, which the next Return would open.
+struct MovedRow {
+    const char* name;
+    int row;
+    const char* date;
+};
+void PrintTo(const MovedRow& moved, std::ostream* out) { *out << moved.name; }
+
+class ARowMovedTest : public TransactionsListPlaceTest, public ::testing::WithParamInterface<MovedRow> {};
+
+TEST_P(ARowMovedTest, TakesTheKeyboardToItsNewPlace) {
+    const MovedRow& c = GetParam();
+    const std::string script = list_of_purchases() + tabbed(0, c.row) + opened(c.row, true) +
+                               step({"type", "editor_panel/date_field/line_edit", c.date}) + step({"key", "Return"}) +
+                               step({"wait", "editor_mode", "0"}) + step({"wait", "transactions_busy", "false"}) +
+                               step({"keyboard_on", "moved by its date", edit_of(c.row)}) +
+                               step({"in_view", "moved by its date", kRow + purchase(c.row)});
+    const auto lines = run(script);
+
+    EXPECT_EQ(faults(lines), std::vector<std::string>{});
+    const std::string typed = c.date;
+    const std::string iso = typed.substr(6, 4) + "-" + typed.substr(3, 2) + "-" + typed.substr(0, 2);
+    EXPECT_EQ(stored("SELECT transaction_date FROM transactions WHERE label = '" + purchase(c.row) + "'"),
+              std::vector<std::string>{iso});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ARowMovedTest,
+                         ::testing::Values(MovedRow{"to_the_top", 37, "01/07/2025"},
+                                           MovedRow{"further_down", 12, "01/04/2025"},
+                                           MovedRow{"within_the_screenful", 3, "20/06/2025"}),
+                         [](const ::testing::TestParamInfo<MovedRow>& info) { return std::string{info.param.name}; });
+
 // On a row's "✎" the arrows walk the list, at 1400 × 800: Down to the next row's "✎", the list
 // following it past its first screenful, Up back to the first row, where Up leaves it; the
 // other arrows and the page keys leave it where it is. The keyboard never goes to

@@ -1,5 +1,6 @@
 #include "line_order.hpp"
 
+#include <QtCore/qabstractitemmodel.h>
 #include <QtGui/qevent.h>
 
 #include <algorithm>
@@ -34,6 +35,9 @@ void LineOrder::set_list(QQuickItem* list) {
     auto* const content = content_of(list);
     if (content != nullptr) made_ = connect(content, &QQuickItem::childrenChanged, this, &LineOrder::keep_later);
     if (list != nullptr) window_changed_ = connect(list, &QQuickItem::windowChanged, this, &LineOrder::watch_window);
+    disconnect(model_changed_);
+    if (list != nullptr) model_changed_ = connect(list, SIGNAL(modelChanged()), this, SLOT(watch_model()));
+    watch_model();
     watch_window();
     emit list_changed();
     keep_later();
@@ -48,6 +52,25 @@ void LineOrder::watch_window() {
     if (window == nullptr) return;
     focus_watch_ = connect(window, &QQuickWindow::activeFocusItemChanged, this, &LineOrder::focus_moved);
     window->installEventFilter(this);
+}
+
+void LineOrder::watch_model() {
+    disconnect(rows_going_);
+    auto* const model = list_ ? qobject_cast<QAbstractItemModel*>(list_->property("model").value<QObject*>()) : nullptr;
+    if (model == nullptr) return;
+    rows_going_ = connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                          [this](const QModelIndex&, int first, int last) {
+                              if (!list_) return;
+                              const int current = list_->property("currentIndex").toInt();
+                              if (current < first || current > last) return;
+                              // The current line goes with its row (deleted, or saved to another
+                              // place): no other line becomes current in its place and takes the
+                              // keyboard, which falls to the list, where the window's keeper finds
+                              // it the row's own control again, or the nearest row's.
+                              making_current_ = true;
+                              list_->setProperty("currentIndex", -1);
+                              making_current_ = false;
+                          });
 }
 
 void LineOrder::keep_later() {

@@ -36,6 +36,10 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    // The list's rows: its current line going with its row leaves the list without one.
+    void watch_model();
+
 private:
     // Once the list has placed the line it made (a later turn), the lines by their places.
     void keep_later();
@@ -51,6 +55,8 @@ private:
     QMetaObject::Connection made_;
     QMetaObject::Connection window_changed_;
     QMetaObject::Connection focus_watch_;
+    QMetaObject::Connection model_changed_;
+    QMetaObject::Connection rows_going_;
     bool coming_ = false;
     bool making_current_ = false;
 };
