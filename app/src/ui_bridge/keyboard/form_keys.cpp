@@ -521,12 +521,15 @@ void FormKeys::settle_keyboard() {
     // across a page visit, else its first field once its loaders have made it, else its first
     // button.
     opening_tries_ = 0;
+    const Landing landing = land_again();
+    if (landing.control == nullptr && !landing.stopped) parentItem()->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+Landing FormKeys::land_again() {
+    QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
     const Landing landing = land_from(opened_by_, LandingPlace::noted_field, *this);
-    if (landing.control != nullptr) {
-        landing.control->forceActiveFocus(Qt::TabFocusReason);
-    } else if (!landing.stopped) {
-        parentItem()->forceActiveFocus(Qt::OtherFocusReason);
-    }
+    if (landing.control != nullptr && landing.control != focus) landing.control->forceActiveFocus(Qt::TabFocusReason);
+    return landing;
 }
 
 LandingPlaces::Found FormKeys::wait_for_fields() {
@@ -546,10 +549,10 @@ void FormKeys::settle_opening_focus() {
     const bool on_button = opening_button_ && focus == opening_button_.data();
     if (!on_button) opening_button_.clear();
     if (!on_button && focus != parentItem()) return;
-    const Landing landing = land_from(opened_by_, LandingPlace::noted_field, *this);
-    if (landing.control == nullptr || landing.control == focus) return;
-    if (landing.place != LandingPlace::surface_first_button) opening_button_.clear();
-    landing.control->forceActiveFocus(Qt::TabFocusReason);
+    const Landing landing = land_again();
+    if (landing.control != nullptr && landing.control != focus && landing.place != LandingPlace::surface_first_button) {
+        opening_button_.clear();
+    }
 }
 
 QQuickItem* FormKeys::first_control() const {

@@ -195,6 +195,8 @@ private:
     // Walks the opening's row again from its noted field on, while the surface waits for its
     // fields (its row's `first_field_awaited`, `surface_first_button`): each try a tick later.
     void settle_opening_focus();
+    // Walks the opening's row from its noted field on and gives the control found the keyboard.
+    keyboard::Landing land_again();
     // The surface holds the keyboard and its row is walked again a tick later: the walk stops.
     keyboard::LandingPlaces::Found wait_for_fields();
     // The field noted as the page went for a surface the window keeps open across a visit to
