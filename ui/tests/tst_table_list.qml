@@ -5,6 +5,7 @@ import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "qrc:/qt/qml/Quillmoor/widgets/table_lines.js" as TableLines
+import "patience.js" as Patience
 
 // A table laid out the one way every table is (its actions column, the pencil alone short of
 // room under a title read whole, each column no narrower than its title), and the list that
@@ -98,6 +99,19 @@ Item {
                     objectName: "totals"
                     width: whole.contentWidth
                     height: 58
+                }
+            }
+        }
+    }
+
+    // Rows a case changes around the line holding the keyboard.
+    Component {
+        id: changing_rows
+        ListModel {
+            Component.onCompleted: {
+                for (let i = 0; i < 9; ++i) {
+                    append({ label: "Loyer " + i, account: "Courant", amount: "−850,00 €", status: "Active",
+                             extra: 0 })
                 }
             }
         }
@@ -250,6 +264,41 @@ Item {
             const added = findChild(list, "line_9")
             scene.page_rows.remove(9)
             verify(added !== null, "the added line built at once")
+        }
+
+        // Rows removed, added or moved around the line holding the keyboard, the line itself
+        // staying: the list moves its current line's place with it, and the keyboard stays on
+        // the line's control, never falling to the line or the list.
+        function test_the_keyboard_stays_on_its_line_as_rows_change_around_it_data() {
+            return [
+                { tag: "a row above removed", change: model => model.remove(0) },
+                { tag: "a row added above", change: model => model.insert(0, { label: "Loyer neuf", account: "Courant",
+                                                                                amount: "−1,00 €", status: "Active",
+                                                                                extra: 0 }) },
+                { tag: "a row below removed", change: model => model.remove(5) },
+                { tag: "a row from below moved above it", change: model => model.move(6, 0, 1) },
+                { tag: "a row above removed and added again below it",
+                  change: model => { const row = model.get(2); const copy = { label: row.label, account: row.account,
+                                                                              amount: row.amount, status: row.status,
+                                                                              extra: 0 }
+                                     model.remove(2); model.insert(6, copy) } }
+            ]
+        }
+
+        function test_the_keyboard_stays_on_its_line_as_rows_change_around_it(data) {
+            const model = createTemporaryObject(changing_rows, scene)
+            const list = createTemporaryObject(list_component, scene, { width: 900, room: 600, actions_width: 100,
+                                                                       model: model })
+            verify(list !== null)
+            tryVerify(() => findChild(list, "line_3") !== null, Patience.ms, "the line is built")
+            const edit = findChild(list, "line_3").key_target
+            verify(edit !== null, "the line has a control")
+            edit.forceActiveFocus(Qt.TabFocusReason)
+            tryCompare(list, "currentIndex", 3)
+            data.change(model)
+            waitForRendering(list)
+            verify(edit.activeFocus, "the line's control still holds the keyboard, not " + list.Window.activeFocusItem)
+            compare(model.get(list.currentIndex).label, "Loyer 3", "the current line is the row's")
         }
     }
 }

@@ -136,6 +136,16 @@ RowsMadeAnew rule_switched(const std::string& what) {
             step({"key", "Space"}) + kRecurringReady};
 }
 
+// The stored transaction given another date in its editor, saved by the keyboard: the list
+// sorts it to its new place, its line made anew there.
+RowsMadeAnew transaction_dated(const std::string& what, const std::string& date) {
+    return {what, "*@line_cells[1]=" + walk::kLabel + "/edit_action",
+            step({"key", "Return"}) + step({"wait", "editor_mode", "1"}) +
+                step({"wait_item", "editor_panel/date_field/line_edit"}) +
+                step({"type", "editor_panel/date_field/line_edit", date}) + step({"key", "Return"}) +
+                step({"wait", "editor_mode", "0"}) + kTransactionsReady};
+}
+
 std::map<std::string, ShownTable> shown_tables() {
     const std::string accounts = step({"click", "nav_accounts"}) + kAccountsReady;
     const std::string payments = step({"click", "nav_scheduled_payments"}) + kRecurringReady;
@@ -157,8 +167,11 @@ std::map<std::string, ShownTable> shown_tables() {
           {rule_switched("rule switched off"), rule_switched("rule switched on")}}},
         {"recurring_upcoming", {payments, "payments_list", kDueMortgage}},
         {"transactions",
-         {step({"click", "nav_transactions"}) + kTransactionsReady, "rows",
-          "*@line_cells[1]=" + walk::kLabel + "/edit_action"}},
+         {step({"click", "nav_transactions"}) + kTransactionsReady,
+          "rows",
+          "*@line_cells[1]=" + walk::kLabel + "/edit_action",
+          {transaction_dated("dated tomorrow", walk::typed(*platform::local_today().add_days(1))),
+           transaction_dated("dated today again", walk::today_typed())}}},
     };
 }
 

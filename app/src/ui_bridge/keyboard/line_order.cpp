@@ -108,7 +108,24 @@ void LineOrder::focus_moved() {
     if (making_current_ || !window_) return;
     QQuickItem* const focus = window_->activeFocusItem();
     QQuickItem* const line = line_holding(focus);
-    if (line == nullptr) return;
+    if (line == nullptr) {
+        held_ = nullptr;
+        return;
+    }
+    if (focus == line) {
+        // The list gives its current line the focus of its scope again each time the line's
+        // place changes (a row removed, added or moved above it, a save that sorts the others
+        // around it): the control inside the line that held the keyboard keeps it.
+        if (held_ && line->isAncestorOf(held_) && held_->isVisible() && held_->isEnabled()) {
+            held_->forceActiveFocus(held_reason_);
+        }
+        return;
+    }
+    if (focus != held_.data()) {
+        held_ = focus;
+        const QVariant reason = focus->property("focusReason");
+        held_reason_ = reason.isValid() ? reason.value<Qt::FocusReason>() : Qt::OtherFocusReason;
+    }
     int index = -1;
     QMetaObject::invokeMethod(list_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
                               Q_ARG(qreal, line->y() + 1));

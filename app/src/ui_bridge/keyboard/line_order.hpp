@@ -47,7 +47,8 @@ private:
     void watch_window();
     // The line of the list holding `item`, or null.
     [[nodiscard]] QQuickItem* line_holding(QQuickItem* item) const;
-    // The keyboard came into a line: it becomes the list's current line.
+    // The keyboard came into a line: it becomes the list's current line. Given to the line
+    // itself by the list, it goes back to the line's control that held it.
     void focus_moved();
 
     QPointer<QQuickItem> list_;
@@ -57,6 +58,9 @@ private:
     QMetaObject::Connection focus_watch_;
     QMetaObject::Connection model_changed_;
     QMetaObject::Connection rows_going_;
+    // The control inside a line that holds the keyboard, and how it came to hold it.
+    QPointer<QQuickItem> held_;
+    Qt::FocusReason held_reason_ = Qt::OtherFocusReason;
     bool coming_ = false;
     bool making_current_ = false;
 };
