@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -97,21 +98,46 @@ struct ListWalk {
     // two rows would end below the view, its foot at the view's foot (the least move that
     // shows its figures). "" where the lines keep their rows, and the rows above stand still.
     std::string relaid_list = {};
+    // Where the list sorts its rows by a field the user edits, a row below the first screenful
+    // saved to another place, once the Tab after the wheel has left the keyboard on the control
+    // of row `from`: the keyboard goes on by Tab to row `row`'s control, gives the row the value
+    // that sorts it further down and saves it by Return, then, from its new place, the value
+    // that sorts it to the top. Each time the keyboard must be on that row's own control where
+    // it arrived, in view, and the data file hold the value last saved. Unset for a list whose
+    // order no edit changes (`orders_no_edit_changes`, with why).
+    struct SortedAway {
+        int from;
+        int row;
+        std::string further_down;
+        std::string to_the_top;
+        // The keys that give the row, its control holding the keyboard, `value` and save it by
+        // Return, then wait until the window has answered.
+        std::function<std::string(const std::string& value)> saved;
+        // The row's own control once it holds `value`.
+        std::function<std::string(const std::string& value)> lands;
+        // What the data file holds of the row acted on, read by one query, and what it must read
+        // once the row is saved to the top.
+        std::string stored;
+        std::string stored_at_the_top;
+    };
+    std::optional<SortedAway> sorted_away = {};
 };
 
-// Scheduled payments: forty monthly rules "Règle 01" to "Règle 40", all starting today, which
-// the table lists in an order of their own: a row is named by its place (`rule_row_<n>`, n from
-// 1), which a save and a switch keep.
+// Scheduled payments: forty monthly rules "Règle 01" to "Règle 40", rule n starting n days from
+// today, which the table lists by their start: a row is named by its place (`rule_row_<n>`, n
+// from 1), which a save that keeps the start and a switch keep.
 ListWalk rules_walk() {
     constexpr int kRules = 40;
     const std::string ready = step({"wait", "recurring_busy", "false"});
     std::string fill = step({"click", "nav_scheduled_payments"}) + ready;
     for (int n = 1; n <= kRules; ++n) {
-        fill += step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
-                step({"type", "rule_editor/editor_label", numbered("Règle", n)}) +
-                step({"type", "rule_editor/editor_amount", "10"}) + step({"click", "rule_editor/editor_save"}) +
-                step({"wait", "rule_editor_mode", "false"}) + step({"wait", "recurring_rules", std::to_string(n)}) +
-                ready;
+        fill +=
+            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+            step({"type", "rule_editor/editor_label", numbered("Règle", n)}) +
+            step({"type", "rule_editor/editor_amount", "10"}) +
+            step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(n))}) +
+            step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+            step({"wait", "recurring_rules", std::to_string(n)}) + ready;
     }
     const auto row = [](int n) { return "rules_list/rule_row_" + std::to_string(n - 1); };
     return ListWalk{
@@ -148,6 +174,28 @@ ListWalk rules_walk() {
         // From the badge clicked to the same row's "Editar".
         .wheeled_on = 3,
         .tab_lands = [row](int n) { return row(n) + "/edit_action"; },
+        // The rules are listed by their start: rule 33 starting in two months goes last, then,
+        // starting today, first (a start moved never lies in the past).
+        .sorted_away =
+            ListWalk::SortedAway{
+                .from = 31,
+                .row = 33,
+                .further_down = walk::typed(*platform::local_today().add_days(60)),
+                .to_the_top = walk::today_typed(),
+                .saved =
+                    [ready](const std::string& start) {
+                        return step({"key", "Return"}) + step({"wait", "rule_editor_mode", "true"}) +
+                               step({"wait_item", "rule_editor/editor_start/line_edit"}) +
+                               step({"type", "rule_editor/editor_start/line_edit", start}) + step({"key", "Return"}) +
+                               step({"wait", "rule_editor_mode", "false"}) + ready;
+                    },
+                .lands =
+                    [](const std::string&) {
+                        return "rules_list/*@line_cells[0]=" + numbered("Règle", 33) + "/edit_action";
+                    },
+                .stored = "SELECT start_date FROM recurring_rules WHERE label = '" + numbered("Règle", 33) + "'",
+                .stored_at_the_top = platform::local_today().to_iso(),
+            },
     };
 }
 
@@ -560,6 +608,24 @@ ListWalk categories_walk() {
         // The next category's delete button holds the keyboard; Tab goes on to the one after.
         .wheeled_on = 12,
         .tab_lands = [edit](int n) { return edit(n + 2); },
+        // A group lists its categories by name: "Poste 20" renamed "Poste 99" goes last of
+        // "À trier", then, renamed "Poste 00", first.
+        .sorted_away =
+            ListWalk::SortedAway{
+                .from = 18,
+                .row = 20,
+                .further_down = numbered("Poste", 99),
+                .to_the_top = numbered("Poste", 0),
+                .saved =
+                    [saved](const std::string& name) {
+                        return step({"key", "Return"}) + step({"wait", "category_editor_open", "true"}) +
+                               step({"type", "editor_loader/name_field", name}) + step({"key", "Return"}) + saved;
+                    },
+                .lands =
+                    [](const std::string& name) { return "list_loader/*@name=" + name + "/category_row/edit_action"; },
+                .stored = "SELECT name FROM categories WHERE name IN ('Poste 20', 'Poste 99', 'Poste 00')",
+                .stored_at_the_top = numbered("Poste", 0),
+            },
     };
 }
 
@@ -689,6 +755,27 @@ const std::map<std::string, std::string>& not_walked_yet() {
     return reasons;
 }
 
+// The tables without a walk saving a row to another place (`ListWalk::sorted_away`), each with
+// why: mostly an order no edit of a row changes.
+const std::map<std::string, std::string>& orders_no_edit_changes() {
+    static const std::map<std::string, std::string> reasons = {
+        {"accounts", "listed in an order fixed as each is made (by its key), which no edit changes"},
+        {"asset_valuations", "listed by date; a valuation recorded is never edited"},
+        {"budget_lines",
+         "not walked yet: a line's amount moves it only in a month that has spending, and the walk's month has none; "
+         "the lines then stand in the order of their names in the window's language, their places differing by "
+         "language"},
+        {"category_rules", "a rule is only deleted, never edited"},
+        {"import_history", "an import is never changed"},
+        {"net_worth_assets", "listed by name, which a stored asset's editor does not change"},
+        {"net_worth_liabilities", "listed by name, which a stored liability's editor does not change"},
+        {"persons", "a user is only deleted, never renamed"},
+        {"recurring_upcoming", "a due payment is only posted, which takes it off the list"},
+        {"transactions", "saved to another place by ARowMovedTest in transactions_list_place_e2e_test.cpp"},
+    };
+    return reasons;
+}
+
 // Tables walked by a test of their own below, whose acts the shared walk cannot express: the
 // import history, whose rows hold no control (no Tab or click acts on them) and whose one change,
 // a new import, is pressed in the form above it.
@@ -708,6 +795,11 @@ TEST(EveryListPlace, EveryTableHasAWalk) {
                          static_cast<int>(walked_on_their_own().contains(name));
         EXPECT_TRUE(ways > 0) << name << " has no walk";
         EXPECT_FALSE(ways > 1) << name << " is walked already";
+        const bool moved = known.contains(name) && known.at(name)().sorted_away.has_value();
+        EXPECT_NE(moved, orders_no_edit_changes().contains(name))
+            << name
+            << (moved ? " is saved to another place, yet listed as a table no edit reorders"
+                      : " has neither a row saved to another place nor a reason it has none");
     }
 }
 
@@ -724,7 +816,7 @@ protected:
     void SetUp() override {
         EndToEndTest::SetUp();
         use_screen(1920, 1200);
-        make_known_data_file();
+        data_file_ = make_known_data_file();
     }
 
     // Each place reported of the item at `path`, "x y width height".
@@ -813,6 +905,17 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
             arrows += step({"key", key}) + step({"keyboard_on", key + " on a row", walk.control(1)});
         }
     }
+    // A row saved further down and then to the top: the keyboard follows it each time.
+    std::string sorted_away;
+    if (walk.sorted_away) {
+        const ListWalk::SortedAway& away = *walk.sorted_away;
+        sorted_away = tabbed(walk.control, away.from, away.row);
+        for (const auto& [label, value] :
+             {std::pair{"sorted further down", away.further_down}, std::pair{"sorted to the top", away.to_the_top}}) {
+            sorted_away += away.saved(value) + step({"keyboard_on", label, away.lands(value)}) +
+                           step({"in_view", label, away.lands(value)});
+        }
+    }
     const std::string script =
         first_user_steps() + first_account_steps() + walk.fill + step({"language", screen.language}) +
         step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
@@ -834,7 +937,7 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
         // The wheel's flick at its end, as the user's hand is off the wheel.
         step({"geometry", walk.row(m + walk.wheeled_on)}) + step({"key", "Tab"}) +
         step({"keyboard_on", "Tab after the wheel", walk.tab_lands(m)}) +
-        step({"in_view", "Tab after the wheel", walk.tab_lands(m)});
+        step({"in_view", "Tab after the wheel", walk.tab_lands(m)}) + sorted_away;
     const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
 
     std::string faults;
@@ -847,6 +950,10 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
     EXPECT_TRUE(faults.empty()) << faults;
     if (arrows_walk) {
         EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("Down on a row")) << "the arrows were not judged";
+    }
+    if (walk.sorted_away) {
+        EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("sorted to the top")) << "the row was not saved away";
+        EXPECT_EQ(stored(walk.sorted_away->stored), std::vector<std::string>{walk.sorted_away->stored_at_the_top});
     }
     if (!walk.view.empty()) {
         const std::string where = walk.view + ".contentY";
