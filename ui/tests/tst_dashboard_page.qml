@@ -72,6 +72,12 @@ Item {
         font.pixelSize: 14
         font.weight: 600
     }
+    // A line's other texts and its amount in their cells' size.
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 400
+    }
 
     Component {
         id: page_component
@@ -705,6 +711,50 @@ Item {
                    list.height + " px: " + lines + " lines of " + line.height + " px")
             const room = table.height - findChild(page, "recent_table_header").height
             verify(room - list.height < line.height, "every whole line the room holds: " + list.height + " of " + room)
+        }
+
+        // A billion further down the recent operations takes no room from the accounts and labels
+        // of the lines in view, and its own room back as it comes into view, whole at its size:
+        // the columns share the lines' width among the lines the user sees.
+        function test_the_recent_columns_share_their_room_among_the_lines_in_view_data() {
+            return [{ tag: "beside the other cards", width: 1700 }, { tag: "over them", width: 1060 }]
+        }
+        function test_the_recent_columns_share_their_room_among_the_lines_in_view(data) {
+            verify(UiLanguage.select("de"))
+            const operations = billion => {
+                const rows = []
+                for (let i = 0; i < 30; ++i) {
+                    rows.push({ date: "14/03/2026", label: "Immobilienkredit · " + scene.long_name,
+                                account: scene.long_name, amount: billion && i >= 25 ? "−1 234 567 890,12 €"
+                                                                                     : "−12,50 €",
+                                status: "", tone: 2, planned: false })
+                }
+                return rows
+            }
+            const page = make({ width: data.width, height: 800, recent_operations: operations(true) })
+            const small = make({ width: data.width, height: 800, recent_operations: operations(false) })
+            waitForRendering(page)
+            const table = findChild(page, "recent_table")
+            const list = findChild(page, "recent_list")
+            verify(!table.lines.two_rows, "the lines on one row")
+            // The line at the view's foot.
+            const last_shown = () => list.indexAt(1, list.contentY + list.height - 1)
+            verify(last_shown() >= 0 && last_shown() < 25, "the billions below the lines in view")
+            compare(table.line_fits.first.widths, findChild(small, "recent_table").line_fits.first.widths,
+                    "the columns as wide as without the billions")
+            const names_room = widths => widths[1] + widths[3]
+            const names_at_top = names_room(table.line_fits.first.widths)
+            list.positionViewAtEnd()
+            tryVerify(() => findChild(list, "recent_row_29"), Patience.ms, "the last line made")
+            Patience.settle(test_case, page)
+            compare(last_shown(), 29, "the billions in view")
+            const row = findChild(list, "recent_row_29")
+            const amount = findChild(findChild(row, "cell_5"), "text")
+            verify(amount.paintedWidth >= cell_metrics.advanceWidth(amount.text) - 0.5,
+                   "the billion at its size, " + amount.paintedWidth + " px in " + amount.width)
+            verify(names_room(table.line_fits.first.widths) < names_at_top,
+                   "the label's and the account's room given to the billion: "
+                   + names_room(table.line_fits.first.widths) + " px, " + names_at_top + " px at the top")
         }
 
         // At display scale 1.5 (page 633 px) the chart cards stand one under the other, so
