@@ -10,7 +10,8 @@ import "../widgets/table_measure.js" as TableMeasure
 
 // "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte, Montant,
 // and Statut while one is planned), or an empty state that says "Chargement…" while the figures are loading.
-// Activating a row opens the transactions page.
+// Activating a row (a click, Return or Space on the line the keyboard is on, or its press
+// for a screen reader) opens the transactions page.
 // Delegates, inline components and loaded children read this file's ids (the bound-component
 // pragma breaks Loader on Qt 6.4), which qmllint cannot see.
 // qmllint disable unqualified
@@ -193,6 +194,13 @@ DashboardCard {
                 source: row.record
                 // The amount's tone, one of AmountSigns: red out, green in, plain for a transfer.
                 first_row.amount_sign: row.record ? row.record.tone : AmountSigns.none
+                // No button on the line: the line itself takes the keyboard, and Return opens
+                // the transactions as a click does.
+                first_row.keyed: true
+                // An operation is named by its place among the newest (the card is given no
+                // record's id): Up and Down walk from line to line by it, and a reload gives the
+                // keyboard back to the line at the same place.
+                first_row.row_key: "recent_" + row.index
                 onEdit: root.open_transactions()
             }
         }

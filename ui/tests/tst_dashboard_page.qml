@@ -687,6 +687,44 @@ Item {
             return operations
         }
 
+        // A recent operation has no button of its own: its line takes the keyboard by Tab,
+        // ringed whole (both rows where it takes two), Return, Space and a screen reader's press
+        // open the transactions as a click does, and it is heard as a row named by its line.
+        function test_a_recent_operation_is_reached_and_opened_by_keys_data() {
+            return [{ tag: "one row", width: 1500, two_rows: false },
+                    { tag: "two rows", width: 633, two_rows: true }]
+        }
+        function test_a_recent_operation_is_reached_and_opened_by_keys(data) {
+            verify(UiLanguage.select("de"))
+            const page = make({ width: data.width, height: 1100, recent_operations: long_operations(1) })
+            const transactions = createTemporaryObject(spy_component, scene,
+                                                       { target: page, signalName: "open_transactions" })
+            waitForRendering(page)
+            compare(findChild(page, "recent_table").lines.two_rows, data.two_rows)
+            const row = findChild(page, "recent_row_0")
+            const line = row.parent
+            scene.forceActiveFocus()
+            let keys = null
+            for (let tabs = 0; tabs < 40 && keys === null; ++tabs) {
+                keyClick(Qt.Key_Tab)
+                if (row.key_target && row.key_target.activeFocus) keys = row.key_target
+            }
+            verify(keys, "Tab reaches the line")
+            const ring = findChild(findChild(row, "row_keys"), "focus_ring")
+            tryVerify(() => ring.active && ring.item !== null, Patience.ms, "the line ringed")
+            compare(ring.height, line.height - 2, "the ring frames the whole line")
+            near(ring.item.border.color, Theme.accent, "the ring")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Space)
+            compare(transactions.count, 2)
+            compare(keys.Accessible.role, Accessible.Row)
+            compare(keys.Accessible.name, line.accessible_summary)
+            verify(line.accessible_summary.indexOf("Immobilienkredit") >= 0, line.accessible_summary)
+            verify(row.Accessible.ignored, "the row heard once, through its keys")
+            keys.Accessible.pressAction()
+            compare(transactions.count, 3)
+        }
+
         // More recent operations than their card holds: the list ends under its last whole line,
         // on one row or two, beside the other cards or under them, never across a line with the
         // card's margin free below it.
