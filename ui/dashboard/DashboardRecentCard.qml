@@ -10,7 +10,8 @@ import "../widgets/table_measure.js" as TableMeasure
 
 // "Activité récente": the 50 newest operations in a table (Date, Libellé, Compte, Montant,
 // and Statut while one is planned), or an empty state that says "Chargement…" while the figures are loading.
-// Activating a row opens the transactions page.
+// Activating a row (a click, Return or Space on the line the keyboard is on, or its press
+// for a screen reader) opens the transactions page.
 // Delegates, inline components and loaded children read this file's ids (the bound-component
 // pragma breaks Loader on Qt 6.4), which qmllint cannot see.
 // qmllint disable unqualified
@@ -38,7 +39,7 @@ DashboardCard {
     // twelve characters of its label and of its account beside its date, state and amount (a
     // narrow card once the state column shows), its date, state and amount take a second row
     // under its label and account, as in every table of lines.
-    readonly property var column_records: TableMeasure.measured([
+    readonly property var column_specs: [
         { title: qsTr("Date"), role: "date", width: 96, second_row: true },
         { title: qsTr("Libellé"), role: "label", emphasis: true, width: 120, flex: 2, gives_way: 1,
           metrics: label_metrics },
@@ -52,10 +53,19 @@ DashboardCard {
                              badge: true, width: 0, align: "center", second_row: true, metrics: badge_metrics }
                          : {},
         // In the colour of its tone: red out, green in, plain for a transfer; as wide as the
-        // widest amount listed, so that every amount of the column keeps its size.
+        // widest amount in view, so that every amount the user sees keeps its size.
         { title: qsTr("Montant"), role: "amount", colour: "signed", width: 144, align: "right", second_row: true,
           metrics: cell_metrics }
-    ], root.rows, title_metrics)
+    ]
+    // Measured on every row: whether a line takes two rows, which stays while the list scrolls.
+    readonly property var column_records: TableMeasure.measured(root.column_specs, root.rows, title_metrics)
+    // The columns share the lines' width among the texts and figures of the lines in view, as
+    // in the transactions list: an amount column kept wide for a larger amount further down
+    // would elide the label or the account the user reads beside a smaller one. Measured on
+    // every row while no line shows (the list not laid out yet).
+    readonly property var rows_in_view: ListModels.rows_between(root.rows, list.first_in_view, list.last_in_view)
+    readonly property var records_in_view: root.rows_in_view.length > 0
+        ? TableMeasure.measured(root.column_specs, root.rows_in_view, title_metrics) : root.column_records
     readonly property real body_y: 18 + heading.height + 10
 
     // What the state column shows of a row: its state while it is planned, else nothing.
@@ -126,12 +136,17 @@ DashboardCard {
         height: Math.max(88, root.height - 18 - root.body_y)
         // The lines on one row or two at the rows' width (beside the scroll bar), and their
         // columns, computed once for the titles and every line.
-        readonly property var lines: TableLines.table_lines(root.column_records, 0, 0, title_metrics, table.width - 18)
+        readonly property var lines: TableLines.table_lines(root.column_records, 0, 0, title_metrics, table.width - 18,
+                                                              root.records_in_view)
         readonly property var line_fits: TableLines.line_fits(table.lines, table.width - 18)
+        // Whether a line takes two rows, decided on every row's texts at their least: the lines
+        // in view follow from the lines' height, so it must not follow them, in a loop.
+        readonly property bool two_rows: TableLines.table_lines(root.column_records, 0, 0, title_metrics,
+                                                                table.width - 18).two_rows
         // The rows' room under the titles holds whole lines (a line on two rows is two rows
         // high): the list ends under its last whole line, never across one with the card's
         // margin free below it.
-        readonly property int rows_a_line: table.lines.two_rows ? 2 : 1
+        readonly property int rows_a_line: table.two_rows ? 2 : 1
         readonly property real line_height: table.rows_a_line * TableColumns.line_height
         readonly property real rows_room: Math.max(0, table.height - header.height)
 
@@ -156,6 +171,14 @@ DashboardCard {
             clip: true
             model: root.row_count
             boundsBehavior: Flickable.StopAtBounds
+            // The columns are sized for the lines in view (the card's rows_in_view): a line the
+            // list keeps made beyond its edges, for the keyboard to reach, is laid out for lines
+            // not its own until it comes into view.
+            readonly property bool sized_for_rows_in_view: true
+            readonly property int first_in_view: TableLines.first_in_view(list.contentY - list.originY, list.height,
+                                                                          list.count, table.line_height)
+            readonly property int last_in_view: TableLines.last_in_view(list.contentY - list.originY, list.height,
+                                                                        list.count, table.line_height)
             interactive: contentHeight > height
             QQC.ScrollBar.vertical: QQC.ScrollBar {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
@@ -171,6 +194,13 @@ DashboardCard {
                 source: row.record
                 // The amount's tone, one of AmountSigns: red out, green in, plain for a transfer.
                 first_row.amount_sign: row.record ? row.record.tone : AmountSigns.none
+                // No button on the line: the line itself takes the keyboard, and Return opens
+                // the transactions as a click does.
+                first_row.keyed: true
+                // An operation is named by its place among the newest (the card is given no
+                // record's id): Up and Down walk from line to line by it, and a reload gives the
+                // keyboard back to the line at the same place.
+                first_row.row_key: "recent_" + row.index
                 onEdit: root.open_transactions()
             }
         }

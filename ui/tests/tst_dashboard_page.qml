@@ -72,6 +72,12 @@ Item {
         font.pixelSize: 14
         font.weight: 600
     }
+    // A line's other texts and its amount in their cells' size.
+    FontMetrics {
+        id: cell_metrics
+        font.pixelSize: 14
+        font.weight: 400
+    }
 
     Component {
         id: page_component
@@ -681,6 +687,44 @@ Item {
             return operations
         }
 
+        // A recent operation has no button of its own: its line takes the keyboard by Tab,
+        // ringed whole (both rows where it takes two), Return, Space and a screen reader's press
+        // open the transactions as a click does, and it is heard as a row named by its line.
+        function test_a_recent_operation_is_reached_and_opened_by_keys_data() {
+            return [{ tag: "one row", width: 1500, two_rows: false },
+                    { tag: "two rows", width: 633, two_rows: true }]
+        }
+        function test_a_recent_operation_is_reached_and_opened_by_keys(data) {
+            verify(UiLanguage.select("de"))
+            const page = make({ width: data.width, height: 1100, recent_operations: long_operations(1) })
+            const transactions = createTemporaryObject(spy_component, scene,
+                                                       { target: page, signalName: "open_transactions" })
+            waitForRendering(page)
+            compare(findChild(page, "recent_table").lines.two_rows, data.two_rows)
+            const row = findChild(page, "recent_row_0")
+            const line = row.parent
+            scene.forceActiveFocus()
+            let keys = null
+            for (let tabs = 0; tabs < 40 && keys === null; ++tabs) {
+                keyClick(Qt.Key_Tab)
+                if (row.key_target && row.key_target.activeFocus) keys = row.key_target
+            }
+            verify(keys, "Tab reaches the line")
+            const ring = findChild(findChild(row, "row_keys"), "focus_ring")
+            tryVerify(() => ring.active && ring.item !== null, Patience.ms, "the line ringed")
+            compare(ring.height, line.height - 2, "the ring frames the whole line")
+            near(ring.item.border.color, Theme.accent, "the ring")
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Space)
+            compare(transactions.count, 2)
+            compare(keys.Accessible.role, Accessible.Row)
+            compare(keys.Accessible.name, line.accessible_summary)
+            verify(line.accessible_summary.indexOf("Immobilienkredit") >= 0, line.accessible_summary)
+            verify(row.Accessible.ignored, "the row heard once, through its keys")
+            keys.Accessible.pressAction()
+            compare(transactions.count, 3)
+        }
+
         // More recent operations than their card holds: the list ends under its last whole line,
         // on one row or two, beside the other cards or under them, never across a line with the
         // card's margin free below it.
@@ -705,6 +749,50 @@ Item {
                    list.height + " px: " + lines + " lines of " + line.height + " px")
             const room = table.height - findChild(page, "recent_table_header").height
             verify(room - list.height < line.height, "every whole line the room holds: " + list.height + " of " + room)
+        }
+
+        // A billion further down the recent operations takes no room from the accounts and labels
+        // of the lines in view, and its own room back as it comes into view, whole at its size:
+        // the columns share the lines' width among the lines the user sees.
+        function test_the_recent_columns_share_their_room_among_the_lines_in_view_data() {
+            return [{ tag: "beside the other cards", width: 1700 }, { tag: "over them", width: 1060 }]
+        }
+        function test_the_recent_columns_share_their_room_among_the_lines_in_view(data) {
+            verify(UiLanguage.select("de"))
+            const operations = billion => {
+                const rows = []
+                for (let i = 0; i < 30; ++i) {
+                    rows.push({ date: "14/03/2026", label: "Immobilienkredit · " + scene.long_name,
+                                account: scene.long_name, amount: billion && i >= 25 ? "−1 234 567 890,12 €"
+                                                                                     : "−12,50 €",
+                                status: "", tone: 2, planned: false })
+                }
+                return rows
+            }
+            const page = make({ width: data.width, height: 800, recent_operations: operations(true) })
+            const small = make({ width: data.width, height: 800, recent_operations: operations(false) })
+            waitForRendering(page)
+            const table = findChild(page, "recent_table")
+            const list = findChild(page, "recent_list")
+            verify(!table.lines.two_rows, "the lines on one row")
+            // The line at the view's foot.
+            const last_shown = () => list.indexAt(1, list.contentY + list.height - 1)
+            verify(last_shown() >= 0 && last_shown() < 25, "the billions below the lines in view")
+            compare(table.line_fits.first.widths, findChild(small, "recent_table").line_fits.first.widths,
+                    "the columns as wide as without the billions")
+            const names_room = widths => widths[1] + widths[3]
+            const names_at_top = names_room(table.line_fits.first.widths)
+            list.positionViewAtEnd()
+            tryVerify(() => findChild(list, "recent_row_29"), Patience.ms, "the last line made")
+            Patience.settle(test_case, page)
+            compare(last_shown(), 29, "the billions in view")
+            const row = findChild(list, "recent_row_29")
+            const amount = findChild(findChild(row, "cell_5"), "text")
+            verify(amount.paintedWidth >= cell_metrics.advanceWidth(amount.text) - 0.5,
+                   "the billion at its size, " + amount.paintedWidth + " px in " + amount.width)
+            verify(names_room(table.line_fits.first.widths) < names_at_top,
+                   "the label's and the account's room given to the billion: "
+                   + names_room(table.line_fits.first.widths) + " px, " + names_at_top + " px at the top")
         }
 
         // At display scale 1.5 (page 633 px) the chart cards stand one under the other, so

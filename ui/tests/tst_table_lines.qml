@@ -295,7 +295,7 @@ Item {
                          "show_edit", "natural_edit_label_room", "edit_label_room", "show_history", "show_post",
                          "row_height", "actions_width", "compact_edit", "shown_edit_label_room",
                          "column_widths", "actions_start", "hovered", "key_target", "row_key",
-                         "accessible_summary", "post_refusal"]
+                         "accessible_summary", "post_refusal", "keyed", "keyed_height"]
             // What the line says of itself, on both its rows.
             compare(figures.accessible_summary, first.accessible_summary)
             const row = createTemporaryObject(row_component, scene)

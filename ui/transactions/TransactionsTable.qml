@@ -102,22 +102,13 @@ Item {
                 // for lines not its own until it comes into view.
                 readonly property bool sized_for_rows_in_view: true
                 // The first and last lines of which more than half a pixel shows, either of their
-                // rows: from where the list stands, every line as high as the next (one row or
-                // two), not from the lines made, which the list makes only once it has moved and
-                // not at all while it is made anew. None (-1) while no line shows. As whole
-                // numbers, they change only when a line comes into view or leaves it.
+                // rows, every line as high as the next (one row or two); -1 while none shows.
                 readonly property real line_height: root.page && root.page.lines_on_two_rows
                                                     ? 2 * TableColumns.line_height : TableColumns.line_height
-                readonly property real top_in_content: rows.contentY - rows.originY
-                readonly property int first_shown: Math.max(0, Math.floor((rows.top_in_content + 0.5)
-                                                                          / rows.line_height))
-                readonly property int last_shown: Math.min(rows.count - 1,
-                                                           Math.ceil((rows.top_in_content + rows.height - 0.5)
-                                                                     / rows.line_height) - 1)
-                readonly property bool lines_shown: rows.count > 0 && rows.height > 1
-                                                    && rows.first_shown <= rows.last_shown
-                readonly property int first_in_view: rows.lines_shown ? rows.first_shown : -1
-                readonly property int last_in_view: rows.lines_shown ? rows.last_shown : -1
+                readonly property int first_in_view: TableLines.first_in_view(rows.contentY - rows.originY, rows.height,
+                                                                              rows.count, rows.line_height)
+                readonly property int last_in_view: TableLines.last_in_view(rows.contentY - rows.originY, rows.height,
+                                                                            rows.count, rows.line_height)
                 QQC.ScrollBar.vertical: QQC.ScrollBar {
                     objectName: "vertical_bar"
                     policy: rows.contentHeight > rows.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff

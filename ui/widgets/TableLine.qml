@@ -52,6 +52,9 @@ Column {
         source: root.source
         accessible_summary: root.accessible_summary
         separated: !root.two_rows
+        // A keyed line is ringed whole, its ring drawn over its second row.
+        keyed_height: root.two_rows ? root.height : first.row_height
+        z: first.keyed ? 1 : 0
         onEdit: root.edit()
         onRemove: root.remove()
         onHistory: root.history()

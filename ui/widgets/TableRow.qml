@@ -46,6 +46,12 @@ Rectangle {
     property real edit_label_room: root.natural_edit_label_room
     property bool show_history: false
     property bool show_post: false
+    // A row that a click opens and that has no button for it (the Dashboard's recent
+    // operations) takes the keyboard itself: Tab reaches it, Return or Space opens it as a
+    // click does, and a screen reader hears the row with a press that opens it. Its ring frames
+    // `keyed_height` (a line on two rows gives its whole height).
+    property bool keyed: false
+    property real keyed_height: root.row_height
     // Why the row's posting was refused, told by its post button while it stands.
     property string post_refusal: ""
     // The tone of the row's state (StatusTones), none for a row without one.
@@ -75,7 +81,8 @@ Rectangle {
     // A click on the row opens what its edit button opens: the button takes the keyboard for
     // it, so that closing the editor gives the focus back there (a line's second row names its
     // first row's button).
-    property Item key_target: (edit_loader.item as TableRowEditButton)?.key_target ?? null
+    property Item key_target: (edit_loader.item as TableRowEditButton)?.key_target
+                              ?? (keyed_loader.item as TableRowKeys)?.key_target ?? null
 
     signal edit()
     // "delete" is a reserved word in QML: the delete action raises `remove`.
@@ -86,6 +93,8 @@ Rectangle {
 
     Accessible.role: Accessible.Row
     Accessible.name: root.accessible_summary
+    // A keyed row is heard through the item that takes its keys.
+    Accessible.ignored: root.keyed
 
     height: root.row_height
     color: root.compact ? Theme.surface_muted : touch.containsMouse ? Theme.hover : Theme.surface
@@ -473,6 +482,21 @@ Rectangle {
         hoverEnabled: true
         onClicked: root.edit()
     }
+
+    // The keys of a keyed row, over the whole row.
+    // qmllint disable unqualified
+    Loader {
+        id: keyed_loader
+        objectName: "row_keys"
+        active: root.keyed
+        sourceComponent: TableRowKeys {
+            width: root.width
+            height: root.keyed_height
+            row_summary: root.accessible_summary
+            onOpened: root.edit()
+        }
+    }
+    // qmllint enable unqualified
 
     // The actions, each present while its flag is set.
     // qmllint disable unqualified

@@ -61,3 +61,24 @@ function table_lines(records, actions, compact, title_metrics, available, shown)
                                                                                    compact, title_metrics), available,
                         shown)
 }
+
+// The first and last lines of a list of `count` lines, each `line_height` high (one row or
+// two), of which more than half a pixel shows in its `height` px from `top` (its view's top in
+// its content): from where the list stands, not from the lines it made, which it makes only
+// once it has moved and not at all while it is made anew. -1 while no line shows. As whole
+// numbers they change only when a line comes into view or leaves it, not with each pixel of a
+// scroll, so a table that shares its columns among the lines in view lays them out anew only then.
+function shown_lines(top, height, count, line_height) {
+    const first = Math.max(0, Math.floor((top + 0.5) / line_height))
+    const last = Math.min(count - 1, Math.ceil((top + height - 0.5) / line_height) - 1)
+    return count > 0 && height > 1 && line_height > 0 && first <= last ? { first: first, last: last }
+                                                                       : { first: -1, last: -1 }
+}
+
+function first_in_view(top, height, count, line_height) {
+    return shown_lines(top, height, count, line_height).first
+}
+
+function last_in_view(top, height, count, line_height) {
+    return shown_lines(top, height, count, line_height).last
+}

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,6 +41,27 @@ struct WindowSize {
     int height;
     bool wide;  // the page beside the side bar is 1400 px or more
 };
+
+// Tab to the newest recent operation's line, ringed there, and `key` on it: the transactions open
+// as a click opens them, the keyboard on the side bar's "Transactions", the key doing nothing
+// more there; then the dashboard again.
+std::string recent_line_by(const std::string& key) {
+    const std::string label = "recent line by " + key;
+    return step({"tab_to", "dashboard_page/recent_row_0/row_keys"}) +
+           step({"keyboard_on", label + " reached", "dashboard_page/recent_row_0"}) + step({"key", key}) +
+           step({"wait", "current_page", "transactions"}) + step({"wait", "transactions_busy", "false"}) +
+           step({"keyboard_on", label, "nav_transactions"}) + step({"click", "nav_dashboard"}) +
+           step({"wait", "dashboard_busy", "false"}) + step({"wait_item", "dashboard_page/recent_row_0"});
+}
+
+// From the newest recent operation's line, Down walks to the next line, held there at the list's
+// end, and Up back: the arrows never take the keyboard out of the list.
+std::string recent_lines_by_arrows() {
+    return step({"tab_to", "dashboard_page/recent_row_0/row_keys"}) + step({"key", "Down"}) +
+           step({"keyboard_on", "recent line by Down", "dashboard_page/recent_row_1"}) + step({"key", "Down"}) +
+           step({"keyboard_on", "recent line held at the end", "dashboard_page/recent_row_1"}) + step({"key", "Up"}) +
+           step({"keyboard_on", "recent line by Up", "dashboard_page/recent_row_0"});
+}
 
 class DashboardScreenTest : public EndToEndTest, public ::testing::WithParamInterface<WindowSize> {
 protected:
@@ -110,7 +132,8 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         step({"wait_item", "dashboard_page/recent_row_1/status_badge_text", "text", "Geplant"}) +
         step({"fit", "dashboard recent de"}) + step({"language", "en"}) +
         step({"wait_item", "dashboard_page/recent_row_1/status_badge_text", "text", "Planned"}) +
-        step({"fit", "dashboard recent en"}) + step({"language", "fr"}) +
+        step({"fit", "dashboard recent en"}) + step({"language", "fr"}) + recent_lines_by_arrows() +
+        recent_line_by("Return") + recent_line_by("Space") +
         // "Budgets" opens the budgets page as the side bar does.
         step({"click", "dashboard_page/budgets_card/list_card_action"}) + step({"wait", "current_page", "budgets"});
     const auto lines = run_script(script);
@@ -128,6 +151,12 @@ TEST_P(DashboardScreenTest, ShowsWhatTheScreensRecorded) {
         EXPECT_EQ(line.fields.back().find("recent_"), std::string::npos) << line.fields.back();
     }
     EXPECT_EQ(judged, 3);
+    const std::string faults = faults_of(lines, {"astray", "unringed", "unseen"});
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_EQ(labels_of(lines, "keyboard_on"),
+              (std::set<std::string>{"recent line by Down", "recent line held at the end", "recent line by Up",
+                                     "recent line by Return reached", "recent line by Return",
+                                     "recent line by Space reached", "recent line by Space"}));
     EXPECT_EQ(reported(lines, "dashboard_page/charts_wide.active"), GetParam().wide ? "true" : "false");
 
     const QImage page = picture(shot("page"));

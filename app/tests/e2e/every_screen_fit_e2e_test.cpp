@@ -111,9 +111,9 @@ constexpr int kScrolledStates = 7;
 // to it sees it, at each size and checked there: first the household's own operations, the
 // list at the transfer named by its two long accounts; then, once the mortgage's payment is
 // posted (a composed label longer than any typed one) and an expense of a billion is planned
-// today (its state column taking the lines' room), the list at its top. The window is then on
-// the dashboard in the last size. Two states at each size, with "contrast" too when `contrast`
-// is set.
+// today (its state column taking the lines' room), the list at its top with the keyboard on its
+// first line. The window is then on the dashboard in the last size. Two states at each size,
+// with "contrast" too when `contrast` is set.
 std::string recent_operations_shown(const std::vector<CheckedSize>& sizes, bool contrast) {
     const std::string transfer = "dashboard_page/recent_list/*@line_cells[1]=" + kAccount + " → " + kReserve;
     const auto shown = [&sizes, contrast](const std::string& what, const std::string& placed) {
@@ -141,7 +141,9 @@ std::string recent_operations_shown(const std::vector<CheckedSize>& sizes, bool 
            step({"choose", "editor_panel/status_field", "#1"}) +
            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
            step({"wait", "transactions_busy", "false"}) +
-           shown("dashboard recent planned", step({"scroll", "dashboard_page/recent_list", "0"}));
+           // The keyboard on the first line, Tab pressed from the side bar to it.
+           shown("dashboard recent planned", step({"scroll", "dashboard_page/recent_list", "0"}) +
+                                                 step({"tab_to", "dashboard_page/recent_row_0/row_keys"}));
 }
 
 // The states recent_operations_shown checks at each size.

@@ -1,0 +1,45 @@
+import QtQuick
+import Quillmoor
+
+// The keys of a table row that opens on a click and has no button for it: the row as a
+// screen reader hears it (named by its summary, its press opening it) and the item over it
+// that takes the keyboard, ringed while it holds it. Return, Space and the press raise `opened`.
+Item {
+    id: root
+
+    // What the row says of itself (RowNames.summary).
+    property string row_summary: ""
+    // What takes the keyboard for the row.
+    readonly property Item key_target: keys
+
+    signal opened()
+
+    Accessible.role: Accessible.Row
+    Accessible.ignored: true
+    Accessible.name: root.row_summary
+    Accessible.onPressAction: root.opened()
+
+    KeyActivator {
+        id: keys
+        objectName: "keys"
+        onActivated: root.opened()
+    }
+
+    Loader {
+        objectName: "focus_ring"
+        active: keys.ringed
+        visible: keys.ringed
+        x: 1
+        y: 1
+        width: Math.max(0, root.width - 2)
+        height: Math.max(0, root.height - 2)
+        // qmllint disable unqualified
+        sourceComponent: Rectangle {
+            color: "transparent"
+            radius: 4
+            border.width: 2
+            border.color: Theme.accent
+        }
+        // qmllint enable unqualified
+    }
+}
