@@ -48,7 +48,9 @@ Column {
         cells: [root.group_label]
         show_edit: root.is_main
         show_delete: root.is_main && root.is_custom
-        onEdit: root.edit_requested(root.category_id)
+        // Over a block of subcategories without their group's row, it is a title: a click opens
+        // nothing, as no key does (the row beneath opens its subcategory).
+        onEdit: if (root.is_main) root.edit_requested(root.category_id)
         onRemove: root.delete_requested(root.category_id, root.name, false)
     }
 

@@ -363,6 +363,30 @@ Item {
             verify(!section.category_delete_open)
         }
 
+        // A click on a row opens what the row's own edit button opens, and only that: the title
+        // over a block of subcategories whose group has no row of its own (no edit button, nothing
+        // the keyboard reaches) opens nothing, while its subcategory's row opens its editor.
+        function test_a_click_opens_only_a_row_that_has_its_button() {
+            const orphans = Qt.createQmlObject("import QtQml.Models; ListModel {}", scene)
+            orphans.append({ id: "groceries", name: "Groceries", group_label: "Food", is_main: false,
+                             has_no_subcategories: false, starts_block: true, is_custom: false, is_income: false,
+                             kind_label: "Dépense" })
+            const section = make({ categories_rows: orphans })
+            waitForRendering(section)
+            const rows = groups(section)
+            compare(rows.length, 1)
+            const title = findChild(rows[0], "group_header")
+            verify(title.visible && !title.show_edit, "the group's title, without a button")
+            const edits = spy(section, "check_category_in_use")
+            mouseClick(title, title.width / 2, title.height / 2)
+            compare(edits.count, 0, "the title opens nothing")
+            const row = findChild(rows[0], "category_row")
+            mouseClick(row, row.width / 4, row.height / 2)
+            compare(edits.count, 1, "the subcategory's row opens its editor")
+            compare(edits.signalArguments[0][0], "groceries")
+            orphans.destroy()
+        }
+
         function test_editor_modes_data() {
             return [
                 { tag: "new main", id: "", sub: false, head: false, group: "", title: "Ajouter une catégorie", name: "Nom de la catégorie", parent: false, parent_row: false, kind: true },
