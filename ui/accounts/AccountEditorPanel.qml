@@ -147,8 +147,10 @@ Rectangle {
                             width: parent.width
                             text: root.page.account_iban_text !== "" ? root.page.account_iban_text : qsTr("Non renseigné")
                             textFormat: Text.PlainText
-                            font.pixelSize: 13
-                            color: Theme.text
+                            // A stored value no field lets the user change here: drawn as its caption
+                            // is, muted, in the window's own font.
+                            font: Qt.application.font
+                            color: Theme.text_muted
                             // The IBAN comes in groups of four: a line breaks only between them.
                             wrapMode: Text.Wrap
                         }

@@ -437,6 +437,15 @@ Item {
             compare(findChild(page, "editor_title").text, "Modifier le compte")
             compare(findChild(page, "save_button").text, "Enregistrer")
             compare(findChild(page, "iban_value").text, "Non renseigné")
+            // The stored IBAN reads as its caption does: muted, in the window's own font.
+            for (const theme of [0, 4]) {
+                Theme.theme_index = theme
+                same_colour(findChild(page, "iban_value").color, Theme.text_muted, "the IBAN's colour " + theme)
+                same_colour(findChild(page, "iban_display_caption").color, Theme.text_muted, "its caption " + theme)
+            }
+            Theme.theme_index = 0
+            compare(findChild(page, "iban_value").font.pixelSize, Qt.application.font.pixelSize)
+            compare(findChild(page, "iban_value").font.pointSize, Qt.application.font.pointSize)
             compare(findChild(page, "currency_locked_notice").visible, true)
             compare(findChild(page, "opening_locked_notice").visible, true)
             compare(findChild(page, "opening_field").enabled, false)

@@ -786,17 +786,17 @@ Item {
             verify(!part(row, 5, "tone_badge").active)
         }
 
-        // A 112 px cell gives a 100 px track from x 6.
+        // A 112 px cell gives a 100 px track from x 6; the fill is centred on it.
         function test_progress_bar_data() {
             return [
-                { tag: "empty", percent: 0, fill_x: 0, fill_width: 0, flags: {}, colour: "success" },
-                { tag: "half", percent: 50, fill_x: 0, fill_width: 50, flags: {}, colour: "success" },
-                { tag: "partial", percent: 23, fill_x: 0, fill_width: 23, flags: {}, colour: "success" },
+                { tag: "empty", percent: 0, fill_x: 50, fill_width: 0, flags: {}, colour: "success" },
+                { tag: "half", percent: 50, fill_x: 25, fill_width: 50, flags: {}, colour: "success" },
+                { tag: "partial", percent: 23, fill_x: 38.5, fill_width: 23, flags: {}, colour: "success" },
                 { tag: "full", percent: 100, fill_x: 0, fill_width: 100, flags: {}, colour: "success" },
-                { tag: "over the track", percent: 150, fill_x: 0, fill_width: 150, flags: {}, colour: "success" },
-                { tag: "warning", percent: 80, fill_x: 0, fill_width: 80, flags: { progress_warning: true },
+                { tag: "over the track", percent: 150, fill_x: -25, fill_width: 150, flags: {}, colour: "success" },
+                { tag: "warning", percent: 80, fill_x: 10, fill_width: 80, flags: { progress_warning: true },
                   colour: "warning" },
-                { tag: "over wins", percent: 120, fill_x: 0, fill_width: 120,
+                { tag: "over wins", percent: 120, fill_x: -10, fill_width: 120,
                   flags: { progress_warning: true, progress_over: true }, colour: "error" },
             ]
         }

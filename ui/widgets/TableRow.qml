@@ -440,10 +440,11 @@ Rectangle {
                     radius: 2
                     color: Theme.border_subtle
 
-                    // A partial fill grows from the track's left edge, as a gauge reads.
+                    // The fill is centred on the track and grows towards both ends; past 100 % it
+                    // reaches beyond both, drawn whole, so an overspent line is seen by its length.
                     Rectangle {
                         objectName: "progress_fill"
-                        x: 0
+                        x: (track.width - track.fill_width) / 2
                         width: track.fill_width
                         height: 3
                         radius: 2
