@@ -248,6 +248,71 @@ TEST_F(ImportScreenTest, UsExportsAreStoredWithTheDatesTheyMean) {
                                         "2026-12-04 PAYROLL", "2026-12-25 GIFT SHOP"}));
 }
 
+// A month-first US export with one line written day first, in the English window under the
+// United States regional format: the preview refuses that line alone, named by its number
+// with its reason in each language, and the other lines go in as the export means them.
+TEST_F(ImportScreenTest, OneLineWrittenDayFirstInAMonthFirstExportIsTheOnlyRefusedLine) {
+    sql("UPDATE international_preferences SET locale = 'en-US'");
+    std::ofstream(exports_ / "us-slip.csv", std::ios::binary)
+        << "Date,Description,Amount\n12/18/2026,RENT,-950.00\n12/22/2026,GROCERY,-84.37\n"
+           "12/28/2026,PAYROLL,2500.00\n13/01/2027,COFFEE,-4.25\n01/02/2027,GAS,-40.10\n01/03/2027,BOOKS,-23.99\n";
+    const std::string refused_row = "preview_list/*@row_text=5";
+    const std::string read_preview = step({"report", "import_summary_text"}) +
+                                     step({"report_item", refused_row + "/status_cell", "text"}) +
+                                     step({"report_item", refused_row + "/date_cell", "text"});
+    std::string languages;
+    for (const char* language : {"en", "fr", "de", "es", "pt"}) {
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            languages += step({"language", language}) +
+                         step({"resize", std::to_string(width), std::to_string(height)}) +
+                         step({"show_top", "preview_table"}) +
+                         step({"shot", shot(std::string("import-slip-") + language + "-" + std::to_string(width))});
+        }
+        languages += read_preview;
+    }
+    const std::string script = first_user_and_accounts() + step({"language", "en"}) + step({"click", "nav_settings"}) +
+                               step({"click", "settings_tab_3"}) + step({"wait", "import_accounts", "2"}) +
+                               choose_file("us-slip.csv") + step({"choose", "account_choice/box", "Checking (USD)"}) +
+                               step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}) +
+                               step({"wait_not", "import_summary_text", ""}) +
+                               step({"report", "import_preview_state"}) + languages + step({"language", "en"}) +
+                               step({"click", "import_button"}) + step({"wait_item", "confirm_dialog/card"}) +
+                               step({"click", "confirm_dialog/confirm_button"}) +
+                               step({"wait", "import_history", "1"}) + step({"report", "import_file_message"});
+    environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + script);
+    const int pid = start_driven();
+    const auto lines = lines_of(pid);
+    terminate(pid);
+
+    EXPECT_EQ(reported(lines, "import_preview_state"), std::vector<std::string>{"true"});
+    const auto summary = reported(lines, "import_summary_text");
+    ASSERT_EQ(summary.size(), 5u) << ::testing::PrintToString(summary);
+    const char* const counts[] = {
+        "6 rows · 5 valid · 0 skipped · 1 error · ", "6 lignes · 5 valides · 0 ignorées · 1 erreur · ",
+        "6 Zeilen · 5 gültig · 0 übersprungen · 1 Fehler · ", "6 filas · 5 válidas · 0 omitidas · 1 error · ",
+        "6 linhas · 5 válidas · 0 ignoradas · 1 erro · "};
+    for (std::size_t i = 0; i < summary.size(); ++i) EXPECT_TRUE(summary[i].starts_with(counts[i])) << summary[i];
+    std::vector<std::string> status;
+    std::vector<std::string> dates;
+    for (const auto& line : lines) {
+        if (line.fields.size() != 4 || line.fields[0] != "item" || !line.fields[1].starts_with(refused_row)) continue;
+        (line.fields[2] == "text" && line.fields[1].ends_with("status_cell") ? status : dates)
+            .push_back(line.fields[3]);
+    }
+    EXPECT_EQ(status, (std::vector<std::string>{
+                          "Line 5: inconsistent date formats", "Ligne 5 : formats de date incohérents",
+                          "Zeile 5: uneinheitliche Datumsformate", "Fila 5: formatos de fecha incoherentes",
+                          "Linha 5: formatos de data incoerentes"}));
+    EXPECT_EQ(dates, std::vector<std::string>(5, "13/01/2027"));
+    EXPECT_EQ(reported(lines, "import_file_message"),
+              std::vector<std::string>{"5 transactions imported into Checking."});
+    EXPECT_EQ(
+        stored("SELECT t.transaction_date || ' ' || t.label || ' ' || e.amount_minor FROM transactions t JOIN "
+               "transaction_entries e ON e.transaction_id = t.id ORDER BY t.transaction_date"),
+        (std::vector<std::string>{"2026-12-18 RENT -95000", "2026-12-22 GROCERY -8437", "2026-12-28 PAYROLL 250000",
+                                  "2027-01-02 GAS -4010", "2027-01-03 BOOKS -2399"}));
+}
+
 // A US export whose every date also reads day first, in a new household (which keeps the
 // French regional format): the preview says the order it guessed beside the date format,
 // and the month-first choice stores the dates the export means, the refused row showing its

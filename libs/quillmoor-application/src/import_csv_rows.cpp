@@ -100,7 +100,17 @@ CsvDateFormat month_first_of(CsvDateFormat shape) noexcept {
                                                      : CsvDateFormat::MonthDayYearDash;
 }
 
-// What the values of a day-month column say of its order.
+// The same shape read in the other order of day and month; year first has no other.
+std::optional<CsvDateFormat> other_order(CsvDateFormat format) noexcept {
+    if (format == CsvDateFormat::YearMonthDay) return std::nullopt;
+    return is_month_first(format) ? shape_of(format) : month_first_of(format);
+}
+
+// What the values of a day-month column say of its order. A line written in the other
+// order (a slip, a line pasted from another export) must not cost the file its reading:
+// the order most of its telling lines take wins, and the lines that only read the other
+// way are refused one by one. When as many tell each order, the first telling line
+// decides, as the first date decides the file's shape.
 class OrderEvidence {
 public:
     // A first field over 12 with a second of 12 or less reads only day first, and the
@@ -108,21 +118,28 @@ public:
     void add(std::string_view text, CsvDateFormat shape) {
         const auto fields = leading_fields(text, separator_of(shape));
         if (!fields) return;
-        if (fields->first > 12 && fields->second <= 12) day_first_ = true;
-        if (fields->second > 12 && fields->first <= 12) month_first_ = true;
+        if (fields->first > 12 && fields->second <= 12) tell(false);
+        if (fields->second > 12 && fields->first <= 12) tell(true);
     }
 
     [[nodiscard]] DetectedDateFormat reading(CsvDateFormat shape, AmbiguousDateOrder ambiguous) const {
-        if (shape == CsvDateFormat::YearMonthDay) return {shape, false};
-        if (day_first_ && month_first_) return {shape, true};
-        const bool guessed = !day_first_ && !month_first_;
-        const bool month_first = month_first_ || (guessed && ambiguous == AmbiguousDateOrder::MonthFirst);
-        return {month_first ? month_first_of(shape) : shape, false, guessed};
+        if (shape == CsvDateFormat::YearMonthDay) return {shape};
+        if (!first_month_first_)
+            return {ambiguous == AmbiguousDateOrder::MonthFirst ? month_first_of(shape) : shape, true};
+        const bool month_first = month_first_ > day_first_ || (month_first_ == day_first_ && *first_month_first_);
+        return {month_first ? month_first_of(shape) : shape};
     }
 
 private:
-    bool day_first_ = false;
-    bool month_first_ = false;
+    void tell(bool month_first) {
+        ++(month_first ? month_first_ : day_first_);
+        if (!first_month_first_) first_month_first_ = month_first;
+    }
+
+    std::size_t day_first_ = 0;
+    std::size_t month_first_ = 0;
+    // The order the first telling line reads in; none while no line told.
+    std::optional<bool> first_month_first_;
 };
 
 // Zero written as digits with at most two decimals ("0", "000", "0,00").
@@ -298,12 +315,8 @@ DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const Csv
 
 bool reads_as_date(std::string_view input) {
     const std::string_view text = domain::trim_whitespace(input);
-    for (const CsvDateFormat format :
-         {CsvDateFormat::DayMonthYearSlash, CsvDateFormat::YearMonthDay, CsvDateFormat::DayMonthYearDash,
-          CsvDateFormat::MonthDayYearSlash, CsvDateFormat::MonthDayYearDash}) {
-        if (parse_date(text, format)) return true;
-    }
-    return false;
+    return std::ranges::any_of(auto_date_formats,
+                               [&](CsvDateFormat format) { return parse_date(text, format).has_value(); });
 }
 
 bool is_dotted_date(std::string_view input) {
@@ -342,8 +355,7 @@ std::optional<CalendarDate> row_date(std::string_view text, const CsvImportMappi
     CsvDateFormat format = mapping.date_format;
     if (format == CsvDateFormat::Auto) {
         const auto shape = date_shape(text);
-        if (!shape || !detected.format || detected.conflicting_order || shape_of(*detected.format) != *shape)
-            return std::nullopt;
+        if (!shape || !detected.format || shape_of(*detected.format) != *shape) return std::nullopt;
         format = *detected.format;
     }
     return parse_date(text, format);
@@ -368,8 +380,12 @@ std::expected<CalendarDate, std::string_view> row_date_read(std::string_view dat
         } else if (shape_of(*detected.format) != *shape) {
             return std::unexpected(inconsistent_dates);
         }
-        if (detected.conflicting_order) return std::unexpected(inconsistent_dates);
         format = *detected.format;
+        // A date of the file's shape that only reads in the other order is written unlike
+        // the file's other dates, not a day that does not exist.
+        const auto other = other_order(format);
+        if (!parse_date(date_text, format) && other && parse_date(date_text, *other))
+            return std::unexpected(inconsistent_dates);
     }
     const auto date = parse_date(date_text, format);
     if (!date) return std::unexpected(is_dotted_date(date_text) ? dotted_date : invalid_date);

@@ -896,10 +896,19 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
          {"2026-11-10", "2026-04-12", "2026-12-25"}},
         {"month-first with dashes", {"11-10-2026", "12-31-2026"}, Order::DayFirst, {"2026-11-10", "2026-12-31"}},
         {"day-first with dashes", {"11-10-2026", "31-12-2026"}, Order::MonthFirst, {"2026-10-11", "2026-12-31"}},
-        {"both orders in one column",
+        // As many lines tell each order: the first telling line decides, whatever the region.
+        {"both orders as often, day first told first",
          {"25/10/2026", "10/25/2026", "01/02/2026"},
+         Order::MonthFirst,
+         {"2026-10-25", mixed, "2026-02-01"}},
+        {"both orders as often, month first told first",
+         {"10/25/2026", "25/10/2026", "01/02/2026"},
          Order::DayFirst,
-         {mixed, mixed, mixed}},
+         {"2026-10-25", mixed, "2026-01-02"}},
+        {"the order most lines tell wins over the first",
+         {"25/10/2026", "10/25/2026", "12/31/2026"},
+         Order::DayFirst,
+         {mixed, "2026-10-25", "2026-12-31"}},
         {"a date of neither order tells nothing",
          {"32/13/2026", "10/25/2026"},
          Order::DayFirst,
@@ -958,6 +967,111 @@ TEST_F(ImportCsvTest, AutoReadsTheDateColumnInTheOrderAllItsValuesTell) {
     EXPECT_EQ(rows("SELECT t.transaction_date FROM import_batch_transactions l JOIN transactions t "
                    "ON t.id = l.transaction_id ORDER BY l.source_row"),
               (Table{{"2026-11-10"}, {"2026-12-04"}, {"2026-12-18"}}));
+}
+
+// A month-first bank file with one line written day first: that line alone is refused,
+// named by its number, and the others go in as the file means them, to the cent.
+TEST_F(ImportCsvTest, OneLineWrittenInTheOtherOrderRefusesOnlyItself) {
+    const std::string bytes =
+        "Date,Description,Amount\n12/18/2026,RENT,-950.00\n12/22/2026,GROCERY,-84.37\n"
+        "12/28/2026,PAYROLL,2500.00\n13/01/2027,COFFEE,-4.25\n01/02/2027,GAS,-40.10\n01/03/2027,BOOKS,-23.99\n";
+    const auto analysis = analyze_import(*database, request("checking", bytes, "bank-us.csv"));
+    ASSERT_TRUE(analysis) << analysis.error().debug();
+    std::vector<std::string> read;
+    for (const ImportPreviewRow& row : analysis->rows)
+        read.push_back(row.error ? *row.error : row.date->to_iso() + " " + std::to_string(row.amount->amount_minor));
+    EXPECT_EQ(read, (std::vector<std::string>{"2026-12-18 -95000", "2026-12-22 -8437", "2026-12-28 250000",
+                                              "Ligne 5 : formats de date incohérents", "2027-01-02 -4010",
+                                              "2027-01-03 -2399"}));
+    EXPECT_EQ(analysis->error_count(), 1u);
+    EXPECT_EQ(analysis->transactions.size(), 5u);
+    EXPECT_EQ(analysis->total_credits.amount_minor, 250000);
+    EXPECT_EQ(analysis->total_debits.amount_minor, 95000 + 8437 + 4010 + 2399);
+    EXPECT_EQ(analysis->guessed_date_order, std::nullopt);
+    // The refused line still shows its cell as written.
+    EXPECT_EQ(analysis->rows[3].date, std::nullopt);
+    EXPECT_EQ(analysis->rows[3].date_cell, "13/01/2027");
+}
+
+// Every writing Auto reads, a file of it with one odd line: a date that only reads in the
+// other order of day and month, a date of another shape, a day that does not exist, a cell
+// that is no date. Only the odd line is refused, with its own note, wherever it stands
+// (a first line of another shape would fix the file's shape, so that one never leads).
+TEST_F(ImportCsvTest, InEveryWritingAutoReadsOneOddLineRefusesOnlyItself) {
+    // A day as `format` writes it.
+    const auto written = [](int year, int month, int day, CsvDateFormat format) {
+        const auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+        const std::string y = std::to_string(year);
+        switch (format) {
+        case CsvDateFormat::DayMonthYearSlash: return two(day) + "/" + two(month) + "/" + y;
+        case CsvDateFormat::MonthDayYearSlash: return two(month) + "/" + two(day) + "/" + y;
+        case CsvDateFormat::DayMonthYearDash: return two(day) + "-" + two(month) + "-" + y;
+        case CsvDateFormat::MonthDayYearDash: return two(month) + "-" + two(day) + "-" + y;
+        case CsvDateFormat::YearMonthDay: return y + "-" + two(month) + "-" + two(day);
+        case CsvDateFormat::Auto: break;
+        }
+        ADD_FAILURE() << "a writing the test cannot write: " << static_cast<int>(format);
+        return std::string{};
+    };
+    const auto other_order = [](CsvDateFormat format) {
+        switch (format) {
+        case CsvDateFormat::DayMonthYearSlash: return CsvDateFormat::MonthDayYearSlash;
+        case CsvDateFormat::MonthDayYearSlash: return CsvDateFormat::DayMonthYearSlash;
+        case CsvDateFormat::DayMonthYearDash: return CsvDateFormat::MonthDayYearDash;
+        case CsvDateFormat::MonthDayYearDash: return CsvDateFormat::DayMonthYearDash;
+        default: return format;
+        }
+    };
+    const auto slashed = [](CsvDateFormat format) {
+        return format == CsvDateFormat::DayMonthYearSlash || format == CsvDateFormat::MonthDayYearSlash;
+    };
+    const std::string mixed{row_notes::inconsistent_dates};
+    const std::string invalid{row_notes::invalid_date};
+    for (const CsvDateFormat format : auto_date_formats) {
+        struct Odd {
+            std::string kind;
+            std::string cell;
+            std::string note;
+            bool may_lead;
+        };
+        // 13 January 2027 in the other order reads only that way; year first has no other order,
+        // and its day and month swapped give a thirteenth month.
+        const bool day_month = format != CsvDateFormat::YearMonthDay;
+        const Odd odds[] = {
+            {"the other order", day_month ? written(2027, 1, 13, other_order(format)) : std::string{"2027-13-01"},
+             day_month ? mixed : invalid, true},
+            {"another shape",
+             written(2027, 1, 13, slashed(format) ? CsvDateFormat::YearMonthDay : CsvDateFormat::MonthDayYearSlash),
+             mixed, false},
+            {"a day that does not exist", written(2027, 2, 30, format), invalid, true},
+            {"no date", "soon", invalid, true},
+        };
+        for (const Odd& odd : odds) {
+            for (const std::size_t at : {std::size_t{0}, std::size_t{3}}) {
+                if (at == 0 && !odd.may_lead) continue;
+                SCOPED_TRACE(written(2027, 12, 31, format) + ", " + odd.kind + " on line " + std::to_string(at + 2));
+                // Days over 12 tell the order on every other line.
+                std::vector<std::string> dates;
+                for (int day = 14; day <= 18; ++day) dates.push_back(written(2026, 12, day, format));
+                dates.insert(dates.begin() + static_cast<std::ptrdiff_t>(at), odd.cell);
+                std::string bytes = "Date;Libellé;Montant\n";
+                for (std::size_t i = 0; i < dates.size(); ++i)
+                    bytes += dates[i] + ";Ligne " + std::to_string(i) + ";-1,00\n";
+                ImportRequest wanted = request("main", bytes);
+                wanted.mapping = signed_mapping(true);
+                const auto analysis = analyze_import(*database, wanted);
+                ASSERT_TRUE(analysis) << analysis.error().debug();
+                std::vector<std::string> read;
+                for (const ImportPreviewRow& row : analysis->rows)
+                    read.push_back(row.error ? *row.error : row.date->to_iso());
+                std::vector<std::string> meant{"2026-12-14", "2026-12-15", "2026-12-16", "2026-12-17", "2026-12-18"};
+                meant.insert(meant.begin() + static_cast<std::ptrdiff_t>(at),
+                             "Ligne " + std::to_string(at + 2) + " : " + odd.note);
+                EXPECT_EQ(read, meant);
+                EXPECT_EQ(analysis->transactions.size(), 5u);
+            }
+        }
+    }
 }
 
 // An amount up to the largest is imported, on either side and as any writing groups it; one

@@ -280,17 +280,18 @@ TEST_F(ValidateRowTest, ARowAloneReadsItsDayMonthDateAsItsOwnFieldsTell) {
         EXPECT_EQ(outcome.row->date.to_iso(), c.read) << c.date;
         EXPECT_EQ(detected.format, c.fixed) << c.date;
     }
-    // A later row of the fixed shape that only reads the other way is not read swapped.
+    // A later row of the fixed shape that only reads the other way is not read swapped: it
+    // is written unlike the file; a day of neither order does not exist.
     detected = {};
     ASSERT_EQ(check({"10/25/2026", "x", "1"}, signed_mapping()).kind, CsvRowOutcome::Kind::Valid);
-    EXPECT_EQ(check({"25/10/2026", "y", "1"}, signed_mapping()), CsvRowOutcome::invalid("date invalide"));
+    EXPECT_EQ(check({"25/10/2026", "y", "1"}, signed_mapping()), CsvRowOutcome::invalid("formats de date incohérents"));
+    EXPECT_EQ(check({"13/13/2026", "z", "1"}, signed_mapping()), CsvRowOutcome::invalid("date invalide"));
 }
 
 // The date a refused row shows is the one its cell reads as with the file's format.
 TEST(RowDate, ReadsTheCellWithTheFormatInForce) {
     const DetectedDateFormat day_first{CsvDateFormat::DayMonthYearSlash};
     const DetectedDateFormat month_first{CsvDateFormat::MonthDayYearSlash};
-    const DetectedDateFormat conflicting{CsvDateFormat::DayMonthYearSlash, true};
     struct Case {
         std::string_view name;
         std::string_view text;
@@ -303,7 +304,7 @@ TEST(RowDate, ReadsTheCellWithTheFormatInForce) {
         {"auto, month first", "12/03/2026", signed_mapping(), month_first, "2026-12-03"},
         {"auto, another shape", "2026-03-12", signed_mapping(), day_first, std::nullopt},
         {"auto, nothing fixed", "12/03/2026", signed_mapping(), {}, std::nullopt},
-        {"auto, both orders met", "12/03/2026", signed_mapping(), conflicting, std::nullopt},
+        {"auto, the other order", "13/03/2026", signed_mapping(), month_first, std::nullopt},
         {"impossible day", "31/02/2026", signed_mapping(), day_first, std::nullopt},
         {"chosen month first", "12-03-2026", signed_mapping(CsvDateFormat::MonthDayYearDash), {}, "2026-12-03"},
         {"chosen year first", "2026-03-12", signed_mapping(CsvDateFormat::YearMonthDay), day_first, "2026-03-12"},

@@ -59,6 +59,12 @@ enum class CsvDateFormat : std::uint8_t {
     MonthDayYearDash,   // "%m-%d-%Y"
 };
 
+// The writings Auto reads: each shape (slashes, year first, dashes), a day-month one in
+// both orders.
+inline constexpr std::array auto_date_formats{CsvDateFormat::DayMonthYearSlash, CsvDateFormat::YearMonthDay,
+                                              CsvDateFormat::DayMonthYearDash, CsvDateFormat::MonthDayYearSlash,
+                                              CsvDateFormat::MonthDayYearDash};
+
 // How Auto reads a column of day-month dates whose values never tell (every first and
 // second field 12 or less): the order of the user's regional format.
 enum class AmbiguousDateOrder : std::uint8_t { DayFirst, MonthFirst };
@@ -300,9 +306,6 @@ struct CategoryCellResolution {
 struct DetectedDateFormat {
     // None until a row or the column fixes it; never Auto.
     std::optional<CsvDateFormat> format;
-    // The column holds dates that only read day first and others that only read month
-    // first: none of its day-month dates can be trusted.
-    bool conflicting_order = false;
     // No date told day from month (every first and second field 12 or less): the order
     // is the mapping's ambiguous order, a guess the user is told of.
     bool guessed_order = false;
@@ -312,10 +315,11 @@ struct DetectedDateFormat {
 
 // The reading of the date column of `records` (those after the header, when the
 // mapping has one) in Auto mode: the shape of the first recognisable date; for a
-// day-month shape, day first when some first field exceeds 12 and no second field
-// does, month first for the reverse, the mapping's ambiguous order when neither
-// exceeds 12, conflicting when both happen. Nothing is fixed without a recognisable
-// date. Every date of the column is read, never only the first rows.
+// day-month shape, the order most of its telling dates read in (a first field over 12
+// tells day first, a second one month first), the first telling date's order when as
+// many tell each, the mapping's ambiguous order when none tells. The dates that only
+// read the other way are then refused each on its own line. Nothing is fixed without a
+// recognisable date. Every date of the column is read, never only the first rows.
 [[nodiscard]] DetectedDateFormat detect_date_format(std::span<const CsvRow> records, const CsvImportMapping& mapping);
 
 // Checks one record: date, label, amount, category, in that order; the first
