@@ -148,8 +148,7 @@ Rectangle {
                             text: root.page.account_iban_text !== "" ? root.page.account_iban_text : qsTr("Non renseigné")
                             textFormat: Text.PlainText
                             // A stored value no field lets the user change here: drawn as its caption
-                            // is, muted, in the window's own font.
-                            font: Qt.application.font
+                            // is, muted, in the window's own font (no size of its own).
                             color: Theme.text_muted
                             // The IBAN comes in groups of four: a line breaks only between them.
                             wrapMode: Text.Wrap
