@@ -192,6 +192,32 @@ TEST_P(ComingDebtTest, ADebtStartingLaterIsCountedNotedAndListed) {
     EXPECT_EQ(summary->liabilities_note.toStdString(), "");
 }
 
+// A debt recorded with no initial amount and first valued after its start counts from that
+// valuation, as its figures count it: the note and the top liabilities card give that day.
+TEST_F(NetWorthMortgageTest, ADebtFirstValuedAfterItsStartIsSaidToCountFromThatValuation) {
+    today_ = day("2027-01-02");
+    const auto created = application::liability_service::create_liability(
+        database(), {.name = "Atlas",
+                     .kind = LiabilityKind::PersonalLoan,
+                     .currency = eur_code(),
+                     .original_amount = std::nullopt,
+                     .start_date = day("2028-02-01"),
+                     .linked_asset_id = std::nullopt,
+                     .owners = {*domain::EntityId::parse(ann_)}});
+    ASSERT_TRUE(created) << created.error().debug();
+    run_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
+            "('b0000000-0000-4000-8000-000000000001', '" +
+            created->id().to_string() + "', '2028-04-01', 500000, 'EUR')");
+    load();
+    ASSERT_GE(window().get_net_worth_trend()->count(), 1);
+    EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).liabilities_note.toStdString(),
+              "« Atlas » (5 000,00 €) compte à partir du 01/04/2028 : pas encore dans les passifs ni le net.");
+    const RecordListModel* top = window().get_net_worth_composition_c();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->count(), 1);
+    EXPECT_EQ(top->row<CompositionData>(0).detail.toStdString(), "À venir · début le 01/04/2028");
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKindInTwoCurrencies, ComingDebtTest,
                          ::testing::Combine(::testing::ValuesIn(every_liability_kind()),
                                             ::testing::Values("EUR", "GBP")),

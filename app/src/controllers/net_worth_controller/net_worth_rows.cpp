@@ -549,12 +549,14 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
 
 namespace {
 
-// The day from which a debt counts, when that is after `today`: the start of a debt valued
-// before it, or the first valuation of a debt that has none until later.
+// The day from which a debt counts, when that is after `today`: the later of its start and
+// the day of `valuation`, what it owes when it first counts (a debt valued before its start
+// counts from its start, one first valued after it from that valuation).
 std::optional<CalendarDate> counts_from(const domain::Liability& liability, const domain::LiabilityValuation& valuation,
                                         CalendarDate today) {
-    if (liability.start_date() && today < *liability.start_date()) return liability.start_date();
-    if (today < valuation.valuation_date()) return valuation.valuation_date();
+    CalendarDate from = valuation.valuation_date();
+    if (liability.start_date() && from < *liability.start_date()) from = *liability.start_date();
+    if (today < from) return from;
     return std::nullopt;
 }
 
