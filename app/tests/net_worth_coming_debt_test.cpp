@@ -38,13 +38,15 @@ struct LanguageCase {
 
 const std::vector<LanguageCase>& language_cases() {
     static const std::vector<LanguageCase> cases{
-        {"French", 0, 0, "« Atlas » (18 750,00 €) compte à partir du 01/02/2028 : pas encore dans les passifs ni le net.",
+        {"French", 0, 0,
+         "« Atlas » (18 750,00 €) compte à partir du 01/02/2028 : pas encore dans les passifs ni le net.",
          "« Atlas » (1 320 000,00 £) compte à partir du 15/03/2028 : pas encore dans les passifs ni le net.",
          "18 750,00 €", "À venir · début le 01/02/2028", "Atlas · À venir"},
         {"English", 1, 1, "“Atlas” (€18,750.00) counts from 02/01/2028: not yet in the liabilities or the net worth.",
          "“Atlas” (£1,320,000.00) counts from 03/15/2028: not yet in the liabilities or the net worth.", "€18,750.00",
          "Upcoming · starts 02/01/2028", "Atlas · Upcoming"},
-        {"Spanish", 2, 2, "«Atlas» (18.750,00 €) cuenta a partir del 01/02/2028: aún no está en los pasivos ni en el neto.",
+        {"Spanish", 2, 2,
+         "«Atlas» (18.750,00 €) cuenta a partir del 01/02/2028: aún no está en los pasivos ni en el neto.",
          "«Atlas» (1.320.000,00 £) cuenta a partir del 15/03/2028: aún no está en los pasivos ni en el neto.",
          "18.750,00 €", "Próximo · inicio el 01/02/2028", "Atlas · Próximo"},
         {"Portuguese", 3, 3,
@@ -102,14 +104,14 @@ protected:
             ASSERT_TRUE(created) << created.error().debug();
             return;
         }
-        const auto created = application::liability_service::create_liability(
-            database(), {.name = "Atlas",
-                         .kind = kind,
-                         .currency = currency,
-                         .original_amount = owed,
-                         .start_date = start,
-                         .linked_asset_id = std::nullopt,
-                         .owners = {*domain::EntityId::parse(ann_)}});
+        const auto created =
+            application::liability_service::create_liability(database(), {.name = "Atlas",
+                                                                          .kind = kind,
+                                                                          .currency = currency,
+                                                                          .original_amount = owed,
+                                                                          .start_date = start,
+                                                                          .linked_asset_id = std::nullopt,
+                                                                          .owners = {*domain::EntityId::parse(ann_)}});
         ASSERT_TRUE(created) << created.error().debug();
     }
 
@@ -196,18 +198,19 @@ TEST_P(ComingDebtTest, ADebtStartingLaterIsCountedNotedAndListed) {
 // valuation, as its figures count it: the note and the top liabilities card give that day.
 TEST_F(NetWorthMortgageTest, ADebtFirstValuedAfterItsStartIsSaidToCountFromThatValuation) {
     today_ = day("2027-01-02");
-    const auto created = application::liability_service::create_liability(
-        database(), {.name = "Atlas",
-                     .kind = LiabilityKind::PersonalLoan,
-                     .currency = eur_code(),
-                     .original_amount = std::nullopt,
-                     .start_date = day("2028-02-01"),
-                     .linked_asset_id = std::nullopt,
-                     .owners = {*domain::EntityId::parse(ann_)}});
+    const auto created =
+        application::liability_service::create_liability(database(), {.name = "Atlas",
+                                                                      .kind = LiabilityKind::PersonalLoan,
+                                                                      .currency = eur_code(),
+                                                                      .original_amount = std::nullopt,
+                                                                      .start_date = day("2028-02-01"),
+                                                                      .linked_asset_id = std::nullopt,
+                                                                      .owners = {*domain::EntityId::parse(ann_)}});
     ASSERT_TRUE(created) << created.error().debug();
-    run_sql("INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
-            "('b0000000-0000-4000-8000-000000000001', '" +
-            created->id().to_string() + "', '2028-04-01', 500000, 'EUR')");
+    run_sql(
+        "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
+        "('b0000000-0000-4000-8000-000000000001', '" +
+        created->id().to_string() + "', '2028-04-01', 500000, 'EUR')");
     load();
     ASSERT_GE(window().get_net_worth_trend()->count(), 1);
     EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).liabilities_note.toStdString(),
