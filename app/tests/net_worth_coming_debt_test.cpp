@@ -221,6 +221,64 @@ TEST_F(NetWorthMortgageTest, ADebtFirstValuedAfterItsStartIsSaidToCountFromThatV
     EXPECT_EQ(top->row<CompositionData>(0).detail.toStdString(), "À venir · début le 01/04/2028");
 }
 
+// Beside a running mortgage, in German: a personal loan in euros and one in pounds recorded to
+// start later are each named under their currency's liabilities figure, which counts the
+// mortgage alone; the top liabilities card lists the mortgage and the coming loan in euros,
+// and the loans card, which lists mortgages, the running one.
+TEST_F(NetWorthMortgageTest, ComingLoansOfAnotherKindStandBesideARunningMortgage) {
+    const ScopedLocale locale{4};
+    window().set_language_index(4);
+    window().set_main_currency(QStringLiteral("EUR"));
+    today_ = day("2027-01-02");
+    simple_mortgage();
+    const auto loan = [&](const char* name, const char* code, std::int64_t amount, const char* start) {
+        const domain::Currency currency = *domain::Currency::parse(code);
+        const auto created = application::liability_service::create_liability(
+            database(), {.name = name,
+                         .kind = LiabilityKind::PersonalLoan,
+                         .currency = currency,
+                         .original_amount = domain::Money{currency, amount},
+                         .start_date = day(start),
+                         .linked_asset_id = std::nullopt,
+                         .owners = {*domain::EntityId::parse(ann_)}});
+        ASSERT_TRUE(created) << created.error().debug();
+    };
+    loan("Privatkredit", "EUR", 1875000, "2028-02-01");
+    loan("Kredit London", "GBP", 132000000, "2028-03-15");
+    load();
+
+    const RecordListModel* summaries = window().get_net_worth_trend();
+    ASSERT_NE(summaries, nullptr);
+    ASSERT_EQ(summaries->count(), 2);
+    const auto euros = summaries->row<NetWorthSummaryData>(0);
+    EXPECT_EQ(euros.currency.toStdString(), "EUR");
+    EXPECT_EQ(euros.liabilities_count, 1);
+    EXPECT_EQ(euros.liabilities_text.toStdString(), "120.000,00 €");
+    EXPECT_EQ(euros.liabilities_note.toStdString(),
+              "„Privatkredit“ (18.750,00 €) zählt ab dem 01.02.2028: noch nicht in den Verbindlichkeiten und im "
+              "Nettovermögen.");
+    const auto pounds = summaries->row<NetWorthSummaryData>(1);
+    EXPECT_EQ(pounds.currency.toStdString(), "GBP");
+    EXPECT_EQ(pounds.liabilities_count, 0);
+    EXPECT_EQ(pounds.liabilities_note.toStdString(),
+              "„Kredit London“ (1.320.000,00 £) zählt ab dem 15.03.2028: noch nicht in den Verbindlichkeiten und im "
+              "Nettovermögen.");
+
+    const RecordListModel* top = window().get_net_worth_composition_c();
+    ASSERT_NE(top, nullptr);
+    ASSERT_EQ(top->count(), 2);
+    EXPECT_EQ(top->row<CompositionData>(0).label.toStdString(), "Appartement");
+    EXPECT_EQ(top->row<CompositionData>(0).detail.toStdString(), "Immobilienkredit");
+    EXPECT_EQ(top->row<CompositionData>(1).label.toStdString(), "Privatkredit");
+    EXPECT_EQ(top->row<CompositionData>(1).detail.toStdString(), "Geplant · Beginn 01.02.2028");
+    EXPECT_EQ(top->row<CompositionData>(1).text.toStdString(), "18.750,00 €");
+
+    const RecordListModel* loans = window().get_net_worth_composition_a();
+    ASSERT_NE(loans, nullptr);
+    ASSERT_EQ(loans->count(), 1);
+    EXPECT_TRUE(loans->row<CompositionData>(0).label.startsWith(QStringLiteral("Appartement · ")));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKindInTwoCurrencies, ComingDebtTest,
                          ::testing::Combine(::testing::ValuesIn(every_liability_kind()),
                                             ::testing::Values("EUR", "GBP")),
