@@ -61,9 +61,30 @@ const std::vector<LanguageCase>& language_cases() {
     return cases;
 }
 
+// Debts recorded today that start later, as the debt form stores them.
+class ComingDebtsTest : public NetWorthMortgageTest {
+protected:
+    // A debt of `kind` other than a mortgage owing `initial` (if known) from `start`, Ann's.
+    domain::Liability store_debt(const std::string& name, LiabilityKind kind, const domain::Currency& currency,
+                                 std::optional<std::int64_t> initial, domain::CalendarDate start) {
+        std::optional<domain::Money> owed;
+        if (initial) owed = domain::Money{currency, *initial};
+        auto created =
+            application::liability_service::create_liability(database(), {.name = name,
+                                                                          .kind = kind,
+                                                                          .currency = currency,
+                                                                          .original_amount = owed,
+                                                                          .start_date = start,
+                                                                          .linked_asset_id = std::nullopt,
+                                                                          .owners = {*domain::EntityId::parse(ann_)}});
+        EXPECT_TRUE(created) << created.error().debug();
+        return *created;
+    }
+};
+
 // A debt of each kind recorded today, in the household's main currency or another, that
 // starts next year.
-class ComingDebtTest : public NetWorthMortgageTest,
+class ComingDebtTest : public ComingDebtsTest,
                        public ::testing::WithParamInterface<std::tuple<LiabilityKind, const char*>> {
 protected:
     static constexpr const char* pounds_id = "a0000000-0000-4000-8000-000000000003";
@@ -86,33 +107,12 @@ protected:
                                                   .first_payment_date = *start.add_months(1),
                                                   .payment_day = static_cast<std::uint8_t>(start.day())};
             const auto created = mortgage_service::create_mortgage(
-                database(), {.name = "Atlas",
-                             .owners = {*domain::EntityId::parse(ann_)},
-                             .linked_asset_id = std::nullopt,
-                             .original_principal = owed,
-                             .outstanding_principal = owed,
-                             .monthly_payment = domain::amortization_schedule(terms)->monthly_payment,
-                             .valuation_date = start,
-                             .start_date = start,
-                             .duration_months = 300,
-                             .payment_day = static_cast<std::uint8_t>(start.day()),
-                             .payment_account_id = *domain::EntityId::parse(account),
-                             .annual_interest_rate_bps = 350,
-                             .lender = std::nullopt,
-                             .create_scheduled_payment = true,
-                             .terms = terms});
+                database(), coming_mortgage("Atlas", ann_, account, owed, terms, owed, start, start,
+                                            static_cast<std::uint8_t>(start.day())));
             ASSERT_TRUE(created) << created.error().debug();
             return;
         }
-        const auto created =
-            application::liability_service::create_liability(database(), {.name = "Atlas",
-                                                                          .kind = kind,
-                                                                          .currency = currency,
-                                                                          .original_amount = owed,
-                                                                          .start_date = start,
-                                                                          .linked_asset_id = std::nullopt,
-                                                                          .owners = {*domain::EntityId::parse(ann_)}});
-        ASSERT_TRUE(created) << created.error().debug();
+        store_debt("Atlas", kind, currency, principal, start);
     }
 
     std::optional<NetWorthSummaryData> summary_of(const char* code) {
@@ -196,21 +196,14 @@ TEST_P(ComingDebtTest, ADebtStartingLaterIsCountedNotedAndListed) {
 
 // A debt recorded with no initial amount and first valued after its start counts from that
 // valuation, as its figures count it: the note and the top liabilities card give that day.
-TEST_F(NetWorthMortgageTest, ADebtFirstValuedAfterItsStartIsSaidToCountFromThatValuation) {
+TEST_F(ComingDebtsTest, ADebtFirstValuedAfterItsStartIsSaidToCountFromThatValuation) {
     today_ = day("2027-01-02");
-    const auto created =
-        application::liability_service::create_liability(database(), {.name = "Atlas",
-                                                                      .kind = LiabilityKind::PersonalLoan,
-                                                                      .currency = eur_code(),
-                                                                      .original_amount = std::nullopt,
-                                                                      .start_date = day("2028-02-01"),
-                                                                      .linked_asset_id = std::nullopt,
-                                                                      .owners = {*domain::EntityId::parse(ann_)}});
-    ASSERT_TRUE(created) << created.error().debug();
+    const domain::Liability atlas =
+        store_debt("Atlas", LiabilityKind::PersonalLoan, eur_code(), std::nullopt, day("2028-02-01"));
     run_sql(
         "INSERT INTO liability_valuations (id, liability_id, valuation_date, outstanding_minor, currency) VALUES "
         "('b0000000-0000-4000-8000-000000000001', '" +
-        created->id().to_string() + "', '2028-04-01', 500000, 'EUR')");
+        atlas.id().to_string() + "', '2028-04-01', 500000, 'EUR')");
     load();
     ASSERT_GE(window().get_net_worth_trend()->count(), 1);
     EXPECT_EQ(window().get_net_worth_trend()->row<NetWorthSummaryData>(0).liabilities_note.toStdString(),
@@ -225,23 +218,14 @@ TEST_F(NetWorthMortgageTest, ADebtFirstValuedAfterItsStartIsSaidToCountFromThatV
 // start later are each named under their currency's liabilities figure, which counts the
 // mortgage alone; the top liabilities card lists the mortgage and the coming loan in euros,
 // and the loans card, which lists mortgages, the running one.
-TEST_F(NetWorthMortgageTest, ComingLoansOfAnotherKindStandBesideARunningMortgage) {
+TEST_F(ComingDebtsTest, ComingLoansOfAnotherKindStandBesideARunningMortgage) {
     const ScopedLocale locale{4};
     window().set_language_index(4);
     window().set_main_currency(QStringLiteral("EUR"));
     today_ = day("2027-01-02");
     simple_mortgage();
     const auto loan = [&](const char* name, const char* code, std::int64_t amount, const char* start) {
-        const domain::Currency currency = *domain::Currency::parse(code);
-        const auto created = application::liability_service::create_liability(
-            database(), {.name = name,
-                         .kind = LiabilityKind::PersonalLoan,
-                         .currency = currency,
-                         .original_amount = domain::Money{currency, amount},
-                         .start_date = day(start),
-                         .linked_asset_id = std::nullopt,
-                         .owners = {*domain::EntityId::parse(ann_)}});
-        ASSERT_TRUE(created) << created.error().debug();
+        store_debt(name, LiabilityKind::PersonalLoan, *domain::Currency::parse(code), amount, day(start));
     };
     loan("Privatkredit", "EUR", 1875000, "2028-02-01");
     loan("Kredit London", "GBP", 132000000, "2028-03-15");
