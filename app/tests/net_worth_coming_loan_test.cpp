@@ -12,31 +12,6 @@
 namespace quillmoor::app {
 namespace {
 
-// A mortgage of `owner` over 300 months at 3,50 % from `start`, paid from `account` on
-// `payment_day` with its scheduled payment: with a plan when `terms` are given, else simple
-// terms of `monthly` valued on `valued`.
-mortgage_service::NewMortgage coming_mortgage(const std::string& name, const std::string& owner,
-                                              const std::string& account, const domain::Money& principal,
-                                              const std::optional<domain::AmortizationTerms>& terms,
-                                              const domain::Money& monthly, domain::CalendarDate valued,
-                                              domain::CalendarDate start, std::uint8_t payment_day) {
-    return {.name = name,
-            .owners = {*domain::EntityId::parse(owner)},
-            .linked_asset_id = std::nullopt,
-            .original_principal = principal,
-            .outstanding_principal = principal,
-            .monthly_payment = terms ? domain::amortization_schedule(*terms)->monthly_payment : monthly,
-            .valuation_date = valued,
-            .start_date = start,
-            .duration_months = 300,
-            .payment_day = payment_day,
-            .payment_account_id = *domain::EntityId::parse(account),
-            .annual_interest_rate_bps = 350,
-            .lender = std::nullopt,
-            .create_scheduled_payment = true,
-            .terms = terms};
-}
-
 // A loan whose debt starts after today is counted from its start: today's liabilities and
 // net worth leave it out, and its currency's liabilities figure says so beside it, naming the
 // loan and the day it counts from, in the window's language and again at a change of language.

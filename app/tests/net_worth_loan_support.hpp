@@ -77,6 +77,31 @@ inline LoanFormFields running_loan(std::string borrowed, std::string outstanding
     return form;
 }
 
+// A mortgage of `owner` over 300 months at 3,50 % from `start`, paid from `account` on
+// `payment_day` with its scheduled payment: with a plan when `terms` are given, else simple
+// terms of `monthly` valued on `valued`.
+inline mortgage_service::NewMortgage coming_mortgage(const std::string& name, const std::string& owner,
+                                                     const std::string& account, const domain::Money& principal,
+                                                     const std::optional<domain::AmortizationTerms>& terms,
+                                                     const domain::Money& monthly, domain::CalendarDate valued,
+                                                     domain::CalendarDate start, std::uint8_t payment_day) {
+    return {.name = name,
+            .owners = {*domain::EntityId::parse(owner)},
+            .linked_asset_id = std::nullopt,
+            .original_principal = principal,
+            .outstanding_principal = principal,
+            .monthly_payment = terms ? domain::amortization_schedule(*terms)->monthly_payment : monthly,
+            .valuation_date = valued,
+            .start_date = start,
+            .duration_months = 300,
+            .payment_day = payment_day,
+            .payment_account_id = *domain::EntityId::parse(account),
+            .annual_interest_rate_bps = 350,
+            .lender = std::nullopt,
+            .create_scheduled_payment = true,
+            .terms = terms};
+}
+
 class NetWorthMortgageTest : public NetWorthControllerTest {
 protected:
     // The detailed loan form of a new liability holding `form`, the liability form's

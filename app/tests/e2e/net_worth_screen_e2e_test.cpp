@@ -510,6 +510,99 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
     }
 }
 
+// A personal loan in euros and another debt in pounds, both recorded today to start next year
+// and the household's only debts, in a 1920 × 1080 window in Spanish, then 1280 × 720 in
+// German: each currency's liabilities figure leaves its debt out and says so under it with
+// what it will owe, the pounds in figures of their own although nothing else is in pounds, and
+// the top liabilities card lists the loan in euros as upcoming, never "no liabilities
+// recorded". Every text whole.
+TEST_F(NetWorthScreenTest, DebtsOfOtherKindsStartingLaterStandOnTheOverview) {
+    use_screen(1920, 1080);
+    const QDate today = QDate::currentDate();
+    const QDate euro_start(today.year() + 1, 2, 1);
+    const QDate pound_start(today.year() + 1, 3, 15);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const auto debt = [&](const std::string& kind, const std::string& kind_index, const std::string& name,
+                          const std::string& currency, const std::string& amount, QDate start,
+                          const std::string& count) {
+        const std::string form = "net_worth_editor/";
+        return step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
+               step({"choose", form + "liability_kind_row/field", kind}) +
+               step({"wait", "liability_form_kind_index", kind_index}) +
+               step({"type", form + "liability_name_row/field", name}) +
+               step({"type", form + "liability_currency_row/field", currency}) +
+               step({"type", form + "initial_amount_row/field", amount}) +
+               step({"type", form + "initial_date_row/field/line_edit", text(start)}) +
+               step({"click", form + "liability_owner_0"}) + step({"click", form + "editor_action"}) +
+               step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_liabilities", count}) +
+               step({"wait", "net_worth_busy", "false"});
+    };
+    const std::string euros = "net_worth_overview/summary_EUR/";
+    const std::string pounds = "net_worth_overview/summary_GBP/";
+    const std::string top_row = "net_worth_overview/list_card_top_liabilities/list_row_0/";
+    std::string script = first_user_steps() + first_account_steps() + management_steps() +
+                         debt("Prêt personnel", "2", "Estudios", "EUR", "18750", euro_start, "1") +
+                         debt("Autre dette", "3", "Londres", "GBP", "1320000", pound_start, "2") +
+                         step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+                         step({"wait", "net_worth_busy", "false"}) + step({"wait_item", pounds + "liabilities_note"});
+    struct Window {
+        const char* language;
+        const char* width;
+        const char* height;
+    };
+    const std::vector<Window> windows{{"es", "1920", "1080"}, {"de", "1280", "720"}};
+    for (const Window& w : windows) {
+        const std::string at = std::string{w.language} + " " + w.width + "x" + w.height + " coming debts ";
+        script += step({"resize", w.width, w.height}) + step({"language", w.language}) +
+                  step({"own_texts", "Estudios", "Londres", "Courant"}) +
+                  step({"show_top", "net_worth_overview/summary_EUR"}) +
+                  step({"in_view", at + "note", euros + "liabilities_note"}) + step({"fit", at + "figures"}) +
+                  step({"shot", shot(std::string{"coming-debts-"} + w.language + "-" + w.width + "-figures")});
+        for (const std::string& summary : {euros, pounds}) {
+            script += step({"report_item", summary + "liabilities_note", "text"}) +
+                      step({"report_item", summary + "liabilities_card", "caption"});
+        }
+        script += step({"wheel_to", at + "pounds", "net_worth_scroll", pounds + "liabilities_note"}) +
+                  step({"in_view", at + "pounds", pounds + "liabilities_note"}) + step({"fit", at + "pounds"}) +
+                  step({"wheel_to", at + "lists", "net_worth_scroll", top_row + "list_row_detail"}) +
+                  step({"in_view", at + "top liability", top_row + "list_row_detail"}) + step({"fit", at + "lists"}) +
+                  step({"shot", shot(std::string{"coming-debts-"} + w.language + "-" + w.width + "-lists")}) +
+                  step({"report_item", top_row + "list_row_title", "text"}) +
+                  step({"report_item", top_row + "list_row_detail", "text"}) +
+                  step({"report_item", top_row + "list_row_amount", "text"});
+    }
+    const auto lines = run_script(script, {"QUILLMOOR_FIT_PICTURES=" + screenshot_folder("net_worth_coming_debts")});
+
+    // language, the notes in euros and in pounds, the count of liabilities, the top row's detail
+    const std::vector<std::vector<std::string>> expected{
+        {"«Estudios» (18 750,00 €) cuenta a partir del " + text(euro_start) +
+             ": aún no está en los pasivos ni en el neto.",
+         "«Londres» (1 320 000,00 £) cuenta a partir del " + text(pound_start) +
+             ": aún no está en los pasivos ni en el neto.",
+         "0 pasivos", "Próximo · inicio el " + text(euro_start)},
+        {"„Estudios“ (18 750,00 €) zählt ab dem " + text(euro_start) +
+             ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
+         "„Londres“ (1 320 000,00 £) zählt ab dem " + text(pound_start) +
+             ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
+         "0 Verbindlichkeiten", "Geplant · Beginn " + text(euro_start)},
+    };
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        SCOPED_TRACE(windows[i].language);
+        EXPECT_EQ(reported(lines, euros + "liabilities_note.text", i), expected[i][0]);
+        EXPECT_EQ(reported(lines, pounds + "liabilities_note.text", i), expected[i][1]);
+        EXPECT_EQ(reported(lines, euros + "liabilities_card.caption", i), expected[i][2]);
+        EXPECT_EQ(reported(lines, pounds + "liabilities_card.caption", i), expected[i][2]);
+        EXPECT_EQ(reported(lines, top_row + "list_row_title.text", i), "Estudios");
+        EXPECT_EQ(reported(lines, top_row + "list_row_detail.text", i), expected[i][3]);
+        EXPECT_EQ(reported(lines, top_row + "list_row_amount.text", i), "18 750,00 €");
+    }
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && (line.fields[0] == "cut" || line.fields[0] == "french")) {
+            ADD_FAILURE() << line.fields[0] << " " << line.fields[1] << ": " << line.fields[2];
+        }
+    }
+}
+
 // A loan created today whose first installment falls next month: its editor shows that
 // installment as the next one with the whole duration left, and a change from it. Nothing
 // paid yet, a new rate there corrects the loan's own terms, no revision, and keeps its end.

@@ -1,6 +1,7 @@
 #include "quillmoor/application/net_worth_service.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -128,6 +129,27 @@ Result<std::vector<NetWorthHistoryRow>> history_rows(Connection& connection, con
         }
     }
     return std::move(*rows);
+}
+
+// What a debt not counted today owes on the first day the figures count it, as they count it
+// (`valuations` its own, by date then id, none on or before today): from a start after
+// today, the latest valuation up to the start, else its initial amount on that day; else its
+// first valuation. None for a debt with neither.
+Result<std::optional<domain::LiabilityValuation>> first_owed(const domain::Liability& liability,
+                                                             std::vector<domain::LiabilityValuation> valuations) {
+    if (const auto& start = liability.start_date()) {
+        const auto after_start = std::ranges::find_if(
+            valuations, [&](const domain::LiabilityValuation& value) { return *start < value.valuation_date(); });
+        if (after_start != valuations.begin()) return std::move(*std::prev(after_start));
+        const auto& initial = liability.original_amount();
+        if (initial && initial->amount_minor > 0) {
+            auto value = domain::LiabilityValuation::create(EntityId::generate(), liability, *start, *initial);
+            if (!value) return fail(value.error());
+            return std::optional{std::move(*value)};
+        }
+    }
+    if (valuations.empty()) return std::optional<domain::LiabilityValuation>{};
+    return std::optional{std::move(valuations.front())};
 }
 
 }  // namespace
@@ -284,14 +306,15 @@ Result<NetWorthScreen> screen(storage::Executor executor, CalendarDate today) {
         if (!mortgages) return fail(std::move(mortgages.error()));
         page.mortgages = std::move(*mortgages);
         for (const auto& liability : page.liabilities) {
-            if (!page.mortgages.schedules.contains(liability.id())) continue;
             const bool valued = std::ranges::any_of(
                 page.liability_values,
                 [&](const domain::LiabilityValuation& value) { return value.liability_id() == liability.id(); });
             if (valued) continue;
             auto listed = storage::liability_repository::list_valuations(connection, liability.id());
             if (!listed) return fail(std::move(listed.error()));
-            if (!listed->empty()) page.coming_loan_values.push_back(std::move(listed->front()));
+            auto coming = first_owed(liability, std::move(*listed));
+            if (!coming) return fail(std::move(coming.error()));
+            if (*coming) page.coming_debt_values.push_back(std::move(**coming));
         }
         return page;
     });

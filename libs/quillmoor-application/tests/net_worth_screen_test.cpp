@@ -192,6 +192,47 @@ TEST_F(NetWorthScreenTest, ADebtTypedWithItsInitialAmountOwesItFromItsStartUntil
     check({{"2024-04-30", 400000 + 50000 + 1200000}, {"2024-05-01", 400000 + 1100000}});
 }
 
+// A debt of any kind that nothing counts today is read with what it will owe on the first day
+// the figures count it, the amount they then add: from a start after today its latest
+// valuation up to the start, else its initial amount; else its first valuation.
+TEST_F(NetWorthScreenTest, ADebtCountedOnlyLaterIsReadWithWhatTheFiguresCountOnItsFirstDay) {
+    arrange_sql(
+        "INSERT INTO liabilities (id, household_id, name, kind, currency, original_amount_minor, start_date, "
+        "archived) VALUES (@typed, @home, 'Typed', 'personal_loan', 'EUR', 300000, '2024-09-01', 0),"
+        "(@revalued, @home, 'Revalued', 'car_loan', 'EUR', 300000, '2024-09-15', 0),"
+        "(@valued_after, @home, 'Valued after', 'other_debt', 'EUR', NULL, '2024-08-20', 0),"
+        "(@undated, @home, 'Undated', 'other_debt', 'EUR', NULL, NULL, 0);"
+        "INSERT INTO liability_owners VALUES (@typed, @ann, 0), (@revalued, @ann, 0), (@valued_after, @ann, 0),"
+        "(@undated, @ann, 0);"
+        "INSERT INTO liability_valuations VALUES (@r1, @revalued, '2024-07-01', 280000, 'EUR'),"
+        "(@r2, @revalued, '2024-12-01', 1, 'EUR'), (@a1, @valued_after, '2024-10-01', 150000, 'EUR'),"
+        "(@u1, @undated, '2024-08-01', 70000, 'EUR');");
+    auto page = nws::screen(*database, date("2024-04-30"));
+    ASSERT_TRUE(page) << page.error().debug();
+    std::map<domain::EntityId, std::int64_t> coming;
+    for (const auto& value : page->coming_debt_values) coming[value.liability_id()] = value.outstanding().amount_minor;
+    struct Case {
+        const char* debt;
+        const char* counted_from;
+        std::int64_t owed;
+    };
+    const std::vector<Case> cases{
+        {"typed", "2024-09-01", 300000},
+        {"revalued", "2024-09-15", 280000},
+        {"valued_after", "2024-10-01", 150000},
+        {"undated", "2024-08-01", 70000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.debt);
+        ASSERT_TRUE(coming.contains(id(c.debt)));
+        EXPECT_EQ(coming[id(c.debt)], c.owed);
+        const domain::CalendarDate first = date(c.counted_from);
+        EXPECT_EQ(owed_on(totals(first.to_iso())) - owed_on(totals(first.add_days(-1)->to_iso())), c.owed);
+    }
+    // The debts the figures count today are not among them.
+    EXPECT_EQ(coming.size(), cases.size());
+}
+
 TEST_F(NetWorthScreenTest, AnArchivedItemStaysInThePastBarsUpToTheDayItWasArchived) {
     // The house and the car loan, archived on 15 April; the painting archived before
     // days were kept leaves only today's bar, as it did.

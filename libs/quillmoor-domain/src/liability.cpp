@@ -1,14 +1,10 @@
 #include "quillmoor/domain/liability.hpp"
 
-#include <array>
-
 #include "quillmoor/domain/household.hpp"
 
 namespace quillmoor::domain {
 
 namespace {
-
-constexpr std::array<std::string_view, 4> liability_kind_texts{"mortgage", "car_loan", "personal_loan", "other_debt"};
 
 std::unexpected<DomainError> fail(DomainError::Kind kind) { return std::unexpected(DomainError{kind}); }
 

@@ -549,13 +549,43 @@ NetWorthItemData chart_card(const CurrencyNetWorth& section, std::span<const app
 
 namespace {
 
-// The day from which a loan counts, when that is after `today`: the start of a debt valued
-// before it, or the first valuation of a loan whose plan starts later.
+// The day from which a debt counts, when that is after `today`: the later of its start and
+// the day of `valuation`, what it owes when it first counts (a debt valued before its start
+// counts from its start, one first valued after it from that valuation).
 std::optional<CalendarDate> counts_from(const domain::Liability& liability, const domain::LiabilityValuation& valuation,
                                         CalendarDate today) {
-    if (liability.start_date() && today < *liability.start_date()) return liability.start_date();
-    if (today < valuation.valuation_date()) return valuation.valuation_date();
+    CalendarDate from = valuation.valuation_date();
+    if (liability.start_date() && from < *liability.start_date()) from = *liability.start_date();
+    if (today < from) return from;
     return std::nullopt;
+}
+
+// An open debt, of any kind, recorded but left out of today's figures: what it will owe and
+// from which day.
+struct ComingDebt {
+    const domain::Liability* liability;
+    const domain::LiabilityValuation* owed;
+    CalendarDate starts;
+};
+
+// The screen's coming debts, in the order of its liabilities.
+std::vector<ComingDebt> coming_debts(const application::net_worth_service::NetWorthScreen& screen) {
+    std::vector<ComingDebt> debts;
+    for (const auto& debt : screen.liabilities) {
+        if (debt.archived()) continue;
+        const auto of_debt = [&](const auto& value) { return value.liability_id() == debt.id(); };
+        const domain::LiabilityValuation* owed = nullptr;
+        if (const auto found = std::ranges::find_if(screen.liability_values, of_debt);
+            found != screen.liability_values.end()) {
+            owed = &*found;
+        } else if (const auto coming = std::ranges::find_if(screen.coming_debt_values, of_debt);
+                   coming != screen.coming_debt_values.end()) {
+            owed = &*coming;
+        }
+        if (owed == nullptr) continue;
+        if (const auto starts = counts_from(debt, *owed, screen.today)) debts.push_back({&debt, owed, *starts});
+    }
+    return debts;
 }
 
 }  // namespace
@@ -643,21 +673,9 @@ std::vector<CompositionData> loan_rows(std::span<const domain::Liability> liabil
 QString coming_loans_note(const application::net_worth_service::NetWorthScreen& screen,
                           const domain::Currency& currency, DataLanguage language) {
     QStringList notes;
-    for (const auto& loan : screen.liabilities) {
-        if (loan.archived() || loan.currency() != currency) continue;
-        const auto of_loan = [&](const auto& value) { return value.liability_id() == loan.id(); };
-        const domain::LiabilityValuation* valuation = nullptr;
-        if (const auto found = std::ranges::find_if(screen.liability_values, of_loan);
-            found != screen.liability_values.end()) {
-            valuation = &*found;
-        } else if (const auto coming = std::ranges::find_if(screen.coming_loan_values, of_loan);
-                   coming != screen.coming_loan_values.end()) {
-            valuation = &*coming;
-        }
-        if (valuation == nullptr) continue;
-        if (const auto starts = counts_from(loan, *valuation, screen.today)) {
-            notes << coming_loan_note(loan.name(), *starts, valuation->outstanding(), language);
-        }
+    for (const ComingDebt& debt : coming_debts(screen)) {
+        if (debt.liability->currency() != currency) continue;
+        notes << coming_loan_note(debt.liability->name(), debt.starts, debt.owed->outstanding(), language);
     }
     return notes.join(QLatin1Char('\n'));
 }
@@ -668,6 +686,16 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
     ScreenRows rows;
     // The main currency leads the figures and the cards, as on every other screen.
     std::vector<CurrencyNetWorth> totals = screen.totals.totals;
+    // A currency whose only record is a debt that starts later has its figures too, all nil
+    // today, so that the note under them names that debt and what it will owe.
+    for (const ComingDebt& debt : coming_debts(screen)) {
+        const domain::Currency& currency = debt.liability->currency();
+        if (std::ranges::any_of(totals, [&](const CurrencyNetWorth& total) { return total.currency == currency; }))
+            continue;
+        auto nil = CurrencyNetWorth::from_sums(currency, 0, 0, 0);
+        if (!nil) return std::unexpected(std::move(nil.error()));
+        totals.push_back(std::move(*nil));
+    }
     domain::sort_main_currency_first(
         totals, main_currency, [](const CurrencyNetWorth& total) -> std::string_view { return total.currency.code(); });
     const auto count_of = [](std::size_t count) { return static_cast<int>(std::min<std::size_t>(count, INT_MAX)); };
@@ -691,7 +719,7 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
             if (asset == screen.assets.end() || asset->currency() != total.currency) continue;
             notes << unreadable_asset_note(asset->name(), language);
         }
-        // A loan that starts later is in no figure of today: the liabilities figure says from
+        // A debt that starts later is in no figure of today: the liabilities figure says from
         // when it counts, beside the figure it is missing from.
         rows.summaries.back().liabilities_note = coming_loans_note(screen, total.currency, language);
         if (!notes.isEmpty()) {
@@ -714,7 +742,7 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
         // A liability that starts later is listed too, as upcoming with what it will owe: the
         // card never says there is none while one is recorded.
         std::vector<domain::LiabilityValuation> owed = screen.liability_values;
-        owed.insert(owed.end(), screen.coming_loan_values.begin(), screen.coming_loan_values.end());
+        owed.insert(owed.end(), screen.coming_debt_values.begin(), screen.coming_debt_values.end());
         for (const auto& top : dashboard::top_liabilities(screen.liabilities, owed, *primary)) {
             const auto valuation =
                 std::ranges::find_if(owed, [&](const auto& value) { return value.liability_id() == top.entity->id(); });
@@ -731,7 +759,7 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
                                        : text_of(liability_kind_label(top.entity->kind(), language)),
                                 text_of(top.entity->name()), -1, true});
         }
-        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.coming_loan_values, screen.mortgages,
+        rows.loans = loan_rows(screen.liabilities, screen.liability_values, screen.coming_debt_values, screen.mortgages,
                                primary->currency.code(), screen.today, language);
     }
 
@@ -765,9 +793,9 @@ application::Result<ScreenRows> build_screen_rows(const application::net_worth_s
         if (const auto found = std::ranges::find_if(screen.liability_values, of_liability);
             found != screen.liability_values.end()) {
             owed = *found;
-        } else if (const auto coming = std::ranges::find_if(screen.coming_loan_values, of_liability);
-                   coming != screen.coming_loan_values.end()) {
-            // A loan not started yet owes its whole capital from its start.
+        } else if (const auto coming = std::ranges::find_if(screen.coming_debt_values, of_liability);
+                   coming != screen.coming_debt_values.end()) {
+            // A debt not started yet shows what it will owe from its start.
             owed = *coming;
         }
         const auto mortgage = std::ranges::find_if(screen.mortgages.mortgages, [&](const auto& summary) {

@@ -156,11 +156,12 @@ struct ScreenRows {
 // The line of a currency's chart card naming an asset whose history no longer
 // replays, so the card's figures leave it out.
 [[nodiscard]] QString unreadable_asset_note(std::string_view name, DataLanguage language);
-// The line beside a currency's liabilities figure naming a loan that starts after today and the
-// principal it will owe: its figures count it from its start, so today's leave it out.
+// The line beside a currency's liabilities figure naming a debt that starts after today and the
+// amount it will owe: its figures count it from its start, so today's leave it out.
 [[nodiscard]] QString coming_loan_note(std::string_view name, domain::CalendarDate start,
                                        const domain::Money& principal, DataLanguage language);
-// Those lines of every open loan of `currency` that starts after the screen's today, one a line.
+// Those lines of every open debt of `currency`, of any kind, that starts after the screen's
+// today, one a line.
 [[nodiscard]] QString coming_loans_note(const application::net_worth_service::NetWorthScreen& screen,
                                         const domain::Currency& currency, DataLanguage language);
 

@@ -87,9 +87,11 @@ struct NetWorthScreen {
     // asset its replayed value (absent when unknown or unreadable).
     std::vector<domain::AssetValuation> asset_values{};
     std::vector<domain::LiabilityValuation> liability_values{};
-    // The first valuation of a loan with a plan that has none on or before today (its
-    // schedule starts later): its row shows the capital it will owe; no figure counts it.
-    std::vector<domain::LiabilityValuation> coming_loan_values{};
+    // What a debt of any kind with no valuation on or before today will owe when the figures
+    // first count it: at its start, its latest valuation up to that day or else its initial
+    // amount; otherwise its first valuation. Its rows and cards show it; no figure of today
+    // counts it.
+    std::vector<domain::LiabilityValuation> coming_debt_values{};
     NetWorthTotals totals{};
     // The twelve points ending today; the unreadable assets left out.
     std::vector<NetWorthPoint> trend{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <expected>
 #include <optional>
@@ -30,6 +31,10 @@ public:
 private:
     Value value_;
 };
+
+// Every kind's stored text, in declaration order: the one list of the kinds there are.
+inline constexpr std::array<std::string_view, 4> liability_kind_texts{"mortgage", "car_loan", "personal_loan",
+                                                                      "other_debt"};
 
 inline constexpr std::size_t max_liability_name_chars = 100;
 
