@@ -507,7 +507,8 @@ TEST_F(BackupControllerTest, LeavingTheChooserLeavesTheTabAsItWas) {
     const std::vector<Before> befores{
         {"a backup chosen to restore", [&] { choose_for_restore(backup); }},
         {"a file refused by its check", [&] { choose_for_restore(root() / "notes.qmbackup"); }},
-        {"a backup made", [&] {
+        {"a backup made",
+         [&] {
              window().open_backup_create();
              runner().run_until_idle();
              window().create_backup("faite.qmbackup");

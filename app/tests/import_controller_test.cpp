@@ -1574,12 +1574,12 @@ TEST_F(ImportControllerTest, ARefusedFileLeavesTheFormAsItWas) {
     };
     // The form as the user sees it.
     const auto form = [this] {
-        return std::make_tuple(window().get_import_file_name().toStdString(), status(),
-                               window().get_import_refused_field(), window().get_import_kept_refusals().join(u'|').toStdString(),
-                               texts_of(ic::view(window()).column_names()), window().get_import_label_column(),
-                               preview(), window().get_import_summary_text().toStdString(), notice(),
-                               window().get_import_preview_state(), window().get_import_has_matched_occurrences(),
-                               window().get_import_file_message().toStdString());
+        return std::make_tuple(
+            window().get_import_file_name().toStdString(), status(), window().get_import_refused_field(),
+            window().get_import_kept_refusals().join(u'|').toStdString(), texts_of(ic::view(window()).column_names()),
+            window().get_import_label_column(), preview(), window().get_import_summary_text().toStdString(), notice(),
+            window().get_import_preview_state(), window().get_import_has_matched_occurrences(),
+            window().get_import_file_message().toStdString());
     };
     struct Before {
         std::string_view name;
@@ -1589,11 +1589,13 @@ TEST_F(ImportControllerTest, ARefusedFileLeavesTheFormAsItWas) {
     };
     const std::vector<Before> befores{
         {"analysed, its preview shown", [this] { analyze(); }, true},
-        {"imported, its line shown", [this] {
+        {"imported, its line shown",
+         [this] {
              analyze();
              import();
          }},
-        {"refused under a column", [this] {
+        {"refused under a column",
+         [this] {
              window().set_import_label_column(0);
              analyze();
          }},

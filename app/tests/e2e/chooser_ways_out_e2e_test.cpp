@@ -108,10 +108,10 @@ std::vector<ChooserRow> main_rows() {
          .before = step({"click", "nav_settings"}) + step({"click", "settings_tab_3"}) +
                    step({"wait", "import_accounts", "1"}) + csv_chooser +
                    step({"click", "csv_chooser/listing/*@name=banque.csv"}) +
-                   step({"click", "csv_chooser/open_button/open_action"}) + step({"wait", "csv_chooser_open", "false"}) +
-                   step({"wait", "import_file_name", "banque.csv"}) + step({"choose", "account_choice/box", "Courant (EUR)"}) +
-                   step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}) +
-                   step({"wait_not", "import_summary_text", ""}),
+                   step({"click", "csv_chooser/open_button/open_action"}) +
+                   step({"wait", "csv_chooser_open", "false"}) + step({"wait", "import_file_name", "banque.csv"}) +
+                   step({"choose", "account_choice/box", "Courant (EUR)"}) + step({"click", "analyze_button"}) +
+                   step({"wait", "import_busy", "false"}) + step({"wait_not", "import_summary_text", ""}),
          .form = {"import_file_name", "import_summary_text", "import_preview_rows", "import_error_text",
                   "import_status_text", "import_refused_field", "import_column_choices_a"},
          .open = csv_chooser,
@@ -192,19 +192,20 @@ std::vector<ChooserRow> start_rows() {
 
 // The steps of one row: the form shown, the chooser opened, its refused entry pressed with
 // Return and left with Down, Escape, the form shown again.
-std::string row_steps(const ChooserRow& row, const std::string& language, const std::function<std::string(const std::string&)>& shot) {
+std::string row_steps(const ChooserRow& row, const std::string& language,
+                      const std::function<std::string(const std::string&)>& shot) {
     const std::string dialog = row.chooser.substr(0, row.chooser.find('/'));
     std::string script = row.before + step({"focus", row.chooser + ":before"});
     for (const std::string& property : row.form) script += step({"report", property});
     script += row.open;
     if (!row.refused.empty()) {
-        script += step({"click", dialog + "/listing/*@name=" + row.refused}) + step({"key", "Return"}) +
-                  step({"wait_item", dialog + "/status_view", "active", "true"}) +
-                  step({"report_item", dialog + "/listing", "refusal"}) + step({"described", row.chooser + ":refused"}) +
-                  step({"shot", shot(language + "-" + row.chooser + "-refused")}) + step({"key", "Down"}) +
-                  step({"described", row.chooser + ":moved"}) +
-                  step({"report_item", dialog + "/status_view", "active"}) +
-                  step({"shot", shot(language + "-" + row.chooser + "-moved")});
+        script +=
+            step({"click", dialog + "/listing/*@name=" + row.refused}) + step({"key", "Return"}) +
+            step({"wait_item", dialog + "/status_view", "active", "true"}) +
+            step({"report_item", dialog + "/listing", "refusal"}) + step({"described", row.chooser + ":refused"}) +
+            step({"shot", shot(language + "-" + row.chooser + "-refused")}) + step({"key", "Down"}) +
+            step({"described", row.chooser + ":moved"}) + step({"report_item", dialog + "/status_view", "active"}) +
+            step({"shot", shot(language + "-" + row.chooser + "-moved")});
     }
     script += step({"key", "Escape"}) + row.closed + step({"focus", row.chooser + ":after"});
     for (const std::string& property : row.form) script += step({"report", property});
@@ -279,7 +280,8 @@ protected:
         const ChooserScreen& screen = GetParam();
         // The exports go to the case's own home, never the user's.
         std::vector<std::string> environment{"USERPROFILE=" + exports_.string(), "HOME=" + exports_.string()};
-        if (std::string_view(screen.scale) != "1") environment.push_back("QT_SCALE_FACTOR=" + std::string(screen.scale));
+        if (std::string_view(screen.scale) != "1")
+            environment.push_back("QT_SCALE_FACTOR=" + std::string(screen.scale));
         return environment;
     }
 

@@ -1299,7 +1299,8 @@ private:
         QQuickWindow& view = *view_;
         lay_out(view);
         QQuickItem* const focused = view.activeFocusItem();
-        if (focused == nullptr || focused == view.contentItem()) return waiting(QStringLiteral("nothing holds the keyboard"));
+        if (focused == nullptr || focused == view.contentItem())
+            return waiting(QStringLiteral("nothing holds the keyboard"));
         QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(focused);
         const QString name = heard != nullptr ? heard->text(QAccessible::Name) : QString();
         const QString description = heard != nullptr ? heard->text(QAccessible::Description) : QString();

@@ -1,7 +1,7 @@
 #include "controllers/settings/backup_controller.hpp"
 
-#include <string>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "backup_messages.hpp"
