@@ -29,22 +29,7 @@ using namespace e2e;
 // The choosers the program declares: the objectName of each QML file whose root is a
 // FileChooserDialog, the start-up window's by each of its choices ("startup_chooser/open").
 std::set<std::string> declared_choosers() {
-    std::set<std::string> names;
-    const std::regex root(R"(^FileChooserDialog\s*\{)");
-    const std::regex named(R"re(^\s*objectName:\s*"([a-z_]+)")re");
-    for (const auto& entry : fs::recursive_directory_iterator(QUILLMOOR_UI_SOURCE_DIR)) {
-        if (entry.path().extension() != ".qml" || entry.path().string().find("/tests/") != std::string::npos) continue;
-        std::ifstream in(entry.path());
-        bool hosted = false;
-        for (std::string line; std::getline(in, line);) {
-            if (std::regex_search(line, root)) hosted = true;
-            std::smatch found;
-            if (hosted && std::regex_search(line, found, named)) {
-                names.insert(found[1]);
-                break;
-            }
-        }
-    }
+    std::set<std::string> names = declared_object_names(std::regex(R"(^FileChooserDialog\s*\{)"));
     if (names.erase("startup_chooser") > 0) {
         for (const std::string_view choice : {QUILLMOOR_STARTUP_CHOICES(QUILLMOOR_NAME_OF)})
             names.insert("startup_chooser/" + std::string(choice));
@@ -207,7 +192,8 @@ std::string row_steps(const ChooserRow& row, const std::string& language,
             step({"described", row.chooser + ":moved"}) + step({"report_item", dialog + "/status_view", "active"}) +
             step({"shot", shot(language + "-" + row.chooser + "-moved")});
     }
-    script += step({"key", "Escape"}) + row.closed + step({"focus", row.chooser + ":after"});
+    script += step({"key", "Escape"}) + row.closed + step({"shot", shot(language + "-" + row.chooser + "-escaped")}) +
+              step({"focus", row.chooser + ":after"});
     for (const std::string& property : row.form) script += step({"report", property});
     return script;
 }
