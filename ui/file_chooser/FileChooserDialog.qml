@@ -499,12 +499,14 @@ Item {
             }
 
             // The band is kept while no message shows, so that the listing and the name field
-            // above it do not move or shrink under the pointer when one appears or goes.
+            // above it do not move or shrink under the pointer when one appears or goes. A
+            // refusal of the file chosen stands under the listing it refuses, not under the places.
             Loader {
                 id: status_view
                 objectName: "status_view"
                 active: dialog.shown_status !== ""
                 Layout.fillWidth: true
+                Layout.leftMargin: dialog.chosen_refusal_stands ? listing_panel.x : 0
                 Layout.minimumWidth: 50
                 Layout.preferredHeight: 42
                 Layout.maximumHeight: 42
