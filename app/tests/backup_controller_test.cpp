@@ -476,13 +476,62 @@ TEST_F(BackupControllerTest, AChosenBackupIsCheckedAndSummarised) {
     EXPECT_TRUE(summary.starts_with("b.qmbackup\n")) << summary;
     EXPECT_EQ(fs::path(window().get_backup_selected_path().toStdString()), fs::canonical(backup));
 
-    // Opening the chooser again forgets the checked backup.
+    // Opening the chooser again keeps the checked backup until another is chosen, and nothing
+    // is restored while the chooser shows; leaving it finds the tab as it was.
     window().open_backup_restore();
-    EXPECT_EQ(window().get_backup_selected_summary().toStdString(), "");
     runner().run_until_idle();
     window().set_restore_confirm_open(true);
     window().restore_backup();
     EXPECT_TRUE(runner().jobs().empty());
+    window().close_backup_dialog();
+    EXPECT_EQ(window().get_backup_selected_summary().toStdString(), summary);
+    EXPECT_EQ(fs::path(window().get_backup_selected_path().toStdString()), fs::canonical(backup));
+}
+
+// Each way into the chooser and out of it by Escape (its own way out, as Annuler and ×) leaves
+// the tab as it was before it opened: the backup chosen to restore, the refusal of the last
+// check and the line of the last backup made.
+TEST_F(BackupControllerTest, LeavingTheChooserLeavesTheTabAsItWas) {
+    add_person("Ann");
+    const fs::path backup = backup_now("b.qmbackup");
+    TempAppData::write(root() / "notes.qmbackup", "pas une base de données");
+    const auto tab = [this] {
+        return std::make_tuple(window().get_backup_selected_summary().toStdString(),
+                               window().get_backup_selected_path().toStdString(), status(),
+                               window().get_backup_success_text().toStdString());
+    };
+    struct Before {
+        std::string_view name;
+        std::function<void()> make;
+    };
+    const std::vector<Before> befores{
+        {"a backup chosen to restore", [&] { choose_for_restore(backup); }},
+        {"a file refused by its check", [&] { choose_for_restore(root() / "notes.qmbackup"); }},
+        {"a backup made",
+         [&] {
+             window().open_backup_create();
+             runner().run_until_idle();
+             window().create_backup("faite.qmbackup");
+             runner().run_until_idle();
+         }},
+    };
+    for (const Before& before : befores) {
+        before.make();
+        const auto shown = tab();
+        for (const bool create : {false, true}) {
+            SCOPED_TRACE(std::string(before.name) + (create ? ", the create chooser" : ", the restore chooser"));
+            if (create) {
+                window().open_backup_create();
+            } else {
+                window().open_backup_restore();
+            }
+            runner().run_until_idle();
+            // A name refused in the chooser is the chooser's.
+            if (create) window().create_backup("");
+            window().close_backup_dialog();
+            EXPECT_EQ(tab(), shown);
+        }
+    }
 }
 
 TEST_F(BackupControllerTest, ChosenFilesThatAreNoBackupsAreRefused) {

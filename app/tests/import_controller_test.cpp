@@ -127,6 +127,7 @@ protected:
         return rows;
     }
     std::string status() { return window().get_import_status_text().toStdString(); }
+    std::string chooser_status() { return window().get_csv_chooser_status_text().toStdString(); }
     std::string notice() { return window().get_import_error_text().toStdString(); }
     std::string stored_count() { return column("SELECT CAST(COUNT(*) AS TEXT) AS v FROM transactions")[0]; }
 
@@ -652,7 +653,7 @@ TEST_F(ImportControllerTest, TheSuccessLineIsWordedInTheWindowsLanguageAfterACha
         runner().run_until_idle();
         EXPECT_EQ(window().get_import_file_message().toStdString(), step.line) << step.language;
     }
-    choose(root() / "absent.csv");
+    choose(file("autre.csv", us_export));
     ASSERT_EQ(window().get_import_file_message().toStdString(), "");
     window().set_language_index(1);
     runner().run_until_idle();
@@ -786,13 +787,13 @@ TEST_F(ImportControllerTest, AFormThatCannotStartSaysWhyUnderItsField) {
         int language;
         std::string bytes;
         bool accounts;
-        bool analysed;  // else refused when chosen
+        bool analysed;  // else refused when chosen, in the chooser, naming no field of the form
         Field field;
         std::string shown;
     };
     const std::vector<Case> cases{
-        {"no byte", 4, "", true, false, Field::file, "Die Datei ist leer."},
-        {"no byte", 1, "", true, false, Field::file, "The file is empty."},
+        {"no byte", 4, "", true, false, Field::none, "Die Datei ist leer."},
+        {"no byte", 1, "", true, false, Field::none, "The file is empty."},
         {"a header alone", 4,
          "\xEF\xBB\xBF"
          "Datum;Bezeichnung;Betrag\r\n",
@@ -815,10 +816,12 @@ TEST_F(ImportControllerTest, AFormThatCannotStartSaysWhyUnderItsField) {
         choose(file("fichier.csv", c.bytes));
         if (c.analysed) analyze();
         // A fixed sentence is held in French for the window's table, a composed one in the language.
+        const std::string line = c.analysed ? status() : chooser_status();
         const std::string shown =
-            std::string(translate_backend_message(status(), language_slot(data_language(c.language))));
+            std::string(translate_backend_message(line, language_slot(data_language(c.language))));
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(static_cast<Field>(window().get_import_refused_field()), c.field);
+        EXPECT_EQ(window().get_csv_chooser_file_refused(), !c.analysed);
         EXPECT_FALSE(window().get_import_preview_state());
         EXPECT_EQ(preview().size(), 0u);
         EXPECT_EQ(window().get_import_summary_text().toStdString(), "");
@@ -915,7 +918,13 @@ TEST_F(ImportControllerTest, EachRefusalNamesTheFieldItStandsUnder) {
         window().confirm_import_valid_rows();
         EXPECT_EQ(field(), Field::none) << status();
     }
+    // A file the chooser refuses is refused there, naming no field of the form; one of its
+    // header alone is refused by the analysis, under the file's name.
     choose(file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"));
+    EXPECT_EQ(field(), Field::none);
+    EXPECT_TRUE(window().get_csv_chooser_file_refused());
+    choose(file("entete.csv", "Date;Libellé;Montant\n"));
+    analyze();
     EXPECT_EQ(field(), Field::file);
     choose(file("relevé.csv", french_export));
     EXPECT_EQ(status(), "");
@@ -1479,7 +1488,9 @@ TEST_F(ImportControllerTest, ReadRefusalsAreShownInTheChooser) {
     for (const auto& [path, message] : cases) {
         SCOPED_TRACE(path.string());
         choose(path);
-        EXPECT_EQ(status(), message);
+        EXPECT_EQ(chooser_status(), message);
+        EXPECT_TRUE(window().get_csv_chooser_file_refused());
+        EXPECT_EQ(status(), "");
         EXPECT_TRUE(window().get_csv_chooser_open());
         EXPECT_EQ(window().get_import_file_name().toStdString(), "");
     }
@@ -1547,41 +1558,76 @@ TEST_F(ImportControllerTest, AnImportWhoseWindowIsGoneIsStillCommitted) {
     EXPECT_EQ(stored_count(), "2");
 }
 
-// A refused file leaves nothing of the file chosen before: its form, its preview and the
-// line of the last import would otherwise read as the refused file's.
-TEST_F(ImportControllerTest, ChoosingAnotherFileClearsTheOneBeforeEvenWhenItIsRefused) {
+// A file the chooser refuses is not chosen: its refusal stands in the chooser alone, goes as
+// soon as another entry is chosen, and the form keeps the file chosen before (its name, its
+// mapping, its preview, its lines and its refusals), so that leaving the chooser finds the form
+// as it was before it opened.
+TEST_F(ImportControllerTest, ARefusedFileLeavesTheFormAsItWas) {
     load_history();
     const std::vector<std::pair<std::filesystem::path, std::string>> refused{
+        {file("vide.csv", ""), "Le fichier est vide."},
         {file("guillemet.csv", "Date;Libellé;Montant\n05/03/2024;Café;-1,00\n06/03/2024;Écran 5\";-2,00\n"),
          "Ligne 3 : guillemet mal placé, le fichier ne peut pas être lu."},
         {file("latin1.csv", "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-1,00\n"),
          std::string(texts::invalid_encoding_text)},
         {root() / "absent.csv", "Fichier inaccessible."},
     };
-    for (const auto& [path, message] : refused) {
-        SCOPED_TRACE(path.string());
-        choose(file("relevé.csv", french_export));
-        analyze();
-        ASSERT_EQ(preview().size(), 4u);
-        ASSERT_NE(notice(), "");
-        choose(path);
-        EXPECT_EQ(status(), message);
-        EXPECT_TRUE(window().get_csv_chooser_open());
-        EXPECT_EQ(window().get_import_file_name().toStdString(), "");
-        EXPECT_TRUE(preview().empty());
-        EXPECT_EQ(window().get_import_summary_text().toStdString(), "");
-        EXPECT_EQ(notice(), "");
-        EXPECT_FALSE(window().get_import_preview_state());
-        // Nothing of the file before is left to analyse.
-        analyze();
-        EXPECT_TRUE(preview().empty());
+    // The form as the user sees it.
+    const auto form = [this] {
+        return std::make_tuple(
+            window().get_import_file_name().toStdString(), status(), window().get_import_refused_field(),
+            window().get_import_kept_refusals().join(u'|').toStdString(), texts_of(ic::view(window()).column_names()),
+            window().get_import_label_column(), preview(), window().get_import_summary_text().toStdString(), notice(),
+            window().get_import_preview_state(), window().get_import_has_matched_occurrences(),
+            window().get_import_file_message().toStdString());
+    };
+    struct Before {
+        std::string_view name;
+        std::function<void()> make;
+        // The file kept is analysed again as it was.
+        bool analysed = false;
+    };
+    const std::vector<Before> befores{
+        {"analysed, its preview shown", [this] { analyze(); }, true},
+        {"imported, its line shown",
+         [this] {
+             analyze();
+             import();
+         }},
+        {"refused under a column",
+         [this] {
+             window().set_import_label_column(0);
+             analyze();
+         }},
+    };
+    for (const Before& before : befores) {
+        for (const auto& [path, message] : refused) {
+            SCOPED_TRACE(std::string(before.name) + " " + path.string());
+            choose(file("relevé-" + std::string(before.name.substr(0, 3)) + ".csv", french_export));
+            window().set_import_label_column(1);
+            before.make();
+            const auto shown = form();
+            choose(path);
+            EXPECT_EQ(chooser_status(), message);
+            EXPECT_TRUE(window().get_csv_chooser_file_refused());
+            EXPECT_TRUE(window().get_csv_chooser_open());
+            EXPECT_EQ(form(), shown) << "the form changed under the chooser";
+            // Another entry chosen: the refusal goes before that one is even read.
+            window().csv_choose_file(QString::fromStdString(path.string()), false);
+            EXPECT_EQ(chooser_status(), "");
+            EXPECT_FALSE(window().get_csv_chooser_file_refused());
+            runner().run_until_idle();
+            EXPECT_EQ(chooser_status(), message);
+            // Escape: the form is the one left.
+            window().set_csv_chooser_open(false);
+            EXPECT_EQ(form(), shown);
+            if (before.analysed) {
+                analyze();
+                EXPECT_EQ(preview().size(), 4u);
+                EXPECT_EQ(form(), shown);
+            }
+        }
     }
-    choose(file("relevé.csv", french_export));
-    analyze();
-    import();
-    ASSERT_NE(window().get_import_file_message().toStdString(), "");
-    choose(root() / "absent.csv");
-    EXPECT_EQ(window().get_import_file_message().toStdString(), "");
 }
 
 TEST_F(ImportControllerTest, TickingHeaderNamesTheColumnsByTheFirstRow) {

@@ -200,7 +200,8 @@ TEST_F(TransactionsExportTest, OpeningProposesTodaysNameAndListsTheFolderLastLis
 
     window().open_transactions_export();
     EXPECT_EQ(status(), "");
-    EXPECT_EQ(message(), "");
+    // The page's line behind the chooser is the page's.
+    EXPECT_EQ(message(), "old notice");
     EXPECT_EQ(window().get_export_file_name().toStdString(),
               "quillmoor-transactions-" + platform::local_today().to_iso() + ".csv");
     EXPECT_TRUE(window().get_export_dialog_open());
@@ -373,6 +374,27 @@ TEST_F(TransactionsExportTest, AnEmptySelectionWritesTheHeaderAlone) {
     EXPECT_EQ(read(documents() / "leer.csv"),
               "\xEF\xBB\xBF"
               "Datum;Bezeichnung;Konto;Kategorie;Betrag;Währung;Status\r\n");
+}
+
+// Leaving the chooser leaves the page as it was: the line of the last export stays, a name
+// refused in the chooser included, until another export is written.
+TEST_F(TransactionsExportTest, LeavingTheChooserKeepsTheLineOfTheLastExport) {
+    make_household();
+    open_dialog();
+    window().export_transactions("avant");
+    runner().run_until_idle();
+    const std::string line = message();
+    ASSERT_EQ(line, "0 transactions exportées dans avant.csv.");
+    open_dialog();
+    window().export_transactions("");
+    EXPECT_NE(status(), "");
+    window().close_transactions_export();
+    EXPECT_FALSE(window().get_export_dialog_open());
+    EXPECT_EQ(message(), line);
+    open_dialog();
+    window().export_transactions("apres");
+    runner().run_until_idle();
+    EXPECT_EQ(message(), "0 transactions exportées dans apres.csv.");
 }
 
 TEST_F(TransactionsExportTest, FailuresKeepTheDialogOpenOnTheirMessage) {

@@ -43,8 +43,14 @@ Item {
     property bool selected_is_folder: false
     property bool path_editing: false
     property string path_text: ""
-    // The refusal of the file chosen, while the line says one.
-    readonly property string chosen_refusal: dialog.chosen_refused ? dialog.status_text : ""
+    // The file last handed to the host, whose answer a refusal of the file chosen is. That
+    // refusal belongs to this entry alone: it goes once another entry is selected or another
+    // folder listed, so that it is never read or heard as said of another file.
+    property string answered_path: ""
+    readonly property bool chosen_refusal_stands: dialog.chosen_refused && dialog.answered_path !== ""
+    // The line as shown: a refusal of a file chosen stands only while its entry is selected.
+    readonly property string shown_status: dialog.chosen_refused && !dialog.chosen_refusal_stands
+                                           ? "" : dialog.status_text
 
     readonly property int places_count: dialog.places ? dialog.places.count : 0
     readonly property int entries_count: dialog.entries ? dialog.entries.count : 0
@@ -81,7 +87,12 @@ Item {
         ViewPlace.place(listing, listing.originY + Math.min(kept, end))
     }
 
+    onSelected_pathChanged: {
+        if (dialog.selected_path !== dialog.answered_path) dialog.answered_path = ""
+    }
+
     onCurrent_folderChanged: {
+        dialog.answered_path = ""
         dialog.selected_path = ""
         dialog.selected_is_folder = false
         dialog.path_editing = false
@@ -114,8 +125,15 @@ Item {
         }
     }
 
-    // The entry goes to the host, which answers a file later.
+    // The entry goes to the host, which answers a file later. A file handed over is the one
+    // selected (an accessible press chooses it as a click does), and what the host answers
+    // stands with it.
     function hand_over(path, is_folder) {
+        if (!is_folder) {
+            dialog.selected_path = path
+            dialog.selected_is_folder = false
+            dialog.answered_path = path
+        }
         dialog.entry_activated(path, is_folder)
     }
 
@@ -423,7 +441,8 @@ Item {
                             delegate: FileEntryRow {
                                 id: entry_row
                                 width: listing.width
-                                Accessible.description: entry_row.activeFocus ? listing.refusal : ""
+                                Accessible.description: entry_row.activeFocus && entry_row.path === dialog.answered_path
+                                                        ? listing.refusal : ""
                                 key_target: key_scope
                                 ring: listing_panel
                                 selected_path: dialog.selected_path
@@ -480,21 +499,23 @@ Item {
             }
 
             // The band is kept while no message shows, so that the listing and the name field
-            // above it do not move or shrink under the pointer when one appears or goes.
+            // above it do not move or shrink under the pointer when one appears or goes. A
+            // refusal of the file chosen stands under the listing it refuses, not under the places.
             Loader {
                 id: status_view
                 objectName: "status_view"
-                active: dialog.status_text !== ""
+                active: dialog.shown_status !== ""
                 Layout.fillWidth: true
+                Layout.leftMargin: dialog.chosen_refusal_stands ? listing_panel.x : 0
                 Layout.minimumWidth: 50
                 Layout.preferredHeight: 42
                 Layout.maximumHeight: 42
                 // qmllint disable unqualified
                 sourceComponent: StatusMessageView {
-                    text: dialog.status_text
+                    text: dialog.shown_status
                     text_color: dialog.status_color
-                    alert: dialog.chosen_refused
-                    refuses: dialog.chosen_refused ? listing : null
+                    alert: dialog.chosen_refusal_stands
+                    refuses: dialog.chosen_refusal_stands ? listing : null
                 }
                 // qmllint enable unqualified
             }

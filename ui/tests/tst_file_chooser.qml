@@ -704,7 +704,8 @@ Item {
                 keys.forceActiveFocus(Qt.TabFocusReason)
                 keyClick(Qt.Key_Return)
             } else {
-                answer()
+                // Handed over without a press of the dialog's (the host answers it later).
+                dialog.hand_over(entry.path, false)
             }
             tryVerify(() => dialog.status_text === data.answer.status && !dialog.busy, Patience.ms, "the host answered")
             const holder = data.keyboard === "key_scope" ? keys : findChild(dialog, data.keyboard)
@@ -727,12 +728,9 @@ Item {
             compare(keys.Accessible.description, told, "the listing's keys tell it")
             compare(listing.Accessible.description, told, "the listing tells it")
             compare(entry.Accessible.description, "", "an entry without the keyboard tells nothing")
-            // An arrow gives the entry above the keyboard, which tells the refusal while it stands
-            // (the start window's goes with another selection; the line here stays).
-            keys.forceActiveFocus(Qt.TabFocusReason)
-            keyClick(Qt.Key_Up)
-            verify(row_of(dialog, 0).activeFocus, "the entry above holds the keyboard")
-            compare(row_of(dialog, 0).Accessible.description, told, "the entry holding the keyboard tells it")
+            // The entry refused holds the keyboard: it tells the refusal.
+            row_of(dialog, 1).forceActiveFocus(Qt.TabFocusReason)
+            compare(row_of(dialog, 1).Accessible.description, told, "the entry holding the keyboard tells it")
             // The line gone (its text first, as a host may clear it), nothing tells it any more.
             dialog.status_text = ""
             dialog.chosen_refused = false
@@ -740,6 +738,73 @@ Item {
             compare(keys.Accessible.description, "", "the refusal gone from the keys")
             compare(listing.Accessible.description, "", "the refusal gone from the listing")
             compare(row_of(dialog, 0).Accessible.description, "", "the refusal gone from the entry holding the keyboard")
+        }
+
+        // A refusal of the file chosen belongs to that file: once another entry is selected (by an
+        // arrow, a click) or another folder listed, it shows no more, the entry then holding the
+        // keyboard is heard without it, and coming back to the refused entry does not bring it
+        // back; a change of its words (another language) while it stands keeps it. What refuses
+        // no file (the name typed) stays whatever is selected.
+        function test_a_refusal_of_the_file_chosen_goes_with_another_entry_data() {
+            return [
+                { tag: "Down to the next file", move: "down", chosen: true, heard_at: 2 },
+                { tag: "Up to the folder above", move: "up", chosen: true, heard_at: 0 },
+                { tag: "a click on another file", move: "click", chosen: true },
+                { tag: "another folder listed", move: "folder", chosen: true },
+                { tag: "its words changed", move: "words", chosen: true, stays: true, heard_at: 1 },
+                { tag: "a name refused, Down", move: "down", save: true, stays: true },
+            ]
+        }
+
+        function test_a_refusal_of_the_file_chosen_goes_with_another_entry(data) {
+            const dialog = make_dialog({ save_mode: !!data.save, file_name: "menage.sqlite" })
+            const keys = findChild(dialog, "key_scope")
+            const listing = findChild(dialog, "listing")
+            const refusal = data.chosen ? "Le fichier est vide." : "Ce fichier existe déjà."
+            dialog.entry_activated.connect(() => Qt.callLater(() => {
+                dialog.status_color = Theme.danger
+                dialog.chosen_refused = !!data.chosen
+                dialog.name_refused = !data.chosen
+                dialog.status_text = refusal
+            }))
+            keys.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(dialog.selected_path, "/home/u/menage.sqlite")
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "status_text", refusal)
+            const line = () => findChild(dialog, "status_message")
+            tryVerify(() => line() !== null && line().text === refusal, Patience.ms, "the refusal shows")
+            if (data.chosen) compare(listing.Accessible.description, refusal, "the listing tells it")
+            if (data.move === "down" || data.move === "up") {
+                row_of(dialog, 1).forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.move === "down" ? Qt.Key_Down : Qt.Key_Up)
+            } else if (data.move === "click") {
+                mouseClick(row_of(dialog, 2))
+            } else if (data.move === "folder") {
+                dialog.current_folder = "/home/u/Documents"
+            } else {
+                dialog.status_text = "The file is empty."
+            }
+            const shown = data.move === "words" ? "The file is empty." : refusal
+            Patience.settle(test_case, dialog)
+            compare(line() !== null && line().text === shown, !!data.stays, "the line shows the refusal")
+            const told = data.chosen && data.stays ? shown : ""
+            compare(keys.Accessible.description, told, "the listing's keys")
+            compare(listing.Accessible.description, told, "the listing")
+            if (data.heard_at !== undefined) {
+                row_of(dialog, data.heard_at).forceActiveFocus(Qt.TabFocusReason)
+                compare(row_of(dialog, data.heard_at).Accessible.description, told,
+                        "the entry holding the keyboard")
+            }
+            if (!data.chosen || data.move === "folder") return
+            // Back on the refused entry: what went stays gone.
+            row_of(dialog, 1).forceActiveFocus(Qt.TabFocusReason)
+            mouseClick(row_of(dialog, 1))
+            compare(dialog.selected_path, "/home/u/menage.sqlite")
+            Patience.settle(test_case, dialog)
+            compare(line() !== null && line().text === shown, !!data.stays, "the refusal back on its entry")
+            compare(row_of(dialog, 1).Accessible.description, data.stays ? shown : "", "the entry refused")
         }
 
         // Tab reaches every place of the column, each heard by its name and the place of the

@@ -20,7 +20,9 @@
     VALUE(int, import_delimiter_index, 0) /* delimiter choice (QUILLMOOR_CSV_DELIMITERS): "Point-virgule", "Virgule", "Tabulation"; edited on the settings page */ \
     VALUE(QString, csv_chooser_folder_path, QString()) /* folder shown by the CSV file chooser */ \
     VALUE(int, import_refused_field, 0) /* the field of the import form `import_status_text` refuses (editor_values.hpp): the account, the file, a mapping column, or none */ \
-    VALUE(QString, import_status_text, QString()) /* status line of the CSV import (also shown by the CSV file chooser) */ \
+    VALUE(QString, import_status_text, QString()) /* status line of the CSV import form */ \
+    VALUE(QString, csv_chooser_status_text, QString()) /* the CSV file chooser's own line: a folder that did not open, or the refusal of the file chosen in its listing; the import form never shows it */ \
+    VALUE(bool, csv_chooser_file_refused, false) /* `csv_chooser_status_text` refuses the file chosen in the listing */ \
     VALUE(QStringList, import_kept_refusals, QStringList()) /* the refusals of the import form's fields that stand beside the one `import_status_text` shows, each at the number `import_refused_field` gives its field, empty where a field holds none */ \
     VALUE(QString, import_file_name, QString()) /* chosen CSV file */ \
     LIST(FileEntryData, import_entries, {}) /* entries of the CSV file chooser's folder */ \

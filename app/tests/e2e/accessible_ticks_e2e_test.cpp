@@ -43,22 +43,9 @@ protected:
 // box by the name before its index).
 std::set<std::string> declared_boxes() {
     std::set<std::string> names;
-    const std::regex box(R"((^|:)\s*(FormCheckBox|OwnerCheckBox)\s*\{)");
-    const std::regex named(R"re(^\s*objectName:\s*"([a-z_]+)")re");
-    for (const auto& entry : fs::recursive_directory_iterator(QUILLMOOR_UI_SOURCE_DIR)) {
-        if (entry.path().extension() != ".qml" || entry.path().string().find("/tests/") != std::string::npos) continue;
-        std::ifstream in(entry.path());
-        bool in_box = false;
-        for (std::string line; std::getline(in, line);) {
-            if (std::regex_search(line, box)) in_box = true;
-            std::smatch found;
-            if (in_box && std::regex_search(line, found, named)) {
-                std::string name = found[1];
-                if (name.ends_with('_')) name.pop_back();
-                names.insert(name);
-                in_box = false;
-            }
-        }
+    for (std::string name : declared_object_names(std::regex(R"((^|:)\s*(FormCheckBox|OwnerCheckBox)\s*\{)"))) {
+        if (name.ends_with('_')) name.pop_back();
+        names.insert(name);
     }
     return names;
 }

@@ -25,6 +25,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <span>
 #include <sstream>
@@ -322,6 +323,28 @@ inline std::vector<RefusalScreen> refusal_screens_on_the_least_screen() {
 inline constexpr auto language_and_screen = [](const auto& info) {
     return std::string(info.param.language) + "_" + info.param.name;
 };
+
+// What the program's QML sources declare (its tests aside): the objectName first given after
+// each line that `opens` matches, so that a walk's rows are checked against the controls or
+// surfaces the program has.
+inline std::set<std::string> declared_object_names(const std::regex& opens) {
+    std::set<std::string> names;
+    const std::regex named(R"re(^\s*objectName:\s*"([a-z_]+)")re");
+    for (const auto& entry : fs::recursive_directory_iterator(QUILLMOOR_UI_SOURCE_DIR)) {
+        if (entry.path().extension() != ".qml" || entry.path().string().find("/tests/") != std::string::npos) continue;
+        std::ifstream in(entry.path());
+        bool opened = false;
+        for (std::string line; std::getline(in, line);) {
+            if (std::regex_search(line, opens)) opened = true;
+            std::smatch found;
+            if (opened && std::regex_search(line, found, named)) {
+                names.insert(found[1]);
+                opened = false;
+            }
+        }
+    }
+    return names;
+}
 
 // A refused field of one of the program's lists, by the list's name and its enumerator's.
 struct Listed {

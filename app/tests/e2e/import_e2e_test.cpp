@@ -317,8 +317,8 @@ TEST_F(ImportScreenTest, OneLineWrittenDayFirstInAMonthFirstExportIsTheOnlyRefus
 // French regional format): the preview says the order it guessed beside the date format,
 // and the month-first choice stores the dates the export means, the refused row showing its
 // date and its whole reason. Ticking Header names the columns of a file read without one; a
-// refused file then clears the form, its message in the danger colour; the next start opens
-// the form on the account imported into last.
+// refused file then is refused in the chooser, in the danger colour, and leaves the form as it
+// was; the next start opens the form on the account imported into last.
 TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheDatesMeant) {
     std::string december = "Date,Description,Amount\n";
     for (int day = 12; day >= 3; --day) {
@@ -362,15 +362,15 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
         step({"click", "header_check"}) + step({"wait_item", "date_column_choice/box", "displayText", "Jour"}) +
         step({"report_item", "label_column_choice/box", "displayText"}) + step({"click", "analyze_button"}) +
         step({"wait", "import_busy", "false"}) + step({"wait_not", "import_summary_text", ""}) +
-        // A refused file takes that form and preview away.
+        // A refused file leaves that form and preview as they were.
         step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
         step({"wait_item", "csv_chooser/listing/*@name=latin1.csv"}) +
         step({"click", "csv_chooser/listing/*@name=latin1.csv"}) +
-        step({"click", "csv_chooser/open_button/open_action"}) + step({"wait_not", "import_status_text", ""}) +
-        step({"wait_item", "csv_chooser/status_view", "active", "true"}) + step({"report", "import_status_text"}) +
-        step({"report", "import_file_name"}) + step({"report", "import_summary_text"}) +
-        step({"report", "import_preview_rows"}) + step({"shot", shot("import-refused-light")}) +
-        step({"geometry", "csv_chooser/status_view"}) + step({"quit"});
+        step({"click", "csv_chooser/open_button/open_action"}) + step({"wait_not", "csv_chooser_status_text", ""}) +
+        step({"wait_item", "csv_chooser/status_view", "active", "true"}) + step({"report", "csv_chooser_status_text"}) +
+        step({"report", "import_status_text"}) + step({"report", "import_file_name"}) +
+        step({"report", "import_summary_text"}) + step({"report", "import_preview_rows"}) +
+        step({"shot", shot("import-refused-light")}) + step({"geometry", "csv_chooser/status_view"}) + step({"quit"});
     environment_.push_back("QUILLMOOR_E2E_SCRIPT=" + first_run);
     const int pid = start_driven();
     const auto lines = lines_of(pid);
@@ -394,13 +394,15 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
     EXPECT_EQ(item_values(refused_row + "/status_cell", "truncated"), std::vector<std::string>{"false"});
     EXPECT_EQ(item_values("date_column_choice/box", "displayText"), std::vector<std::string>{"Colonne 1"});
     EXPECT_EQ(item_values("label_column_choice/box", "displayText"), std::vector<std::string>{"Texte"});
-    EXPECT_EQ(reported(lines, "import_status_text"),
+    EXPECT_EQ(reported(lines, "csv_chooser_status_text"),
               std::vector<std::string>{"Le fichier CSV n'est pas encodé en UTF-8. Enregistrez-le en UTF-8 (dans un "
                                        "tableur : « Enregistrer sous », type « CSV UTF-8 ») puis choisissez-le à "
                                        "nouveau."});
-    EXPECT_EQ(reported(lines, "import_file_name"), std::vector<std::string>{""});
-    EXPECT_EQ(reported(lines, "import_summary_text"), std::vector<std::string>{""});
-    EXPECT_EQ(reported(lines, "import_preview_rows"), std::vector<std::string>{"0"});
+    EXPECT_EQ(reported(lines, "import_status_text"), std::vector<std::string>{""});
+    EXPECT_EQ(reported(lines, "import_file_name"), std::vector<std::string>{"sans-entete.csv"});
+    ASSERT_EQ(reported(lines, "import_summary_text").size(), 1u);
+    EXPECT_NE(reported(lines, "import_summary_text")[0], "");
+    EXPECT_EQ(reported(lines, "import_preview_rows"), std::vector<std::string>{"1"});
     EXPECT_EQ(stored("SELECT t.transaction_date FROM transactions t ORDER BY t.transaction_date"),
               (std::vector<std::string>{"2026-12-03", "2026-12-04", "2026-12-05", "2026-12-06", "2026-12-07",
                                         "2026-12-08", "2026-12-09", "2026-12-10", "2026-12-11", "2026-12-12"}));
@@ -819,7 +821,7 @@ TEST_F(ImportScreenTest, ACategoryAndARuleMadeInTheSettingsCategoriseTheNextImpo
 
 // The import form's refusals, each brought by a press of the mouse, are heard where the
 // keyboard then is: a refused column choice or account tells its refusal as its description and
-// takes the keyboard; a refusal of no field of its own (a file that does not read, an analysis
+// takes the keyboard; a refusal of no field of its own (a file of no line, an analysis
 // refused beside its button) is an alert, told as the description of the control that mends it
 // ("Choisir un fichier", "Analyser le fichier"), which takes the keyboard. Every field of the
 // form's list has a row here or a reason why no input reaches it. In the five languages at
@@ -839,12 +841,11 @@ struct HeardImportRefusal {
 };
 
 // A file that reads, whose columns are a date, a label, a signed amount, a debit, a credit and
-// a category; and one that is not in UTF-8.
+// a category.
 constexpr const char* kAllColumns =
     "Date;Libellé;Montant;Débit;Crédit;Catégorie\n"
     "05/03/2024;CB BOULANGERIE;-12,50;12,50;;Alimentation\n"
     "06/03/2024;VIREMENT SALAIRE;2345,67;;2345,67;Salaire\n";
-constexpr const char* kLatin1 = "Date;Libell\xE9;Montant\n05/03/2024;Caf\xE9;-3,00\n";
 
 struct ImportRefusalsHeardTest : ImportScreenTest, ::testing::WithParamInterface<RefusalScreen> {
     static std::string analysis() { return step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"}); }
@@ -907,17 +908,14 @@ struct ImportRefusalsHeardTest : ImportScreenTest, ::testing::WithParamInterface
              .refused = "analyze_button",
              .mending = "analyze_button",
              .mend = choose_file("banque.csv") + step({"wait", "import_file_name", "banque.csv"})},
-            // A file not in UTF-8: the chooser says so and is closed; the refusal stands under
-            // the file's name, and "Choisir un fichier" chooses another.
+            // A file of its header alone: the analysis refuses it under the file's name, and
+            // "Choisir un fichier" chooses another. (A file the chooser cannot read is refused
+            // in the chooser, beside its entry, and never reaches the form.)
             {.field = "file",
-             .name = "a file not in UTF-8",
-             .wrong = {},
-             .press = step({"click", "choose_button"}) + step({"wait", "csv_chooser_open", "true"}) +
-                      step({"wait_item", "csv_chooser/listing/*@name=latin1.csv"}) +
-                      step({"click", "csv_chooser/listing/*@name=latin1.csv"}) +
-                      step({"click", "csv_chooser/open_button/open_action"}) +
-                      step({"wait_item", "csv_chooser/status_view", "active", "true"}) + step({"key", "Escape"}) +
-                      step({"wait", "csv_chooser_open", "false"}),
+             .name = "a file of its header alone",
+             .wrong = choose_file("entete.csv") + step({"wait", "import_file_name", "entete.csv"}) +
+                      step({"choose", "account_choice/box", "Courant (EUR)"}),
+             .press = analysis(),
              .refused = "import_card/file_name",
              .mending = "choose_button",
              .mend = file_with_account()},
@@ -934,7 +932,7 @@ struct ImportRefusalsHeardTest : ImportScreenTest, ::testing::WithParamInterface
 TEST_P(ImportRefusalsHeardTest, EachRefusalAPressBringsIsHeardAtTheControlThatMendsIt) {
     const RefusalScreen screen = GetParam();
     std::ofstream(exports_ / "colonnes.csv", std::ios::binary) << kAllColumns;
-    std::ofstream(exports_ / "latin1.csv", std::ios::binary) << kLatin1;
+    std::ofstream(exports_ / "entete.csv", std::ios::binary) << "Date;Libellé;Montant\n";
     // Every field of the form's list has a row, or a reason why none can have one.
     const std::vector<HeardImportRefusal> table = rows();
     for (const std::string_view field : {QUILLMOOR_IMPORT_REFUSED_FIELDS(QUILLMOOR_NAME_OF)}) {

@@ -368,11 +368,6 @@ std::vector<Refusal> refusals() {
     const auto chosen_csv = [&](const std::string& name) {
         return pick_csv(name) + step({"wait", "csv_chooser_open", "false"}) + step({"wait", "import_file_name", name});
     };
-    // A file the chooser refuses: its refusal shows in the chooser, which the user then closes.
-    const auto refused_csv = [&](const std::string& name) {
-        return pick_csv(name) + step({"wait_item", "csv_chooser/status_view", "active", "true"}) +
-               step({"key", "Escape"}) + step({"wait", "csv_chooser_open", "false"});
-    };
     const std::string import_form =
         import_tab + chosen_csv(kGoodCsv) + step({"choose", "account_choice/box", "Courant (EUR)"});
     const std::string analysis = step({"click", "analyze_button"}) + step({"wait", "import_busy", "false"});
@@ -382,20 +377,23 @@ std::vector<Refusal> refusals() {
         return step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) + step({"gone", field}) +
                step({"click", "nav_settings"}) + step({"wait_item", field});
     };
-    // A file the chooser refuses, under the file's name: the name is no field, so its refusal is
-    // told by the button that chooses another, and a good file mends it.
+    // A file the chooser refuses is refused in the chooser, under its listing: it is no field,
+    // so the listing's keys tell it and take the keyboard after the press; another entry chosen
+    // mends it (the refused file selected again keeps it), and the form behind keeps its file.
     const auto refused_file_row = [&](std::string name, const std::string& file) {
         return Refusal{.name = std::move(name),
-                       .listed = {"import", "file"},
-                       .open = import_form,
-                       .wrong = {},
-                       .press = refused_csv(file),
-                       .form = "import_card",
-                       .field = "import_card/file_name",
-                       .mend = chosen_csv(kGoodCsv),
-                       .leave = {},
-                       .kept = import_tab_visit("import_card/file_name"),
-                       .mended_at = "import_card/choose_button"};
+                       .listed = {},
+                       .open = import_form + step({"click", "choose_button"}) +
+                               step({"wait", "csv_chooser_open", "true"}) +
+                               step({"wait_item", "csv_chooser/listing/*@name=" + file}),
+                       .wrong = step({"click", "csv_chooser/listing/*@name=" + file}),
+                       .press = step({"click", "csv_chooser/open_button/open_action"}),
+                       .form = "csv_chooser",
+                       .field = "csv_chooser/listing_panel",
+                       .mend = step({"click", "csv_chooser/listing/*@name=" + file}) + step({"key", "Up"}),
+                       .leave = step({"key", "Escape"}) + step({"wait", "csv_chooser_open", "false"}) +
+                                step({"wait", "import_file_name", kGoodCsv}),
+                       .mended_at = "csv_chooser/key_scope"};
     };
     // An account of the household picked on the import form, then deleted on the Accounts page:
     // back on the form, no account is chosen.

@@ -719,6 +719,7 @@ private:
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));
         if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
+        if (verb == QLatin1String("described")) return described(field.value(1));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
@@ -1289,6 +1290,21 @@ private:
                     .arg(label, path, holder == nullptr ? QStringLiteral("the hidden ") + holder_path : holder_path));
         }
         report_(QStringLiteral("focus|%1|%2").arg(label, path));
+        return Outcome::done;
+    }
+
+    // What a screen reader says of the item holding the keyboard: its accessible name and
+    // description, once the window stands still over a drawn frame.
+    Outcome described(const QString& label) {
+        QQuickWindow& view = *view_;
+        lay_out(view);
+        QQuickItem* const focused = view.activeFocusItem();
+        if (focused == nullptr || focused == view.contentItem())
+            return waiting(QStringLiteral("nothing holds the keyboard"));
+        QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(focused);
+        const QString name = heard != nullptr ? heard->text(QAccessible::Name) : QString();
+        const QString description = heard != nullptr ? heard->text(QAccessible::Description) : QString();
+        report_(QStringLiteral("described|%1|%2|%3|%4").arg(label, testing::item_path(*focused), name, description));
         return Outcome::done;
     }
 

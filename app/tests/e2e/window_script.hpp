@@ -96,6 +96,8 @@
 //                                objectNames on the way to it ("nothing": the window itself);
 //                                with <path>, before it "astray|<label>|<why>" unless the item
 //                                at <path> or one inside it holds the keyboard within the patience
+//   described <label>            "described|<label>|<path>|<name>|<description>" of the item
+//                                holding the keyboard, as a screen reader hears it
 //   tab_to <path>                Tab pressed until the item at <path> or one inside it holds the
 //                                keyboard, as a user reaches a control, each press once the
 //                                window stands still after the last; fails when Tab comes round

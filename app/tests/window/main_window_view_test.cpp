@@ -833,9 +833,10 @@ TEST_F(MainWindowViewTest, CsvChooserShowsTheImportFolderAndClosesItself) {
     EXPECT_EQ(item("csv_chooser"), nullptr);
     mw_.set_csv_chooser_open(true);
     settle();
-    // A folder that does not list, said while the chooser is open (a line that stood at its
-    // opening refused a file chosen before, and stays on the import form).
-    mw_.set_import_status_text(QStringLiteral("Permission denied"));
+    // A folder that does not list, said on the chooser's own line (the import form's line is
+    // the form's, and never shows here).
+    mw_.set_import_status_text(QStringLiteral("Le fichier est vide."));
+    mw_.set_csv_chooser_status_text(QStringLiteral("Permission denied"));
     settle();
     auto* const dialog = item<QQuickItem>("csv_chooser");
     ASSERT_NE(dialog, nullptr);

@@ -1,5 +1,6 @@
 #include "controllers/settings/backup_controller.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,6 +33,14 @@ struct BackupController::Shared {
     std::optional<storage::BackupInspection> selected;
     // The folder the chooser last showed: a new backup is written there.
     fs::path shown_folder;
+    // The lines the tab showed when the chooser opened (its status, its result), which the
+    // chooser's lines take the place of: leaving the chooser gives them back, a file or a name
+    // it accepts lets them go.
+    struct TabLines {
+        QString status;
+        QString success;
+    };
+    std::optional<TabLines> left_tab;
     // The number of the latest inspection, creation or restore.
     std::atomic<std::uint64_t> operation{0};
     // A restore is being prepared, or was prepared and the program is ending to carry it
@@ -120,6 +129,9 @@ std::uint64_t BackupController::begin_operation() const { return ++shared_->oper
 void BackupController::open_file_chooser(bool create) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_backup_busy()) return;
+    if (!window->get_backup_dialog_open()) {
+        shared_->left_tab = Shared::TabLines{window->get_backup_status_text(), window->get_backup_success_text()};
+    }
     show_status(*window, QString());
     {
         const std::lock_guard lock{shared_->chooser.mutex};
@@ -130,13 +142,8 @@ void BackupController::open_file_chooser(bool create) const {
     window->set_backup_chooser_mode(create);
     window->set_backup_dialog_open(true);
     window->set_restore_confirm_open(false);
-    if (create) {
-        window->set_backup_file_name(text_of(storage::timestamped_name("quillmoor")));
-    } else {
-        window->set_backup_selected_summary(QString());
-        window->set_backup_selected_path(QString());
-        shared_->selected.reset();
-    }
+    // The backup chosen before to restore stays on the tab until another is chosen.
+    if (create) window->set_backup_file_name(text_of(storage::timestamped_name("quillmoor")));
     browse(BrowseAction::refresh, QString());
 }
 
@@ -210,14 +217,19 @@ void BackupController::close_dialog() const {
     window->set_backup_dialog_open(false);
     window->set_backup_busy(false);
     // What the status says while the chooser is open is said in the chooser (a refused name,
-    // a folder that cannot be listed): it goes with it rather than stay on the tab behind.
-    show_status(*window, QString());
+    // a folder that cannot be listed): it goes with it rather than stay on the tab behind, and
+    // the tab is left as it was before the chooser opened.
+    const std::optional<Shared::TabLines> left = std::exchange(shared_->left_tab, std::nullopt);
+    show_status(*window, left ? left->status : QString());
+    if (left) window->set_backup_success_text(left->success);
 }
 
 void BackupController::inspect_selected(const QString& path) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr || window->get_backup_busy()) return;
     shared_->selected.reset();
+    shared_->left_tab.reset();
+    window->set_backup_success_text(QString());
     window->set_backup_selected_summary(QString());
     window->set_backup_selected_path(QString());
     window->set_restore_confirm_open(false);
@@ -253,6 +265,8 @@ void BackupController::create(const QString& file_name) const {
         return;
     }
     fs::path destination = shared_->shown_folder / *name;
+    shared_->left_tab.reset();
+    window->set_backup_success_text(QString());
     window->set_backup_busy(true);
     window->set_backup_progress_text(text_of(creating_text));
     window->set_backup_dialog_open(false);
@@ -285,7 +299,8 @@ void BackupController::create(const QString& file_name) const {
 
 void BackupController::restore() const {
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || shared_->restoring || window->get_backup_busy() || !window->get_restore_confirm_open()) {
+    if (window == nullptr || shared_->restoring || window->get_backup_busy() || !window->get_restore_confirm_open() ||
+        window->get_backup_dialog_open()) {
         return;
     }
     std::optional<storage::BackupInspection> confirmed = shared_->selected;

@@ -86,6 +86,23 @@ constexpr common::StatusLine import_result_line{&MainWindow::get_import_file_mes
 
 using texts::RefusedField;
 
+// The chooser's own line. What it says concerns the chooser alone (a folder that did not open,
+// a file of its listing refused): the form behind it keeps its file, its mapping, its preview
+// and its refusals, so that a way out of the chooser finds the form as it was.
+constexpr common::StatusLine chooser_line{&MainWindow::get_csv_chooser_status_text,
+                                          &MainWindow::set_csv_chooser_status_text};
+
+void say_in_chooser(MainWindow& window, std::function<std::string(DataLanguage)> wording, bool refuses_file) {
+    window.set_csv_chooser_file_refused(refuses_file);
+    common::show_held_text(window, chooser_line, std::move(wording));
+}
+
+void clear_chooser_line(MainWindow& window) {
+    common::drop_held_text(window, chooser_line);
+    window.set_csv_chooser_status_text(QString());
+    window.set_csv_chooser_file_refused(false);
+}
+
 // The field the line's refusal stands under follows the line: none once it shows no refusal.
 void name_refused_field(MainWindow& window) {
     window.set_import_refused_field(static_cast<int>(common::held_field<RefusedField>(window, import_status)));
@@ -305,6 +322,7 @@ void ImportController::open_chooser() const {
         chooser_->state.show_hidden = false;
     }
     window->set_csv_chooser_path(QString());
+    clear_chooser_line(*window);
     window->set_csv_chooser_open(true);
     browse(file_browser::BrowseAction::refresh, QString());
 }
@@ -320,7 +338,8 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
         context.post([chooser, request, result = std::move(result)](MainWindow& window) {
             if (!file_browser::is_latest(*chooser, request) || !window.get_csv_chooser_open()) return;
             if (!result) {
-                say(window, text_of(texts::folder_failed_text));
+                say_in_chooser(
+                    window, [](DataLanguage) { return std::string(texts::folder_failed_text); }, false);
                 return;
             }
             (void)file_browser::commit_browse(*chooser, request, result->listing);
@@ -328,9 +347,9 @@ void ImportController::browse(file_browser::BrowseAction action, const QString& 
             window.set_import_entries(file_browser::entry_records(result->listing.entries));
             window.set_import_places(file_browser::place_records(result->places));
             window.set_import_path_parts(file_browser::segment_records(result->segments));
-            // A folder listed takes the line of one that did not open; the form's refusals
-            // stay, each until its own mending.
-            if (common::held_refusals(window, import_status).empty()) say(window, QString());
+            // A folder listed takes the line of one that did not open, and of a file refused
+            // in the folder before.
+            clear_chooser_line(window);
         });
     });
 }
@@ -341,25 +360,17 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
         browse(file_browser::BrowseAction::open, path);
         return;
     }
+    // The refusal of a file chosen before is that file's: it goes before this one is read.
+    clear_chooser_line(*context_.window_here());
     context_.runner->spawn_blocking([context = context_, state = state_, path = path.toStdString()] {
         auto read = read_chosen_file(path);
         context.post([state, read = std::move(read)](MainWindow& window) {
             // The chooser was closed meanwhile: the user no longer waits for this file.
             if (!window.get_csv_chooser_open()) return;
             if (!read) {
-                // The form and preview of the file chosen before would read as this one's, and
-                // so would the refusals of its columns: only the account's stays.
-                state->loaded.reset();
-                state->answered.reset();
-                common::withdraw_mended_refusals(window, import_status, [](const common::HeldText& held) {
-                    return static_cast<RefusedField>(held.field) != RefusedField::account;
-                });
-                window.set_import_file_name(QString());
-                clear_preview(window);
-                window.set_import_has_matched_occurrences(0);
-                window.set_import_error_text(QString());
-                window.set_import_file_message(QString());
-                refuse(window, std::move(read.error()), RefusedField::file, common::Mending::press);
+                // A refused file is not chosen: it is refused in the chooser, beside its entry,
+                // and the form keeps the file chosen before.
+                say_in_chooser(window, std::move(read.error()), true);
                 return;
             }
             // The column choices first show the file as it was read.
@@ -369,6 +380,7 @@ void ImportController::choose_file(const QString& path, bool is_folder) const {
             state->loaded->named_by_header = read->layout.has_header;
             apply_columns(window, read->layout);
             window.set_import_file_name(text_of(read->file_name));
+            clear_chooser_line(window);
             window.set_csv_chooser_open(false);
             clear_preview(window);
             window.set_import_error_text(QString());

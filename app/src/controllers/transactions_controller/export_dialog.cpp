@@ -225,8 +225,9 @@ file_browser::BrowseAction browse_action(int code) {
 void ExportDialog::open_transactions_export() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
+    // The page's line of the last export stays until another export is written: leaving the
+    // chooser finds the page as it was.
     show_status(*window, QString());
-    window->set_export_message(QString());
     window->set_export_file_name(text_of("quillmoor-transactions-" + platform::local_today().to_iso() + ".csv"));
     window->set_export_dialog_open(true);
     // The folder last listed, taken from the state itself so a name that is not UTF-8 survives.
@@ -295,6 +296,8 @@ void ExportDialog::export_transactions(const QString& file_name) const {
                                              view(*window).subcategory_filter_index());
     window->set_export_busy(true);
     show_status(*window, QString());
+    common::drop_held_text(*window, {&MainWindow::get_export_message, &MainWindow::set_export_message});
+    window->set_export_message(QString());
 
     // A quit stops the export: the window goes before the program waits for its jobs.
     std::stop_source stop;
