@@ -118,8 +118,8 @@ Rectangle {
             horizontal_padding: 0
             text: "‹"
             accessible_label: qsTr("Mois précédent")
-            // A double click moves one month, as a click does.
-            presses_on_double_click: false
+            // Every press moves one month, the second of a double click too.
+            only_moves_view: true
             onClicked: root.step_month(-1)
         }
 
@@ -147,8 +147,8 @@ Rectangle {
             horizontal_padding: 0
             text: "›"
             accessible_label: qsTr("Mois suivant")
-            // A double click moves one month, as a click does.
-            presses_on_double_click: false
+            // Every press moves one month, the second of a double click too.
+            only_moves_view: true
             onClicked: root.step_month(1)
         }
 

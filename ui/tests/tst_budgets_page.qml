@@ -73,15 +73,15 @@ Item {
             return make(given)
         }
 
-        // A double click on a month button asks for one month, as a click does.
-        function test_a_double_click_steps_one_month() {
+        // A double click on a month button asks for two months, one a click.
+        function test_a_double_click_steps_two_months() {
             const page = with_lines({})
             const previous = createTemporaryObject(spy_component, scene, { target: page, signalName: "previous_month" })
             const next = createTemporaryObject(spy_component, scene, { target: page, signalName: "next_month" })
             mouseDoubleClickSequence(findChild(page, "next_month_button"))
             mouseDoubleClickSequence(findChild(page, "previous_month_button"))
-            compare(next.count, 1)
-            compare(previous.count, 1)
+            compare(next.count, 2)
+            compare(previous.count, 2)
         }
 
         // The panel opens with the focus in its first field: the category of a new line, the

@@ -270,13 +270,13 @@ Item {
             compare(Math.max(...days_of(popup)), 31)
         }
 
-        // A double click on a month button moves one month, as a click does; two clicks
-        // apart move two.
-        function test_a_double_click_moves_one_month_data() {
-            return [{ tag: "next", button: "next_month", after: 7, later: 9 },
-                    { tag: "previous", button: "previous_month", after: 5, later: 3 }]
+        // A double click on a month button moves two months, one a click, as two clicks
+        // apart do.
+        function test_a_double_click_moves_two_months_data() {
+            return [{ tag: "next", button: "next_month", after: 8, later: 10 },
+                    { tag: "previous", button: "previous_month", after: 4, later: 2 }]
         }
-        function test_a_double_click_moves_one_month(data) {
+        function test_a_double_click_moves_two_months(data) {
             const field = make({}).field
             const popup = open(field)
             show_month(field, 2025, 6)

@@ -156,15 +156,14 @@ Item {
             verify(!notice.active)
         }
 
-        // A double click on a month button asks for one step, as the date field's calendar moves.
-        function test_a_double_click_steps_one_month() {
+        // A double click on a month button asks for two steps, one a click, as the date
+        // field's calendar moves.
+        function test_a_double_click_steps_two_months() {
             const grid = make_grid({ days: scene.june_days() })
             const steps = spy(grid, "step_month")
             mouseDoubleClickSequence(findChild(grid, "next_month"))
             mouseDoubleClickSequence(findChild(grid, "previous_month"))
-            compare(steps.count, 2)
-            compare(steps.signalArguments[0][0], 1)
-            compare(steps.signalArguments[1][0], -1)
+            compare(steps.signalArguments.map((step) => step[0]), [1, 1, -1, -1])
         }
 
         function test_a_day_click_sends_its_key_unchanged() {

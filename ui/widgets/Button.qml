@@ -17,9 +17,14 @@ Rectangle {
     property bool danger: false
     property bool subtle: false
     property real horizontal_padding: 12
-    // Whether the second click of a double click presses the button again. A stepper (a
-    // month forward) turns it off: a double click there moves one step, as a click does.
+    // Whether the second click of a double click presses the button again, where the window
+    // lets that press through: a button that acts once however fast it is pressed twice (the
+    // budget copy) turns it off.
     property bool presses_on_double_click: true
+    // Whether it only moves a view (a month forward, a month back), writing and closing
+    // nothing: every press is then the user's own, the second of a double click and a second
+    // Return or Space too (SingleClickGuard reads it).
+    property bool only_moves_view: false
     // What assistive technology reads for the button; its visible text unless a host names
     // the action more fully.
     property string accessible_label: root.text

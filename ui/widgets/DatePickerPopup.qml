@@ -116,7 +116,8 @@ QQC.Popup {
                     text: "‹"
                     enabled: root.month_number > 1 || root.year_number > 1
                     accessible_label: qsTr("Mois précédent")
-                    presses_on_double_click: false
+                    // Every press moves one month, the second of a double click too.
+                    only_moves_view: true
                     onClicked: root.step(-1)
                 }
 
@@ -143,7 +144,8 @@ QQC.Popup {
                     text: "›"
                     enabled: root.year_number < 9999 || root.month_number < 12
                     Accessible.name: qsTr("Mois suivant")
-                    presses_on_double_click: false
+                    // Every press moves one month, the second of a double click too.
+                    only_moves_view: true
                     onClicked: root.step(1)
                 }
             }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -717,15 +718,24 @@ TEST_F(WaysOutTableTest, EveryWayOutOfEveryStateHasARow) {
 // stands for the deleted one); the second must not press that again, nor what the closing
 // uncovered under the pointer. Every way of the table above that writes is pressed so, once, in
 // the order the walk above takes them, so a surface given a row there is pressed here too.
-enum class SecondPress { return_twice, double_click };
+// Space twice on the surface's button is one press as Return twice is.
+enum class SecondPress { return_twice, double_click, space_twice };
+
+std::string named(SecondPress press) {
+    switch (press) {
+    case SecondPress::return_twice: return "Return twice";
+    case SecondPress::double_click: return "double click";
+    case SecondPress::space_twice: return "Space twice";
+    }
+    return {};
+}
 
 struct SecondPressScreen {
     Screen screen;
     SecondPress press;
 
     friend void PrintTo(const SecondPressScreen& c, std::ostream* out) {
-        *out << c.screen.language << ' ' << c.screen.name
-             << (c.press == SecondPress::return_twice ? " Return twice" : " double click");
+        *out << c.screen.language << ' ' << c.screen.name << ' ' << named(c.press);
     }
 };
 
@@ -756,6 +766,8 @@ std::string second_press_steps(const std::string& language, SecondPress press) {
                 steps += step({"tab_to", at}) + step({"double_return", answered, "60"});
             } else if (press == SecondPress::double_click) {
                 steps += step({"double_click", at, answered});
+            } else if (press == SecondPress::space_twice) {
+                steps += step({"tab_to", at}) + step({"double_key", "Space", answered, "60"});
             } else {
                 // Where the user just typed, as they would; else on the button.
                 steps += (ends_typing(way.typed) ? std::string() : step({"tab_to", at})) +
@@ -814,13 +826,16 @@ std::vector<SecondPressScreen> second_press_screens() {
     for (const Screen& screen : walk::five_languages_on_the_least_screen()) {
         screens.push_back({screen, SecondPress::return_twice});
         screens.push_back({screen, SecondPress::double_click});
+        screens.push_back({screen, SecondPress::space_twice});
     }
     return screens;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SecondPressTest, ::testing::ValuesIn(second_press_screens()), [](const auto& info) {
-    return std::string(info.param.screen.language) + "_" + info.param.screen.name +
-           (info.param.press == SecondPress::return_twice ? "_return_twice" : "_double_click");
+    std::string press = named(info.param.press);
+    std::replace(press.begin(), press.end(), ' ', '_');
+    press[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(press[0])));
+    return std::string(info.param.screen.language) + "_" + info.param.screen.name + "_" + press;
 });
 
 }  // namespace

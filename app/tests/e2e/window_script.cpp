@@ -345,13 +345,14 @@ Qt::Key key_named(const QString& name) {
     return Qt::Key_unknown;
 }
 
-// Return as the keyboard sends it, at `time` on the events' clock: the window tells a
-// Return pressed twice within a double click's time from two presses by that clock.
-void press_return(QQuickWindow& view, ulong time) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+// Return or Space as the keyboard sends it, at `time` on the events' clock: the window tells
+// a key pressed twice within a double click's time from two presses by that clock.
+void press_stamped(QQuickWindow& view, Qt::Key key, ulong time) {
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     press.setTimestamp(time);
     QCoreApplication::sendEvent(&view, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     release.setTimestamp(time);
     QCoreApplication::sendEvent(&view, &release);
     QCoreApplication::processEvents();
@@ -768,14 +769,21 @@ private:
         if (verb == QLatin1String("key")) {
             const Qt::Key key = key_named(field.value(1));
             if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
-            if (key == Qt::Key_Return) {
-                press_return(view, next_return_time());
+            if (key == Qt::Key_Return || key == Qt::Key_Space) {
+                press_stamped(view, key, next_return_time());
             } else {
                 QTest::keyClick(&view, key);
             }
             return acted();
         }
-        if (verb == QLatin1String("double_return")) return double_return(field.value(1), field.value(2).toInt());
+        if (verb == QLatin1String("double_return")) {
+            return double_key(Qt::Key_Return, field.value(1), field.value(2).toInt());
+        }
+        if (verb == QLatin1String("double_key")) {
+            const Qt::Key key = key_named(field.value(1));
+            if (key != Qt::Key_Return && key != Qt::Key_Space) return failed(QStringLiteral("not Return or Space"));
+            return double_key(key, field.value(2), field.value(3).toInt());
+        }
         if (verb == QLatin1String("choose")) return choose(field.value(1), field.value(2));
         if (verb == QLatin1String("scroll")) {
             QQuickItem* const item = usable(field.value(1));
@@ -2183,27 +2191,28 @@ private:
 
     // The two clicks of a double click. The second is stamped one millisecond after the
     // first, so the window takes it for a double click however long the wait between them.
-    // A time for the next Return, a double click's time after the last: no two Returns of a
-    // script pair as one pressed twice, unless the script says so.
+    // A time for the next Return or Space, a double click's time after the last: no two such
+    // keys of a script pair as one pressed twice, unless the script says so.
     static ulong next_return_time() {
         return_time_ += static_cast<ulong>(QGuiApplication::styleHints()->mouseDoubleClickInterval()) + 1;
         return return_time_;
     }
 
-    // Return, then Return again `after` milliseconds later by the events' clock, once the
-    // window answered the first (`answered` changed), as a hand pressing twice would.
-    Outcome double_return(const QString& answered, int after) {
+    // Return (or Space), then the same key again `after` milliseconds later by the events'
+    // clock, once the window answered the first (`answered` changed), as a hand pressing twice
+    // would.
+    Outcome double_key(Qt::Key key, const QString& answered, int after) {
         QQuickWindow& view = *view_;
         if (phase_ == 0) {
             watched_ = answer_of(answered);
             return_press_time_ = next_return_time();
-            press_return(view, return_press_time_);
+            press_stamped(view, key, return_press_time_);
             phase_ = 1;
-            return waiting(QStringLiteral("the first Return"));
+            return waiting(QStringLiteral("the first press of the key"));
         }
         if (answer_of(answered) == watched_)
-            return waiting(QStringLiteral("the window did not answer the first Return"));
-        press_return(view, return_press_time_ + static_cast<ulong>(after));
+            return waiting(QStringLiteral("the window did not answer the first press of the key"));
+        press_stamped(view, key, return_press_time_ + static_cast<ulong>(after));
         // The script's next Return pairs with neither of these.
         return_time_ = return_press_time_ + static_cast<ulong>(after);
         return acted();

@@ -27,7 +27,11 @@
 //                                or radio button inside the item at <path>
 //   type <path> <text>           click the field, select all, type the text
 //   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
-//   key <name>                   Escape, Return, Tab, Up, Down, Left, Right, Home, End
+//   key <name>                   Escape, Return, Space, Tab, Up, Down, Left, Right, Home, End
+//                                (Return and Space stamped a double click's time after the last)
+//   double_return <property> <ms>   Return, then Return again <ms> later by the events' clock,
+//                                once <property> (as double_click reads it) changed
+//   double_key <Return|Space> <property> <ms>   the same with the key named
 //   choose <path> <text>         open a combo box and click its entry showing <text>
 //   scroll <path> <y>            set the content position of a list (as a wheel would)
 //   scroll_to_ends               scroll every shown list and page down to its end, until each
