@@ -115,9 +115,8 @@ struct PressScene {
 };
 
 inline bool PressTakers::control_at(QPointF point, const QQuickItem& area) const {
-    return std::ranges::any_of(takers, [&](const auto& taker) {
-        return taker.second.contains(point) && surface_control(*taker.first, area);
-    });
+    return std::ranges::any_of(
+        takers, [&](const auto& taker) { return taker.second.contains(point) && surface_control(*taker.first, area); });
 }
 
 }  // namespace quillmoor::app::testing

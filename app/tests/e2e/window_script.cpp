@@ -1442,6 +1442,21 @@ private:
     // "pressed_inside|<label>|0|" where the keyboard is in no surface.
     Outcome press_inside(const QString& label) {
         QQuickWindow& view = *view_;
+        // What the presses left for later (the keyboard handed on a turn after a click) has run
+        // once a frame is drawn after them.
+        if (pressed_inside_) {
+            if (frames_ == pressed_inside_->frame) {
+                view.update();
+                return waiting(QStringLiteral("the window still answers the presses"));
+            }
+            const PressedInside pressed = *std::exchange(pressed_inside_, std::nullopt);
+            if (const QString changed = press_changed(pressed.scene); !changed.isEmpty()) {
+                report_(QStringLiteral("astray|%1|once the presses were answered: %2").arg(label, changed));
+                return failed(QStringLiteral("once the presses inside the surface were answered: ") + changed);
+            }
+            report_(QStringLiteral("pressed_inside|%1|%2|%3").arg(label).arg(pressed.presses).arg(pressed.frame_path));
+            return acted();
+        }
         lay_out(view);
         QQuickItem* const area = surface_holding_keyboard();
         if (area == nullptr) {
@@ -1479,8 +1494,9 @@ private:
                 return failed(QStringLiteral("a press inside the surface at %1: %2").arg(where, changed));
             }
         }
-        report_(QStringLiteral("pressed_inside|%1|%2|%3").arg(label).arg(presses).arg(testing::item_path(frame)));
-        return acted();
+        pressed_inside_ = PressedInside{before, presses, testing::item_path(frame), frames_};
+        view.update();
+        return waiting(QStringLiteral("the window still answers the presses"));
     }
 
     // A press just outside the surface holding the keyboard (left of it, else above, below or
@@ -2589,6 +2605,15 @@ private:
     int frames_ = 0;
     int watched_frame_ = 0;
     QString why_;
+    // The presses of "press_inside" given, awaiting the window's answer: the window as they
+    // must leave it, their count, the surface's frame and the frames drawn as they ended.
+    struct PressedInside {
+        testing::PressScene scene;
+        int presses = 0;
+        QString frame_path;
+        int frame = 0;
+    };
+    std::optional<PressedInside> pressed_inside_;
     // The page shown and the surface on top as `side_bar_refused` pressed the side bar.
     QVariant side_bar_page_;
     QPointer<QQuickItem> side_bar_surface_;

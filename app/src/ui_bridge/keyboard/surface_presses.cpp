@@ -27,16 +27,13 @@ void SurfacePresses::leave() {
 
 bool SurfacePresses::eventFilter(QObject* watched, QEvent* event) {
     if (watched != area_.data()) return false;
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            event->accept();
-            return true;
-        default:
-            return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseMove) {
+        return false;
     }
+    event->accept();
+    return true;
 }
 
 }  // namespace quillmoor::app::keyboard
