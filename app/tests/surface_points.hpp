@@ -7,6 +7,7 @@
 // press that went elsewhere or changed the window.
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <QtCore/QPointF>
@@ -21,11 +22,15 @@
 namespace quillmoor::app::testing {
 
 // The part of a surface the user sees as it: its card where its keys' item also holds the
-// shade around the card (a question, a history), else the whole item.
+// shade around the card (a question, a history, the file chooser), else the whole item.
 inline QQuickItem* surface_frame(QQuickItem& area) {
     const QList<QQuickItem*> children = area.childItems();
-    const bool shaded = std::ranges::any_of(children, [](const QQuickItem* child) {
-        return child->isVisible() && child->objectName() == QLatin1String("shade_press_catcher");
+    const auto is_shade = [](const QQuickItem* item) {
+        return item->isVisible() && item->objectName() == QLatin1String("shade_press_catcher");
+    };
+    // The shade stands beside the card, or in the backdrop under it.
+    const bool shaded = std::ranges::any_of(children, [&](const QQuickItem* child) {
+        return is_shade(child) || std::ranges::any_of(child->childItems(), is_shade);
     });
     if (!shaded) return &area;
     QQuickItem* card = nullptr;
@@ -44,23 +49,42 @@ inline QRectF shown_part(const QQuickItem& frame, const QQuickWindow& view) {
     return in_view(frame, scene_box(frame)).intersected(QRectF(0, 0, view.width(), view.height()));
 }
 
-// The points of `rect` a `step` px apart, 2 px in from its edges.
+// The points of `rect` a `step` px apart, 2 px in from its edges, on whole pixels as a press
+// lands.
 inline std::vector<QPointF> grid_points(const QRectF& rect, qreal step) {
     std::vector<QPointF> points;
     if (rect.width() < 4 || rect.height() < 4) return points;
-    for (qreal y = rect.top() + 2; y <= rect.bottom() - 2; y += step) {
-        for (qreal x = rect.left() + 2; x <= rect.right() - 2; x += step) points.emplace_back(x, y);
+    for (qreal y = std::ceil(rect.top() + 2); y <= rect.bottom() - 2; y += step) {
+        for (qreal x = std::ceil(rect.left() + 2); x <= rect.right() - 2; x += step) points.emplace_back(x, y);
     }
     return points;
 }
 
+// The shown items under `root` from the lowest to the topmost, as presses meet them: children
+// by their z, those below zero under their parent. A transparent item takes presses too (a
+// question fading in already answers them).
+inline void stacking_order(QQuickItem* root, std::vector<QQuickItem*>& order) {
+    if (root == nullptr || !root->isVisible()) return;
+    QList<QQuickItem*> children = root->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (QQuickItem* const child : children) {
+        if (child->z() < 0) stacking_order(child, order);
+    }
+    order.push_back(root);
+    for (QQuickItem* const child : children) {
+        if (child->z() >= 0) stacking_order(child, order);
+    }
+}
+
 // The parts of the window that take a press, topmost first, with the part of each in view.
 struct PressTakers {
-    std::vector<std::pair<QQuickItem*, QRectF>> takers;
+    // Held weakly: a press may take parts away at once (a question answered).
+    std::vector<std::pair<QPointer<QQuickItem>, QRectF>> takers;
 
     explicit PressTakers(QQuickWindow& view) {
         std::vector<QQuickItem*> order;
-        paint_order(view.contentItem(), order);
+        stacking_order(view.contentItem(), order);
         for (auto at = order.rbegin(); at != order.rend(); ++at) {
             QQuickItem* const item = *at;
             if (!item->isEnabled() || !(item->acceptedMouseButtons() & Qt::LeftButton)) continue;
@@ -76,7 +100,7 @@ struct PressTakers {
     // The part a press at `point` goes to first, or null.
     QQuickItem* at(QPointF point) const {
         for (const auto& [item, box] : takers) {
-            if (box.contains(point)) return item;
+            if (!item.isNull() && box.contains(point)) return item.data();
         }
         return nullptr;
     }
@@ -115,8 +139,9 @@ struct PressScene {
 };
 
 inline bool PressTakers::control_at(QPointF point, const QQuickItem& area) const {
-    return std::ranges::any_of(
-        takers, [&](const auto& taker) { return taker.second.contains(point) && surface_control(*taker.first, area); });
+    return std::ranges::any_of(takers, [&](const auto& taker) {
+        return !taker.first.isNull() && taker.second.contains(point) && surface_control(*taker.first, area);
+    });
 }
 
 }  // namespace quillmoor::app::testing

@@ -26,6 +26,7 @@
 #include <QtGui/QStyleHints>
 #include <QtGui/QWheelEvent>
 #include <QtQml/QJSValue>
+#include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -1417,6 +1418,16 @@ private:
         return {taker, press_changed(before)};
     }
 
+    // The QML file that places the keys of the surface `area` (its FormKeys), by its name.
+    static QString keys_file(const QQuickItem& area) {
+        for (QQuickItem* const child : area.childItems()) {
+            if (!testing::surface_keys(*child)) continue;
+            const QQmlContext* const context = qmlContext(child);
+            return context != nullptr ? context->baseUrl().fileName() : QString();
+        }
+        return {};
+    }
+
     testing::PressScene press_scene(QQuickItem& area) const {
         return {&area, view_->activeFocusItem(), modal_surfaces::top(view_.data())};
     }
@@ -1454,7 +1465,10 @@ private:
                 report_(QStringLiteral("astray|%1|once the presses were answered: %2").arg(label, changed));
                 return failed(QStringLiteral("once the presses inside the surface were answered: ") + changed);
             }
-            report_(QStringLiteral("pressed_inside|%1|%2|%3").arg(label).arg(pressed.presses).arg(pressed.frame_path));
+            report_(QStringLiteral("pressed_inside|%1|%2|%3|%4")
+                        .arg(label)
+                        .arg(pressed.presses)
+                        .arg(pressed.frame_path, pressed.keys_file));
             return acted();
         }
         lay_out(view);
@@ -1472,9 +1486,15 @@ private:
         const testing::PressScene before = press_scene(*area);
         int presses = 0;
         QStringList outside;
+        const QPointer<QQuickItem> frame_kept = &frame;
         for (const QPointF point : testing::grid_points(testing::shown_part(frame, view), kSurfaceGridStep)) {
+            // A press that ended the surface a turn later took it away with its parts.
+            if (frame_kept.isNull() || before.area.isNull()) {
+                report_(QStringLiteral("astray|%1|the surface went while it was pressed").arg(label));
+                return failed(QStringLiteral("the surface went while it was pressed inside"));
+            }
             if (takers.control_at(point, *area)) continue;
-            const QQuickItem* const first = takers.at(point);
+            const QPointer<QQuickItem> first = takers.at(point);
             ++presses;
             // Named before the press: a press that closes the surface takes its frame away.
             const QString where = point_name(point, frame);
@@ -1490,11 +1510,12 @@ private:
             }
             if (!changed.isEmpty()) {
                 report_(QStringLiteral("astray|%1|a press at %2 on %3 (topmost there: %4): %5")
-                            .arg(label, where, testing::taker_name(taker.data()), testing::taker_name(first), changed));
+                            .arg(label, where, testing::taker_name(taker.data()), testing::taker_name(first.data()),
+                                 changed));
                 return failed(QStringLiteral("a press inside the surface at %1: %2").arg(where, changed));
             }
         }
-        pressed_inside_ = PressedInside{before, presses, testing::item_path(frame), frames_};
+        pressed_inside_ = PressedInside{before, presses, testing::item_path(frame), keys_file(*area), frames_};
         view.update();
         return waiting(QStringLiteral("the window still answers the presses"));
     }
@@ -1502,7 +1523,8 @@ private:
     // A press just outside the surface holding the keyboard (left of it, else above, below or
     // right of it, inside the window), where a shade lies: an editor's shade ends the editor as
     // a click beside it does, with nothing typed ("beside|<label>|closed"), and asks about what
-    // was typed ("beside|<label>|asked", the question then answered by Escape); a modal surface's
+    // was typed ("beside|<label>|asked", the question then pressed inside as "<label> question" and
+    // answered by Escape); a modal surface's
     // shade changes nothing ("beside|<label>|kept"). Where no shade lies there (an editor
     // standing beside its page, a surface over the whole window) nothing is pressed
     // ("beside|<label>|bare"). Unless the press closed the surface, `then` (a script's steps,
@@ -1557,8 +1579,9 @@ private:
             // What was typed in it is asked about, as the editor's other ways out ask: the
             // question's Escape goes on editing, then the user's own way out ends it.
             report_(QStringLiteral("beside|%1|asked").arg(label));
-            steps.insert(steps.begin(), QStringLiteral("key\tEscape"));
-            steps.insert(steps.begin() + 1, QStringLiteral("gone\tunsaved_question"));
+            // The question is a surface too: pressed all over before it is answered.
+            steps.insert(steps.begin(), {QStringLiteral("press_inside\t%1 question").arg(label),
+                                         QStringLiteral("key\tEscape"), QStringLiteral("gone\tunsaved_question")});
             steps_.insert(steps_.begin() + 1, steps.begin(), steps.end());
             return acted();
         }
@@ -2611,6 +2634,7 @@ private:
         testing::PressScene scene;
         int presses = 0;
         QString frame_path;
+        QString keys_file;
         int frame = 0;
     };
     std::optional<PressedInside> pressed_inside_;

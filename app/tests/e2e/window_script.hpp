@@ -114,8 +114,10 @@
 //                                <why>" for each press taken outside the surface or by nothing,
 //                                and for the first that changed the window (the surface closed,
 //                                a surface came over it, the keyboard moved), the script then
-//                                stopping; then "pressed_inside|<label>|<presses>|<frame>"
-//                                ("pressed_inside|<label>|0|" where the keyboard is in no surface)
+//                                stopping; then, once the window has answered them,
+//                                "pressed_inside|<label>|<presses>|<frame>|<file>", <file> the
+//                                QML file placing the surface's keys ("pressed_inside|<label>|0|"
+//                                where the keyboard is in no surface)
 //   press_beside <label> <steps> a press just outside that surface where a shade lies: an
 //                                editor's shade must end it ("beside|<label>|closed") or ask
 //                                about what was typed ("beside|<label>|asked", answered by
