@@ -76,6 +76,17 @@ inline std::string step(std::initializer_list<std::string> fields) {
     return step(std::span<const std::string>(fields.begin(), fields.size()));
 }
 
+// Steps as one field of a step that runs them later (`each_choice`, `press_beside`): their
+// fields parted by "\x1f", the steps by "\x1e".
+inline std::string packed(const std::string& steps) {
+    std::string packed = steps;
+    for (char& c : packed) {
+        if (c == '\t') c = '\x1f';
+        if (c == '\n') c = '\x1e';
+    }
+    return packed;
+}
+
 // The first user of a new data file, added on Settings › Users, where such a file opens.
 inline std::string first_user_steps(const std::string& name = "Ann") {
     return step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}) +

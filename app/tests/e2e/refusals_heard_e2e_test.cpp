@@ -166,12 +166,7 @@ std::vector<FormWithChoices> forms_with_choices() {
 
 // Steps as one field of the script's `each_choice`, which runs them once for each choice.
 std::string for_each_choice(const std::string& form, const std::string& steps) {
-    std::string packed = steps;
-    for (char& c : packed) {
-        if (c == '\t') c = '\x1f';
-        if (c == '\n') c = '\x1e';
-    }
-    return step({"each_choice", form, packed});
+    return step({"each_choice", form, packed(steps)});
 }
 
 // The walk of one form: Return in each of its choices, the form with one field wrong, then whole.

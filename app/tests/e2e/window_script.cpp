@@ -26,6 +26,7 @@
 #include <QtGui/QStyleHints>
 #include <QtGui/QWheelEvent>
 #include <QtQml/QJSValue>
+#include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -44,6 +45,7 @@
 #include "quillmoor/storage/backup_error.hpp"
 #include "quillmoor/testing/fault_vfs.hpp"
 #include "record_list_model.hpp"
+#include "surface_points.hpp"
 #include "text_fit.hpp"
 #include "theme.hpp"
 #include "ui_language.hpp"
@@ -63,6 +65,9 @@ constexpr auto keyboard_patience = std::chrono::seconds(10);
 constexpr auto foreign_patience = std::chrono::seconds(5);
 // How long a reader outside the program may take over a held state.
 constexpr auto hold_patience = std::chrono::minutes(10);
+// The spacing of the presses over a surface: narrower than its least bands (a title row, the
+// gap between two fields), so each is pressed.
+constexpr qreal kSurfaceGridStep = 12;
 // What a step that reports its own fault keeps of its patience for the report: it waits for its
 // condition until then, and reports what it saw instead of failing the script.
 constexpr auto judging_margin = std::chrono::seconds(1);
@@ -724,6 +729,8 @@ private:
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
+        if (verb == QLatin1String("press_inside")) return press_inside(field.value(1));
+        if (verb == QLatin1String("press_beside")) return press_beside(field.value(1), field.value(2));
         if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
         if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
@@ -1408,6 +1415,207 @@ private:
         });
         report_(QStringLiteral("ways_out|%1|%2").arg(label, testing::item_path(*surface)));
         return Outcome::done;
+    }
+
+    // What a press changed that a press on no control of the surface must leave as it was: the
+    // surface still shown, the keyboard where it was, no surface come over it (the question
+    // about what was typed). Empty when nothing changed.
+    QString press_changed(const testing::PressScene& before) const {
+        QQuickWindow& view = *view_;
+        if (before.area.isNull() || !before.area->isVisible() || before.area->window() != &view) {
+            return QStringLiteral("the surface closed");
+        }
+        if (modal_surfaces::top(&view) != before.top) return QStringLiteral("a surface came over it");
+        if (view.activeFocusItem() != before.focus.data()) {
+            return QStringLiteral("the keyboard went to ") + keyboard_holder();
+        }
+        return {};
+    }
+
+    // One press and release of the left button at `point`: the part that took the press (null:
+    // none did) and what it changed.
+    std::pair<QPointer<QQuickItem>, QString> press_at(QPointF point, const testing::PressScene& before) {
+        QQuickWindow& view = *view_;
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+        QPointer<QQuickItem> taker = view.mouseGrabberItem();
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+        return {taker, press_changed(before)};
+    }
+
+    // The QML file that places the keys of the surface `area` (its FormKeys), by its name.
+    static QString keys_file(const QQuickItem& area) {
+        for (QQuickItem* const child : area.childItems()) {
+            if (!testing::surface_keys(*child)) continue;
+            const QQmlContext* const context = qmlContext(child);
+            return context != nullptr ? context->baseUrl().fileName() : QString();
+        }
+        return {};
+    }
+
+    testing::PressScene press_scene(QQuickItem& area) const {
+        return {&area, view_->activeFocusItem(), modal_surfaces::top(view_.data())};
+    }
+
+    // Where a point stands in the frame, for a report: "x,y (fx·fy of <frame>)".
+    static QString point_name(QPointF point, const QQuickItem& frame) {
+        const QPointF local = frame.mapFromScene(point);
+        return QStringLiteral("%1,%2 (%3·%4 of %5)")
+            .arg(point.x())
+            .arg(point.y())
+            .arg(local.x() / std::max<qreal>(1, frame.width()), 0, 'f', 2)
+            .arg(local.y() / std::max<qreal>(1, frame.height()), 0, 'f', 2)
+            .arg(testing::item_path(frame));
+    }
+
+    // A press at each point of a grid over the whole of the surface holding the keyboard, once
+    // it stands still, where no control of it takes the press (a button, a field, a row): its
+    // title band, the band under its ×, its margins, the gaps between its fields and in its
+    // footer, its scrolling body. "astray|<label>|<why>" for each press taken by a part outside
+    // the surface (the shade of an editor over its page, the page behind) or by none, and for
+    // the first that changed the window (the surface closed, a question came, the keyboard
+    // moved), after which the script stops. Then "pressed_inside|<label>|<presses>|<frame>";
+    // "pressed_inside|<label>|0|" where the keyboard is in no surface.
+    Outcome press_inside(const QString& label) {
+        QQuickWindow& view = *view_;
+        // What the presses left for later (the keyboard handed on a turn after a click) has run
+        // once a frame is drawn after them.
+        if (pressed_inside_) {
+            if (frames_ == pressed_inside_->frame) {
+                view.update();
+                return waiting(QStringLiteral("the window still answers the presses"));
+            }
+            const PressedInside pressed = *std::exchange(pressed_inside_, std::nullopt);
+            if (const QString changed = press_changed(pressed.scene); !changed.isEmpty()) {
+                report_(QStringLiteral("astray|%1|once the presses were answered: %2").arg(label, changed));
+                return failed(QStringLiteral("once the presses inside the surface were answered: ") + changed);
+            }
+            report_(QStringLiteral("pressed_inside|%1|%2|%3|%4")
+                        .arg(label)
+                        .arg(pressed.presses)
+                        .arg(pressed.frame_path, pressed.keys_file));
+            return acted();
+        }
+        lay_out(view);
+        QQuickItem* const area = surface_holding_keyboard();
+        if (area == nullptr) {
+            report_(QStringLiteral("pressed_inside|%1|0|").arg(label));
+            return Outcome::done;
+        }
+        QQuickItem& frame = *testing::surface_frame(*area);
+        if (still_moving(places_of({&frame, view.activeFocusItem()}))) {
+            return waiting(QStringLiteral("the surface still moves"));
+        }
+        phase_ = 0;
+        const testing::PressTakers takers(view);
+        const testing::PressScene before = press_scene(*area);
+        int presses = 0;
+        QStringList outside;
+        const QPointer<QQuickItem> frame_kept = &frame;
+        for (const QPointF point : testing::grid_points(testing::shown_part(frame, view), kSurfaceGridStep)) {
+            // A press that ended the surface a turn later took it away with its parts.
+            if (frame_kept.isNull() || before.area.isNull()) {
+                report_(QStringLiteral("astray|%1|the surface went while it was pressed").arg(label));
+                return failed(QStringLiteral("the surface went while it was pressed inside"));
+            }
+            if (takers.control_at(point, *area)) continue;
+            const QPointer<QQuickItem> first = takers.at(point);
+            ++presses;
+            // Named before the press: a press that closes the surface takes its frame away.
+            const QString where = point_name(point, frame);
+            const QPointer<QQuickItem> kept_area = area;
+            const auto [taker, changed] = press_at(point, before);
+            if (kept_area.isNull() || !testing::within(taker.data(), *kept_area)) {
+                const QString to = testing::taker_name(taker.data());
+                if (!outside.contains(to)) {
+                    outside << to;
+                    report_(
+                        QStringLiteral("astray|%1|a press at %2 went to %3 outside the surface").arg(label, where, to));
+                }
+            }
+            if (!changed.isEmpty()) {
+                report_(QStringLiteral("astray|%1|a press at %2 on %3 (topmost there: %4): %5")
+                            .arg(label, where, testing::taker_name(taker.data()), testing::taker_name(first.data()),
+                                 changed));
+                return failed(QStringLiteral("a press inside the surface at %1: %2").arg(where, changed));
+            }
+        }
+        pressed_inside_ = PressedInside{before, presses, testing::item_path(frame), keys_file(*area), frames_};
+        view.update();
+        return waiting(QStringLiteral("the window still answers the presses"));
+    }
+
+    // A press just outside the surface holding the keyboard (left of it, else above, below or
+    // right of it, inside the window), where a shade lies: an editor's shade ends the editor as
+    // a click beside it does, with nothing typed ("beside|<label>|closed"), and asks about what
+    // was typed ("beside|<label>|asked", the question then pressed inside as "<label> question" and
+    // answered by Escape); a modal surface's
+    // shade changes nothing ("beside|<label>|kept"). Where no shade lies there (an editor
+    // standing beside its page, a surface over the whole window) nothing is pressed
+    // ("beside|<label>|bare"). Unless the press closed the surface, `then` (a script's steps,
+    // their fields parted by "\x1f" and the steps by "\x1e": the user's own way out) runs next.
+    Outcome press_beside(const QString& label, const QString& then) {
+        QQuickWindow& view = *view_;
+        lay_out(view);
+        QQuickItem* const area = surface_holding_keyboard();
+        if (area == nullptr) return waiting(QStringLiteral("the keyboard is in no dialog, panel or editor"));
+        QQuickItem& frame = *testing::surface_frame(*area);
+        const QRectF box = testing::shown_part(frame, view);
+        const QRectF window(0, 0, view.width(), view.height());
+        const testing::PressTakers takers(view);
+        QString shade;
+        QPointF beside;
+        for (const QPointF point :
+             {QPointF(box.left() - 6, box.center().y()), QPointF(box.center().x(), box.top() - 6),
+              QPointF(box.center().x(), box.bottom() + 6), QPointF(box.right() + 6, box.center().y())}) {
+            if (!window.contains(point)) continue;
+            const QQuickItem* const taker = takers.at(point);
+            if (taker == nullptr) continue;
+            const QQuickItem* const parent = taker->parentItem();
+            if (parent != nullptr && parent->objectName() == QLatin1String("editor_shade")) {
+                shade = QStringLiteral("editor");
+            } else if (taker->objectName() == QLatin1String("shade_press_catcher")) {
+                shade = QStringLiteral("modal");
+            } else {
+                continue;
+            }
+            beside = point;
+            break;
+        }
+        std::vector<QString> steps;
+        for (const QString& each : then.split(QChar(0x1e), Qt::SkipEmptyParts)) {
+            steps.push_back(QString(each).replace(QChar(0x1f), QLatin1Char('\t')));
+        }
+        if (shade.isEmpty()) {
+            report_(QStringLiteral("beside|%1|bare").arg(label));
+            steps_.insert(steps_.begin() + 1, steps.begin(), steps.end());
+            return Outcome::done;
+        }
+        const QString where = point_name(beside, frame);
+        const auto [taker, changed] = press_at(beside, press_scene(*area));
+        if (shade == QLatin1String("modal")) {
+            if (!changed.isEmpty())
+                report_(QStringLiteral("astray|%1|a press on the shade at %2: %3").arg(label, where, changed));
+            report_(QStringLiteral("beside|%1|kept").arg(label));
+            steps_.insert(steps_.begin() + 1, steps.begin(), steps.end());
+            return acted();
+        }
+        if (changed == QLatin1String("a surface came over it")) {
+            // What was typed in it is asked about, as the editor's other ways out ask: the
+            // question's Escape goes on editing, then the user's own way out ends it.
+            report_(QStringLiteral("beside|%1|asked").arg(label));
+            // The question is a surface too: pressed all over before it is answered.
+            steps.insert(steps.begin(), {QStringLiteral("press_inside\t%1 question").arg(label),
+                                         QStringLiteral("key\tEscape"), QStringLiteral("gone\tunsaved_question")});
+            steps_.insert(steps_.begin() + 1, steps.begin(), steps.end());
+            return acted();
+        }
+        if (changed != QLatin1String("the surface closed")) {
+            report_(QStringLiteral("astray|%1|a press on the editor's shade at %2 left the editor open%3")
+                        .arg(label, where, changed.isEmpty() ? QString() : QStringLiteral(": ") + changed));
+            steps_.insert(steps_.begin() + 1, steps.begin(), steps.end());
+        }
+        report_(QStringLiteral("beside|%1|closed").arg(label));
+        return acted();
     }
 
     // The dialog, panel or editor holding the keyboard (the item its FormKeys is a child of), or null.
@@ -2445,6 +2653,16 @@ private:
     int frames_ = 0;
     int watched_frame_ = 0;
     QString why_;
+    // The presses of "press_inside" given, awaiting the window's answer: the window as they
+    // must leave it, their count, the surface's frame and the frames drawn as they ended.
+    struct PressedInside {
+        testing::PressScene scene;
+        int presses = 0;
+        QString frame_path;
+        QString keys_file;
+        int frame = 0;
+    };
+    std::optional<PressedInside> pressed_inside_;
     // The page shown and the surface on top as `side_bar_refused` pressed the side bar.
     QVariant side_bar_page_;
     QPointer<QQuickItem> side_bar_surface_;

@@ -114,6 +114,23 @@
 //                                ends the surface holding the keyboard, by the way it names
 //                                (`way_out`, WaysOut; its Escape as "Escape"), then
 //                                "ways_out|<label>|<surface>"
+//   press_inside <label>         a press at each point of a 12 px grid over the whole surface
+//                                holding the keyboard (a question's or a history's card, else
+//                                its whole item) where no control of it lies: "astray|<label>|
+//                                <why>" for each press taken outside the surface or by nothing,
+//                                and for the first that changed the window (the surface closed,
+//                                a surface came over it, the keyboard moved), the script then
+//                                stopping; then, once the window has answered them,
+//                                "pressed_inside|<label>|<presses>|<frame>|<file>", <file> the
+//                                QML file placing the surface's keys ("pressed_inside|<label>|0|"
+//                                where the keyboard is in no surface)
+//   press_beside <label> <steps> a press just outside that surface where a shade lies: an
+//                                editor's shade must end it ("beside|<label>|closed") or ask
+//                                about what was typed ("beside|<label>|asked", answered by
+//                                Escape), a modal surface's shade change nothing
+//                                ("beside|<label>|kept"); "beside|<label>|bare" where no shade
+//                                lies there, and nothing is pressed. Unless the surface closed,
+//                                <steps> (packed as `each_choice` packs them) run next
 //   type_later <label> <text>    a click in the first plain text field after the first field
 //                                of the surface holding the keyboard (else in its first field),
 //                                the caret to its end, then the text typed: "typed_later|<label>|

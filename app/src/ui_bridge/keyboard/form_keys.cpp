@@ -236,6 +236,7 @@ void FormKeys::hand_back_done(HandBack& hand_back) {
 void FormKeys::set_surface(bool surface) {
     if (surface_ == surface) return;
     surface_ = surface;
+    if (isComponentComplete()) presses_.hold(surface_ ? parentItem() : nullptr);
     // Only a surface is one of the window's surfaces, which the keys around it ask after.
     std::erase(all_form_keys(), this);
     if (surface_) all_form_keys().push_back(this);
@@ -706,6 +707,7 @@ void FormKeys::take_back_left_page() {
 void FormKeys::componentComplete() {
     QQuickItem::componentComplete();
     if (!surface_) return;
+    presses_.hold(parentItem());
     origin_.note_holder();
     visit_.note_page();
     if (isVisible()) opened();
@@ -721,6 +723,13 @@ std::vector<CameFrom*> FormKeys::others_in_window() const {
 }
 
 void FormKeys::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemParentHasChanged && isComponentComplete()) {
+        if (value.item == nullptr) {
+            presses_.leave();
+        } else {
+            presses_.hold(surface_ ? value.item : nullptr);
+        }
+    }
     // A form that is no surface only answers the presses of the window it stands in.
     if (!surface_) {
         if (change == ItemSceneChange) watch(value.window);

@@ -11,6 +11,7 @@
 #include "page_visit_note.hpp"
 #include "press_answer.hpp"
 #include "row_place.hpp"
+#include "surface_presses.hpp"
 #include "surfaces.hpp"
 #include "way_out.hpp"
 #include "window_keeper.hpp"
@@ -255,6 +256,8 @@ private:
     // Where the keyboard came from into the surface, and the press on its page since it last
     // showed something.
     keyboard::CameFrom origin_;
+    // A press on the surface that none of its controls takes stops at it.
+    keyboard::SurfacePresses presses_;
     static constexpr int kOpeningTryMs = 50;
     QTimer opening_retry_;
     int opening_tries_ = 0;
