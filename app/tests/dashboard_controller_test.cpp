@@ -555,7 +555,7 @@ TEST_F(DashboardControllerTest, RequestsDuringAReadMakeOneMoreReadWhoseResultAlo
     EXPECT_EQ(window().get_dashboard_count_text(), "3");
 }
 
-// The program left open from 31/12/2026 into 01/01/2027: the refresh the day's turn brings, or
+// The program left open from 31/12/2026 into 01/01/2027: the refresh a write brings, or
 // the page shown again, reads the figures of the new day, not of the day the program started.
 TEST_F(DashboardControllerTest, ARefreshAfterMidnightReadsTheNewDay) {
     with_household();

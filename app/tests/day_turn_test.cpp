@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controllers/refresh.hpp"
 #include "net_worth_loan_support.hpp"
 #include "quillmoor/domain/mortgage_amortization.hpp"
 
@@ -36,10 +37,10 @@ TEST(DayTurn, TheWaitEndsJustPastTheNextMidnightWithinAnHour) {
     }
 }
 
-// The program left open over midnight: the net-worth page on view reads the new today once
-// the date turns, so a loan that starts that day is counted, with nothing written meanwhile.
-// A look before the turn loads nothing.
-TEST_F(NetWorthMortgageTest, ThePageOnViewTakesTheNewDayWhenTheDateTurns) {
+// The program left open over midnight: the net-worth page on view keeps the figures of the day
+// it was read on, with nothing written meanwhile; coming back to the page reads the new today,
+// so a loan that starts that day is counted. A look before the turn loads nothing either.
+TEST_F(NetWorthMortgageTest, ThePageOnViewKeepsItsFiguresAcrossTheTurnUntilItIsShownAgain) {
     window().set_language_index(4);
     today_ = day("2027-01-01");
     platform::LocalDateTime clock{.date = today_, .hour = 23, .minute = 59, .second = 30};
@@ -49,6 +50,7 @@ TEST_F(NetWorthMortgageTest, ThePageOnViewTakesTheNewDayWhenTheDateTurns) {
                                           .first_payment_date = day("2027-02-02"),
                                           .payment_day = 2};
     detailed_mortgage(terms, "2027-01-02");
+    window().set_current_page(MainWindow::Page::net_worth);
     load();
     const auto summary = [this] { return window().get_net_worth_trend()->row<NetWorthSummaryData>(0); };
     ASSERT_EQ(window().get_net_worth_trend()->count(), 1);
@@ -66,10 +68,15 @@ TEST_F(NetWorthMortgageTest, ThePageOnViewTakesTheNewDayWhenTheDateTurns) {
     clock = {.date = day("2027-01-02"), .hour = 0, .minute = 0, .second = 1};
     today_ = clock.date;
     turn.look();
+    EXPECT_TRUE(runner().jobs().empty()) << "the page on view keeps what it shows";
+    settle();
+    EXPECT_EQ(summary().liabilities_count, 0);
+    EXPECT_EQ(turn.wait(), hours{1});
+
+    controllers::refresh::show_page(window(), MainWindow::Page::net_worth);
     settle();
     EXPECT_EQ(summary().liabilities_count, 1);
     EXPECT_EQ(summary().liabilities_note, QString());
-    EXPECT_EQ(turn.wait(), hours{1});
 }
 
 }  // namespace

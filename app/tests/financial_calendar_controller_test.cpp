@@ -384,8 +384,8 @@ TEST_F(FinancialCalendarControllerTest, TheChoicesOfferEveryAccountAndEachCurren
 }
 
 // The program left open from 31/12/2026 into 01/01/2027: a calendar on screen keeps the month
-// the user looks at, and the day picked in it, through the day's turn and any reload after a
-// change, while the today mark moves to the new day; the calendar opened after midnight, or
+// the user looks at, and the day picked in it, through any reload after a change made past the
+// day's turn, while the today mark moves to the new day; the calendar opened after midnight, or
 // "Aujourd'hui", shows January.
 TEST_F(FinancialCalendarControllerTest, TheMonthOnScreenStaysOverMidnightAndTheOpenedOneIsTodays) {
     enum class After : std::uint8_t { reload, opened, today_pressed };

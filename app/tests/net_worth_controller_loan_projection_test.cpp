@@ -48,11 +48,11 @@ TEST_F(NetWorthMortgageTest, OnlyTheNewestProjectionIsShown) {
 
     // Terms that cannot be read clear the rows and show the notice; a start on the first
     // payment shows the message without it.
-    window().set_loan_form_rate_text(QStringLiteral("x"));
+    window().set_loan_form_duration_text(QStringLiteral("x"));
     window().preview_mortgage_plan();
     EXPECT_TRUE(loan().terms_invalid());
     EXPECT_EQ(window().get_amortization_rows()->count(), 0);
-    window().set_loan_form_rate_text(QStringLiteral("3,5"));
+    window().set_loan_form_duration_text(QStringLiteral("10"));
     loan().set_start_date(QStringLiteral("2024-08-05"));
     window().preview_mortgage_plan();
     EXPECT_FALSE(loan().terms_invalid());
@@ -200,7 +200,9 @@ TEST_F(NetWorthMortgageTest, TermsThatCannotBeProjectedOpenNoSchedule) {
         std::string message;
     };
     const std::vector<Case> cases{
-        {"unreadable rate", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("x")); }, true, ""},
+        // Said under the rate, which cannot take it: the notice stands aside.
+        {"unreadable rate", [](MainWindow& w) { w.set_loan_form_rate_text(QStringLiteral("x")); }, false,
+         "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple 3,30."},
         {"no duration", [](MainWindow& w) { w.set_loan_form_duration_text(QString()); }, true, ""},
         {"start on the first payment",
          [](MainWindow& w) { texts::loan_editor_view(w).set_start_date(QStringLiteral("05/08/2024")); }, false,

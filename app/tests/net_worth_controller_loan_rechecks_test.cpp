@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "controllers/net_worth_controller/loan_rechecks.hpp"
 #include "net_worth_loan_support.hpp"
 
 namespace quillmoor::app {
@@ -120,6 +122,98 @@ TEST_F(LoanRechecksTest, ARefusalOfTwoFieldsIsJudgedFromThemAloneAtEachEdit) {
             }
         }
         window().set_language_index(static_cast<int>(DataLanguage::French));
+    }
+}
+
+// A rate the form cannot take is refused under its field as it is typed, in the words the
+// create button says, whatever else the form holds; the notice that the terms do not hold
+// stands aside meanwhile, and the refusal goes once the rate reads.
+TEST_F(LoanRechecksTest, ARateThatCannotBeTakenIsRefusedUnderItsFieldAsItIsTyped) {
+    using controllers::net_worth_controller::insurance_rate_refusal;
+    using controllers::net_worth_controller::rate_refusal;
+    struct RateCase {
+        const char* name;
+        EditorField field;
+        std::function<void(LoanFormFields&)> typed;
+        std::string (*words)(DataLanguage);
+        // The create button stops at this field first (another field not typed yet otherwise).
+        bool pressed_here = true;
+    };
+    const auto insurance = [](int kind, std::string text) {
+        return [kind, text](LoanFormFields& form) {
+            form.insurance_kind = kind;
+            form.insurance_value = text;
+        };
+    };
+    const std::vector<RateCase> cases{
+        {"a third decimal", EditorField::rate, [](LoanFormFields& form) { form.rate = "2,875"; }, rate_refusal},
+        {"letters", EditorField::rate, [](LoanFormFields& form) { form.rate = "trois"; }, rate_refusal},
+        {"two decimal marks", EditorField::rate, [](LoanFormFields& form) { form.rate = "2,8,7"; }, rate_refusal},
+        {"above 1000 %", EditorField::rate, [](LoanFormFields& form) { form.rate = "1001"; }, rate_refusal},
+        {"a third decimal, the principal not typed yet", EditorField::rate,
+         [](LoanFormFields& form) {
+             form.rate = "2,875";
+             form.borrowed_principal.clear();
+         },
+         rate_refusal, false},
+        {"an initial insurance rate's third decimal", EditorField::insurance, insurance(2, "0,305"),
+         insurance_rate_refusal},
+        {"an outstanding insurance rate of letters", EditorField::insurance, insurance(3, "x"), insurance_rate_refusal},
+    };
+    load();
+    const std::vector<DataLanguage> languages{DataLanguage::French, DataLanguage::English, DataLanguage::Spanish,
+                                              DataLanguage::Portuguese, DataLanguage::German};
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoanFormFields form = new_loan();
+        c.typed(form);
+        fill_new_mortgage(form);
+        preview();
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+        EXPECT_FALSE(loan().terms_invalid()) << "the field's refusal says why the terms do not read";
+        for (const DataLanguage language : languages) {
+            window().set_language_index(static_cast<int>(language));
+            EXPECT_EQ(under(c.field), c.words(language)) << "language " << static_cast<int>(language);
+        }
+        window().set_language_index(static_cast<int>(DataLanguage::French));
+        // The create button says the same, under the same field.
+        window().create_detailed_mortgage();
+        settle();
+        EXPECT_EQ(count("liabilities"), "0");
+        if (c.pressed_here) {
+            EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(c.field));
+            EXPECT_EQ(under(c.field), c.words(DataLanguage::French));
+        }
+        // Two decimals: it goes at the next edit.
+        window().set_loan_form_rate_text(QStringLiteral("2,88"));
+        window().set_detailed_loan_insurance_value_text(QStringLiteral("0,31"));
+        preview();
+        EXPECT_EQ(under(c.field), "");
+    }
+}
+
+// A rate being typed is not refused before it is wrong: "2," reads as 2 %, blank is not typed yet.
+TEST_F(LoanRechecksTest, ARateBeingTypedIsNotRefused) {
+    load();
+    for (const char* typed : {"", "2", "2,", "2,8", "2,87", "2.87 %"}) {
+        SCOPED_TRACE(typed);
+        LoanFormFields form = new_loan();
+        form.rate = typed;
+        fill_new_mortgage(form);
+        preview();
+        EXPECT_EQ(under(EditorField::rate), "");
+    }
+}
+
+// Every check of the table stands under a field of the list the walk of refusals while typing
+// has a row for.
+TEST(LoanRecheckListTest, EveryCheckRefusesAFieldOfTheListCheckedAtEachEdit) {
+    using controllers::net_worth_controller::loan_fields_checked_at_each_edit;
+    using controllers::net_worth_controller::loan_rechecks;
+    for (const auto& check : loan_rechecks) {
+        EXPECT_TRUE(std::ranges::find(loan_fields_checked_at_each_edit, check.weighs[0]) !=
+                    std::end(loan_fields_checked_at_each_edit))
+            << check.name;
     }
 }
 

@@ -98,7 +98,8 @@ TEST_F(NetWorthMortgageTest, ACreationIsCheckedBeforeAnythingIsStored) {
         std::string_view message;  // empty: nothing happens at all
         bool notice;
     };
-    const std::string_view rate_refused = "Saisissez un taux annuel en pourcentage, par exemple 3,30.";
+    const std::string_view rate_refused =
+        "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple 3,30.";
     const std::string_view positive_capital = "Saisissez un montant supérieur à zéro, par exemple 1\u00A0234,56.";
     const std::string_view unreadable_capital =
         "Ce n’est pas un montant valide : écrivez-le par exemple ainsi : 1\u00A0234,56.";
@@ -495,11 +496,12 @@ TEST_F(NetWorthMortgageTest, ALoanRefusalNamesItsFieldAndGoesOnceMended) {
          [&] { principal("-5"); }, [&] { rate("3,6"); }, [&] { principal("200000"); }},
         {"no debit account", [](LoanFormFields&) {}, -1, Field::account, [&] { loan().set_account_index(-1); },
          [&] { rate("3,6"); }, [&] { loan().set_account_index(0); }},
-        // The duration is read before the rate: its refusal stays while the rate is mended.
+        // The duration is read before the rate: its refusal stays while the rate is typed. (A
+        // rate typed wrong has its own refusal at each edit.)
         {"duration and rate",
          [](LoanFormFields& f) {
              f.duration = "x";
-             f.rate = "y";
+             f.rate = "";
          },
          0, Field::duration, [&] { duration("1,5"); }, [&] { rate("3,5"); }, [&] { duration("20"); }},
     };
@@ -557,7 +559,7 @@ TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
     settle();
     window().set_loan_form_rate_text(QStringLiteral("trois"));
     window().save_detailed_mortgage();
-    EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
+    EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple 3,30.");
     EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(Field::rate));
     window().set_loan_form_rate_text(QStringLiteral("3,10"));
     window().preview_mortgage_plan();
@@ -619,7 +621,7 @@ TEST_F(NetWorthMortgageTest, AStoredLoanRefusalNamesItsField) {
     settle();
     window().set_loan_form_rate_text(QStringLiteral("abc"));
     window().save_simple_mortgage();
-    EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
+    EXPECT_EQ(status(), "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple 3,30.");
 }
 
 // Each field of the loan forms refused says, under that field, what is wrong with it and what
@@ -672,8 +674,10 @@ TEST_F(NetWorthMortgageTest, EachRefusedLoanFieldSaysWhatToTypeInIt) {
              f.insurance_kind = 3;
              f.insurance_value = "0,3%x";
          },
-         nullptr, Field::insurance, "Saisissez un taux d’assurance annuel en pourcentage, par exemple 0,30.",
-         "Geben Sie einen jährlichen Versicherungssatz in Prozent ein, zum Beispiel 0,30."},
+         nullptr, Field::insurance,
+         "Saisissez un taux d’assurance annuel en pourcentage, avec au plus deux décimales, par exemple 0,30.",
+         "Geben Sie einen jährlichen Versicherungssatz in Prozent mit höchstens zwei Nachkommastellen ein, zum "
+         "Beispiel 0,30."},
         {"insurance schedule",
          [](LoanFormFields& f) {
              f.insurance_kind = 4;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QtCore/QMetaEnum>
 
 #include <algorithm>
 #include <string>
@@ -119,7 +120,7 @@ TEST_F(RefreshTest, EveryScreenOfEveryChangeReloadsWhenItsPageIsShown) {
     }
 }
 
-// The calendar on view is read again in its own month after a change (the day's turn is a
+// The calendar on view is read again in its own month after a change (an import is a
 // change of the whole file); only the page's showing goes back to today's month.
 TEST_F(RefreshTest, AChangeReadsTheCalendarOnViewInItsOwnMonth) {
     window_.set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::calendar);
@@ -133,6 +134,44 @@ TEST_F(RefreshTest, AChangeReadsTheCalendarOnViewInItsOwnMonth) {
     loads_.clear();
     refresh::show_page(window_, Page::scheduled_payments);
     EXPECT_EQ(std::ranges::count(loads_, "financial_calendar"), 1);
+}
+
+// Over midnight with the program open, every page of the window's list on view keeps what it
+// shows (the calendar in its own view too): the turn loads no screen that reads today. The
+// user's act (a write's reload) and coming back to the page (its showing) read the new day.
+TEST_F(RefreshTest, AtTheDaysTurnEveryPageOnViewKeepsWhatItShowsUntilAnActOrItsShowing) {
+    const QMetaEnum pages = QMetaEnum::fromType<Page>();
+    ASSERT_GE(pages.keyCount(), 8);
+    for (const auto view : {MainWindow::ScheduledPaymentsView::list, MainWindow::ScheduledPaymentsView::calendar}) {
+        window_.set_scheduled_payments_view(view);
+        for (int at = 0; at < pages.keyCount(); ++at) {
+            const auto page = static_cast<Page>(pages.value(at));
+            SCOPED_TRACE(std::string{pages.key(at)} +
+                         (view == MainWindow::ScheduledPaymentsView::calendar ? " (calendar view)" : ""));
+            window_.set_current_page(page);
+            loads_.clear();
+            refresh::after_day_turn(window_);
+            for (const refresh::Screen screen : refresh::screens_of(Change::whole_file)) {
+                if (!refresh::on_view(window_, screen)) continue;
+                const bool kept = std::ranges::none_of(
+                    loads_, [&](const std::string& load) { return load.starts_with(loaded_by(screen)); });
+                EXPECT_EQ(kept, refresh::reads_today(screen)) << "screen " << static_cast<int>(screen);
+            }
+        }
+    }
+    // Every screen of a page reads today: only a choice fed whatever shows may load at the turn.
+    for (const refresh::Screen screen : refresh::screens_of(Change::whole_file)) {
+        EXPECT_EQ(refresh::reads_today(screen), screen != refresh::Screen::import_targets)
+            << "screen " << static_cast<int>(screen);
+    }
+    window_.set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::list);
+    window_.set_current_page(Page::analysis);
+    loads_.clear();
+    refresh::after_change(window_, Change::ledger);
+    EXPECT_EQ(std::ranges::count(loads_, "statistics"), 1) << "an act reads the new day";
+    loads_.clear();
+    refresh::show_page(window_, Page::analysis);
+    EXPECT_EQ(loads_.size(), 1U) << "coming back reads the new day";
 }
 
 TEST_F(RefreshTest, ShowingSettingsLoadsNoScreen) {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "controller_fixture.hpp"
+#include "controllers/day_turn.hpp"
+#include "controllers/refresh.hpp"
 #include "controllers/statistics_controller.hpp"
 #include "controllers/statistics_controller/statistics_analysis_controller.hpp"
 #include "controllers/statistics_controller/statistics_view.hpp"
@@ -164,6 +166,36 @@ TEST_F(StatisticsControllerTest, ThePeriodsAfterMidnightAreCountedFromTheNewDay)
     now = *domain::CalendarDate::from_ymd(2027, 1, 1);
     EXPECT_EQ(expenses_in(application::StatisticsPeriodChoice::CurrentYear), 0);
     EXPECT_EQ(expenses_in(application::StatisticsPeriodChoice::PreviousYear), 1);
+}
+
+// The page on screen from 31/01/2027 23:59 into 01/02/2027: the day's turn leaves its months as
+// they were read (the history still ends on January, nothing asked of the data file); the page
+// shown again reads February.
+TEST_F(StatisticsControllerTest, ThePageOnScreenKeepsItsMonthsAcrossMidnightUntilItIsShownAgain) {
+    with_household();
+    const std::string eur = account("Courant", "EUR", 100000);
+    operation(eur, "2027-01-20", -4000);
+    domain::CalendarDate now = *domain::CalendarDate::from_ymd(2027, 1, 31);
+    StatisticsController{context(), database(), [&now] { return now; }}.register_callbacks();
+    window().set_current_page(MainWindow::Page::analysis);
+    load_and_finish();
+    const auto last_month = [this] {
+        const auto labels = rows_of<ChartValueData>(window().get_statistics_history_series_b());
+        return labels.empty() ? QString() : labels.back().text;
+    };
+    const QString january = last_month();
+    ASSERT_FALSE(january.isEmpty());
+    platform::LocalDateTime clock{.date = now, .hour = 23, .minute = 59, .second = 59};
+    controllers::DayTurn turn{window(), [&clock] { return clock; }};
+    now = *domain::CalendarDate::from_ymd(2027, 2, 1);
+    clock = {.date = now, .hour = 0, .minute = 0, .second = 1};
+    turn.look();
+    EXPECT_TRUE(runner().jobs().empty()) << "the turn reads nothing";
+    runner().run_until_idle();
+    EXPECT_EQ(last_month(), january);
+    controllers::refresh::show_page(window(), MainWindow::Page::analysis);
+    runner().run_until_idle();
+    EXPECT_NE(last_month(), january);
 }
 
 TEST_F(StatisticsControllerTest, OnlyTheNewestRequestOfEachKindIsShown) {

@@ -138,6 +138,17 @@ Item {
     signal save_budget_line(int choice, string amount)
     signal delete_budget_line(string line_id)
 
+    // The page's acts on its month: each takes away the notice of the one before (the copy's).
+    // Another month shown takes it too, with what was said of the month left.
+    readonly property var acts: ["copy_to_next_month", "add_budget_line", "save_budget_line", "delete_budget_line"]
+    property ActNotices act_notices: ActNotices {
+        objectName: "act_notices"
+        page: root
+        acts: root.acts
+        notices: ["success_message"]
+        onForget: root.success_text = ""
+    }
+
     // What the line editor holds that is not saved: a click elsewhere (another line, a new
     // one, the shade around the editor lying over the page) asks before dropping it, at
     // every window size.

@@ -35,7 +35,9 @@ BudgetsPage {
     line_refused_field: page.mw.budget_line_refused_field
     line_kept_refusals: Array.from(page.mw.budgets_kept_refusals,
                                    text => BackendMessages.translate_backend_message(text, UiLanguage.index))
-    success_text: page.mw.budget_month_title
+    // The copy's notice, which the page's next act takes away.
+    Binding on success_text { value: page.mw.budget_month_title }
+    onSuccess_textChanged: page.mw.budget_month_title = page.success_text
     exceeded_count: page.mw.budget_status_count_a
     limit_reached_count: page.mw.budget_status_count_b
     watch_count: page.mw.budget_status_count_c

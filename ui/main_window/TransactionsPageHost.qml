@@ -81,7 +81,9 @@ TransactionsPage {
     editor_account_labels: page.mw.transaction_filter_categories
     editor_category_labels: page.mw.editor_category_labels
     editor_category_items: page.mw.editor_category_items
-    transactions_export_notice: page.mw.export_message
+    // The export's notice, which the page's next act takes away.
+    Binding on transactions_export_notice { value: page.mw.export_message }
+    onTransactions_export_noticeChanged: page.mw.export_message = page.transactions_export_notice
     category_filter_entries: page.mw.transaction_filter_a
     subcategory_filter_entries: page.mw.transaction_filter_b
     transfer_asset_choices: page.mw.split_choices

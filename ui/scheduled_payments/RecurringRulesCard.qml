@@ -22,6 +22,11 @@ Rectangle {
     property bool switched_to_active: false
     property string switched_label: ""
     property bool switch_shown: false
+    // The page's next act takes the note away.
+    function forget_switch() {
+        root.switched_rule_id = ""
+        root.switched_label = ""
+    }
 
     // The labels and accounts take the room of the longest one, up to a bound, the
     // frequencies, amounts and states theirs whole at their size. Short of room the accounts,
@@ -126,11 +131,16 @@ Rectangle {
             first_row.status_badge_interactive: root.actions_enabled
             first_row.status_badge_tooltip: row.model.active ? qsTr("Désactiver la règle") : qsTr("Activer la règle")
             first_row.show_edit: true
+            // The switch is an act of the page, which takes away the notice before: this
+            // switch's own comes after.
             onStatus_clicked: {
-                root.switched_rule_id = row.model.id
-                root.switched_to_active = !row.model.active
-                root.switched_label = row.model.label
-                root.toggle_rule(row.model.id, !row.model.active)
+                const id = row.model.id
+                const active = !row.model.active
+                const label = row.model.label
+                root.toggle_rule(id, active)
+                root.switched_rule_id = id
+                root.switched_to_active = active
+                root.switched_label = label
             }
 
             Binding {

@@ -165,6 +165,17 @@ Item {
     signal select_date(string date)
     signal show_today()
 
+    // The page's acts on its rules and payments: each takes away the notice of the one before.
+    // Opening an editor, choosing in it, the forecast and the calendar's months change nothing.
+    readonly property var acts: ["new_rule", "save_rule", "delete_rule", "toggle_rule", "confirm_post"]
+    property ActNotices act_notices: ActNotices {
+        objectName: "act_notices"
+        page: page
+        acts: page.acts
+        notices: ["rules_switch_note"]
+        onForget: rules_card.forget_switch()
+    }
+
     Rectangle {
         objectName: "page_background"
         anchors.fill: parent

@@ -34,6 +34,17 @@ Item {
     signal request_relaunch()
     signal load_open_password_state()
 
+    // The section's acts: each takes away the notice of the one before (the password's). Opening
+    // the password's form takes it too.
+    readonly property var acts: ["save_international_preferences", "set_open_password", "remove_open_password"]
+    property ActNotices act_notices: ActNotices {
+        objectName: "act_notices"
+        page: section
+        acts: section.acts
+        notices: ["password_notice"]
+        onForget: section.open_password_notice = 0
+    }
+
     // The column keeps 18 px free at the right for the scroll bar.
     readonly property real content_width: Math.max(Math.max(section.width, 50) - 18, 0)
     readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_busy

@@ -3,6 +3,7 @@ import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "patience.js" as Patience
+import "act_notices.js" as ActNotices
 
 Item {
     id: scene
@@ -71,6 +72,16 @@ Item {
             given.budget_lines = lines
             given.no_budget_lines = false
             return make(given)
+        }
+
+        // The copy's notice goes with the next act on the page, each act of its own list (a
+        // new line, a save, a delete, another copy), not only with one that reloads the month.
+        function test_a_notice_goes_with_each_next_act_on_its_page() {
+            const page = with_lines({})
+            waitForRendering(page)
+            ActNotices.each_act_takes_the_notices(test_case, page, () => {
+                page.success_text = "Budget copié vers avril 2026."
+            }, { save_budget_line: [1, "10"], delete_budget_line: ["l-1"] })
         }
 
         // A double click on a month button asks for two months, one a click.

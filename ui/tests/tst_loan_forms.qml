@@ -315,7 +315,9 @@ Item {
                     { tag: "a refusal of no field", field: NetWorthRefusedFields.none, refusal: "Ce crédit a changé.",
                       notice: true },
                     { tag: "the rate's refusal", field: NetWorthRefusedFields.rate,
-                      refusal: "Saisissez un taux annuel en pourcentage, par exemple 3,30.", notice: false }]
+                      refusal: "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, "
+                               + "par exemple 3,30.",
+                      notice: false }]
         }
         function test_invalid_terms_notice_beside_a_field_refusal(data) {
             const form = make(detailed_component, { terms_invalid: true })

@@ -4,6 +4,7 @@ import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "patience.js" as Patience
+import "act_notices.js" as ActNotices
 
 Item {
     id: scene
@@ -426,6 +427,30 @@ Item {
             }
             rule_rows.setProperty(data.row, "active", was_active)
             verify(!note.visible)
+        }
+
+        // A notice of the page goes with the next act on the page, each act of its own list
+        // (a post, a save, a new rule, a delete, another switch), not only with one that
+        // reloads the rule it names: the rule still shows the state asked for.
+        function test_a_notice_goes_with_each_next_act_on_its_page() {
+            const page = make()
+            waitForRendering(page)
+            verify(page.act_notices.acts.length >= 5, page.act_notices.acts)
+            const switched = () => {
+                rule_rows.setProperty(0, "active", true)
+                findChild(page, "rule_row_0").status_clicked()
+                rule_rows.setProperty(0, "active", false)
+            }
+            try {
+                ActNotices.each_act_takes_the_notices(test_case, page, switched,
+                                                      { toggle_rule: ["r-2", true], delete_rule: ["r-2"] })
+            } finally {
+                rule_rows.setProperty(0, "active", true)
+            }
+            // The switch's own note comes after it: a switch says what it did.
+            switched()
+            tryVerify(() => findChild(page, "rules_switch_note").visible)
+            rule_rows.setProperty(0, "active", true)
         }
 
         function test_rows_raise_their_actions() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "patience.js" as Patience
+import "act_notices.js" as ActNotices
 
 Item {
     id: scene
@@ -368,6 +369,16 @@ Item {
             const panel = findChild(general, "password_panel").item
             tryVerify(() => findChild(findChild(panel, data.field), "input").activeFocus, Patience.ms,
                       "the keyboard in the refused field")
+        }
+
+        // The password's notice goes with the next act of its section, each act of its list (the
+        // language, format or currency saved, a password set or removed).
+        function test_a_notice_goes_with_each_next_act_of_its_section() {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_enabled: true })
+            const general = section(page, "general")
+            ActNotices.each_act_takes_the_notices(test_case, general, () => { page.open_password_notice = 2 },
+                                                  { save_international_preferences: [0, 0, 0] })
+            compare(page.open_password_notice, 0, "the page's own value follows")
         }
 
         function test_password_panel_fields_and_actions_data() {

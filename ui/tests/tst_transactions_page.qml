@@ -4,6 +4,7 @@ import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
 import "patience.js" as Patience
+import "act_notices.js" as ActNotices
 
 Item {
     id: scene
@@ -103,6 +104,22 @@ Item {
                 page.width = given.width
             }
             return page
+        }
+
+        // The export's notice goes with the next act on the page, each act of its own list (a
+        // new item, a save, a delete, a cancellation, another export).
+        function test_a_notice_goes_with_each_next_act_on_its_page() {
+            const page = make()
+            waitForRendering(page)
+            ActNotices.each_act_takes_the_notices(test_case, page, () => {
+                page.transactions_export_notice = "12 lignes exportées vers export.csv."
+            }, {
+                delete_transaction: ["t-1"], cancel_mortgage_payment: ["t-1"], cancel_recurring_occurrence: ["t-1"],
+                save_transaction: [0, "01/03/2026", 0, "10", "Pain", 0, 0, 0, 0],
+                save_transfer: [0, 1, "01/03/2026", "10", "Épargne", 0, 0, 0],
+                record_asset_transfer: [0, 0, 0, "01/03/2026", "10", "Fonds"],
+                save_mortgage_payment_correction: ["t-1", "1", "2", "3", 0]
+            })
         }
 
         function spy(target, signal_name) {

@@ -246,6 +246,20 @@ Item {
     signal find_occurrences()
     signal confirm_planned_origin()
 
+    // The page's acts on its transactions: each takes away the notice of the one before (the
+    // export's). Opening an item, a filter, a choice or a line typed in the editor changes nothing.
+    readonly property var acts: ["new_transaction", "new_transfer", "open_transactions_export", "delete_transaction",
+        "cancel_mortgage_payment", "cancel_recurring_occurrence", "duplicate_transaction",
+        "make_recurring_from_transaction", "save_transaction", "save_transfer", "record_asset_transfer",
+        "save_mortgage_payment_correction", "confirm_planned_origin"]
+    property ActNotices act_notices: ActNotices {
+        objectName: "act_notices"
+        page: screen
+        acts: screen.acts
+        notices: ["export_notice"]
+        onForget: screen.transactions_export_notice = ""
+    }
+
     // What the editor holds that is not saved, its split lines included: a click elsewhere
     // (another row, a new item, the shade around the editor lying over the list) asks
     // before dropping it, at every window size.

@@ -28,8 +28,8 @@ void DayTurn::look() {
     const platform::LocalDateTime now = now_();
     if (!(now.date == seen_)) {
         seen_ = now.date;
-        // Today is read anew by every load: the screens on view take the new day.
-        refresh::after_change(window_, refresh::Change::whole_file);
+        // Today is read anew by every load; the screens on view keep the day they were read on.
+        refresh::after_day_turn(window_);
     }
     wait_from(now);
 }

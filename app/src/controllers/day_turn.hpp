@@ -10,9 +10,10 @@
 #include "platform/local_time.hpp"
 #include "quillmoor/domain/calendar_date.hpp"
 
-// Every page reads today when it loads: a page left on view over midnight would go on showing
-// the day before (a loan or a valuation of the new day left out of its figures) until a write
-// reloads it. The day's turn is watched here, once for every page.
+// Every page reads today when it loads. A page left on view over midnight keeps what it shows
+// (its "last 3 months", its month, its figures) until the user acts on it or comes back to it,
+// which reads the new day: nothing on screen moves while nobody touches it. The day's turn is
+// watched and decided here, once for every page (refresh::after_day_turn).
 namespace quillmoor::app::controllers {
 
 // How long to wait from `now` before looking at the date again: to the first second of the
@@ -21,12 +22,12 @@ namespace quillmoor::app::controllers {
 [[nodiscard]] std::chrono::milliseconds wait_for_day_turn(const platform::LocalDateTime& now);
 
 // Watches the local date for a window, as its child: when the date is another than at the last
-// look, every screen on view loads again, reading the new today.
+// look, the screens on view keep what they show (refresh::after_day_turn).
 class DayTurn : public QObject {
 public:
     DayTurn(MainWindow& window, std::function<platform::LocalDateTime()> now);
 
-    // Looks at the date, reloads the screens on view when the day has turned since the last
+    // Looks at the date, tells the window's screens when the day has turned since the last
     // look, and waits for the next turn. The timer runs it; a test runs it with its own clock.
     void look();
     // The timer's wait, from the last look.

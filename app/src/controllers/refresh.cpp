@@ -127,6 +127,14 @@ void after_change(MainWindow& window, Change change) {
     }
 }
 
+bool reads_today(Screen screen) { return screen != import_targets; }
+
+void after_day_turn(MainWindow& window) {
+    for (const Screen screen : all_screens) {
+        if (!reads_today(screen) && on_view(window, screen)) load(window, screen);
+    }
+}
+
 void show_page(MainWindow& window, MainWindow::Page page) {
     window.set_current_page(page);
     // A choice fed whatever shows already offers what is stored: its page's showing loads

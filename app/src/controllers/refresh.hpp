@@ -81,4 +81,14 @@ void after_change(MainWindow& window, Change change);
 // Shows a page as the side bar does: makes it current and loads it.
 void show_page(MainWindow& window, MainWindow::Page page);
 
+// Whether the screen's load reads today (its figures, periods, months or due dates are of the
+// day it loads on): every screen of a page does; a choice fed whatever shows does not.
+[[nodiscard]] bool reads_today(Screen screen);
+
+// The local date has turned with the program open. A screen on view that reads today keeps
+// what it shows, figures, periods and months, until the user acts on it (a write's reload, a
+// load the user asks for) or comes back to it (its page shown again): each of those reads the
+// new day, and nothing on screen changes while nobody touches it. The others on view load again.
+void after_day_turn(MainWindow& window);
+
 }  // namespace quillmoor::app::controllers::refresh

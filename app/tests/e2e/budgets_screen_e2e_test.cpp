@@ -130,6 +130,24 @@ TEST_F(BudgetsScreenTest, ALineIsSetEditedCopiedAndDeleted) {
     EXPECT_PIXEL(exceeded, QPoint(card.right() - 6, card.y() + card.height() / 2), light_colour(&ThemeTable::surface));
 }
 
+// The copy's notice goes with the page's next act, a line saved, and a change of language after
+// it does not bring it back: the window's own line is empty too.
+TEST_F(BudgetsScreenTest, TheCopysNoticeGoesWithTheNextSaveAndStaysGoneThroughAChangeOfLanguage) {
+    const std::string row = "budget_table/budget_row_0";
+    const std::string script =
+        one_line_budgeted() + step({"click", "copy_button"}) +
+        step({"wait_not", BudgetsView::copy_notice_property, ""}) +
+        step({"wait_item", "success_message", "visible", "true"}) + step({"wait", "budget_month_copying", "false"}) +
+        step({"click", row + "/edit_action"}) + step({"wait", "budget_line_dialog_open", "true"}) +
+        step({"type", "line_editor/amount_field", "60"}) + step({"click", "line_editor/save_button"}) +
+        step({"wait", "budget_line_dialog_open", "false"}) + step({"wait", "budgets_busy", "false"}) +
+        step({"wait", BudgetsView::copy_notice_property, ""}) + step({"gone", "success_message"}) +
+        step({"language", "de"}) + step({"wait", "budgets_busy", "false"}) +
+        step({"report", BudgetsView::copy_notice_property}) + step({"shot", shot("copy-notice-gone-de")});
+    const auto lines = run_script(script);
+    EXPECT_EQ(reported(lines, BudgetsView::copy_notice_property), "");
+}
+
 // Paramètres › Langue and back: the copy's notice, then the copy's refusal, stand on the page
 // in the new language, as they stood before the visit.
 TEST_F(BudgetsScreenTest, TheCopysNoticeAndRefusalStayThroughAChangeOfLanguage) {

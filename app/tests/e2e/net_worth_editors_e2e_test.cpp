@@ -531,8 +531,9 @@ TEST_P(LoanRefusalsTest, EachRefusalStandsUnderItsFieldInViewAndGoesOnceMended) 
     const LoanScreen screen = GetParam();
     const bool german = std::string{screen.language} == "de";
     // The rate's refusal says what the field takes, composed in the window's language.
-    const std::string rate_refusal = german ? "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel 3,30."
-                                            : "Saisissez un taux annuel en pourcentage, par exemple 3,30.";
+    const std::string rate_refusal =
+        german ? "Geben Sie einen Jahreszinssatz in Prozent mit höchstens zwei Nachkommastellen ein, zum Beispiel 3,30."
+               : "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple 3,30.";
     // The start, typed last, names the first installment it must precede.
     const std::string start_refusal =
         german ? "Das Startdatum muss vor der ersten Rate am 05/08/2024 liegen: Wählen Sie ein früheres Datum."
@@ -641,9 +642,10 @@ TEST_P(LoanRefusalsTest, ANewItemWithoutOwnerAndAStoredLoansRateAreRefusedUnderT
     const std::string owners_said = german ? "Wählen Sie einen registrierten Benutzer als Eigentümer." : owners;
     EXPECT_EQ(reported(lines, editor + "liability_form/owners_refusal.text"), owners_said);
     EXPECT_EQ(reported(lines, editor + "new_asset_form/asset_owners_refusal.text"), owners_said);
-    EXPECT_EQ(reported(lines, stored_form + "rate_row/refusal.text"),
-              german ? "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel 3,30."
-                     : "Saisissez un taux annuel en pourcentage, par exemple 3,30.");
+    EXPECT_EQ(
+        reported(lines, stored_form + "rate_row/refusal.text"),
+        german ? "Geben Sie einen Jahreszinssatz in Prozent mit höchstens zwei Nachkommastellen ein, zum Beispiel 3,30."
+               : "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple 3,30.");
     EXPECT_EQ(stored("SELECT count(*) FROM assets"), std::vector<std::string>{"0"});
 }
 

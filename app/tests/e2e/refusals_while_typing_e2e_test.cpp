@@ -1,9 +1,10 @@
 // A refusal that a form's check raises again at each edit comes and goes while the user types
-// in another field: every key lands in the field typed in, the refused field keeps what it
-// read, and Tab goes on in the form's order, the refusal standing or gone; only a press of the
+// in that field or another: every key lands in the field typed in, the refused field keeps what
+// it read, and Tab goes on in the form's order, the refusal standing or gone; only a press of the
 // form's action (Return in a field) takes the keyboard to the refused field. The rows are the
 // loan form's own list of the fields it checks at each edit (a field of the list without a row
-// fails), each refusal brought by typing in another field key by key, one turn of the window
+// fails), each refusal brought by typing key by key (in another field, or in a rate that cannot
+// take what is typed), one turn of the window
 // after another as a user types, then mended and the loan created: what is stored is what was
 // typed. In each of the five languages at 1280 × 720, in Portuguese at 1920 × 1080 and in
 // French at display scale 1.5.
@@ -166,6 +167,38 @@ const std::vector<TypedWhileRefused>& cases() {
          .mended_text = "1100000",
          .after_mended = path_of("confirmed_outstanding_row"),
          .stored_rate = "285"},
+        // A rate typed with a third decimal: refused under it at that key, whatever else the
+        // form holds, the keys after it still landing in the rate.
+        {.name = "rate-as-it-is-typed",
+         .field = EditorField::rate,
+         .before = new_loan("Grange", "01/01/2027") + typed(date_of("first_installment_row"), "01/02/2027") +
+                   typed(path_of("payment_day_row"), "1"),
+         .typed_path = path_of("rate_row"),
+         .typed_until_refused = "2,875",
+         .typed_after = "0",
+         .refused_path = path_of("rate_row"),
+         .refused_text = "2,8750",
+         .after_typed = date_of("first_installment_row"),
+         .mended_path = path_of("rate_row"),
+         .mended_text = "2,88",
+         .after_mended = date_of("first_installment_row"),
+         .stored_rate = "288"},
+        // An insurance rate read by the same rule: refused under it at its third decimal.
+        {.name = "insurance-rate-as-it-is-typed",
+         .field = EditorField::insurance,
+         .before = new_loan("Grenier", "01/01/2027") + typed(date_of("first_installment_row"), "01/02/2027") +
+                   typed(path_of("payment_day_row"), "1") + typed(path_of("rate_row"), "3,1") +
+                   step({"choose", path_of("insurance_mode_row"), "#2"}),
+         .typed_path = path_of("insurance_value_row"),
+         .typed_until_refused = "0,305",
+         .typed_after = "5",
+         .refused_path = path_of("insurance_value_row"),
+         .refused_text = "0,3055",
+         .after_typed = path_of("payment_account_row"),
+         .mended_path = path_of("insurance_value_row"),
+         .mended_text = "0,31",
+         .after_mended = path_of("payment_account_row"),
+         .stored_rate = "310"},
     };
     return rows;
 }

@@ -262,6 +262,48 @@ TEST_F(ScheduledPaymentsScreenTest, FromANewFileToPostedRulesForecastAndCalendar
     EXPECT_PIXEL(calendar, QPoint(grid.x() + 4, grid.y() + 4), light_colour(&ThemeTable::background));
 }
 
+// The note of a rule switched from its badge goes with the next act on the page, in English
+// on the Dark theme at 1920 x 1080: with the posting of another rule's payment, then (the rule
+// switched back on) with the saving of a new rule. The switched rule keeps the state asked for
+// all along, so only the act takes the note away.
+TEST_F(ScheduledPaymentsScreenTest, TheNoteOfASwitchedRuleGoesWithTheNextActOnThePage) {
+    const QDate today = QDate::currentDate();
+    const std::string rent_row = "rules_list/*@cells[0]=Loyer Rue de la Paix";
+    const auto new_rule = [&](const std::string& label, const std::string& amount, int count) {
+        return step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+               step({"type", "rule_editor/editor_label", label}) + step({"type", "rule_editor/editor_amount", amount}) +
+               step({"type", "rule_editor/editor_start/line_edit", field_text(today)}) +
+               step({"wait", "rule_editor_start_date", field_text(today)}) +
+               step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+               step({"wait", "recurring_rules", std::to_string(count)}) + step({"wait", "recurring_busy", "false"});
+    };
+    const std::string note = "rules_card/rules_switch_note";
+    const std::string script =
+        first_user_steps() + step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +
+        new_account("Courant") + step({"wait", "accounts", "1"}) + step({"click", "nav_scheduled_payments"}) +
+        step({"wait", "recurring_busy", "false"}) + step({"language", "en"}) + step({"set", "theme_index", "4"}) +
+        step({"resize", "1920", "1080"}) + new_rule("Loyer Rue de la Paix", "800", 1) + new_rule("Internet", "30", 2) +
+        // Switched off: the note says so.
+        step({"click", rent_row + "/status_badge_touch"}) + step({"wait_item", rent_row, "cells[4]", "Inactive"}) +
+        step({"wait_item", note, "visible", "true"}) + step({"report_item", note, "text"}) +
+        step({"shot", shot("switch-note-en-dark")}) +
+        // Another rule's payment posted: the note goes, the rent still off.
+        step({"click", "payments_list/*@cells[1]=Internet/post_action"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "true"}) +
+        step({"click", "post_dialog/confirm_button"}) +
+        step({"wait", RecurringView::post_dialog_open_property, "false"}) + step({"wait", "recurring_busy", "false"}) +
+        step({"gone", note}) + step({"wait_item", rent_row, "cells[4]", "Inactive"}) +
+        step({"shot", shot("switch-note-gone-en-dark")}) +
+        // Switched on again, then a new rule saved: the note goes with the save.
+        step({"click", rent_row + "/status_badge_touch"}) + step({"wait_item", rent_row, "cells[4]", "Active"}) +
+        step({"wait_item", note, "visible", "true"}) + new_rule("Assurance", "45", 3) + step({"gone", note}) +
+        step({"wait_item", rent_row, "cells[4]", "Active"});
+    const auto lines = run_script(script);
+    EXPECT_EQ(reported(lines, note + ".text"), "Rule \"Loyer Rue de la Paix\" deactivated.");
+    EXPECT_EQ(stored("SELECT t.label FROM recurring_postings p JOIN transactions t ON t.id = p.transaction_id"),
+              std::vector<std::string>{"Internet"});
+}
+
 // A recurring transfer between two accounts of long names, shown in German in a window of
 // 1700 x 1000 (the rules' and the payments' cards side by side): the rule's and its payment's
 // account cells show both names whole on two lines, the label beside them wrapping first

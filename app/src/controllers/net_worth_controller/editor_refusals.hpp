@@ -44,11 +44,13 @@ using FieldRefusal = common::FieldRefusal<EditorField>;
 // The fields whose refusals the detailed loan form raises again at each edit of its terms,
 // before any press (`LoanProjection`): its start or reference date and its first installment
 // (or a change's effective date) kept in order, its payment day against the first installment,
-// a running loan's outstanding principal against the known principal typed beside it. Such a
-// refusal comes and goes while the user types in another field: it stands under its field and
-// leaves the keyboard where the user types.
+// a running loan's outstanding principal against the known principal typed beside it, and its
+// rate and insurance rate, which take at most two decimals. Such a refusal comes and goes while
+// the user types in that field or another: it stands under its field and leaves the keyboard
+// where the user types.
 inline constexpr EditorField loan_fields_checked_at_each_edit[] = {
-    EditorField::start_date, EditorField::first_installment, EditorField::payment_day, EditorField::outstanding};
+    EditorField::start_date, EditorField::first_installment, EditorField::payment_day, EditorField::outstanding,
+    EditorField::rate,       EditorField::insurance};
 
 // The amounts the forms refuse, each naming its field and what it takes.
 using common::acquisition_cost_texts;

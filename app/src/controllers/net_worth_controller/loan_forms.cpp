@@ -240,6 +240,10 @@ std::string rate_refusal(DataLanguage language) {
     return with_example(rate_refusal_texts, language, rate_text(330).toStdString());
 }
 
+std::string insurance_rate_refusal(DataLanguage language) {
+    return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
+}
+
 std::optional<std::uint32_t> loan_duration_months(std::string_view text, bool in_years) {
     const auto count = parse_count(text, domain::max_mortgage_duration_months);
     if (!count) return std::nullopt;
@@ -268,13 +272,6 @@ constexpr LanguageTable duration_years_texts{.fr = "Saisissez une durée de 1 à
                                              .es = "Introduzca una duración de 1 a 100 años.",
                                              .pt = "Introduza uma duração de 1 a 100 anos.",
                                              .de = "Geben Sie eine Laufzeit von 1 bis 100 Jahren ein."};
-constexpr LanguageTable insurance_rate_texts{
-    .fr = "Saisissez un taux d’assurance annuel en pourcentage, par exemple {example}.",
-    .en = "Enter an annual insurance rate as a percentage, for example {example}.",
-    .es = "Introduzca un tipo anual de seguro en porcentaje, por ejemplo {example}.",
-    .pt = "Introduza uma taxa anual de seguro em percentagem, por exemplo {example}.",
-    .de = "Geben Sie einen jährlichen Versicherungssatz in Prozent ein, zum Beispiel {example}."};
-
 // What is wrong with `text` in the date `field` of the form, in the one refusal of dates; a
 // date that reads, refused for its place among the others, gets its field's own sentence.
 std::string date_refusal(common::DateField field, std::string_view text, DataLanguage language) {
@@ -334,8 +331,7 @@ std::optional<std::string> loan_field_refusal(const LoanFormFields& form, Editor
         switch (static_cast<LoanInsuranceKind>(form.insurance_kind)) {
         case LoanInsuranceKind::monthly_amount: return amount(AmountField::loan_insurance_amount, form.insurance_value);
         case LoanInsuranceKind::initial_rate:
-        case LoanInsuranceKind::outstanding_rate:
-            return with_example(insurance_rate_texts, language, rate_text(30).toStdString());
+        case LoanInsuranceKind::outstanding_rate: return insurance_rate_refusal(language);
         case LoanInsuranceKind::schedule: {
             if (!currency_read) return std::nullopt;
             const auto read = schedule_amounts(form.insurance_schedule, *currency_read);

@@ -26,15 +26,30 @@ namespace quillmoor::app::controllers::net_worth_controller {
 
 inline constexpr std::string_view mortgage_failed_text =
     "Impossible d’enregistrer ce crédit. Vérifiez les dates, montants, durée, jour, taux et devise du compte.";
-// A rate that does not read: what the field takes, with a rate written with the decimal mark
-// of the regional format.
+// A rate that does not read (more than two decimals, letters, above 1000 %): what the field
+// takes, with a rate written with the decimal mark of the regional format. The form says it
+// under the rate's field at each edit and at the press alike; an insurance rate is read by
+// the same rule and refused in its own words.
 inline constexpr LanguageTable rate_refusal_texts{
-    .fr = "Saisissez un taux annuel en pourcentage, par exemple {example}.",
-    .en = "Enter an annual rate as a percentage, for example {example}.",
-    .es = "Introduzca un tipo anual en porcentaje, por ejemplo {example}.",
-    .pt = "Introduza uma taxa anual em percentagem, por exemplo {example}.",
-    .de = "Geben Sie einen Jahreszinssatz in Prozent ein, zum Beispiel {example}."};
+    .fr = "Saisissez un taux annuel en pourcentage, avec au plus deux décimales, par exemple {example}.",
+    .en = "Enter an annual rate as a percentage, with at most two decimals, for example {example}.",
+    .es = "Introduzca un tipo anual en porcentaje, con dos decimales como máximo, por ejemplo {example}.",
+    .pt = "Introduza uma taxa anual em percentagem, com duas casas decimais no máximo, por exemplo {example}.",
+    .de =
+        "Geben Sie einen Jahreszinssatz in Prozent mit höchstens zwei Nachkommastellen ein, zum Beispiel "
+        "{example}."};
+inline constexpr LanguageTable insurance_rate_texts{
+    .fr = "Saisissez un taux d’assurance annuel en pourcentage, avec au plus deux décimales, par exemple {example}.",
+    .en = "Enter an annual insurance rate as a percentage, with at most two decimals, for example {example}.",
+    .es = "Introduzca un tipo anual de seguro en porcentaje, con dos decimales como máximo, por ejemplo {example}.",
+    .pt =
+        "Introduza uma taxa anual de seguro em percentagem, com duas casas decimais no máximo, por exemplo "
+        "{example}.",
+    .de =
+        "Geben Sie einen jährlichen Versicherungssatz in Prozent mit höchstens zwei Nachkommastellen ein, zum "
+        "Beispiel {example}."};
 [[nodiscard]] std::string rate_refusal(DataLanguage language);
+[[nodiscard]] std::string insurance_rate_refusal(DataLanguage language);
 inline constexpr std::string_view reference_date_order_text =
     "La date de début ou de référence doit précéder la première échéance.";
 inline constexpr std::string_view payment_day_range_text = "Saisissez un jour habituel de prélèvement de 1 à 31.";

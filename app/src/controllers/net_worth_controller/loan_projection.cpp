@@ -92,15 +92,26 @@ void LoanProjection::project_loan_form(bool open_schedule) const {
             mended.push_back(field);
     }
     for (const EditorField field : mended) withdraw_refusal(*window, field);
+    // Raised last to first, the first of the table is the one the line says.
+    const auto say = [&](std::vector<FieldRefusal>& refusals) {
+        for (auto refusal = refusals.rbegin(); refusal != refusals.rend(); ++refusal)
+            refuse(*window, std::move(*refusal));
+    };
     if (!terms) {
         refuse_projection(*window, ProjectionRows::cleared);
+        // A field that cannot take what it holds is refused under it as it is typed, whatever
+        // else the form holds: that refusal says why the terms do not read.
+        std::erase_if(failed, [](const FieldRefusal& refusal) { return !refused_for_own_writing(refusal.field); });
+        const bool said = !failed.empty();
+        say(failed);
         // While it is typed, the notice waits until the field the reading stops at holds
         // something. Asked for the schedule, it says why none opens.
-        if (!open_schedule && loan_field_left_blank(form, unreadable_loan_field(form))) loan.set_terms_invalid(false);
+        if (said || (!open_schedule && loan_field_left_blank(form, unreadable_loan_field(form))))
+            loan.set_terms_invalid(false);
         return;
     }
     const bool refused = !failed.empty();
-    for (auto refusal = failed.rbegin(); refusal != failed.rend(); ++refusal) refuse(*window, std::move(*refusal));
+    say(failed);
     if (refused) {
         // Terms the save would refuse show no figures: the refusal says why, under its field.
         window->set_loan_projection_valid(false);

@@ -1,6 +1,9 @@
 #include "controllers/net_worth_controller/loan_rechecks.hpp"
 
+#include <algorithm>
 #include <utility>
+
+#include "controllers/net_worth_controller/net_worth_rows.hpp"
 
 namespace quillmoor::app::controllers::net_worth_controller {
 
@@ -34,6 +37,32 @@ std::optional<FieldRefusal> payment_day_refused(const RecheckFacts& facts) {
     const auto problem = payment_day_problem(*first, *day, facts.form.change_of_terms());
     if (!problem) return std::nullopt;
     return rechecked_refusal(EditorField::payment_day, *problem);
+}
+
+namespace {
+
+std::optional<FieldRefusal> unreadable_rate(EditorField field, const std::string& text,
+                                            std::string (*words)(DataLanguage)) {
+    if (parse_percent(text).valid) return std::nullopt;
+    return FieldRefusal{.field = field, .wording = words, .mending = common::Mending::recheck};
+}
+
+}  // namespace
+
+std::optional<FieldRefusal> rate_refused(const RecheckFacts& facts) {
+    return unreadable_rate(EditorField::rate, facts.form.rate, rate_refusal);
+}
+
+std::optional<FieldRefusal> insurance_rate_refused(const RecheckFacts& facts) {
+    if (!facts.form.insurance_is(LoanInsuranceKind::initial_rate) &&
+        !facts.form.insurance_is(LoanInsuranceKind::outstanding_rate))
+        return std::nullopt;
+    return unreadable_rate(EditorField::insurance, facts.form.insurance_value, insurance_rate_refusal);
+}
+
+bool refused_for_own_writing(EditorField field) {
+    return std::ranges::any_of(
+        loan_rechecks, [field](const LoanRecheck& check) { return check.own_writing && check.weighs[0] == field; });
 }
 
 std::vector<FieldRefusal> failed_rechecks(const RecheckFacts& facts) {
