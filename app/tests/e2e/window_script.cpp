@@ -724,6 +724,7 @@ private:
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
         if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
         if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
+        if (verb == QLatin1String("proposals")) return proposals(field.value(1), field.value(2));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
         if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
@@ -1505,6 +1506,64 @@ private:
         }
         for (const QString& fault : faults) report_(QStringLiteral("astray|%1|%2").arg(label, fault));
         report_(QStringLiteral("typed_back|%1").arg(label));
+        return acted();
+    }
+
+    // Each text field of the surface holding the keyboard, as it opened: "held|<label>|<field>|
+    // <text>|<1 when its form marks it as its proposal>" for one that holds a text. Each proposal
+    // nobody typed over is then clicked where it stands (its end, for a short value) and `typed` typed: it must read
+    // `typed` alone, else "astray|<label>|<why>"; its proposal is typed back over it after.
+    // Then "proposals|<label>|<count>".
+    Outcome proposals(const QString& label, const QString& typed) {
+        QQuickWindow& view = *view_;
+        if (proposal_fields_.empty() && proposal_at_ == 0) {
+            // A state with no surface holding the keyboard (a page, a list) holds no proposal.
+            QQuickItem* const surface = surface_holding_keyboard();
+            for (QQuickItem* const field : surface != nullptr ? fields_of(surface) : std::vector<QQuickItem*>{}) {
+                if (!testing::is_typed_field(*field) || field->property("readOnly").toBool()) continue;
+                const QString text = field->property("text").toString();
+                const QObject* const kept = field->property("kept_caret").value<QObject*>();
+                // Marked by its form; holding the proposal while nobody typed over it.
+                const bool marked = kept != nullptr && kept->property("proposed").toBool();
+                const bool holding = kept != nullptr && kept->property("holds_proposal").toBool();
+                if (!text.isEmpty() || marked) {
+                    report_(QStringLiteral("held|%1|%2|%3|%4")
+                                .arg(label, testing::item_path(*field), text,
+                                     marked ? QStringLiteral("1") : QStringLiteral("0")));
+                }
+                if (holding) proposal_fields_.emplace_back(field);
+            }
+            proposal_at_ = -1;
+        }
+        for (; proposal_at_ + 1 < static_cast<int>(proposal_fields_.size());) {
+            QQuickItem* const item = proposal_fields_[static_cast<std::size_t>(proposal_at_ + 1)];
+            if (item == nullptr) {
+                ++proposal_at_;
+                continue;
+            }
+            const QString proposal = item->property("text").toString();
+            const Outcome clicked = click_for(
+                *item, [&] { return view.activeFocusItem() == item; },
+                QStringLiteral("the field did not take the focus"), true);
+            if (clicked != Outcome::done) return clicked;
+            ++proposal_at_;
+            const QString path = testing::item_path(*item);
+            if (const QString selected = item->property("selectedText").toString(); selected != proposal) {
+                report_(QStringLiteral("astray|%1|%2 clicked selects \"%3\" of its proposal \"%4\"")
+                            .arg(label, path, selected, proposal));
+            }
+            type_text(view, typed);
+            if (const QString read = item->property("text").toString(); read != typed) {
+                report_(QStringLiteral("astray|%1|%2 reads \"%3\" once \"%4\" is typed over its proposal \"%5\"")
+                            .arg(label, path, read, typed, proposal));
+            }
+            select_all(view);
+            type_text(view, proposal);
+            return waiting(QStringLiteral("the next proposal"));
+        }
+        report_(QStringLiteral("proposals|%1|%2").arg(label).arg(proposal_fields_.size()));
+        proposal_fields_.clear();
+        proposal_at_ = 0;
         return acted();
     }
 
@@ -2408,6 +2467,9 @@ private:
     QString typed_before_;
     QString first_path_;
     QString first_value_;
+    // The proposals "proposals" clicks and types over, and the last one done (-1: none yet).
+    std::vector<QPointer<QQuickItem>> proposal_fields_;
+    int proposal_at_ = 0;
     // The "tab_walk" under way: its presses so far, whether the last one is still to be
     // judged, and the items the focus held.
     bool tab_walking_ = false;

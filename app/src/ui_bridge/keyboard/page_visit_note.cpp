@@ -22,8 +22,10 @@ struct LeftPage {
     QString surface;
     QStringList field;
     int field_index = -1;
-    // Where the caret stood in it, or -1 for a field without one.
+    // Where the caret stood in it, or -1 for a field without one, and the other end of its
+    // selection (the caret itself where nothing was selected).
     int caret = -1;
+    int anchor = -1;
     RowPlace came_from;
     // The loader's children changed since: once as the page is made anew, then as it goes again,
     // when the note is of no use any more.
@@ -107,7 +109,15 @@ void PageVisitNote::note_left_page(const RowPlace& came_from) {
         }
     }
     left.field_index = held_field_index_;
-    if (held_field_->inherits("QQuickTextInput")) left.caret = held_field_->property("cursorPosition").toInt();
+    if (held_field_->inherits("QQuickTextInput")) {
+        // As the field's kept caret noted it while the field held the keyboard: a field that
+        // lost it already shows its start, with nothing selected.
+        const QObject* const kept = held_field_->property("kept_caret").value<QObject*>();
+        const bool noted =
+            kept != nullptr && kept->property("left_text").toString() == held_field_->property("text").toString();
+        left.caret = noted ? kept->property("left_caret").toInt() : held_field_->property("cursorPosition").toInt();
+        left.anchor = noted ? kept->property("left_anchor").toInt() : left.caret;
+    }
     left.came_from = came_from;
     if (left.loader) {
         left.watch =
@@ -151,6 +161,7 @@ std::optional<RowPlace> PageVisitNote::take_back_left_page() {
         returned_names_ = at->field;
         returned_index_ = at->field_index;
         returned_caret_ = at->caret;
+        returned_anchor_ = at->anchor;
         returning_ = true;
         came_from = at->came_from;
     }
@@ -189,12 +200,19 @@ void PageVisitNote::give_returned_field(QQuickItem* field) {
     if (returned_caret_ < 0 || !field->inherits("QQuickTextInput")) return;
     QObject* const host_object = host_.host_object();
     const auto place_caret = [alive = QPointer(host_object), host = &host_, given = QPointer(field),
-                              caret = returned_caret_, inputs = host_.inputs_seen()] {
-        if (!alive || !given || host->inputs_seen() != inputs || !given->hasActiveFocus() ||
-            caret > given->property("length").toInt()) {
+                              caret = returned_caret_, anchor = returned_anchor_, inputs = host_.inputs_seen()] {
+        const int length = given ? given->property("length").toInt() : 0;
+        if (!alive || !given || host->inputs_seen() != inputs || !given->hasActiveFocus() || caret > length ||
+            anchor > length) {
             return;
         }
-        given->setProperty("cursorPosition", caret);
+        // A selection stands as it was left (a proposal selected whole is still replaced by
+        // what is typed); else the caret alone.
+        if (anchor >= 0 && anchor != caret) {
+            QMetaObject::invokeMethod(given.data(), "select", Q_ARG(int, anchor), Q_ARG(int, caret));
+        } else {
+            given->setProperty("cursorPosition", caret);
+        }
     };
     place_caret();
     QMetaObject::invokeMethod(host_object, place_caret, Qt::QueuedConnection);

@@ -64,6 +64,7 @@ private:
     QStringList returned_names_;
     int returned_index_ = -1;
     int returned_caret_ = -1;
+    int returned_anchor_ = -1;
     bool returning_ = false;
 };
 
