@@ -139,9 +139,11 @@ TEST_P(TypedStaysTest, EveryFieldGivenBackGoesOnWithTheTyping) {
 // a new item's, whose texts are the program's proposals.
 const std::set<std::string>& stored_items() {
     static const std::set<std::string> all{
-        "stored transaction",  "split transaction", "protected transaction", "stored account",
-        "stored budget line",  "stored rule editor", "stored loan",          "stored mortgage",
-        "asset valuations",    "category from the list's end",
+        "stored transaction",    "split transaction",
+        "protected transaction", "stored account",
+        "stored budget line",    "stored rule editor",
+        "stored loan",           "stored mortgage",
+        "asset valuations",      "category from the list's end",
     };
     return all;
 }
