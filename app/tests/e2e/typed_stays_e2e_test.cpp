@@ -8,6 +8,8 @@
 // proposal. In five languages, from a new data file.
 #include <gtest/gtest.h>
 
+#include <QtCore/QDate>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -16,6 +18,7 @@
 
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/form_openers.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -178,6 +181,57 @@ TEST_P(TypedStaysTest, EveryProposalIsReplacedByWhatIsTypedAfterAClick) {
     RecordProperty("proposals", met);
     std::cout << "Proposals met:\n" << met;
 }
+
+// The screens the pictures of a proposal replaced and of a label given back are taken on.
+struct PictureScreen {
+    const char* language;
+    int width;
+    int height;
+};
+
+void PrintTo(const PictureScreen& screen, std::ostream* out) {
+    *out << screen.language << ' ' << screen.width << "x" << screen.height;
+}
+
+class TypedStaysPicturesTest : public EndToEndTest, public ::testing::WithParamInterface<PictureScreen> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(GetParam().width, GetParam().height);
+        make_known_data_file();
+        name_shots(std::string("typed-stays-") + GetParam().language + "-" + std::to_string(GetParam().width) + "-");
+    }
+};
+
+// A new transaction's date clicked is selected whole and replaced by the date typed; its label
+// typed in, "Quitter" asked and "Continuer la modification" answered by Return: the label holds
+// what was typed and the next letter goes on after it. A new account in yen proposes "0".
+TEST_P(TypedStaysPicturesTest, AProposalClickedIsReplacedAndALabelGivenBackGoesOn) {
+    const std::string date = "editor_panel/date_field/line_edit";
+    const std::string label = "editor_panel/label_field";
+    const std::string script =
+        walk::household_steps() + step({"language", GetParam().language}) + forms::new_transaction() +
+        step({"click", date}) +
+        step({"wait_item", date, "selectedText", QDate::currentDate().toString("dd/MM/yyyy").toStdString()}) +
+        step({"shot", shot("date-clicked")}) + step({"type_here", "30/12/26"}) + step({"click", label}) +
+        step({"wait_item", date, "text", "30/12/2026"}) + step({"type_here", "Apotheke am Markt"}) +
+        keep_editing(false) + step({"shot", shot("label-given-back")}) + step({"type_here", " Rossmann"}) +
+        step({"wait_item", label, "text", "Apotheke am Markt Rossmann"}) + step({"shot", shot("label-typed-on")}) +
+        step({"key", "Escape"}) + step({"wait", "editor_mode", "0"}) + forms::new_account() +
+        step({"choose", "editor_panel/currency_choice", "#6"}) +
+        step({"wait_item", "editor_panel/opening_field", "text", "0"}) + step({"shot", shot("yen-account")});
+    const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
+    EXPECT_EQ(ending_of(lines), "script-done");
+    const std::string faults = faults_of(lines, {"astray", "unringed"});
+    EXPECT_TRUE(faults.empty()) << faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TypedStaysPicturesTest,
+                         ::testing::Values(PictureScreen{"es", 1280, 720}, PictureScreen{"en", 1920, 1080},
+                                           PictureScreen{"fr", 1280, 720}),
+                         [](const ::testing::TestParamInfo<PictureScreen>& info) {
+                             return std::string(info.param.language) + "_" + std::to_string(info.param.width);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(FiveLanguages, TypedStaysTest, ::testing::ValuesIn(kFiveLanguages),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

@@ -725,6 +725,7 @@ private:
         if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
         if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
         if (verb == QLatin1String("proposals")) return proposals(field.value(1), field.value(2));
+        if (verb == QLatin1String("proposals_unrefused")) return proposals_unrefused(field.value(1), field.value(2));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
         if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
@@ -1565,6 +1566,30 @@ private:
         proposal_fields_.clear();
         proposal_at_ = 0;
         return acted();
+    }
+
+    // A value the program proposed is never refused: in the form at `form_path`, pressed, no
+    // field still holding its proposal (nobody typed over it) has a refusal standing under it;
+    // else the step fails, naming the field. "proposals_unrefused|<label>|<count>".
+    Outcome proposals_unrefused(const QString& label, const QString& form_path) {
+        QQuickItem* const form = find_item(*view_, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        int held = 0;
+        QString refused;
+        testing::for_each_shown_item(form, [&](QQuickItem& item) {
+            const QObject* const kept = item.property("kept_caret").value<QObject*>();
+            if (kept == nullptr || !kept->property("holds_proposal").toBool()) return;
+            ++held;
+            const QObject* const heard = item.property("heard_description").value<QObject*>();
+            const QString refusal = heard != nullptr ? heard->property("refusal").toString() : QString();
+            if (!refusal.isEmpty() && refused.isEmpty()) {
+                refused = QStringLiteral("%1 holds its proposal \"%2\" and is refused: %3")
+                              .arg(testing::item_path(item), item.property("text").toString(), refusal);
+            }
+        });
+        if (!refused.isEmpty()) return failed(refused);
+        report_(QStringLiteral("proposals_unrefused|%1|%2").arg(label).arg(held));
+        return Outcome::done;
     }
 
     // The accessible Press action of the item at `path`, as a screen reader raises it: on the
