@@ -224,14 +224,16 @@ Item {
         // What the user typed, given back to its field by every way but Tab (a question answered
         // by a key or a click, its page shown again, a refusal after a press, a list closed),
         // holds the caret and the selection where the user left them: the next letter goes on
-        // with the typing there, or replaces only what the user had selected.
+        // with the typing there, or replaces only what the user had selected. The selection Tab
+        // makes on its way through the field is not the user's.
         function test_a_value_given_back_keeps_the_caret_where_the_user_left_it_data() {
             const rows = []
             for (const kind of kinds()) {
                 const ways = ["after a key", "after a click"]
                 if (kind.component === date_kind) ways.push("as its calendar closes")
                 for (const way of ways) {
-                    for (const left of ["caret at the end", "caret inside", "a part selected"]) {
+                    for (const left of ["caret at the end", "caret inside", "a part selected",
+                                        "Tab passed through it since"]) {
                         rows.push({ tag: kind.name + ", given back " + way + ", " + left,
                                     kind: kind, way: way, left: left })
                     }
@@ -256,6 +258,13 @@ Item {
                 keyClick(Qt.Key_Left, Qt.ShiftModifier)
                 keyClick(Qt.Key_Left, Qt.ShiftModifier)
                 expected = typed.slice(0, -2) + "x"
+            } else if (data.left === "Tab passed through it since") {
+                // Selected whole by Tab on the way, as every field Tab reaches is.
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Backtab)
+                compare(input.selectedText, typed)
+                keyClick(Qt.Key_Tab)
+                verify(!input.activeFocus)
             }
             // The keyboard goes elsewhere (a question's button, another page, the form's
             // button), then comes back as the program gives it: as Tab gives it after a key,

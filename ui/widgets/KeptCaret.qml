@@ -35,35 +35,43 @@ QtObject {
     property int left_caret: 0
     property int left_anchor: 0
     property bool select_on_release: false
+    property bool arriving: false
 
     // Noted only while the field holds the keyboard: the field that loses it drops its selection
     // and shows its start, which is not where the user left it.
     function note() {
         const input = root.field
-        if (!input.activeFocus) return
+        if (!input.activeFocus || root.arriving) return
         root.left_text = input.text
         root.left_caret = input.cursorPosition
         root.left_anchor = input.selectionStart === input.cursorPosition ? input.selectionEnd : input.selectionStart
     }
 
-    // Called as the field takes the active focus.
+    // Called as the field takes the active focus. The selection Tab makes over what the user
+    // typed is the program's, not where the user left the typing: a field given back after Tab
+    // passed through it still holds the caret the user left.
     function arrive() {
         const input = root.field
+        const left_here = root.left_text !== null && root.left_text === input.text
+        let kept = false
+        root.arriving = true
         root.select_on_release = false
         if (KeyActivators.moved_by_tab()) {
             input.selectAll()
+            kept = left_here && root.typed
         } else if (input.focusReason === Qt.MouseFocusReason) {
             // The click places its caret as it takes the keyboard, on its press or its release:
             // the proposal is selected once the click is answered.
             root.select_on_release = root.holds_proposal
             if (root.holds_proposal) root.after_click.restart()
-        } else if (root.left_text !== null && root.left_text === input.text) {
+        } else if (left_here) {
             if (root.left_anchor === root.left_caret) input.cursorPosition = root.left_caret
             else input.select(root.left_anchor, root.left_caret)
         } else {
             input.selectAll()
         }
-        root.note()
+        root.arriving = false
+        if (!kept) root.note()
     }
 
     // Called once the click that focused the field is answered, and as its press is released.

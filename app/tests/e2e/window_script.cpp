@@ -1570,7 +1570,9 @@ private:
 
     // A value the program proposed is never refused: in the form at `form_path`, pressed, no
     // field still holding its proposal (nobody typed over it) has a refusal standing under it;
-    // else the step fails, naming the field. "proposals_unrefused|<label>|<count>".
+    // and the field the refusal gave the keyboard to holds what was typed in it as it was left,
+    // not selected whole. Else the step fails, naming the field.
+    // "proposals_unrefused|<label>|<count>".
     Outcome proposals_unrefused(const QString& label, const QString& form_path) {
         QQuickItem* const form = find_item(*view_, form_path);
         if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
@@ -1588,6 +1590,18 @@ private:
             }
         });
         if (!refused.isEmpty()) return failed(refused);
+        // The refusal took the keyboard to the field it names: what the user typed there is
+        // given back as it was left, never selected whole for the next key to wipe.
+        QQuickItem* const focus = view_->activeFocusItem();
+        const QObject* const kept = focus != nullptr ? focus->property("kept_caret").value<QObject*>() : nullptr;
+        if (kept != nullptr && form->isAncestorOf(focus) && kept->property("typed").toBool()) {
+            const QString text = focus->property("text").toString();
+            if (!text.isEmpty() && focus->property("selectedText").toString() == text) {
+                return failed(QStringLiteral("%1, given the keyboard by the refusal, holds what was typed, \"%2\", "
+                                             "selected whole")
+                                  .arg(testing::item_path(*focus), text));
+            }
+        }
         report_(QStringLiteral("proposals_unrefused|%1|%2").arg(label).arg(held));
         return Outcome::done;
     }
