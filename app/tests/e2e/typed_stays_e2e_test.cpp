@@ -39,69 +39,25 @@ std::string visit(const std::string& entry, const std::string& ready) {
            ready;
 }
 
-// The ways the keyboard is given back to a form's field, each applied to the forms of its
-// page, by the form state's name: a form added to the walk without its row fails the case.
-struct FormWays {
-    std::string page_entry;
-    std::string page_ready;
-    // Whether "Quitter" asks before dropping what is typed in it.
-    bool quit_asks = true;
-};
-
-const std::map<std::string, FormWays>& ways_of_form() {
-    const FormWays transactions{"nav_transactions", step({"wait", "transactions_busy", "false"})};
-    const FormWays accounts{"nav_accounts", step({"wait", "accounts_busy", "false"})};
-    const FormWays budgets{"nav_budgets", step({"wait", "budgets_busy", "false"})};
-    const FormWays scheduled{"nav_scheduled_payments", step({"wait", "recurring_busy", "false"})};
-    const FormWays net_worth{"nav_net_worth", step({"wait", "net_worth_busy", "false"})};
-    const FormWays settings{"nav_settings", {}};
-    // The opening password's form keeps no changes of an editor: "Quitter" leaves at once.
-    const FormWays password{"nav_settings", {}, false};
-    static const std::map<std::string, FormWays> all{
-        {"transaction editor", transactions},
-        {"transfer editor", transactions},
-        {"stored transaction", transactions},
-        {"split transaction", transactions},
-        {"account editor", accounts},
-        {"stored account", accounts},
-        {"budget line", budgets},
-        {"stored budget line", budgets},
-        {"rule editor", scheduled},
-        {"stored rule editor", scheduled},
-        {"asset editor", net_worth},
-        {"mortgage form", net_worth},
-        {"stored loan", net_worth},
-        {"stored mortgage", net_worth},
-        {"opening password", password},
-        {"new user", settings},
-        {"category editor", settings},
-        {"subcategory editor", settings},
-        {"category from the list's end", settings},
-    };
-    return all;
+// The forms "Quitter" leaves at once, asking nothing: the opening password's form keeps no
+// changes of an editor.
+const std::set<std::string>& quit_asks_nothing() {
+    static const std::set<std::string> forms{"opening password"};
+    return forms;
 }
 
-// The ways of giving the keyboard back, by the name a judged row carries.
-std::vector<std::pair<std::string, std::string>> ways_back(const FormWays& ways) {
+// The ways of giving the keyboard back to a field of the form `state`, by the name a judged row
+// carries: a form of the walk without its page fails the case.
+std::vector<std::pair<std::string, std::string>> ways_back(const std::string& state) {
     std::vector<std::pair<std::string, std::string>> all;
-    if (ways.quit_asks) {
+    const auto page = walk::page_of_form().find(state);
+    if (page == walk::page_of_form().end()) return all;
+    if (!quit_asks_nothing().contains(state)) {
         all.emplace_back("question answered by Return", keep_editing(false));
         all.emplace_back("question answered by a click", keep_editing(true));
     }
-    all.emplace_back("page visited", visit(ways.page_entry, ways.page_ready));
+    all.emplace_back("page visited", visit(page->second.entry, page->second.ready));
     return all;
-}
-
-// What the script reported, and how it ended.
-std::string ending_of(const std::vector<ReportLine>& lines) {
-    std::string ended;
-    for (const auto& line : lines) {
-        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if (kind == "script-done" || kind == "script-failed") {
-            ended = kind + (line.fields.size() >= 3 ? " " + line.fields[1] + ": " + line.fields[2] : std::string());
-        }
-    }
-    return ended;
 }
 
 class TypedStaysTest : public walk::WalkTest, public ::testing::WithParamInterface<const char*> {};
@@ -110,13 +66,9 @@ class TypedStaysTest : public walk::WalkTest, public ::testing::WithParamInterfa
 // typed in: the next letter goes on after the one typed before.
 TEST_P(TypedStaysTest, EveryFieldGivenBackGoesOnWithTheTyping) {
     const auto check = [](const std::string& state) {
-        const auto form = ways_of_form().find(state);
-        if (std::ranges::find(walk::form_states(), state) == walk::form_states().end() ||
-            form == ways_of_form().end()) {
-            return std::string();
-        }
+        if (std::ranges::find(walk::form_states(), state) == walk::form_states().end()) return std::string();
         std::string steps;
-        for (const auto& [way, given_back] : ways_back(form->second)) {
+        for (const auto& [way, given_back] : ways_back(state)) {
             const std::string label = state + ", " + way;
             steps += step({"type_later", label, "w"}) + given_back + step({"type_back", label, "k"});
         }
@@ -125,14 +77,13 @@ TEST_P(TypedStaysTest, EveryFieldGivenBackGoesOnWithTheTyping) {
     const std::string script =
         step({"resize", "1280", "720"}) + walk::household_steps() + walk::every_state(GetParam(), check);
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
-    EXPECT_EQ(ending_of(lines), "script-done");
+    EXPECT_EQ(script_end(lines), "script-done");
     const std::string faults = faults_of(lines, {"astray", "unringed"});
     EXPECT_TRUE(faults.empty()) << faults;
     const std::set<std::string> judged = labels_of(lines, "typed_back");
     for (const std::string& form : walk::form_states()) {
-        const auto ways = ways_of_form().find(form);
-        ASSERT_NE(ways, ways_of_form().end()) << form << " has no row of ways";
-        for (const auto& way : ways_back(ways->second)) {
+        EXPECT_TRUE(walk::page_of_form().contains(form)) << form << " has no page";
+        for (const auto& way : ways_back(form)) {
             EXPECT_TRUE(judged.contains(form + ", " + way.first)) << form << ", " << way.first << " was not judged";
         }
     }
@@ -158,7 +109,7 @@ TEST_P(TypedStaysTest, EveryProposalIsReplacedByWhatIsTypedAfterAClick) {
     const std::string script =
         step({"resize", "1280", "720"}) + walk::household_steps() + walk::every_state(GetParam(), check);
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
-    EXPECT_EQ(ending_of(lines), "script-done");
+    EXPECT_EQ(script_end(lines), "script-done");
     const std::string faults = faults_of(lines, {"astray"});
     EXPECT_TRUE(faults.empty()) << faults;
     std::set<std::string> proposals;
@@ -221,7 +172,7 @@ TEST_P(TypedStaysPicturesTest, AProposalClickedIsReplacedAndALabelGivenBackGoesO
         step({"choose", "editor_panel/currency_choice", "#6"}) +
         step({"wait_item", "editor_panel/opening_field", "text", "0"}) + step({"shot", shot("yen-account")});
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
-    EXPECT_EQ(ending_of(lines), "script-done");
+    EXPECT_EQ(script_end(lines), "script-done");
     const std::string faults = faults_of(lines, {"astray", "unringed"});
     EXPECT_TRUE(faults.empty()) << faults;
 }
