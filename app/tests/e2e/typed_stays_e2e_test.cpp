@@ -156,7 +156,8 @@ protected:
 
 // A new transaction's date clicked is selected whole and replaced by the date typed; its label
 // typed in, "Quitter" asked and "Continuer la modification" answered by Return: the label holds
-// what was typed and the next letter goes on after it. A new account in yen proposes "0".
+// what was typed and the next letter goes on after it; after a visit to another page a click
+// on the date typed puts the caret where it lands. A new account in yen proposes "0".
 TEST_P(TypedStaysPicturesTest, AProposalClickedIsReplacedAndALabelGivenBackGoesOn) {
     const std::string date = "editor_panel/date_field/line_edit";
     const std::string label = "editor_panel/label_field";
@@ -168,7 +169,11 @@ TEST_P(TypedStaysPicturesTest, AProposalClickedIsReplacedAndALabelGivenBackGoesO
         step({"wait_item", date, "text", "30/12/2026"}) + step({"type_here", "Apotheke am Markt"}) +
         keep_editing(false) + step({"shot", shot("label-given-back")}) + step({"type_here", " Rossmann"}) +
         step({"wait_item", label, "text", "Apotheke am Markt Rossmann"}) + step({"shot", shot("label-typed-on")}) +
-        step({"key", "Escape"}) + step({"wait", "editor_mode", "0"}) + forms::new_account() +
+        // The date typed is the user's, across a visit too: a click puts the caret where it lands.
+        visit("nav_transactions", step({"wait", "transactions_busy", "false"})) +
+        step({"wait_item", label, "text", "Apotheke am Markt Rossmann"}) + step({"click", date}) +
+        step({"type_here", "1"}) + step({"wait_item", date, "text", "30/12/20261"}) + step({"key", "Escape"}) +
+        step({"wait", "editor_mode", "0"}) + forms::new_account() +
         step({"choose", "editor_panel/currency_choice", "#6"}) +
         step({"wait_item", "editor_panel/opening_field", "text", "0"}) + step({"shot", shot("yen-account")});
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
