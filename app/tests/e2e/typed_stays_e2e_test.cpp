@@ -157,7 +157,8 @@ protected:
 // A new transaction's date clicked is selected whole and replaced by the date typed; its label
 // typed in, "Quitter" asked and "Continuer la modification" answered by Return: the label holds
 // what was typed and the next letter goes on after it; after a visit to another page a click
-// on the date typed puts the caret where it lands. A new account in yen proposes "0".
+// on the date typed puts the caret where it lands. A new account in yen proposes "0", and is
+// created with it.
 TEST_P(TypedStaysPicturesTest, AProposalClickedIsReplacedAndALabelGivenBackGoesOn) {
     const std::string date = "editor_panel/date_field/line_edit";
     const std::string label = "editor_panel/label_field";
@@ -175,7 +176,10 @@ TEST_P(TypedStaysPicturesTest, AProposalClickedIsReplacedAndALabelGivenBackGoesO
         step({"type_here", "1"}) + step({"wait_item", date, "text", "30/12/20261"}) + step({"key", "Escape"}) +
         step({"wait", "editor_mode", "0"}) + forms::new_account() +
         step({"choose", "editor_panel/currency_choice", "#6"}) +
-        step({"wait_item", "editor_panel/opening_field", "text", "0"}) + step({"shot", shot("yen-account")});
+        step({"wait_item", "editor_panel/opening_field", "text", "0"}) + step({"shot", shot("yen-account")}) +
+        // Created with the balance proposed, never refused.
+        step({"type", "editor_panel/name_field", "Yen"}) + step({"click", "editor_panel/save_button"}) +
+        step({"wait", "account_editor_mode", "false"}) + step({"wait", "accounts_busy", "false"});
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
     EXPECT_EQ(script_end(lines), "script-done");
     const std::string faults = faults_of(lines, {"astray", "unringed"});
