@@ -11,6 +11,7 @@
 #include "controllers/accounts_controller/account_history.hpp"
 #include "controllers/accounts_controller/account_rows.hpp"
 #include "controllers/accounts_controller/accounts_view.hpp"
+#include "controllers/settings/international_preferences_controller.hpp"
 #include "format.hpp"
 #include "kept_refusals_support.hpp"
 #include "quillmoor/application/account_service.hpp"
@@ -200,6 +201,48 @@ TEST_F(AccountsControllerTest, NewAccountFormStartsFromTheMainCurrency) {
         EXPECT_FALSE(page().currency_locked());
         EXPECT_FALSE(page().opening_locked());
     }
+}
+
+// A new account's proposed opening balance is zero in its currency's decimals, proposed again
+// as the currency changes while nobody typed another, and saved as proposed without a refusal:
+// every currency the editor lists (the main currencies' list), and another typed code.
+TEST_F(AccountsControllerTest, ANewAccountsProposedOpeningFollowsItsCurrencyAndIsNeverRefused) {
+    load();
+    const auto& listed = controllers::international_preferences::main_currency_codes;
+    std::vector<std::string> codes(listed.begin(), listed.end());
+    codes.emplace_back("XAF");
+    for (const std::string& code : codes) {
+        for (const bool from_main : {false, true}) {
+            SCOPED_TRACE(code + (from_main ? " as the main currency" : " chosen in the editor"));
+            window().set_main_currency(from_main ? QString::fromStdString(code) : QStringLiteral("EUR"));
+            window().new_account();
+            window().set_account_editor_currency(QString::fromStdString(code));
+            const QString proposed = window().get_account_editor_opening_balance();
+            EXPECT_EQ(proposed, code == "JPY" ? QStringLiteral("0") : QStringLiteral("0,00"));
+            tick(ann_);
+            window().save_account(QString::fromStdString("Compte " + code + (from_main ? " 1" : " 2")),
+                                  QString::fromStdString(code), proposed, 0, "");
+            runner().run_until_idle();
+            EXPECT_EQ(status(), "");
+            EXPECT_FALSE(page().editor_open());
+        }
+    }
+}
+
+// An opening balance the user typed stays as typed when the currency changes; a stored
+// account's opening is not proposed again.
+TEST_F(AccountsControllerTest, ATypedOpeningStaysThroughAChangeOfCurrency) {
+    const std::string id = stored_account("Courant", "EUR", 1250);
+    load();
+    window().new_account();
+    window().set_account_editor_opening_balance(QStringLiteral("12,50"));
+    window().set_account_editor_currency(QStringLiteral("JPY"));
+    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("12,50"));
+    window().edit_account(QString::fromStdString(id));
+    runner().run_until_idle();
+    const QString stored = window().get_account_editor_opening_balance();
+    window().set_account_editor_currency(QStringLiteral("JPY"));
+    EXPECT_EQ(window().get_account_editor_opening_balance(), stored);
 }
 
 // The only person of a household owns a new account unless unticked; with more, none is

@@ -287,6 +287,8 @@ Rectangle {
                     width: parent.width - sign.width - 8
                     enabled: !root.page.account_editor_opening_locked
                     text: root.page.account_editor_opening_balance
+                    // A new account's zero balance is the program's proposal.
+                    proposed: !root.editing
                     placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
                     onTextEdited: root.page.account_editor_opening_balance = text
                     notice: opening_locked_notice.visible ? opening_locked_notice.text : ""

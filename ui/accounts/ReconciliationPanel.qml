@@ -123,6 +123,8 @@ Rectangle {
                 width: parent.width
                 caption: qsTr("Date du relevé")
                 text: root.page.reconciliation_date_text
+                // Today and the account's balance, proposed for the statement the user reads.
+                proposed: true
                 onEdited: {
                     root.page.reconciliation_date_text = text
                     root.follow_edit()
@@ -144,6 +146,7 @@ Rectangle {
                 objectName: "statement_balance"
                 width: parent.width
                 text: root.page.reconciliation_balance_text
+                proposed: true
                 placeholderText: RegionalFormat.decimal_example(0, RegionalFormat.locale_index)
                 onTextEdited: root.page.reconciliation_balance_text = text
                 Accessible.name: qsTr("Solde indiqué par la banque")

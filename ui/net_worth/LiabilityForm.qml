@@ -42,6 +42,8 @@ Column {
         width: root.width
         label: qsTr("Devise")
         text: root.page.liability_currency
+        // The form shows a new liability only: its currency, dates and term are proposals.
+        proposed: true
         onEdited: (text) => root.page.liability_currency = text
     }
     LinkedLoanParameters {
@@ -50,6 +52,7 @@ Column {
         width: root.width
         page: root.page
         revision_mode: false
+        proposes: true
         inputs_enabled: !root.page.liability_busy
     }
     Column {
@@ -72,6 +75,7 @@ Column {
             width: root.width
             label: qsTr("Date de début (facultative)")
             text: root.page.loan_start_date
+            proposed: true
             onEdited: (text) => root.page.loan_start_date = text
         }
     }

@@ -12,6 +12,8 @@ Column {
     readonly property string field_caption: row.label
     property string text: ""
     property bool field_enabled: true
+    // Whether `text` is the form's proposal (a new loan's dates): a click selects it whole.
+    property bool proposed: false
     // What refuses the field, shown under it; empty while nothing does.
     property string refusal: ""
     // The refusal's room is kept from the start where a refusal comes while the user types
@@ -38,6 +40,7 @@ Column {
         width: Math.max(row.width, 160)
         height: 38
         enabled: row.field_enabled
+        proposed: row.proposed
         onEdited: row.edited(field.text)
         Accessible.name: row.label
     }

@@ -16,6 +16,8 @@ Column {
     property string placeholder: ""
     property bool read_only: false
     property bool field_enabled: true
+    // Whether `text` is the form's proposal (a new loan's term): a click selects it whole.
+    property bool proposed: false
     // What refuses the field, shown under it; empty while nothing does.
     property string refusal: ""
     // The refusal's room is kept from the start where a refusal comes while the user types
@@ -46,6 +48,7 @@ Column {
         placeholderText: row.placeholder
         readOnly: row.read_only
         enabled: row.field_enabled
+        proposed: row.proposed
         onTextEdited: row.edited(text)
         Accessible.name: row.label
     }

@@ -20,6 +20,9 @@ Column {
     property int loan_status: LoanStatuses.new_loan
     // True when the form edits the terms of a stored mortgage (fixed by the host).
     property bool revision_mode: false
+    // Whether the texts the host gives are the program's proposals for a new loan (its start,
+    // term, first installment and payment day), not stored terms: a click selects them whole.
+    property bool proposes: false
     property bool advanced_options_open: false
     // False while the fields may not be edited (busy, or an archived mortgage).
     property bool inputs_enabled: true
@@ -206,6 +209,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "start_date_row"
+        proposed: form.proposes
         refusal_room_kept: true
         refusal: form.refusal_of(NetWorthRefusedFields.start_date)
         visible: !form.revision_mode && !form.loan_under_way
@@ -261,6 +265,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "duration_row"
+        proposed: form.proposes
         refusal: form.refusal_of(NetWorthRefusedFields.duration)
         width: form.width
         label: form.revision_mode || form.loan_under_way ? qsTr("Durée restante") : qsTr("Durée du crédit")
@@ -298,6 +303,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "first_installment_row"
+        proposed: form.proposes
         refusal_room_kept: true
         refusal: form.refusal_of(NetWorthRefusedFields.first_installment)
         visible: !form.revision_mode
@@ -382,6 +388,7 @@ Column {
     }
     LoanFormTextRow {
         objectName: "payment_day_row"
+        proposed: form.proposes
         refusal_room_kept: true
         refusal: form.refusal_of(NetWorthRefusedFields.payment_day)
         width: form.width

@@ -70,6 +70,8 @@ Column {
         objectName: "asset_currency_field"
         width: parent.width
         text: root.page.asset_currency
+        // The household's main currency, proposed for a new asset.
+        proposed: true
         onTextEdited: root.page.asset_currency = text
         Accessible.name: qsTr("Devise")
     }

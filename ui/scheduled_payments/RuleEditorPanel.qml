@@ -256,6 +256,8 @@ Rectangle {
                     Layout.preferredWidth: 310
                     Layout.preferredHeight: 38
                     text: root.screen.rule_editor_start_date
+                    // A new rule's start (today) is the program's proposal.
+                    proposed: !root.editing
                     onEdited: root.screen.rule_editor_start_date = text
                 }
                 MessageSlot {

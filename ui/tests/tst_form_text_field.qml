@@ -33,6 +33,7 @@ Item {
             property alias after: after
             readonly property Item holder: field
             function propose(text) { field.text = text }
+            function mark_proposed() { field.proposed = true }
             FormTextField { id: before; width: 160 }
             FormTextField { id: field; width: 160 }
             FormTextField { id: after; width: 160 }
@@ -45,6 +46,7 @@ Item {
             property alias after: after
             readonly property Item holder: field
             function propose(text) { field.value = text }
+            function mark_proposed() { field.proposed = true }
             FormTextField { id: before; width: 160 }
             EditorLineEdit { id: field; width: 160 }
             FormTextField { id: after; width: 160 }
@@ -57,6 +59,7 @@ Item {
             property alias after: after
             readonly property Item holder: row
             function propose(text) { row.text = text }
+            function mark_proposed() { row.proposed = true }
             FormTextField { id: before; width: 160 }
             LoanFormTextRow { id: row; width: 160; label: "Durée du crédit" }
             FormTextField { id: after; width: 160 }
@@ -69,6 +72,7 @@ Item {
             property alias after: after
             readonly property Item holder: date
             function propose(text) { date.text = text }
+            function mark_proposed() { date.proposed = true }
             FormTextField { id: before; width: 160 }
             DateField { id: date; width: 200; height: 38 }
             FormTextField { id: after; width: 160 }
@@ -165,6 +169,141 @@ Item {
             compare(input.selectedText, "")
             keyClick(Qt.Key_Backspace)
             compare(input.text, data.kind.proposed.slice(0, -1))
+        }
+
+        // A proposal, however the field is reached (a click too), is replaced by what is typed,
+        // and Backspace clears it whole.
+        function test_a_proposal_is_replaced_however_the_field_is_reached_data() {
+            const rows = []
+            for (const kind of kinds()) {
+                for (const way of ["a click at its end", "a click in it", "Tab", "the surface opens on it"]) {
+                    rows.push({ tag: kind.name + ", " + way, kind: kind, way: way })
+                }
+            }
+            return rows
+        }
+        function test_a_proposal_is_replaced_however_the_field_is_reached(data) {
+            const { made, input } = make_kind(data.kind)
+            made.mark_proposed()
+            if (data.way === "a click at its end") {
+                mouseClick(input, input.width - 2, input.height / 2)
+            } else if (data.way === "a click in it") {
+                mouseClick(input, input.positionToRectangle(1).x + input.leftPadding, input.height / 2)
+            } else if (data.way === "Tab") {
+                made.before.forceActiveFocus()
+                keyClick(Qt.Key_Tab)
+            } else {
+                input.forceActiveFocus()
+            }
+            tryVerify(() => input.activeFocus)
+            tryCompare(input, "selectedText", data.kind.proposed)
+            keyClick(Qt.Key_Backspace)
+            compare(input.text, "")
+            for (const key of data.kind.typed) keyClick(key)
+            compare(input.text, data.kind.typed)
+        }
+
+        // A proposal the user typed in is the user's: a click places the caret where it lands.
+        function test_a_proposal_typed_in_is_edited_where_a_click_lands_data() {
+            return kinds().map(kind => ({ tag: kind.name, kind: kind }))
+        }
+        function test_a_proposal_typed_in_is_edited_where_a_click_lands(data) {
+            const { made, input } = make_kind(data.kind)
+            made.mark_proposed()
+            input.forceActiveFocus()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_0)
+            made.after.forceActiveFocus()
+            mouseClick(input, input.width - 2, input.height / 2)
+            tryVerify(() => input.activeFocus)
+            compare(input.selectedText, "")
+            keyClick(Qt.Key_1)
+            compare(input.text, data.kind.proposed + "01")
+        }
+
+        // What the user typed, given back to its field by every way but Tab (a question answered
+        // by a key or a click, its page shown again, a refusal after a press, a list closed),
+        // holds the caret and the selection where the user left them: the next letter goes on
+        // with the typing there, or replaces only what the user had selected. The selection Tab
+        // makes on its way through the field is not the user's.
+        function test_a_value_given_back_keeps_the_caret_where_the_user_left_it_data() {
+            const rows = []
+            for (const kind of kinds()) {
+                const ways = ["after a key", "after a click"]
+                if (kind.component === date_kind) ways.push("as its calendar closes")
+                for (const way of ways) {
+                    for (const left of ["caret at the end", "caret inside", "a part selected",
+                                        "Tab passed through it since"]) {
+                        rows.push({ tag: kind.name + ", given back " + way + ", " + left,
+                                    kind: kind, way: way, left: left })
+                    }
+                }
+            }
+            return rows
+        }
+        function test_a_value_given_back_keeps_the_caret_where_the_user_left_it(data) {
+            const { made, input } = make_kind(data.kind)
+            mouseClick(input, input.width - 2, input.height / 2)
+            tryVerify(() => input.activeFocus)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_5)
+            const typed = data.kind.proposed + "5"
+            compare(input.text, typed)
+            let expected = typed + "x"
+            if (data.left === "caret inside") {
+                keyClick(Qt.Key_Left)
+                keyClick(Qt.Key_Left)
+                expected = typed.slice(0, -2) + "x" + typed.slice(-2)
+            } else if (data.left === "a part selected") {
+                keyClick(Qt.Key_Left, Qt.ShiftModifier)
+                keyClick(Qt.Key_Left, Qt.ShiftModifier)
+                expected = typed.slice(0, -2) + "x"
+            } else if (data.left === "Tab passed through it since") {
+                // Selected whole by Tab on the way, as every field Tab reaches is.
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Backtab)
+                compare(input.selectedText, typed)
+                keyClick(Qt.Key_Tab)
+                verify(!input.activeFocus)
+            }
+            // The keyboard goes elsewhere (a question's button, another page, the form's
+            // button), then comes back as the program gives it: as Tab gives it after a key,
+            // else as no key gave it.
+            if (data.way === "after a key") {
+                made.after.forceActiveFocus()
+                keyClick(Qt.Key_Return)
+                input.forceActiveFocus(Qt.TabFocusReason)
+            } else if (data.way === "as its calendar closes") {
+                made.holder.open_calendar()
+                tryVerify(() => made.holder.popup_handle !== null && made.holder.popup_handle.opened)
+                tryVerify(() => !input.activeFocus)
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => input.activeFocus)
+            } else {
+                mouseClick(made.after, 4, made.after.height / 2)
+                tryVerify(() => made.after.activeFocus)
+                input.forceActiveFocus(Qt.OtherFocusReason)
+            }
+            verify(input.activeFocus)
+            keyClick(Qt.Key_X)
+            compare(input.text, expected)
+        }
+
+        // What the user typed and then reached again by Tab is selected whole, as every
+        // field reached by Tab is; by Shift+Tab too.
+        function test_a_value_typed_and_reached_again_by_tab_is_selected_whole_data() {
+            return kinds().map(kind => ({ tag: kind.name, kind: kind }))
+        }
+        function test_a_value_typed_and_reached_again_by_tab_is_selected_whole(data) {
+            const { made, input } = make_kind(data.kind)
+            mouseClick(input, input.width - 2, input.height / 2)
+            tryVerify(() => input.activeFocus)
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_5)
+            made.after.forceActiveFocus()
+            keyClick(Qt.Key_Backtab)
+            verify(input.activeFocus)
+            compare(input.selectedText, data.kind.proposed + "5")
         }
 
         // A long value reached by Tab and left again shows its start once more.

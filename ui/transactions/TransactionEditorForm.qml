@@ -168,6 +168,8 @@ Flickable {
                 Layout.preferredHeight: 38
                 enabled: root.page.editor_amounts_editable
                 text: root.page.editor_date
+                // A new transaction's date (today) is the program's proposal.
+                proposed: root.page.editor_transaction_id === ""
                 onEdited: root.page.editor_date = text
             }
 

@@ -186,6 +186,8 @@ Flickable {
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
                 text: root.page.transfer_date
+                // A new transfer's date (today) is the program's proposal.
+                proposed: root.page.transfer_id === ""
                 onEdited: root.page.transfer_date = text
             }
 

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "field_caption.js" as FieldCaption
-import "key_focus.js" as KeyFocus
 
 // The one-line date input of every form: the date is the text the user types, never
 // checked here (whoever reads it parses it), and a calendar button opens a month popup under
@@ -19,6 +18,9 @@ Rectangle {
     // as its line's description while it stands, and the field a form's keys take the keyboard
     // to after a refused press.
     property string refusal: ""
+    // Set by the form while the date shown is the program's proposal (today's in a new item):
+    // a click on it selects it whole, so that a date typed replaces it.
+    property bool proposed: false
 
     // Private: the placeholder (the regional format's order and separator, written with
     // the interface language's letters for day, month and year), the separator, the month
@@ -138,13 +140,12 @@ Rectangle {
             }
         }
         onAccepted: root.accepted()
-        // The date shown (today, proposed) is replaced by a date typed, as in every field.
-        onActiveFocusChanged: {
-            if (!activeFocus) {
-                root.write_year_in_full()
-            } else {
-                KeyFocus.select_on_key_focus(line_edit)
-            }
+        onActiveFocusChanged: if (!activeFocus) root.write_year_in_full()
+        // The date shown (today, proposed) is replaced by a date typed, and a date typed is
+        // given back with the caret where the user left it, as in every field.
+        readonly property KeptCaret kept_caret: KeptCaret {
+            field: line_edit
+            proposed: root.proposed
         }
 
         readonly property HeardDescription heard_description: HeardDescription {

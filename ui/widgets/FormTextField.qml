@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "field_caption.js" as FieldCaption
-import "key_focus.js" as KeyFocus
 
 // The one-line text input of every form, in the theme's colours. The toolkit's own field
 // takes its fill and frame from the window's palette: in Dark a grey bar whose frame, a
@@ -23,6 +22,15 @@ QQC.TextField {
     // A notice drawn beside the field that says why it takes no change (a locked opening
     // balance): heard as its description while no refusal stands.
     property string notice: ""
+    // Set by the form while the field's text is the program's proposal, not a stored value: a
+    // click on it then selects it whole, so that what is typed replaces it.
+    property bool proposed: false
+    // Where the keyboard goes in the field as it takes it (a proposal replaced, a value given
+    // back with the caret where the user left it).
+    readonly property KeptCaret kept_caret: KeptCaret {
+        field: root
+        proposed: root.proposed
+    }
 
     // The text starts where the date fields' does.
     leftPadding: 8
@@ -34,8 +42,8 @@ QQC.TextField {
     Accessible.name: root.accessible_name
 
     // A value too long for the field shows its start while nobody types in it: setting a text
-    // leaves the cursor, and so the view, at its end. A field reached from the keyboard holds its
-    // value selected, so what is typed replaces it.
+    // leaves the cursor, and so the view, at its end. Where the caret goes as the field takes
+    // the keyboard again is `kept_caret`'s.
     Component.onCompleted: {
         root.cursorPosition = 0
         PasswordFields.protect(root)
@@ -43,10 +51,7 @@ QQC.TextField {
     // A field that masks what is typed tells assistive technology its name, never its text.
     onEchoModeChanged: PasswordFields.protect(root)
     onTextChanged: if (!root.activeFocus) root.cursorPosition = 0
-    onActiveFocusChanged: {
-        if (!root.activeFocus) root.cursorPosition = 0
-        else KeyFocus.select_on_key_focus(root)
-    }
+    onActiveFocusChanged: if (!root.activeFocus) root.cursorPosition = 0
 
     readonly property HeardDescription heard_description: HeardDescription {
         field: root

@@ -185,6 +185,13 @@ void show_statement_line(MainWindow& window, const State& state) {
     page.set_statement_line_text(account == nullptr ? no_figure : statement_line_text(typed, account->currency));
 }
 
+// Zero as the amount reader takes it back in the regional format and the currency's decimals
+// ("0,00", "0.00", "0" for the yen): a proposal the program never refuses.
+void propose_opening(MainWindow& window, State& state, const QString& currency_code) {
+    state.proposed_opening = text_of(format::format_amount_for_field(0, currency_code.toStdString()));
+    window.set_account_editor_opening_balance(state.proposed_opening);
+}
+
 }  // namespace
 
 AccountsController::AccountsController(ControllerContext context, storage::Database database,
@@ -245,6 +252,14 @@ void AccountsController::register_callbacks() const {
         if (state->overview) show_overview_texts(*window, *state->overview);
         if (state->history_type && window->get_account_history_open()) {
             view(*window).set_history_type_label(account_type_label(*state->history_type, window->language()));
+        }
+    });
+    // A new account's proposed opening balance follows its currency's decimals while the user
+    // has not typed one.
+    QObject::connect(window, &MainWindow::account_editor_currency_changed, window, [window, state = state_] {
+        if (!state->proposed_opening.isEmpty() && window->get_account_editor_id().isEmpty() &&
+            window->get_account_editor_opening_balance() == state->proposed_opening) {
+            propose_opening(*window, *state, window->get_account_editor_currency());
         }
     });
     for (const auto changed :
@@ -315,8 +330,7 @@ void AccountsController::new_account() const {
     window->set_account_editor_opening_date(QString());
     window->set_account_editor_type_index(static_cast<int>(domain::AccountType::Checking));
     const QString code = window->get_main_currency();
-    // Zero as the amount reader takes it back in the regional format ("0,00", "0.00").
-    window->set_account_editor_opening_balance(text_of(format::format_amount_for_field(0, code.toStdString())));
+    propose_opening(*window, *state_, code);
     window->set_account_editor_currency(code);
     window->set_account_editor_currency_index(currency_choice_index(code.toStdString()));
     view(*window).set_currency_locked(false);
@@ -353,6 +367,7 @@ CurrencyLockCause lock_cause(storage::account_repository::CurrencyLock lock) {
 
 void fill_editor(MainWindow& window, State& state, const application::account_service::AccountEditorState& loaded) {
     const auto& account = loaded.account;
+    state.proposed_opening.clear();
     state.selected_owners = account.owners();
     show_owner_choices(window, state);
     window.set_account_editor_id(text_of(account.id().to_string()));

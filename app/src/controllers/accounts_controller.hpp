@@ -63,6 +63,10 @@ struct State {
     // The type of the account whose history is shown: its label is written again at a change
     // of language, the view staying open through a visit to another page.
     std::optional<domain::AccountType> history_type;
+    // The opening balance a new account's editor proposes (zero in its currency's decimals),
+    // empty while the editor shows a stored account: proposed again as the currency changes,
+    // until the user types another.
+    QString proposed_opening;
 };
 
 // Puts a text on the system clipboard.

@@ -296,6 +296,8 @@ void install_factory() {
 
 int KeyActivators::handed_on_reason() { return static_cast<int>(keyboard::handed_on_reason()); }
 
+bool KeyActivators::moved_by_tab() { return keyboard::last_input_was_tab(); }
+
 void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {
     if (control != nullptr) keyboard::take_keyboard_as_pressed(control);
 }

@@ -62,6 +62,10 @@ public:
     // a field the user did not press).
     Q_INVOKABLE static int handed_on_reason();
 
+    // Whether the last input was Tab or Shift+Tab: a field taking the keyboard now was reached
+    // by Tab (its value selected whole), not given back to where the user left it.
+    Q_INVOKABLE static bool moved_by_tab();
+
     // Gives `control` (a KeyActivator, a field) the keyboard as the press being answered came:
     // ringed after a key, its ring waiting for the next key after a click.
     Q_INVOKABLE static void take_keyboard_as_pressed(QQuickItem* control);

@@ -452,7 +452,8 @@ inline std::string row_steps(const Refusal& refusal, const char* other) {
     std::string steps = refusal.open;
     if (refusal.quiet_at_first) steps += step({"no_refusal", refusal.name + " before any input", refusal.form});
     steps += refusal.wrong + step({"away", refusal.form, refusal.field}) + refusal.press +
-             refusal_step(refusal, refusal.name) + heard_step(refusal, refusal.name);
+             refusal_step(refusal, refusal.name) + heard_step(refusal, refusal.name) +
+             step({"proposals_unrefused", refusal.name, refusal.form});
     if (!refusal.kept.empty()) {
         steps +=
             refusal.kept + refusal_step(refusal, refusal.name + " kept") + heard_step(refusal, refusal.name + " kept");

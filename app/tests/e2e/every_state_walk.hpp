@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -584,6 +585,45 @@ inline const std::vector<std::string>& form_states() {
                                                     "subcategory editor",
                                                     "category from the list's end"};
     return states;
+}
+
+// The side bar's entry of a page and what shows the page ready again once it is made anew.
+struct Page {
+    std::string entry;
+    std::string ready;
+};
+
+// The page of each form the walk of every state opens, by the state's name: a form added to
+// the walk without its page here fails the case.
+inline const std::map<std::string, Page>& page_of_form() {
+    const Page transactions{"nav_transactions", step({"wait", "transactions_busy", "false"})};
+    const Page accounts{"nav_accounts", step({"wait", "accounts_busy", "false"})};
+    const Page budgets{"nav_budgets", step({"wait", "budgets_busy", "false"})};
+    const Page scheduled{"nav_scheduled_payments", step({"wait", "recurring_busy", "false"})};
+    const Page net_worth{"nav_net_worth", step({"wait", "net_worth_busy", "false"})};
+    const Page settings{"nav_settings", {}};
+    static const std::map<std::string, Page> all{
+        {"transaction editor", transactions},
+        {"transfer editor", transactions},
+        {"stored transaction", transactions},
+        {"split transaction", transactions},
+        {"account editor", accounts},
+        {"stored account", accounts},
+        {"budget line", budgets},
+        {"stored budget line", budgets},
+        {"rule editor", scheduled},
+        {"stored rule editor", scheduled},
+        {"asset editor", net_worth},
+        {"mortgage form", net_worth},
+        {"stored loan", net_worth},
+        {"stored mortgage", net_worth},
+        {"opening password", settings},
+        {"new user", settings},
+        {"category editor", settings},
+        {"subcategory editor", settings},
+        {"category from the list's end", settings},
+    };
+    return all;
 }
 
 // For a state that opens a form, the check that the keyboard is in a field as it opens and that

@@ -21,45 +21,6 @@ namespace {
 
 using namespace e2e;
 
-// The side bar's entry of a page and what shows the page ready again once it is made anew.
-struct Page {
-    std::string entry;
-    std::string ready;
-};
-
-// The page of each form the walk of every state opens, by the state's name: a form added to
-// the walk without its page here fails the case.
-const std::map<std::string, Page>& page_of_form() {
-    const Page transactions{"nav_transactions", step({"wait", "transactions_busy", "false"})};
-    const Page accounts{"nav_accounts", step({"wait", "accounts_busy", "false"})};
-    const Page budgets{"nav_budgets", step({"wait", "budgets_busy", "false"})};
-    const Page scheduled{"nav_scheduled_payments", step({"wait", "recurring_busy", "false"})};
-    const Page net_worth{"nav_net_worth", step({"wait", "net_worth_busy", "false"})};
-    const Page settings{"nav_settings", {}};
-    static const std::map<std::string, Page> all{
-        {"transaction editor", transactions},
-        {"transfer editor", transactions},
-        {"stored transaction", transactions},
-        {"split transaction", transactions},
-        {"account editor", accounts},
-        {"stored account", accounts},
-        {"budget line", budgets},
-        {"stored budget line", budgets},
-        {"rule editor", scheduled},
-        {"stored rule editor", scheduled},
-        {"asset editor", net_worth},
-        {"mortgage form", net_worth},
-        {"stored loan", net_worth},
-        {"stored mortgage", net_worth},
-        {"opening password", settings},
-        {"new user", settings},
-        {"category editor", settings},
-        {"subcategory editor", settings},
-        {"category from the list's end", settings},
-    };
-    return all;
-}
-
 class KeyboardAfterVisitTest : public walk::WalkTest {};
 
 // Every form the walk of every state opens (its list of form states): a letter typed in a field
@@ -68,8 +29,8 @@ class KeyboardAfterVisitTest : public walk::WalkTest {};
 TEST_F(KeyboardAfterVisitTest, EveryFormKeptAcrossAVisitTakesTheNextKeyInTheFieldTypedIn) {
     const auto check = [](const std::string& state) {
         const auto& forms = walk::form_states();
-        const auto page = page_of_form().find(state);
-        if (std::ranges::find(forms, state) == forms.end() || page == page_of_form().end()) return std::string();
+        const auto page = walk::page_of_form().find(state);
+        if (std::ranges::find(forms, state) == forms.end() || page == walk::page_of_form().end()) return std::string();
         return step({"type_later", state, "w"}) + step({"click", "nav_dashboard"}) +
                step({"wait", "dashboard_busy", "false"}) + step({"click", page->second.entry}) + page->second.ready +
                step({"type_back", state, "k"});
@@ -89,7 +50,7 @@ TEST_F(KeyboardAfterVisitTest, EveryFormKeptAcrossAVisitTakesTheNextKeyInTheFiel
     EXPECT_TRUE(faults.empty()) << faults;
     const std::set<std::string> judged = labels_of(lines, "typed_back");
     for (const std::string& form : walk::form_states()) {
-        EXPECT_TRUE(page_of_form().contains(form)) << form << " has no page";
+        EXPECT_TRUE(walk::page_of_form().contains(form)) << form << " has no page";
         EXPECT_TRUE(judged.contains(form)) << form << " was not judged";
     }
 }

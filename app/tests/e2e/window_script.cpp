@@ -733,6 +733,8 @@ private:
         if (verb == QLatin1String("press_beside")) return press_beside(field.value(1), field.value(2));
         if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
         if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
+        if (verb == QLatin1String("proposals")) return proposals(field.value(1), field.value(2));
+        if (verb == QLatin1String("proposals_unrefused")) return proposals_unrefused(field.value(1), field.value(2));
         if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
         if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
         if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
@@ -1740,6 +1742,102 @@ private:
         return acted();
     }
 
+    // Each text field of the surface holding the keyboard, as it opened: "held|<label>|<field>|
+    // <text>|<1 when its form marks it as its proposal>" for one that holds a text. Each proposal
+    // nobody typed over is then clicked where it stands (its end, for a short value) and `typed` typed: it must read
+    // `typed` alone, else "astray|<label>|<why>"; its proposal is typed back over it after.
+    // Then "proposals|<label>|<count>".
+    Outcome proposals(const QString& label, const QString& typed) {
+        QQuickWindow& view = *view_;
+        if (proposal_fields_.empty() && proposal_at_ == 0) {
+            // A state with no surface holding the keyboard (a page, a list) holds no proposal.
+            QQuickItem* const surface = surface_holding_keyboard();
+            for (QQuickItem* const field : surface != nullptr ? fields_of(surface) : std::vector<QQuickItem*>{}) {
+                if (!testing::is_typed_field(*field) || field->property("readOnly").toBool()) continue;
+                const QString text = field->property("text").toString();
+                const QObject* const kept = field->property("kept_caret").value<QObject*>();
+                // Marked by its form; holding the proposal while nobody typed over it.
+                const bool marked = kept != nullptr && kept->property("proposed").toBool();
+                const bool holding = kept != nullptr && kept->property("holds_proposal").toBool();
+                if (!text.isEmpty() || marked) {
+                    report_(QStringLiteral("held|%1|%2|%3|%4")
+                                .arg(label, testing::item_path(*field), text,
+                                     marked ? QStringLiteral("1") : QStringLiteral("0")));
+                }
+                if (holding) proposal_fields_.emplace_back(field);
+            }
+            proposal_at_ = -1;
+        }
+        for (; proposal_at_ + 1 < static_cast<int>(proposal_fields_.size());) {
+            QQuickItem* const item = proposal_fields_[static_cast<std::size_t>(proposal_at_ + 1)];
+            if (item == nullptr) {
+                ++proposal_at_;
+                continue;
+            }
+            const QString proposal = item->property("text").toString();
+            const Outcome clicked = click_for(
+                *item, [&] { return view.activeFocusItem() == item; },
+                QStringLiteral("the field did not take the focus"), true);
+            if (clicked != Outcome::done) return clicked;
+            ++proposal_at_;
+            const QString path = testing::item_path(*item);
+            if (const QString selected = item->property("selectedText").toString(); selected != proposal) {
+                report_(QStringLiteral("astray|%1|%2 clicked selects \"%3\" of its proposal \"%4\"")
+                            .arg(label, path, selected, proposal));
+            }
+            type_text(view, typed);
+            if (const QString read = item->property("text").toString(); read != typed) {
+                report_(QStringLiteral("astray|%1|%2 reads \"%3\" once \"%4\" is typed over its proposal \"%5\"")
+                            .arg(label, path, read, typed, proposal));
+            }
+            select_all(view);
+            type_text(view, proposal);
+            return waiting(QStringLiteral("the next proposal"));
+        }
+        report_(QStringLiteral("proposals|%1|%2").arg(label).arg(proposal_fields_.size()));
+        proposal_fields_.clear();
+        proposal_at_ = 0;
+        return acted();
+    }
+
+    // A value the program proposed is never refused: in the form at `form_path`, pressed, no
+    // field still holding its proposal (nobody typed over it) has a refusal standing under it;
+    // and the field the refusal gave the keyboard to holds what was typed in it as it was left,
+    // not selected whole. Else the step fails, naming the field.
+    // "proposals_unrefused|<label>|<count>".
+    Outcome proposals_unrefused(const QString& label, const QString& form_path) {
+        QQuickItem* const form = find_item(*view_, form_path);
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + form_path);
+        int held = 0;
+        QString refused;
+        testing::for_each_shown_item(form, [&](QQuickItem& item) {
+            const QObject* const kept = item.property("kept_caret").value<QObject*>();
+            if (kept == nullptr || !kept->property("holds_proposal").toBool()) return;
+            ++held;
+            const QObject* const heard = item.property("heard_description").value<QObject*>();
+            const QString refusal = heard != nullptr ? heard->property("refusal").toString() : QString();
+            if (!refusal.isEmpty() && refused.isEmpty()) {
+                refused = QStringLiteral("%1 holds its proposal \"%2\" and is refused: %3")
+                              .arg(testing::item_path(item), item.property("text").toString(), refusal);
+            }
+        });
+        if (!refused.isEmpty()) return failed(refused);
+        // The refusal took the keyboard to the field it names: what the user typed there is
+        // given back as it was left, never selected whole for the next key to wipe.
+        QQuickItem* const focus = view_->activeFocusItem();
+        const QObject* const kept = focus != nullptr ? focus->property("kept_caret").value<QObject*>() : nullptr;
+        if (kept != nullptr && form->isAncestorOf(focus) && kept->property("typed").toBool()) {
+            const QString text = focus->property("text").toString();
+            if (!text.isEmpty() && focus->property("selectedText").toString() == text) {
+                return failed(QStringLiteral("%1, given the keyboard by the refusal, holds what was typed, \"%2\", "
+                                             "selected whole")
+                                  .arg(testing::item_path(*focus), text));
+            }
+        }
+        report_(QStringLiteral("proposals_unrefused|%1|%2").arg(label).arg(held));
+        return Outcome::done;
+    }
+
     // The accessible Press action of the item at `path`, as a screen reader raises it: on the
     // element that stands for it (the key target laid over one of the program's buttons).
     // Runs the accessible action `name` (Toggle, ShowMenu, else Press) of the item: of the key target laid
@@ -2641,6 +2739,9 @@ private:
     QString typed_before_;
     QString first_path_;
     QString first_value_;
+    // The proposals "proposals" clicks and types over, and the last one done (-1: none yet).
+    std::vector<QPointer<QQuickItem>> proposal_fields_;
+    int proposal_at_ = 0;
     // The "tab_walk" under way: its presses so far, whether the last one is still to be
     // judged, and the items the focus held.
     bool tab_walking_ = false;

@@ -27,6 +27,11 @@ bool& last_input_was_a_key() {
     return key;
 }
 
+bool& last_input_was_tab() {
+    static bool tab = false;
+    return tab;
+}
+
 Qt::FocusReason handed_on_reason() { return last_input_was_a_key() ? Qt::TabFocusReason : Qt::OtherFocusReason; }
 
 QQuickItem* control_in(QQuickItem* item) {
@@ -618,15 +623,19 @@ protected:
                 note(window, *static_cast<QMouseEvent*>(event));
             }
         }
-        if (event->type() == QEvent::MouseButtonPress) last_input_was_a_key() = false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            last_input_was_a_key() = false;
+            last_input_was_tab() = false;
+        }
         // What a key opens comes from where the keyboard is.
         if (event->type() == QEvent::KeyPress) {
             answered_click() = {};
             last_input_was_a_key() = true;
+            const auto* const key = static_cast<const QKeyEvent*>(event);
+            last_input_was_tab() = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
             if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
                 QMetaObject::invokeMethod(
                     window, [window = QPointer(window)] { show_focus_after_key(window); }, Qt::QueuedConnection);
-                const auto* const key = static_cast<const QKeyEvent*>(event);
                 if (!key->isAutoRepeat()) pressed_key_ = {window, key->key(), window->activeFocusItem()};
                 if (walk_rows(*window, *key)) return true;
             }
@@ -719,6 +728,7 @@ QQuickItem* entry_of_page_on_view(const QQuickWindow* window) {
 void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
     if (window == nullptr) return;
     last_input_was_a_key() = false;
+    last_input_was_tab() = false;
     note_press(window, control);
     // As a click's release is noted by every surface open over the page: a "New" pressed over
     // another item's editor is what the editor shown again for the new item came from.

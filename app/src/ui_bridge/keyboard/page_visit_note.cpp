@@ -22,8 +22,11 @@ struct LeftPage {
     QString surface;
     QStringList field;
     int field_index = -1;
-    // Where the caret stood in it, or -1 for a field without one.
+    // Where the caret stood in it, or -1 for a field without one, and the other end of its
+    // selection (the caret itself where nothing was selected).
     int caret = -1;
+    int anchor = -1;
+    std::vector<PageVisitNote::KeptField> kept;
     RowPlace came_from;
     // The loader's children changed since: once as the page is made anew, then as it goes again,
     // when the note is of no use any more.
@@ -101,13 +104,31 @@ void PageVisitNote::note_left_page(const RowPlace& came_from) {
     left.surface = surface_names();
     // Named, the field is found again by the names down to it; else by its place among the
     // fields, as it was told while it held the keyboard.
-    if (!held_field_->objectName().isEmpty()) {
-        for (const QQuickItem* at = held_field_; at != nullptr && at != host_.surface_item(); at = at->parentItem()) {
-            if (!at->objectName().isEmpty()) left.field.append(at->objectName());
+    left.field = names_down_to(held_field_);
+    left.field_index = held_field_index_;
+    if (held_field_->inherits("QQuickTextInput")) {
+        // As the field's kept caret noted it while the field held the keyboard: a field that
+        // lost it already shows its start, with nothing selected.
+        const QObject* const kept = held_field_->property("kept_caret").value<QObject*>();
+        const bool noted =
+            kept != nullptr && kept->property("left_text").toString() == held_field_->property("text").toString();
+        left.caret = noted ? kept->property("left_caret").toInt() : held_field_->property("cursorPosition").toInt();
+        left.anchor = noted ? kept->property("left_anchor").toInt() : left.caret;
+    }
+    // Every field of the surface, shown or not as the page goes.
+    std::vector<QQuickItem*> below{host_.surface_item()};
+    while (!below.empty()) {
+        QQuickItem* const item = below.back();
+        below.pop_back();
+        const QList<QQuickItem*> children = item->childItems();
+        below.insert(below.end(), children.begin(), children.end());
+        const QObject* const kept = item->property("kept_caret").value<QObject*>();
+        if (kept == nullptr || kept->property("typed_text").isNull()) continue;
+        if (QStringList names = names_down_to(item); !names.isEmpty()) {
+            left.kept.push_back({std::move(names), kept->property("typed_text"), kept->property("left_text"),
+                                 kept->property("left_caret").toInt(), kept->property("left_anchor").toInt()});
         }
     }
-    left.field_index = held_field_index_;
-    if (held_field_->inherits("QQuickTextInput")) left.caret = held_field_->property("cursorPosition").toInt();
     left.came_from = came_from;
     if (left.loader) {
         left.watch =
@@ -151,6 +172,8 @@ std::optional<RowPlace> PageVisitNote::take_back_left_page() {
         returned_names_ = at->field;
         returned_index_ = at->field_index;
         returned_caret_ = at->caret;
+        returned_anchor_ = at->anchor;
+        returned_kept_ = at->kept;
         returning_ = true;
         came_from = at->came_from;
     }
@@ -158,18 +181,29 @@ std::optional<RowPlace> PageVisitNote::take_back_left_page() {
     return came_from;
 }
 
+QStringList PageVisitNote::names_down_to(const QQuickItem* field) const {
+    QStringList names;
+    if (field == nullptr || field->objectName().isEmpty()) return names;
+    for (const QQuickItem* at = field; at != nullptr && at != host_.surface_item(); at = at->parentItem()) {
+        if (!at->objectName().isEmpty()) names.append(at->objectName());
+    }
+    return names;
+}
+
+QQuickItem* PageVisitNote::found_by_names(const QStringList& names) const {
+    QQuickItem* found = names.isEmpty() ? nullptr : host_.surface_item();
+    for (auto name = names.crbegin(); name != names.crend() && found != nullptr; ++name) {
+        const QQuickItem* const above = found;
+        found =
+            first_under(found, [&](const QQuickItem* item) { return item != above && item->objectName() == *name; });
+    }
+    return found;
+}
+
 QQuickItem* PageVisitNote::returned_field() const {
     QQuickItem* const surface = host_.surface_item();
     if (!returning_ || surface == nullptr) return nullptr;
-    QQuickItem* found = nullptr;
-    if (!returned_names_.isEmpty()) {
-        found = surface;
-        for (auto name = returned_names_.crbegin(); name != returned_names_.crend() && found != nullptr; ++name) {
-            const QQuickItem* const above = found;
-            found = first_under(found,
-                                [&](const QQuickItem* item) { return item != above && item->objectName() == *name; });
-        }
-    }
+    QQuickItem* found = found_by_names(returned_names_);
     if (found == nullptr && returned_index_ >= 0) {
         const std::vector<QQuickItem*> fields = fields_in_order();
         if (static_cast<std::size_t>(returned_index_) < fields.size()) {
@@ -183,18 +217,34 @@ QQuickItem* PageVisitNote::returned_field() const {
 
 void PageVisitNote::give_returned_field(QQuickItem* field) {
     returning_ = false;
+    for (const KeptField& kept_field : std::exchange(returned_kept_, {})) {
+        const QQuickItem* const made = found_by_names(kept_field.names);
+        QObject* const kept = made != nullptr ? made->property("kept_caret").value<QObject*>() : nullptr;
+        if (kept == nullptr) continue;
+        kept->setProperty("typed_text", kept_field.typed_text);
+        kept->setProperty("left_text", kept_field.left_text);
+        kept->setProperty("left_caret", kept_field.left_caret);
+        kept->setProperty("left_anchor", kept_field.left_anchor);
+    }
     field->forceActiveFocus(Qt::TabFocusReason);
     // The caret where it stood, so that what is typed next goes on where the typing was: once
     // the page made anew has given the field its text, unless the user acted meanwhile.
     if (returned_caret_ < 0 || !field->inherits("QQuickTextInput")) return;
     QObject* const host_object = host_.host_object();
     const auto place_caret = [alive = QPointer(host_object), host = &host_, given = QPointer(field),
-                              caret = returned_caret_, inputs = host_.inputs_seen()] {
-        if (!alive || !given || host->inputs_seen() != inputs || !given->hasActiveFocus() ||
-            caret > given->property("length").toInt()) {
+                              caret = returned_caret_, anchor = returned_anchor_, inputs = host_.inputs_seen()] {
+        const int length = given ? given->property("length").toInt() : 0;
+        if (!alive || !given || host->inputs_seen() != inputs || !given->hasActiveFocus() || caret > length ||
+            anchor > length) {
             return;
         }
-        given->setProperty("cursorPosition", caret);
+        // A selection stands as it was left (a proposal selected whole is still replaced by
+        // what is typed); else the caret alone.
+        if (anchor >= 0 && anchor != caret) {
+            QMetaObject::invokeMethod(given.data(), "select", Q_ARG(int, anchor), Q_ARG(int, caret));
+        } else {
+            given->setProperty("cursorPosition", caret);
+        }
     };
     place_caret();
     QMetaObject::invokeMethod(host_object, place_caret, Qt::QueuedConnection);

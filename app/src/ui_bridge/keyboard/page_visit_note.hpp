@@ -8,6 +8,8 @@
 #include "part_host.hpp"
 #include "row_place.hpp"
 
+#include <QtCore/qvariant.h>
+
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,18 @@ namespace quillmoor::app::keyboard {
 // opened it. A surface that ends while its page stays drops the note.
 class PageVisitNote {
 public:
+    // What a field of the surface kept of the user's typing (its `kept_caret`: the text typed,
+    // the caret and selection left), by the names of the items on the way down to it: the fields
+    // made anew with the page take it back, so that a value typed before the visit is still the
+    // user's, not a proposal, and is given back with its caret.
+    struct KeptField {
+        QStringList names;
+        QVariant typed_text;
+        QVariant left_text;
+        int left_caret = 0;
+        int left_anchor = 0;
+    };
+
     // What the note asks of the surface's keys that hold it.
     class Host : public PartHost {
     public:
@@ -54,6 +68,8 @@ public:
 
 private:
     std::vector<QQuickItem*> fields_in_order() const;
+    QStringList names_down_to(const QQuickItem* field) const;
+    QQuickItem* found_by_names(const QStringList& names) const;
     QString surface_names() const;
 
     Host& host_;
@@ -64,6 +80,8 @@ private:
     QStringList returned_names_;
     int returned_index_ = -1;
     int returned_caret_ = -1;
+    int returned_anchor_ = -1;
+    std::vector<KeptField> returned_kept_;
     bool returning_ = false;
 };
 

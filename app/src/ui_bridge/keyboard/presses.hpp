@@ -21,6 +21,11 @@ const QQuickItem* popup_opener(const QQuickItem* item);
 // Tab shows it (a toolkit control draws its visual focus only then) when a key did it.
 bool& last_input_was_a_key();
 
+// Whether the last input was Tab or Shift+Tab: the keyboard a field takes now was moved on to it
+// by Tab, not given back to it (a question answered, a page shown again, a refusal, a list
+// closed), which a field tells apart by its focus reason alone no better than a ring does.
+bool& last_input_was_tab();
+
 // The reason a control handed the keyboard on takes it by: as Tab gives it after a key.
 Qt::FocusReason handed_on_reason();
 
