@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_measure.js" as TableMeasure
 
@@ -16,7 +17,8 @@ import "../widgets/table_measure.js" as TableMeasure
 // room the titles take two lines, then the state goes under its row's number and date.
 // Only the rows near the visible part of the list exist, so a 1,200-month schedule costs
 // what a short one does. A screen reader hears the card as a dialog named by its title, and the
-// schedule as a table: its column titles, then its rows, each cell under its column's title;
+// schedule as a table: its column titles, then its rows, each cell under its column's title,
+// walked by the keyboard from one Tab stop through every installment (KeyedTableRow);
 // the header's × is heard with the title, apart from the footer's "Fermer". While it is up the
 // form behind it is out of the reader's tree (its shade, `ModalSurfaces`).
 FocusScope {
@@ -80,6 +82,14 @@ FocusScope {
                                                                                                    root.line_width)))
     readonly property var column_x: root.layout_columns(root.amount_text_widths,
                                                         root.state_below ? 0 : root.state_width, root.line_width)
+
+    // A row as a screen reader says it: its number and date, each amount after its column's
+    // title (six bare amounts tell nothing apart), then its state.
+    function heard_row(texts) {
+        const amounts = root.amount_titles.map((title, index) => LabelledText.labelled(title, texts[index + 2],
+                                                                                        UiLanguage.index))
+        return FieldCaption.joined([texts[0], texts[1]].concat(amounts, [texts[8]]), ", ")
+    }
 
     function state_text(state) {
         return state > 0 && state < root.state_words.length ? root.state_words[state] : ""
@@ -287,15 +297,16 @@ FocusScope {
                 clip: true
                 model: root.rows
                 boundsBehavior: Flickable.StopAtBounds
+                // Another schedule is entered from its first installment.
+                onModelChanged: list.currentIndex = 0
                 QQC.ScrollBar.vertical: QQC.ScrollBar {
                     id: scroll_bar
                     objectName: "schedule_scroll_bar"
                     policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
                 }
                 // qmllint disable unqualified
-                delegate: Item {
+                delegate: KeyedTableRow {
                     id: schedule_row
-                    required property int index
                     readonly property var record: ListModels.row_at(root.rows, schedule_row.index)
                     readonly property var texts: schedule_row.record
                                                  ? [schedule_row.record.number, schedule_row.record.date,
@@ -305,8 +316,8 @@ FocusScope {
                                                     root.state_text(Number(schedule_row.record.state))]
                                                  : ["", "", "", "", "", "", "", "", ""]
                     width: root.list_width
-                    Accessible.role: Accessible.Row
-                    Accessible.name: schedule_row.texts[0] + ", " + schedule_row.texts[1]
+                    current: ListView.isCurrentItem
+                    heard: root.heard_row(schedule_row.texts)
                     // The state's lines decide the row's height; under the number and the date it
                     // adds them to the row's line.
                     readonly property real state_lines: state_height.lineCount > 1 || root.state_below

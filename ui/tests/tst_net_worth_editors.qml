@@ -1019,6 +1019,60 @@ Item {
             compare(last_row_cell.height, 28)
         }
 
+        // A table in a dialog is one Tab stop, walked by the arrows, the pages, Home and End
+        // through every row, the row holding the keyboard ringed and in view, each heard by its
+        // cells and, for its bare amounts, their column titles: a user without a mouse reads the
+        // 120th installment, not the 13 the card shows.
+        function test_a_dialog_table_is_walked_through_every_row_by_the_keyboard_data() {
+            const stored = schedule_rows(120).map((row, index) => Object.assign({ state: index < 3 ? 1 : 3 }, row))
+            return [
+                { tag: "a new loan's schedule", rows: schedule_rows(120), size: [1280, 720], state: "" },
+                { tag: "a stored loan's schedule", rows: stored, size: [1280, 720], state: "Prévue" },
+                { tag: "a schedule at scale 1.5", rows: schedule_rows(120), size: [853, 480], state: "" },
+            ]
+        }
+        function test_a_dialog_table_is_walked_through_every_row_by_the_keyboard(data) {
+            const dialog = createTemporaryObject(schedule_component, scene, { width: data.size[0],
+                                                                               height: data.size[1],
+                                                                               rows: data.rows })
+            const list = findChild(dialog, "schedule_list")
+            tryVerify(() => dialog.activeFocus, Patience.ms)
+            const holder = () => scene.Window.activeFocusItem
+            const row_held = () => holder() && holder().heard !== undefined ? holder() : null
+            for (let step = 0; step < 3 && !row_held(); ++step) keyClick(Qt.Key_Tab)
+            verify(row_held(), "Tab reaches the table's rows")
+            compare(row_held().index, 0)
+            const page = Math.max(1, Math.floor(list.height / row_held().height))
+            const last = data.rows.length - 1
+            for (const [key, index] of [[Qt.Key_Down, 1], [Qt.Key_PageDown, 1 + page], [Qt.Key_End, last],
+                                        [Qt.Key_Down, last], [Qt.Key_Up, last - 1],
+                                        [Qt.Key_PageUp, last - 1 - page], [Qt.Key_Home, 0], [Qt.Key_Up, 0]]) {
+                keyClick(key)
+                tryVerify(() => row_held() && row_held().index === index, Patience.ms, "the key " + key + " to row "
+                          + index + ", not " + (row_held() ? row_held().index : "off the rows"))
+                const row = row_held()
+                tryVerify(() => row.mapToItem(list, 0, 0).y >= -0.5
+                          && row.mapToItem(list, 0, row.height).y <= list.height + 0.5, Patience.ms,
+                          "row " + index + " is in view")
+                verify(findChild(row, "focus_ring").visible, "row " + index + " is ringed")
+            }
+            keyClick(Qt.Key_End)
+            tryVerify(() => row_held() && row_held().index === last, Patience.ms)
+            const record = data.rows[last]
+            const titled = [["Capital avant", record.opening], ["Capital remboursé", record.principal],
+                            ["Intérêts", record.interest], ["Assurance", record.insurance],
+                            ["Prélèvement", record.total], ["Capital restant", record.closing]]
+            const expected = [record.number, record.date].concat(
+                titled.map(([title, value]) => LabelledText.labelled(title, value, UiLanguage.index)),
+                data.state !== "" ? [data.state] : [])
+            compare(row_held().Accessible.role, Accessible.Row)
+            compare(row_held().Accessible.name, expected.join(", "))
+            keyClick(Qt.Key_Tab)
+            verify(!row_held(), "Tab leaves the table: it is one stop")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            tryVerify(() => row_held() && row_held().index === last, Patience.ms, "Shift+Tab comes back to the row left")
+        }
+
         function test_a_long_schedule_builds_rows_near_the_view_only() {
             const dialog = createTemporaryObject(schedule_component, scene, { width: 1200, height: 900,
                                                                                rows: schedule_rows(1200) })

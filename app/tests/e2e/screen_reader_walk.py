@@ -811,6 +811,135 @@ def judge_slots_heard(snapshot, slots):
     return faults
 
 
+def judge_computed_heard(snapshot, computed):
+    """What is wrong with how the texts a form computes for the user are heard (a loan's monthly
+    payment, its totals, its past terms, as the program reports them): each is an element of the
+    tree, read in its place among the fields, or (part of) the description of the control it
+    belongs to; a figure only drawn is one a screen reader's user never hears."""
+    faults = []
+    for text in computed:
+        wanted = said(text)
+        if not wanted:
+            continue
+        heard = False
+        for node in snapshot.nodes:
+            if wanted in said(node.name) and node.box[2] > 0 and node.box[3] > 0:
+                heard = True
+                break
+            try:
+                if wanted in said(node.element.description):
+                    heard = True
+                    break
+            except Exception as error:
+                if not vanished(error):
+                    raise
+        if not heard:
+            faults.append(f"the computed text \"{text}\" is drawn, yet neither an element of the tree nor any "
+                          "control's description")
+    return faults
+
+
+# ---- a table walked by the keyboard, row by row
+
+UP, DOWN, PAGE_UP, PAGE_DOWN, HOME, END = 0xFF52, 0xFF54, 0xFF55, 0xFF56, 0xFF50, 0xFF57
+KEY_NAMES = {UP: "Up", DOWN: "Down", PAGE_UP: "Page Up", PAGE_DOWN: "Page Down", HOME: "Home", END: "End"}
+
+
+def judge_table_keys(table, rows, keys):
+    """What is wrong with how the keyboard walks a table whose rows are read one by one (the
+    import preview, the amortization schedule): one of its rows takes the keyboard (`keys.enter`,
+    the row as (name, box, cell names), or None); from there Down and Page Down go further, End
+    to the last row, past which Down stays, Up and Page Up come back and Home goes to the first
+    (`keys.press(key)`, the row holding the keyboard after the key); every row reached lies in the
+    table's view (`table` is its (name, box)) and is named by its cells. `rows` is how many rows
+    the table holds in the tree as it shows."""
+    name, box = table
+    described = f"the table \"{name}\" at {box}"
+    faults = []
+    row = keys.enter()
+    if row is None:
+        return [f"no row of {described} takes the keyboard: its rows are out of the keyboard's reach"]
+
+    def judged(row, after):
+        heard, row_box, cells = row
+        if not inside(row_box, box):
+            faults.append(f"after {after}, the row \"{heard}\" at {row_box} holds the keyboard out of {described}")
+        unheard = [cell for cell in cells if said(cell) and said(cell) not in said(heard)]
+        if unheard:
+            faults.append(f"after {after}, the row \"{heard}\" of {described} is heard without its cells "
+                          + ", ".join(f"\"{cell}\"" for cell in unheard))
+
+    judged(row, "entering")
+    first = row
+    reached = [row]
+    for key in (DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME):
+        row = keys.press(key)
+        judged(row, KEY_NAMES[key])
+        reached.append(row)
+    heard = [said(row[0]) for row in reached]
+    entered, down, page_down, end, past_end, up, page_up, home = heard
+    if rows > 1 and down == entered:
+        faults.append(f"Down moves the keyboard nowhere from the row \"{first[0]}\" of {described}")
+    if rows > 2 and page_down == down:
+        faults.append(f"Page Down moves the keyboard nowhere from the row \"{reached[1][0]}\" of {described}")
+    if rows > 1 and end == entered:
+        faults.append(f"End moves the keyboard nowhere from the row \"{reached[2][0]}\" of {described}")
+    if past_end != end:
+        faults.append(f"Down past the last row \"{reached[3][0]}\" of {described} leaves it")
+    if rows > 1 and up == end:
+        faults.append(f"Up moves the keyboard nowhere from the last row of {described}")
+    if home != entered:
+        faults.append(f"Home does not bring the keyboard back to the first row of {described}")
+    return faults
+
+
+class BusTableKeys:
+    """The keys of a table pressed through the bus, as a user presses them: the row that takes
+    the keyboard, read back each time the focus moves (or stays, within a few seconds)."""
+
+    STAY = 4
+
+    def __init__(self, reader, table_number, snapshot):
+        self.reader, self.number, self.snapshot = reader, table_number, snapshot
+        self.holding = None
+
+    def read(self, element):
+        cells = []
+        try:
+            name = element.name or ""
+            for index in range(element.childCount):
+                child = element.getChildAtIndex(index)
+                if child is not None and child.getRoleName() == "table cell":
+                    cells.append(child.name or "")
+        except Exception as error:
+            if not vanished(error):
+                raise
+            name = ""
+        return name, self.reader.extents(element), cells
+
+    def enter(self):
+        reader = self.reader
+        rows = [self.snapshot.nodes[at].element for at in self.snapshot.under(self.number)[1:]
+                if self.snapshot.nodes[at].role == "table row"
+                and state_of(reader, self.snapshot.nodes[at].element, reader.pyatspi.STATE_FOCUSABLE)]
+        if not rows:
+            return None
+        previous = reader.focused_element()
+        rows[0].queryComponent().grabFocus()
+        element = reader.next_focus(previous, self.STAY)
+        if element is None or element.getRoleName() != "table row":
+            return None
+        self.holding = element
+        return self.read(element)
+
+    def press(self, key):
+        press_key(self.reader, key)
+        element = self.reader.next_focus(self.holding, self.STAY)
+        if element is not None:
+            self.holding = element
+        return self.read(self.holding)
+
+
 # ---- the program's messages, heard as they show
 
 # Where the program's message tables are, from the source tree's top: the messages of the
@@ -1696,6 +1825,8 @@ class Walk:
         self.refusals_shown = {}
         # Every message a slot shows in each held state, by the state's name.
         self.slots_shown = {}
+        # The texts the forms shown compute for the user in each held state.
+        self.computed = {}
         for source in NOT_CAPTION_SOURCES:
             NOT_CAPTIONS.update(texts.any(source))
         NAMED_APART.clear()
@@ -1790,6 +1921,31 @@ class Walk:
             self.faults.append(f"{surface}: {fault}")
         for fault in judge_slots_heard(snapshot, self.slots_shown.get(surface, [])):
             self.faults.append(f"{surface}: {fault}")
+        for fault in judge_computed_heard(snapshot, self.computed.get(surface, [])):
+            self.faults.append(f"{surface}: {fault}")
+
+    def check_table_keys(self, surface, first):
+        """Every table of rows the state shows is walked by its keys (judge_table_keys), the
+        keyboard then given back where the state put it."""
+        snapshot = Snapshot(self.reader)
+        tables = [number for number, node in enumerate(snapshot.nodes) if node.role == "table"]
+        for number in tables:
+            table = snapshot.nodes[number]
+            rows = [snapshot.nodes[at] for at in snapshot.under(number)[1:]
+                    if snapshot.nodes[at].role == "table row" and said(snapshot.nodes[at].name)]
+            if not rows:
+                continue
+            for fault in judge_table_keys((table.name, table.box), len(rows),
+                                          BusTableKeys(self.reader, number, snapshot)):
+                self.faults.append(f"{surface}: {fault}")
+            say(f"{surface}: the table \"{table.name}\" walked by its keys")
+        if tables and first is not None:
+            try:
+                first.queryComponent().grabFocus()
+                self.reader.pump(0.5)
+            except Exception as error:
+                if not vanished(error):
+                    raise
 
     def held_state(self, surface):
         """A state the program holds for the reader: the element holding the keyboard as it
@@ -1818,6 +1974,7 @@ class Walk:
         # by Tab from where the state put the keyboard, which it leaves there, ringed.
         choose_every_choice(self.reader, surface, self.faults, other=False, back_to=first)
         self.walk_round(surface, first=first, snapshot=snapshot)
+        self.check_table_keys(surface, first)
 
     def settled_focus(self, what, condition):
         """The focused element once the focus meets `condition` and stays there a moment (an
@@ -2542,6 +2699,11 @@ class Program:
         return ["|".join(fields[3:]) for fields in self.reported("slot_shown")
                 if len(fields) > 3 and fields[2] == state]
 
+    def computed(self, state):
+        """The texts the forms shown compute for the user in the held state `state`, as the
+        program reports them."""
+        return ["|".join(fields[3:]) for fields in self.reported("computed") if len(fields) > 3 and fields[2] == state]
+
     def report_text(self):
         try:
             with open(self.report, encoding="utf-8") as report:
@@ -2615,6 +2777,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                 walk.drawn[surface] = program.drawn(surface)
                 walk.refusals_shown[surface] = program.refusals_shown(surface)
                 walk.slots_shown[surface] = program.slots_shown(surface)
+                walk.computed[surface] = program.computed(surface)
                 walk.held_state(surface)
                 with open(hold, "w"):
                     pass
@@ -2794,8 +2957,57 @@ def judge_scenes():
         judge(faults)
         return faults
 
+    class SceneTableKeys:
+        """A table's keys in a scene: its rows (name, cells), the keyboard entering at the first
+        where `enters`, and moving through them as the keys say where `moves`."""
+
+        def __init__(self, rows, enters=True, moves=True):
+            self.rows, self.enters, self.moves, self.at = rows, enters, moves, 0
+
+        def row(self):
+            name, cells = self.rows[self.at]
+            return name, (210, 200, 780, 28), cells
+
+        def enter(self):
+            return self.row() if self.enters else None
+
+        def press(self, key):
+            if self.moves:
+                step = {UP: -1, DOWN: 1, PAGE_UP: -10, PAGE_DOWN: 10, HOME: -10 ** 9, END: 10 ** 9}[key]
+                self.at = max(0, min(len(self.rows) - 1, self.at + step))
+            return self.row()
+
+    installments = [(str(number), "01/%02d/2027" % (number % 12 + 1), "%d 000,00 €" % (121 - number))
+                    for number in range(1, 121)]
+    heard_rows = [(f"{number}, {date}, Capital restant : {left}", [number, date, left])
+                  for number, date, left in installments]
+    bare_rows = [(f"{number}, {date}", [number, date, left]) for number, date, left in installments]
+    schedule_table = ("Tableau d’amortissement", (200, 100, 800, 500))
+    payment = "Mensualité hors assurance : 8 000,00 €"
+
+    def computed_scene(role, name="", description=""):
+        return scene(frame(), (1, SceneElement("push button", "Options avancées"), (10, 10, 200, 30)),
+                     *([(1, SceneElement(role, name), (10, 50, 300, 20))] if role else []),
+                     (1, SceneElement("push button", "Voir le tableau d’amortissement", description),
+                      (10, 80, 300, 30)))
+
     drawn = ["Tableau d’amortissement", "Capital restant 1 200,00 €"]
     scenes = [
+        # tables walked by the keyboard
+        ("a table none of whose rows takes the keyboard", True,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, enters=False))),
+        ("a table whose keys move nothing", True,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, moves=False))),
+        ("a table whose rows are heard by their number and date alone", True,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(bare_rows))),
+        ("a table walked row by row to its last, each heard by its cells", False,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows))),
+        # computed texts
+        ("a computed figure only drawn", True, lambda: judge_computed_heard(computed_scene(None), [payment])),
+        ("a computed figure read in its place", False,
+         lambda: judge_computed_heard(computed_scene("static", payment), [payment])),
+        ("a computed figure its control tells", False,
+         lambda: judge_computed_heard(computed_scene(None, description=payment), [payment])),
         # messages
         ("a result drawn as a plain text", True,
          lambda: judge_messages_heard(message_scene("label"), messages, "scene")),
