@@ -88,7 +88,7 @@ FocusScope {
     function heard_row(texts) {
         const amounts = root.amount_titles.map((title, index) => LabelledText.labelled(title, texts[index + 2],
                                                                                         UiLanguage.index))
-        return FieldCaption.joined([texts[0], texts[1]].concat(amounts, [texts[8]]), ", ")
+        return FieldCaption.joined([texts[0], texts[1], ...amounts, texts[8]], ", ")
     }
 
     function state_text(state) {

@@ -91,10 +91,10 @@ Column {
     // The calculated summary as the schedule's button tells it: the figures of the plan it shows,
     // heard by a user who reaches the button by Tab past the summary's lines.
     readonly property string summary_heard: !form.summary_available ? ""
-        : FieldCaption.joined([summary_reference_principal_text, summary_monthly_payment_text,
-                               summary_planned_insurance_text, summary_total_debit_text,
-                               summary_total_interest_text, summary_insurance_cost_text,
-                               summary_total_payable_text, summary_last_installment_text].map(line => line.text), ", ")
+        : FieldCaption.joined([summary_reference_principal_text.text, summary_monthly_payment_text.text,
+                               summary_planned_insurance_text.text, summary_total_debit_text.text,
+                               summary_total_interest_text.text, summary_insurance_cost_text.text,
+                               summary_total_payable_text.text, summary_last_installment_text.text], ", ")
 
     function refusal_of(field) {
         return Refusals.under(field, form.refused_field, form.refusal_text, form.kept_refusals)

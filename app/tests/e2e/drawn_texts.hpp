@@ -6,10 +6,10 @@
 // card); the one on top is the last of them shown in the window's order.
 
 #include <QtGui/qaccessible.h>
-#include <QtQml/QJSValue>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtQml/QJSValue>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 

@@ -2665,7 +2665,9 @@ class Program:
         env.update({"QT_QPA_PLATFORM": "xcb", "DISPLAY": display, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "LOCALAPPDATA": os.path.join(folder, "appdata"), "HOME": folder, "LANG": locale,
                     "LC_ALL": "", "LC_MESSAGES": "", "QUILLMOOR_E2E_REPORT": self.report,
-                    "QUILLMOOR_E2E_STEPS": steps, "QT_SCALE_FACTOR": "1"})
+                    "QUILLMOOR_E2E_STEPS": steps,
+                    # The display scale a walk is read at, 1 unless the run names another.
+                    "QT_SCALE_FACTOR": os.environ.get("QUILLMOOR_SCREEN_READER_SCALE", "1")})
         env.pop("QUILLMOOR_E2E_SCRIPT", None)
         env.update(more or {})
         if script:
