@@ -784,6 +784,21 @@ def judge_refusals_heard(snapshot, refusals):
     return faults
 
 
+def heard_in_tree(snapshot, text, named):
+    """Whether the tree tells `text` (as `said` writes it): in the name of an element for which
+    `named` holds, or in any element's description."""
+    for node in snapshot.nodes:
+        if named(node) and text in said(node.name):
+            return True
+        try:
+            if text in said(node.element.description):
+                return True
+        except Exception as error:
+            if not vanished(error):
+                raise
+    return False
+
+
 def judge_slots_heard(snapshot, slots):
     """What is wrong with how the messages the slots show are heard: each (a result line, a
     notice, a refusal) is read out as an alert, or is (part of) the description of the control
@@ -793,18 +808,7 @@ def judge_slots_heard(snapshot, slots):
         text = said(message)
         if not text:
             continue
-        heard = False
-        for node in snapshot.nodes:
-            if node.role == "alert" and text in said(node.name):
-                heard = True
-                break
-            try:
-                if text in said(node.element.description):
-                    heard = True
-                    break
-            except Exception as error:
-                if not vanished(error):
-                    raise
+        heard = heard_in_tree(snapshot, text, lambda node: node.role == "alert")
         say(f"the message \"{message}\" heard: {heard}")
         if not heard:
             faults.append(f"the message \"{message}\" is neither an alert nor any control's description")
@@ -821,19 +825,7 @@ def judge_computed_heard(snapshot, computed):
         wanted = said(text)
         if not wanted:
             continue
-        heard = False
-        for node in snapshot.nodes:
-            if wanted in said(node.name) and node.box[2] > 0 and node.box[3] > 0:
-                heard = True
-                break
-            try:
-                if wanted in said(node.element.description):
-                    heard = True
-                    break
-            except Exception as error:
-                if not vanished(error):
-                    raise
-        if not heard:
+        if not heard_in_tree(snapshot, wanted, lambda node: node.box[2] > 0 and node.box[3] > 0):
             faults.append(f"the computed text \"{text}\" is drawn, yet neither an element of the tree nor any "
                           "control's description")
     return faults
