@@ -113,8 +113,6 @@ Column {
         wrapMode: Text.Wrap
         font.weight: 600
         color: Theme.text
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
     }
     // "caption : value" on one line while it fits; a long value goes on to the next line
     // instead of being cut (the read-only lines and the summary's eight lines).
@@ -493,6 +491,9 @@ Column {
         Heading {
             objectName: "summary_title"
             text: qsTr("Résumé calculé")
+            // Heard before the figures it heads (no field follows it for it to caption).
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         ReadOnlyLine {
             id: summary_reference_principal_text

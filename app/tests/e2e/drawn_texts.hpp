@@ -76,7 +76,8 @@ inline QStringList texts_of_top_card(QQuickWindow& window) {
 
 // The texts the forms shown in `window` compute for the user (each form lists them as its
 // `computed_texts`), those shown and in view, in the window's order: a reader from outside
-// finds each in what the window tells it.
+// finds each in what the window tells it. Under a card or dialog on top only its own: what
+// stands behind it is out of the reader's reach while it is up.
 inline QStringList computed_texts_shown(QQuickWindow& window) {
     QStringList texts;
     const auto visit = [&texts](const auto& self, QQuickItem* item) -> void {
@@ -96,7 +97,9 @@ inline QStringList computed_texts_shown(QQuickWindow& window) {
         }
         for (QQuickItem* child : item->childItems()) self(self, child);
     };
-    visit(visit, window.contentItem());
+    QQuickItem* top = nullptr;
+    drawn_texts_detail::find_top_card(window.contentItem(), top);
+    visit(visit, top != nullptr ? top : window.contentItem());
     return texts;
 }
 

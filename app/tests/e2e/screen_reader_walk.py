@@ -837,14 +837,15 @@ UP, DOWN, PAGE_UP, PAGE_DOWN, HOME, END = 0xFF52, 0xFF54, 0xFF55, 0xFF56, 0xFF50
 KEY_NAMES = {UP: "Up", DOWN: "Down", PAGE_UP: "Page Up", PAGE_DOWN: "Page Down", HOME: "Home", END: "End"}
 
 
-def judge_table_keys(table, rows, keys):
+def judge_table_keys(table, rows, keys, view):
     """What is wrong with how the keyboard walks a table whose rows are read one by one (the
     import preview, the amortization schedule): one of its rows takes the keyboard (`keys.enter`,
     the row as (name, box, cell names), or None); from there Down and Page Down go further, End
-    to the last row, past which Down stays, Up and Page Up come back and Home goes to the first
-    (`keys.press(key)`, the row holding the keyboard after the key); every row reached lies in the
-    table's view (`table` is its (name, box)) and is named by its cells. `rows` is how many rows
-    the table holds in the tree as it shows."""
+    to the last row, past which Down stays, Up and Page Up come back and Home goes to the first,
+    past which Up stays (`keys.press(key)`, the row holding the keyboard after the key); every row
+    reached lies in `view` (the window's box: the toolkit's extents of a table scrolled with its
+    page are not where it is drawn) and is named by its cells. `table` is the table's (name, box),
+    `rows` how many rows it holds in the tree as it shows."""
     name, box = table
     described = f"the table \"{name}\" at {box}"
     faults = []
@@ -854,8 +855,9 @@ def judge_table_keys(table, rows, keys):
 
     def judged(row, after):
         heard, row_box, cells = row
-        if not inside(row_box, box):
-            faults.append(f"after {after}, the row \"{heard}\" at {row_box} holds the keyboard out of {described}")
+        if not inside(row_box, view):
+            faults.append(f"after {after}, the row \"{heard}\" at {row_box} of {described} holds the keyboard "
+                          f"out of view {view}")
         unheard = [cell for cell in cells if said(cell) and said(cell) not in said(heard)]
         if unheard:
             faults.append(f"after {after}, the row \"{heard}\" of {described} is heard without its cells "
@@ -864,12 +866,15 @@ def judge_table_keys(table, rows, keys):
     judged(row, "entering")
     first = row
     reached = [row]
-    for key in (DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME):
+    for key in (DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME, UP):
         row = keys.press(key)
         judged(row, KEY_NAMES[key])
         reached.append(row)
+    say(f"{described}: the keys reached " + " · ".join(f"{KEY_NAMES[key]} \"{row[0]}\"" for key, row in
+                                                        zip((None, DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME, UP),
+                                                            reached) if key is not None))
     heard = [said(row[0]) for row in reached]
-    entered, down, page_down, end, past_end, up, page_up, home = heard
+    entered, down, page_down, end, past_end, up, page_up, home, past_home = heard
     if rows > 1 and down == entered:
         faults.append(f"Down moves the keyboard nowhere from the row \"{first[0]}\" of {described}")
     if rows > 2 and page_down == down:
@@ -880,8 +885,10 @@ def judge_table_keys(table, rows, keys):
         faults.append(f"Down past the last row \"{reached[3][0]}\" of {described} leaves it")
     if rows > 1 and up == end:
         faults.append(f"Up moves the keyboard nowhere from the last row of {described}")
-    if home != entered:
-        faults.append(f"Home does not bring the keyboard back to the first row of {described}")
+    if rows > 1 and home == end:
+        faults.append(f"Home moves the keyboard nowhere from the row \"{reached[6][0]}\" of {described}")
+    if past_home != home:
+        faults.append(f"Up from the first row \"{reached[7][0]}\" of {described} leaves it")
     return faults
 
 
@@ -1916,9 +1923,10 @@ class Walk:
         for fault in judge_computed_heard(snapshot, self.computed.get(surface, [])):
             self.faults.append(f"{surface}: {fault}")
 
-    def check_table_keys(self, surface, first):
-        """Every table of rows the state shows is walked by its keys (judge_table_keys), the
-        keyboard then given back where the state put it."""
+    def check_table_keys(self, surface, first, met):
+        """Every table of rows the state shows is one stop of the Tab order (`met`, the stops the
+        walk round by Tab met) and is walked by its keys (judge_table_keys), the keyboard then
+        given back where the state put it."""
         snapshot = Snapshot(self.reader)
         tables = [number for number, node in enumerate(snapshot.nodes) if node.role == "table"]
         for number in tables:
@@ -1927,8 +1935,10 @@ class Walk:
                     if snapshot.nodes[at].role == "table row" and said(snapshot.nodes[at].name)]
             if not rows:
                 continue
+            if not any(stop.startswith("table row ") for stop in met):
+                self.faults.append(f"{surface}: Tab never reaches a row of the table \"{table.name}\"")
             for fault in judge_table_keys((table.name, table.box), len(rows),
-                                          BusTableKeys(self.reader, number, snapshot)):
+                                          BusTableKeys(self.reader, number, snapshot), snapshot.window):
                 self.faults.append(f"{surface}: {fault}")
             say(f"{surface}: the table \"{table.name}\" walked by its keys")
         if tables and first is not None:
@@ -1965,8 +1975,8 @@ class Walk:
         # shows, so that the state the program goes on from is the one it held. Then the walk
         # by Tab from where the state put the keyboard, which it leaves there, ringed.
         choose_every_choice(self.reader, surface, self.faults, other=False, back_to=first)
-        self.walk_round(surface, first=first, snapshot=snapshot)
-        self.check_table_keys(surface, first)
+        met = self.walk_round(surface, first=first, snapshot=snapshot)
+        self.check_table_keys(surface, first, met)
 
     def settled_focus(self, what, condition):
         """The focused element once the focus meets `condition` and stays there a moment (an
@@ -2977,6 +2987,7 @@ def judge_scenes():
                   for number, date, left in installments]
     bare_rows = [(f"{number}, {date}", [number, date, left]) for number, date, left in installments]
     schedule_table = ("Tableau d’amortissement", (200, 100, 800, 500))
+    window = (0, 0, 1280, 720)
     payment = "Mensualité hors assurance : 8 000,00 €"
 
     def computed_scene(role, name="", description=""):
@@ -2989,13 +3000,13 @@ def judge_scenes():
     scenes = [
         # tables walked by the keyboard
         ("a table none of whose rows takes the keyboard", True,
-         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, enters=False))),
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, enters=False), window)),
         ("a table whose keys move nothing", True,
-         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, moves=False))),
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, moves=False), window)),
         ("a table whose rows are heard by their number and date alone", True,
-         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(bare_rows))),
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(bare_rows), window)),
         ("a table walked row by row to its last, each heard by its cells", False,
-         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows))),
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows), window)),
         # computed texts
         ("a computed figure only drawn", True, lambda: judge_computed_heard(computed_scene(None), [payment])),
         ("a computed figure read in its place", False,
