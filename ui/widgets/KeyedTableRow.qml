@@ -17,6 +17,9 @@ Item {
     property string heard: ""
     // The list's current row, the table's Tab stop (ListView.isCurrentItem).
     property bool current: false
+    // How far the ring stands out of the row at its left and right (into room its list keeps
+    // beside it), clear of the first and last texts.
+    property real ring_outset: 0
 
     activeFocusOnTab: root.current
     Accessible.role: Accessible.Row
@@ -58,6 +61,8 @@ Item {
     Rectangle {
         id: ring
         anchors.fill: parent
+        anchors.leftMargin: -root.ring_outset
+        anchors.rightMargin: -root.ring_outset
         z: 1
         color: "transparent"
         border.width: 2
