@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "keyed_entries.js" as KeyedEntries
 import "patience.js" as Patience
 
 Item {
@@ -1037,25 +1038,13 @@ Item {
                                                                                rows: data.rows })
             const list = findChild(dialog, "schedule_list")
             tryVerify(() => dialog.activeFocus, Patience.ms)
-            const holder = () => scene.Window.activeFocusItem
-            const row_held = () => holder() && holder().heard !== undefined ? holder() : null
-            for (let step = 0; step < 3 && !row_held(); ++step) keyClick(Qt.Key_Tab)
-            verify(row_held(), "Tab reaches the table's rows")
-            compare(row_held().index, 0)
-            const page = Math.max(1, Math.floor(list.height / row_held().height))
+            const row_held = () => KeyedEntries.held(scene.Window)
+            const page = Math.max(1, Math.floor(list.height / list.itemAtIndex(0).height))
             const last = data.rows.length - 1
-            for (const [key, index] of [[Qt.Key_Down, 1], [Qt.Key_PageDown, 1 + page], [Qt.Key_End, last],
-                                        [Qt.Key_Down, last], [Qt.Key_Up, last - 1],
-                                        [Qt.Key_PageUp, last - 1 - page], [Qt.Key_Home, 0], [Qt.Key_Up, 0]]) {
-                keyClick(key)
-                tryVerify(() => row_held() && row_held().index === index, Patience.ms, "the key " + key + " to row "
-                          + index + ", not " + (row_held() ? row_held().index : "off the rows"))
-                const row = row_held()
-                tryVerify(() => row.mapToItem(list, 0, 0).y >= -0.5
-                          && row.mapToItem(list, 0, row.height).y <= list.height + 0.5, Patience.ms,
-                          "row " + index + " is in view")
-                verify(findChild(row, "focus_ring").visible, "row " + index + " is ringed")
-            }
+            KeyedEntries.walk(test_case, scene.Window, list, [[Qt.Key_Down, 1], [Qt.Key_PageDown, 1 + page],
+                                                            [Qt.Key_End, last], [Qt.Key_Down, last],
+                                                            [Qt.Key_Up, last - 1], [Qt.Key_PageUp, last - 1 - page],
+                                                            [Qt.Key_Home, 0], [Qt.Key_Up, 0]])
             keyClick(Qt.Key_End)
             tryVerify(() => row_held() && row_held().index === last, Patience.ms)
             const record = data.rows[last]
@@ -1071,6 +1060,22 @@ Item {
             verify(!row_held(), "Tab leaves the table: it is one stop")
             keyClick(Qt.Key_Tab, Qt.ShiftModifier)
             tryVerify(() => row_held() && row_held().index === last, Patience.ms, "Shift+Tab comes back to the row left")
+        }
+
+        // The value history's chart is walked as a table in a dialog is: one Tab stop, the
+        // arrows left to right through every dot, each heard by its date and value.
+        function test_the_value_history_is_walked_through_every_value_by_the_keyboard() {
+            const rows = history_rows(30).map((row, index) => Object.assign({}, row, { y: 1000 - index * 30 }))
+            const dialog = createTemporaryObject(history_component, scene, { width: 1280, height: 720, rows: rows,
+                                                                              point_count: rows.length })
+            tryVerify(() => dialog.activeFocus, Patience.ms)
+            const last = rows.length - 1
+            const dot = KeyedEntries.walk(test_case, scene.Window, findChild(dialog, "history_card"),
+                                          [[Qt.Key_Right, 1], [Qt.Key_Down, 2], [Qt.Key_PageDown, 5], [Qt.Key_End, last],
+                                           [Qt.Key_Right, last], [Qt.Key_Left, last - 1], [Qt.Key_Home, 0],
+                                           [Qt.Key_Left, 0]])
+            compare(dot.Accessible.role, Accessible.ListItem)
+            compare(dot.Accessible.name, rows[0].date + " · " + rows[0].balance)
         }
 
         function test_a_long_schedule_builds_rows_near_the_view_only() {

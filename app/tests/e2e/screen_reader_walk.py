@@ -864,31 +864,33 @@ def judge_table_keys(table, rows, keys, view):
                           + ", ".join(f"\"{cell}\"" for cell in unheard))
 
     judged(row, "entering")
-    first = row
+    walk = (HOME, DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME, UP)
     reached = [row]
-    for key in (DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME, UP):
+    for key in walk:
         row = keys.press(key)
         judged(row, KEY_NAMES[key])
         reached.append(row)
-    say(f"{described}: the keys reached " + " · ".join(f"{KEY_NAMES[key]} \"{row[0]}\"" for key, row in
-                                                        zip((None, DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME, UP),
-                                                            reached) if key is not None))
+    say(f"{described}: entered at \"{reached[0][0]}\", the keys reached "
+        + " · ".join(f"{KEY_NAMES[key]} \"{row[0]}\"" for key, row in zip(walk, reached[1:])))
     heard = [said(row[0]) for row in reached]
-    entered, down, page_down, end, past_end, up, page_up, home, past_home = heard
-    if rows > 1 and down == entered:
-        faults.append(f"Down moves the keyboard nowhere from the row \"{first[0]}\" of {described}")
+    _, first, down, page_down, end, past_end, up, page_up, home, past_home = heard
+    if rows > 1 and down == first:
+        faults.append(f"Down moves the keyboard nowhere from the row \"{reached[1][0]}\" of {described}")
     if rows > 2 and page_down == down:
-        faults.append(f"Page Down moves the keyboard nowhere from the row \"{reached[1][0]}\" of {described}")
-    if rows > 1 and end == entered:
-        faults.append(f"End moves the keyboard nowhere from the row \"{reached[2][0]}\" of {described}")
+        faults.append(f"Page Down moves the keyboard nowhere from the row \"{reached[2][0]}\" of {described}")
+    if rows > 1 and end == first:
+        faults.append(f"End moves the keyboard nowhere from the row \"{reached[3][0]}\" of {described}")
     if past_end != end:
-        faults.append(f"Down past the last row \"{reached[3][0]}\" of {described} leaves it")
+        faults.append(f"Down past the last row \"{reached[4][0]}\" of {described} leaves it")
     if rows > 1 and up == end:
         faults.append(f"Up moves the keyboard nowhere from the last row of {described}")
     if rows > 1 and home == end:
-        faults.append(f"Home moves the keyboard nowhere from the row \"{reached[6][0]}\" of {described}")
+        faults.append(f"Home moves the keyboard nowhere from the row \"{reached[7][0]}\" of {described}")
+    if home != first:
+        faults.append(f"Home takes the keyboard to \"{reached[8][0]}\" and to \"{reached[1][0]}\": two first rows "
+                      f"of {described}")
     if past_home != home:
-        faults.append(f"Up from the first row \"{reached[7][0]}\" of {described} leaves it")
+        faults.append(f"Up from the first row \"{reached[8][0]}\" of {described} leaves it")
     return faults
 
 
@@ -898,11 +900,16 @@ class BusTableKeys:
 
     STAY = 4
 
-    def __init__(self, reader, table_number, snapshot):
-        self.reader, self.number, self.snapshot = reader, table_number, snapshot
+    # The Tabs that may pass before the table's stop, from where the keyboard is.
+    MOST_TABS = 40
+
+    def __init__(self, reader, entry_role):
+        self.reader, self.entry_role = reader, entry_role
         self.holding = None
 
     def read(self, element):
+        # The view scrolls the entry in as it takes the keyboard: read where it then stands.
+        self.reader.pump(0.3)
         cells = []
         try:
             name = element.name or ""
@@ -917,19 +924,19 @@ class BusTableKeys:
         return name, self.reader.extents(element), cells
 
     def enter(self):
+        """The entry Tab gives the keyboard to, as a user enters the table, or None."""
         reader = self.reader
-        rows = [self.snapshot.nodes[at].element for at in self.snapshot.under(self.number)[1:]
-                if self.snapshot.nodes[at].role == "table row"
-                and state_of(reader, self.snapshot.nodes[at].element, reader.pyatspi.STATE_FOCUSABLE)]
-        if not rows:
-            return None
         previous = reader.focused_element()
-        rows[0].queryComponent().grabFocus()
-        element = reader.next_focus(previous, self.STAY)
-        if element is None or element.getRoleName() != "table row":
-            return None
-        self.holding = element
-        return self.read(element)
+        for _ in range(self.MOST_TABS):
+            reader.press_tab()
+            element = reader.next_focus(previous, self.STAY)
+            if element is None:
+                return None
+            if element.getRoleName() == self.entry_role:
+                self.holding = element
+                return self.read(element)
+            previous = element
+        return None
 
     def press(self, key):
         press_key(self.reader, key)
@@ -1928,19 +1935,29 @@ class Walk:
         walk round by Tab met) and is walked by its keys (judge_table_keys), the keyboard then
         given back where the state put it."""
         snapshot = Snapshot(self.reader)
-        tables = [number for number, node in enumerate(snapshot.nodes) if node.role == "table"]
-        for number in tables:
+        reader = self.reader
+        card = card_on_top(snapshot)
+        in_card = set(snapshot.under(card)) if card is not None else set()
+        # A table's rows; and a dialog's list of values that does not hold the keyboard itself
+        # (a chart's: a file chooser's listing is one stop as a whole), its entries.
+        walked = [(number, "table row") for number, node in enumerate(snapshot.nodes) if node.role == "table"]
+        walked += [(number, "list item") for number, node in enumerate(snapshot.nodes)
+                   if node.role == "list" and number in in_card
+                   and not state_of(reader, node.element, reader.pyatspi.STATE_FOCUSABLE)]
+        tables = []
+        for number, entry_role in walked:
             table = snapshot.nodes[number]
             rows = [snapshot.nodes[at] for at in snapshot.under(number)[1:]
-                    if snapshot.nodes[at].role == "table row" and said(snapshot.nodes[at].name)]
+                    if snapshot.nodes[at].role == entry_role and said(snapshot.nodes[at].name)]
             if not rows:
                 continue
-            if not any(stop.startswith("table row ") for stop in met):
-                self.faults.append(f"{surface}: Tab never reaches a row of the table \"{table.name}\"")
-            for fault in judge_table_keys((table.name, table.box), len(rows),
-                                          BusTableKeys(self.reader, number, snapshot), snapshot.window):
+            tables.append(number)
+            if not any(stop.startswith(entry_role + " ") for stop in met):
+                self.faults.append(f"{surface}: Tab never reaches an entry of the {table.role} \"{table.name}\"")
+            for fault in judge_table_keys((table.name, table.box), len(rows), BusTableKeys(reader, entry_role),
+                                          snapshot.window):
                 self.faults.append(f"{surface}: {fault}")
-            say(f"{surface}: the table \"{table.name}\" walked by its keys")
+            say(f"{surface}: the {table.role} \"{table.name}\" walked by its keys")
         if tables and first is not None:
             try:
                 first.queryComponent().grabFocus()
