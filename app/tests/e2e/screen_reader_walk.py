@@ -874,23 +874,19 @@ def judge_table_keys(table, rows, keys, view):
         + " · ".join(f"{KEY_NAMES[key]} \"{row[0]}\"" for key, row in zip(walk, reached[1:])))
     heard = [said(row[0]) for row in reached]
     _, first, down, page_down, end, past_end, up, page_up, home, past_home = heard
-    if rows > 1 and down == first:
-        faults.append(f"Down moves the keyboard nowhere from the row \"{reached[1][0]}\" of {described}")
-    if rows > 2 and page_down == down:
-        faults.append(f"Page Down moves the keyboard nowhere from the row \"{reached[2][0]}\" of {described}")
-    if rows > 1 and end == first:
-        faults.append(f"End moves the keyboard nowhere from the row \"{reached[3][0]}\" of {described}")
-    if past_end != end:
-        faults.append(f"Down past the last row \"{reached[4][0]}\" of {described} leaves it")
-    if rows > 1 and up == end:
-        faults.append(f"Up moves the keyboard nowhere from the last row of {described}")
-    if rows > 1 and home == end:
-        faults.append(f"Home moves the keyboard nowhere from the row \"{reached[7][0]}\" of {described}")
-    if home != first:
-        faults.append(f"Home takes the keyboard to \"{reached[8][0]}\" and to \"{reached[1][0]}\": two first rows "
-                      f"of {described}")
-    if past_home != home:
-        faults.append(f"Up from the first row \"{reached[8][0]}\" of {described} leaves it")
+    names = [row[0] for row in reached]
+    # What each key must have done, and what is said of the table where it did not.
+    checks = [
+        (rows > 1 and down == first, f"Down moves the keyboard nowhere from the row \"{names[1]}\""),
+        (rows > 2 and page_down == down, f"Page Down moves the keyboard nowhere from the row \"{names[2]}\""),
+        (rows > 1 and end == first, f"End moves the keyboard nowhere from the row \"{names[3]}\""),
+        (past_end != end, f"Down past the last row \"{names[4]}\" leaves it"),
+        (rows > 1 and up == end, "Up moves the keyboard nowhere from the last row"),
+        (rows > 1 and home == end, f"Home moves the keyboard nowhere from the row \"{names[7]}\""),
+        (home != first, f"Home takes the keyboard to \"{names[8]}\" and to \"{names[1]}\": two first rows"),
+        (past_home != home, f"Up from the first row \"{names[8]}\" leaves it"),
+    ]
+    faults.extend(f"{said_of} of {described}" for wrong, said_of in checks if wrong)
     return faults
 
 
