@@ -1923,8 +1923,12 @@ class Walk:
             self.faults.append(f"{surface}: {fault}")
         for fault in judge_slots_heard(snapshot, self.slots_shown.get(surface, [])):
             self.faults.append(f"{surface}: {fault}")
-        for fault in judge_computed_heard(snapshot, self.computed.get(surface, [])):
+        computed = self.computed.get(surface, [])
+        unheard = judge_computed_heard(snapshot, computed)
+        for fault in unheard:
             self.faults.append(f"{surface}: {fault}")
+        if computed:
+            say(f"{surface}: {len(computed) - len(unheard)} of the {len(computed)} computed texts heard")
 
     def check_table_keys(self, surface, first, met):
         """Every table of rows the state shows is one stop of the Tab order (`met`, the stops the
