@@ -845,7 +845,7 @@ def judge_table_keys(table, rows, keys, view):
     past which Up stays (`keys.press(key)`, the row holding the keyboard after the key); every row
     reached lies in `view` (the window's box: the toolkit's extents of a table scrolled with its
     page are not where it is drawn) and is named by its cells. `table` is the table's (name, box),
-    `rows` how many rows it holds in the tree as it shows."""
+    `rows` how many rows the tree shows of it."""
     name, box = table
     described = f"the table \"{name}\" at {box}"
     faults = []
@@ -875,14 +875,18 @@ def judge_table_keys(table, rows, keys, view):
     heard = [said(row[0]) for row in reached]
     _, first, down, page_down, end, past_end, up, page_up, home, past_home = heard
     names = [row[0] for row in reached]
+    # More than one row: the tree shows them, or End found another (the tree shows only the
+    # rows in the window); a row after the second: End went past it.
+    many = rows > 1 or end != first
+    after_second = len({first, down, end}) == 3
     # What each key must have done, and what is said of the table where it did not.
     checks = [
-        (rows > 1 and down == first, f"Down moves the keyboard nowhere from the row \"{names[1]}\""),
-        (rows > 2 and page_down == down, f"Page Down moves the keyboard nowhere from the row \"{names[2]}\""),
-        (rows > 1 and end == first, f"End moves the keyboard nowhere from the row \"{names[3]}\""),
+        (many and down == first, f"Down moves the keyboard nowhere from the row \"{names[1]}\""),
+        (after_second and page_down == down, f"Page Down moves the keyboard nowhere from the row \"{names[2]}\""),
+        (many and end == first, f"End moves the keyboard nowhere from the row \"{names[3]}\""),
         (past_end != end, f"Down past the last row \"{names[4]}\" leaves it"),
-        (rows > 1 and up == end, "Up moves the keyboard nowhere from the last row"),
-        (rows > 1 and home == end, f"Home moves the keyboard nowhere from the row \"{names[7]}\""),
+        (many and up == end, "Up moves the keyboard nowhere from the last row"),
+        (many and home == end, f"Home moves the keyboard nowhere from the row \"{names[7]}\""),
         (home != first, f"Home takes the keyboard to \"{names[8]}\" and to \"{names[1]}\": two first rows"),
         (past_home != home, f"Up from the first row \"{names[8]}\" leaves it"),
     ]
@@ -2982,8 +2986,8 @@ def judge_scenes():
         """A table's keys in a scene: its rows (name, cells), the keyboard entering at the first
         where `enters`, and moving through them as the keys say where `moves`."""
 
-        def __init__(self, rows, enters=True, moves=True):
-            self.rows, self.enters, self.moves, self.at = rows, enters, moves, 0
+        def __init__(self, rows, enters=True, moves=True, pages=True):
+            self.rows, self.enters, self.moves, self.pages, self.at = rows, enters, moves, pages, 0
 
         def row(self):
             name, cells = self.rows[self.at]
@@ -2994,7 +2998,8 @@ def judge_scenes():
 
         def press(self, key):
             if self.moves:
-                step = {UP: -1, DOWN: 1, PAGE_UP: -10, PAGE_DOWN: 10, HOME: -10 ** 9, END: 10 ** 9}[key]
+                page = 10 if self.pages else 0
+                step = {UP: -1, DOWN: 1, PAGE_UP: -page, PAGE_DOWN: page, HOME: -10 ** 9, END: 10 ** 9}[key]
                 self.at = max(0, min(len(self.rows) - 1, self.at + step))
             return self.row()
 
@@ -3020,6 +3025,8 @@ def judge_scenes():
          lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, enters=False), window)),
         ("a table whose keys move nothing", True,
          lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, moves=False), window)),
+        ("a table whose pages move nothing, its window showing two rows", True,
+         lambda: judge_table_keys(schedule_table, 2, SceneTableKeys(heard_rows, pages=False), window)),
         ("a table whose rows are heard by their number and date alone", True,
          lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(bare_rows), window)),
         ("a table walked row by row to its last, each heard by its cells", False,
