@@ -10,8 +10,8 @@ import "../widgets/list_models.js" as ListModels
 // states and notices, the first and last balances with the change, the step line of the
 // balances, drawn from positions in thousandths of the chart, and "Fermer" in its footer.
 // A screen reader hears a dialog named by its title and described by the account, every text
-// drawn on it inside it, the chart as the list of its balances, and the header's × apart from
-// the footer's "Fermer".
+// drawn on it inside it, the chart as the list of its balances (one Tab stop walked left to
+// right by the keys, KeyedEntry), and the header's × apart from the footer's "Fermer".
 FocusScope {
     id: root
 
@@ -323,24 +323,43 @@ FocusScope {
                 }
 
                 Repeater {
+                    id: markers
+                    // The balance the keyboard enters the values at, left to right.
+                    property int current: 0
                     model: root.page.history_rows
+                    onModelChanged: markers.current = 0
                     // qmllint disable unqualified
-                    delegate: Rectangle {
+                    delegate: KeyedEntry {
                         id: marker
                         required property var model
-                        required property int index
                         objectName: "marker_" + marker.index
                         x: chart.plot_x + chart.plot_width * marker.model.x / 1000 - 4
                         y: chart.plot_height * marker.model.y / 1000 - 4
                         width: 8
                         height: 8
-                        radius: 4
-                        color: Theme.accent
                         Accessible.role: Accessible.ListItem
-                        Accessible.name: marker.model.date + " · " + marker.model.balance
-                        QQC.ToolTip.visible: hover.containsMouse
-                        QQC.ToolTip.delay: 500
-                        QQC.ToolTip.text: marker.model.date + " · " + marker.model.balance
+                        heard: marker.model.date + " · " + marker.model.balance
+                        current: marker.index === markers.current
+                        sideways: true
+                        entry_count: markers.count
+                        page_entries: Math.max(1, Math.round(markers.count / 10))
+                        onWanted: (index) => {
+                            const entry = markers.itemAt(index)
+                            if (entry) entry.take(() => markers.current = index)
+                        }
+                        ring_outset: 4
+                        ring_outset_y: 4
+                        ring_radius: 8
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 4
+                            color: Theme.accent
+                        }
+                        // The balance told beside its marker while the pointer rests on it or
+                        // the keyboard is on it.
+                        QQC.ToolTip.visible: hover.containsMouse || marker.activeFocus
+                        QQC.ToolTip.delay: marker.activeFocus ? 0 : 500
+                        QQC.ToolTip.text: marker.heard
                         MouseArea {
                             id: hover
                             anchors.fill: parent

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_measure.js" as TableMeasure
 
@@ -16,7 +17,8 @@ import "../widgets/table_measure.js" as TableMeasure
 // room the titles take two lines, then the state goes under its row's number and date.
 // Only the rows near the visible part of the list exist, so a 1,200-month schedule costs
 // what a short one does. A screen reader hears the card as a dialog named by its title, and the
-// schedule as a table: its column titles, then its rows, each cell under its column's title;
+// schedule as a table: its column titles, then its rows, each cell under its column's title,
+// walked by the keyboard from one Tab stop through every installment (KeyedTableRow);
 // the header's × is heard with the title, apart from the footer's "Fermer". While it is up the
 // form behind it is out of the reader's tree (its shade, `ModalSurfaces`).
 FocusScope {
@@ -45,6 +47,7 @@ FocusScope {
     readonly property real content_width: root.panel_width - 32
     readonly property real list_width: Math.max(root.content_width, 50)
     readonly property int column_gap: 12
+    readonly property int ring_room: 4
     // The six amount fields, in column order.
     readonly property var amount_fields: ["opening", "principal", "interest", "insurance", "total", "closing"]
     readonly property var amount_titles: [qsTr("Capital avant"), qsTr("Capital remboursé"), qsTr("Intérêts"),
@@ -80,6 +83,14 @@ FocusScope {
                                                                                                    root.line_width)))
     readonly property var column_x: root.layout_columns(root.amount_text_widths,
                                                         root.state_below ? 0 : root.state_width, root.line_width)
+
+    // A row as a screen reader says it: its number and date, each amount after its column's
+    // title (six bare amounts tell nothing apart), then its state.
+    function heard_row(texts) {
+        const amounts = root.amount_titles.map((title, index) => LabelledText.labelled(title, texts[index + 2],
+                                                                                        UiLanguage.index))
+        return FieldCaption.joined([texts[0], texts[1], ...amounts, texts[8]], ", ")
+    }
 
     function state_text(state) {
         return state > 0 && state < root.state_words.length ? root.state_words[state] : ""
@@ -277,73 +288,88 @@ FocusScope {
                 }
             }
 
-            ListView {
-                id: list
-                objectName: "schedule_list"
-                x: 16
+            // The rows' view, `ring_room` wider on each side than the list: the keyboard's ring
+            // around a row stands clear of its first and last texts.
+            Item {
+                id: list_view
+                objectName: "schedule_list_view"
+                x: 16 - root.ring_room
                 y: header_row.y + header_row.height + 10
-                width: root.list_width
-                height: Math.max(50, footer.y - 10 - summary.height - 10 - list.y)
+                width: root.list_width + 2 * root.ring_room
+                height: Math.max(50, footer.y - 10 - summary.height - 10 - list_view.y)
                 clip: true
-                model: root.rows
-                boundsBehavior: Flickable.StopAtBounds
-                QQC.ScrollBar.vertical: QQC.ScrollBar {
-                    id: scroll_bar
-                    objectName: "schedule_scroll_bar"
-                    policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-                }
-                // qmllint disable unqualified
-                delegate: Item {
-                    id: schedule_row
-                    required property int index
-                    readonly property var record: ListModels.row_at(root.rows, schedule_row.index)
-                    readonly property var texts: schedule_row.record
-                                                 ? [schedule_row.record.number, schedule_row.record.date,
-                                                    schedule_row.record.opening, schedule_row.record.principal,
-                                                    schedule_row.record.interest, schedule_row.record.insurance,
-                                                    schedule_row.record.total, schedule_row.record.closing,
-                                                    root.state_text(Number(schedule_row.record.state))]
-                                                 : ["", "", "", "", "", "", "", "", ""]
+
+                ListView {
+                    id: list
+                    objectName: "schedule_list"
+                    x: root.ring_room
                     width: root.list_width
-                    Accessible.role: Accessible.Row
-                    Accessible.name: schedule_row.texts[0] + ", " + schedule_row.texts[1]
-                    // The state's lines decide the row's height; under the number and the date it
-                    // adds them to the row's line.
-                    readonly property real state_lines: state_height.lineCount > 1 || root.state_below
-                                                        ? state_height.implicitHeight : 0
-                    height: root.state_below ? 28 + schedule_row.state_lines + 4
-                            : schedule_row.state_lines > 0 ? schedule_row.state_lines + 10 : 28
-                    Text {
-                        id: state_height
-                        visible: false
-                        width: root.state_width
-                        text: schedule_row.texts[8]
-                        wrapMode: Text.WordWrap
+                    height: list_view.height
+                    model: root.rows
+                    boundsBehavior: Flickable.StopAtBounds
+                    // Another schedule is entered from its first installment.
+                    onModelChanged: list.currentIndex = 0
+                    QQC.ScrollBar.vertical: QQC.ScrollBar {
+                        id: scroll_bar
+                        objectName: "schedule_scroll_bar"
+                        policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
                     }
-                    Repeater {
-                        model: 9
-                        delegate: Text {
-                            id: cell
-                            required property int index
-                            objectName: "schedule_cell_" + cell.index
-                            readonly property bool under: cell.index === 8 && root.state_below
-                            x: cell.under ? 0 : root.column_x[cell.index].x
-                            y: cell.under ? 24 : 0
-                            width: cell.under ? root.state_width : root.column_x[cell.index].width
-                            height: cell.under ? schedule_row.height - 24 : root.state_below ? 28 : schedule_row.height
-                            wrapMode: cell.index === 8 ? Text.WordWrap : Text.NoWrap
-                            text: schedule_row.texts[cell.index]
-                            textFormat: Text.PlainText
-                            horizontalAlignment: cell.index >= 2 && cell.index <= 7 ? Text.AlignRight : Text.AlignLeft
-                            color: cell.index >= 2 ? Theme.text : Theme.text_muted
-                            Accessible.role: Accessible.Cell
-                            Accessible.name: cell.text
-                            // A row without a state has nothing in that column to hear.
-                            Accessible.ignored: cell.text === ""
+                    // qmllint disable unqualified
+                    delegate: KeyedTableRow {
+                        id: schedule_row
+                        readonly property var record: ListModels.row_at(root.rows, schedule_row.index)
+                        readonly property var texts: schedule_row.record
+                                                     ? [schedule_row.record.number, schedule_row.record.date,
+                                                        schedule_row.record.opening, schedule_row.record.principal,
+                                                        schedule_row.record.interest, schedule_row.record.insurance,
+                                                        schedule_row.record.total, schedule_row.record.closing,
+                                                        root.state_text(Number(schedule_row.record.state))]
+                                                     : ["", "", "", "", "", "", "", "", ""]
+                        // Its line, its ring clear of the scroll bar.
+                        width: root.line_width
+                        ring_outset: root.ring_room
+                        current: ListView.isCurrentItem
+                        heard: root.heard_row(schedule_row.texts)
+                        // The state's lines decide the row's height; under the number and the date it
+                        // adds them to the row's line.
+                        readonly property real state_lines: state_height.lineCount > 1 || root.state_below
+                                                            ? state_height.implicitHeight : 0
+                        height: root.state_below ? 28 + schedule_row.state_lines + 4
+                                : schedule_row.state_lines > 0 ? schedule_row.state_lines + 10 : 28
+                        Text {
+                            id: state_height
+                            visible: false
+                            width: root.state_width
+                            text: schedule_row.texts[8]
+                            wrapMode: Text.WordWrap
+                        }
+                        Repeater {
+                            model: 9
+                            delegate: Text {
+                                id: cell
+                                required property int index
+                                objectName: "schedule_cell_" + cell.index
+                                readonly property bool under: cell.index === 8 && root.state_below
+                                x: cell.under ? 0 : root.column_x[cell.index].x
+                                y: cell.under ? 24 : 0
+                                width: cell.under ? root.state_width : root.column_x[cell.index].width
+                                height: cell.under ? schedule_row.height - 24 : root.state_below ? 28 : schedule_row.height
+                                // Clear of the ring's top and bottom.
+                                verticalAlignment: cell.under ? Text.AlignTop : Text.AlignVCenter
+                                wrapMode: cell.index === 8 ? Text.WordWrap : Text.NoWrap
+                                text: schedule_row.texts[cell.index]
+                                textFormat: Text.PlainText
+                                horizontalAlignment: cell.index >= 2 && cell.index <= 7 ? Text.AlignRight : Text.AlignLeft
+                                color: cell.index >= 2 ? Theme.text : Theme.text_muted
+                                Accessible.role: Accessible.Cell
+                                Accessible.name: cell.text
+                                // A row without a state has nothing in that column to hear.
+                                Accessible.ignored: cell.text === ""
+                            }
                         }
                     }
+                    // qmllint enable unqualified
                 }
-                // qmllint enable unqualified
             }
         }
 

@@ -12,7 +12,8 @@ import "../widgets/list_models.js" as ListModels
 // "Fermer". The backdrop takes every press, wheel and key; Escape closes.
 // A screen reader hears the card as a dialog named by its title and described by the asset,
 // every text drawn on it inside it, and the chart as the list of its values, each its date and
-// its value; the header's × is heard with the title, apart from the footer's "Fermer".
+// its value, one Tab stop walked left to right by the keys (KeyedEntry); the header's × is
+// heard with the title, apart from the footer's "Fermer".
 FocusScope {
     id: root
 
@@ -309,10 +310,14 @@ FocusScope {
                         }
                     }
                     Repeater {
+                        id: dots
                         objectName: "history_dots"
+                        // The dot the keyboard enters the values at, left to right.
+                        property int current: 0
                         model: root.chart_shown ? root.dot_rows(root.rows) : []
+                        onModelChanged: dots.current = 0
                         // qmllint disable unqualified
-                        delegate: Rectangle {
+                        delegate: KeyedEntry {
                             id: dot
                             required property int modelData
                             readonly property var row: ListModels.row_at(root.rows, dot.modelData)
@@ -321,16 +326,31 @@ FocusScope {
                             y: plot.height * (dot.row ? dot.row.y : 0) / 1000 - 4
                             width: 8
                             height: 8
-                            radius: 4
-                            color: dot.row && dot.row.observed ? Theme.accent : Theme.teal
                             Accessible.role: Accessible.ListItem
-                            Accessible.name: dot.row ? dot.row.date + " · " + dot.row.balance : ""
+                            heard: dot.row ? dot.row.date + " · " + dot.row.balance : ""
+                            current: dot.index === dots.current
+                            sideways: true
+                            entry_count: dots.count
+                            page_entries: Math.max(1, Math.round(dots.count / 10))
+                            onWanted: (index) => {
+                                const entry = dots.itemAt(index)
+                                if (entry) entry.take(() => dots.current = index)
+                            }
+                            ring_outset: 4
+                            ring_outset_y: 4
+                            ring_radius: 8
+                            readonly property color color: dot.row && dot.row.observed ? Theme.accent : Theme.teal
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 4
+                                color: dot.color
+                            }
                             // The dot's own tooltip: it goes away with the dot.
                             Tooltip {
                                 anchors.fill: parent
                                 bounds: card
                                 bounds_margin: card.radius
-                                text: dot.row ? dot.row.date + " · " + dot.row.balance : ""
+                                text: dot.heard
                             }
                         }
                         // qmllint enable unqualified

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/refusals.js" as Refusals
 
 // The detailed terms of a mortgage: its status, name, lender and principal, its dates,
@@ -82,6 +83,22 @@ Column {
     // The refusals of the other fields that still stand beside it, each at its field's number.
     property var kept_refusals: []
 
+    // Every text the form computes for the user, in reading order: each heard where it stands
+    // and as it changes (ComputedText).
+    readonly property var computed_texts: [reference_principal_line_text, outstanding_principal_line_text,
+                                           next_installment_line_text, previous_terms,
+                                           summary_reference_principal_text, summary_monthly_payment_text,
+                                           summary_planned_insurance_text, summary_total_debit_text,
+                                           summary_total_interest_text, summary_insurance_cost_text,
+                                           summary_total_payable_text, summary_last_installment_text, terms_history]
+    // The calculated summary as the schedule's button tells it: the figures of the plan it shows,
+    // heard by a user who reaches the button by Tab past the summary's lines.
+    readonly property string summary_heard: !form.summary_available ? ""
+        : FieldCaption.joined([summary_reference_principal_text.text, summary_monthly_payment_text.text,
+                               summary_planned_insurance_text.text, summary_total_debit_text.text,
+                               summary_total_interest_text.text, summary_insurance_cost_text.text,
+                               summary_total_payable_text.text, summary_last_installment_text.text], ", ")
+
     function refusal_of(field) {
         return Refusals.under(field, form.refused_field, form.refusal_text, form.kept_refusals)
     }
@@ -102,14 +119,10 @@ Column {
     }
     // "caption : value" on one line while it fits; a long value goes on to the next line
     // instead of being cut (the read-only lines and the summary's eight lines).
-    component ReadOnlyLine: Text {
+    component ReadOnlyLine: ComputedText {
         property string caption: ""
         property string value: ""
-        width: parent ? parent.width : 0
         text: LabelledText.labelled(caption, value, UiLanguage.index)
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
 
     LoanFormChoiceRow {
@@ -237,6 +250,7 @@ Column {
         }
     }
     ReadOnlyLine {
+        id: reference_principal_line_text
         objectName: "reference_principal_line"
         // A stored loan's figures: laid out at the opening.
         readonly property bool form_section: true
@@ -245,6 +259,7 @@ Column {
         value: form.reference_principal_money
     }
     ReadOnlyLine {
+        id: outstanding_principal_line_text
         objectName: "outstanding_principal_line"
         readonly property bool form_section: true
         visible: form.revision_mode
@@ -252,6 +267,7 @@ Column {
         value: form.outstanding_money
     }
     ReadOnlyLine {
+        id: next_installment_line_text
         objectName: "next_installment_line"
         readonly property bool form_section: true
         visible: form.revision_mode
@@ -453,15 +469,13 @@ Column {
         }
     }
 
-    Text {
+    ComputedText {
+        id: previous_terms
         objectName: "previous_terms"
         readonly property bool form_section: true
         visible: form.revision_mode && form.previous_terms_text !== ""
         width: form.width
         text: qsTr("Anciennes conditions") + "\n" + form.previous_terms_text
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
     // Its line is kept while the terms hold together: what is below stays under the
     // pointer while the user types the terms. A refusal under the field at fault says more,
@@ -484,58 +498,67 @@ Column {
         Heading {
             objectName: "summary_title"
             text: qsTr("Résumé calculé")
+            // Heard before the figures it heads (no field follows it for it to caption).
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         ReadOnlyLine {
+            id: summary_reference_principal_text
             objectName: "summary_reference_principal"
             caption: qsTr("Capital de référence")
             value: form.summary_reference_principal
         }
         ReadOnlyLine {
+            id: summary_monthly_payment_text
             objectName: "summary_monthly_payment"
             caption: qsTr("Mensualité hors assurance")
             value: form.summary_monthly_payment
         }
         ReadOnlyLine {
+            id: summary_planned_insurance_text
             objectName: "summary_planned_insurance"
             caption: qsTr("Assurance prévue")
             value: form.summary_planned_insurance
         }
         ReadOnlyLine {
+            id: summary_total_debit_text
             objectName: "summary_total_debit"
             caption: qsTr("Prélèvement total")
             value: form.summary_total_debit
         }
         ReadOnlyLine {
+            id: summary_total_interest_text
             objectName: "summary_total_interest"
             caption: qsTr("Intérêts totaux")
             value: form.summary_total_interest
         }
         ReadOnlyLine {
+            id: summary_insurance_cost_text
             objectName: "summary_insurance_cost"
             caption: qsTr("Coût de l’assurance")
             value: form.summary_insurance_cost
         }
         ReadOnlyLine {
+            id: summary_total_payable_text
             objectName: "summary_total_payable"
             caption: qsTr("Total à payer")
             value: form.summary_total_payable
         }
         ReadOnlyLine {
+            id: summary_last_installment_text
             objectName: "summary_last_installment"
             caption: qsTr("Dernière échéance")
             value: form.summary_last_installment
         }
     }
-    Text {
+    ComputedText {
+        id: terms_history
         objectName: "terms_history"
         readonly property bool form_section: true
         visible: form.revision_mode && form.terms_history_text !== ""
         width: form.width
         text: qsTr("Historique des conditions") + "\n" + qsTr("● Courante · ○ Autre révision") + "\n"
               + form.terms_history_text
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
 
     Button {
@@ -543,6 +566,7 @@ Column {
         width: form.width
         text: qsTr("Voir le tableau d’amortissement")
         enabled: form.inputs_enabled && form.summary_available
+        Accessible.description: form.summary_heard
         onClicked: form.show_amortization_schedule()
     }
 }

@@ -19,6 +19,8 @@ Column {
     readonly property bool detailed_terms: root.page.loan_terms_detailed
     // An archived mortgage is shown, never edited.
     readonly property bool inputs_enabled: !root.busy && !root.page.loan_archived
+    // The texts it computes for the user beside its form's, in reading order (ComputedText).
+    readonly property var computed_texts: [mortgage_history_line, mortgage_counted_line]
 
     spacing: 12
 
@@ -106,23 +108,19 @@ Column {
         }
     }
     // A loan with no valuation yet has no history: its label alone would read as a cut line.
-    Text {
+    ComputedText {
+        id: mortgage_history_line
         objectName: "mortgage_history_line"
         visible: root.page.mortgage_history !== ""
         width: root.width
         text: LabelledText.labelled(qsTr("Historique"), root.page.mortgage_history, UiLanguage.index)
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
     // The installments the loan counts as paid as planned, never posted.
-    Text {
+    ComputedText {
+        id: mortgage_counted_line
         objectName: "mortgage_counted_line"
         visible: root.page.mortgage_counted !== ""
         width: root.width
         text: root.page.mortgage_counted
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
 }

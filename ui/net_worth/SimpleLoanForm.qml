@@ -41,6 +41,8 @@ Column {
 
     // The refusals of the other fields that still stand beside it, each at its field's number.
     property var kept_refusals: []
+    // Every text the form computes for the user, in reading order (ComputedText).
+    readonly property var computed_texts: [expected_end, payment_line]
 
     function refusal_of(field) {
         return Refusals.under(field, form.refused_field, form.refusal_text, form.kept_refusals)
@@ -124,13 +126,11 @@ Column {
         field_enabled: form.inputs_enabled
         onEdited: (text) => form.rate_text = text
     }
-    Text {
+    ComputedText {
+        id: expected_end
         objectName: "expected_end"
         width: form.width
         text: LabelledText.labelled(qsTr("Fin prévue"), (form.expected_end_text === "" ? "—" : form.expected_end_text), UiLanguage.index)
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
 
     Heading {
@@ -194,14 +194,12 @@ Column {
         objectName: "linked_payment_heading"
         text: qsTr("Échéance liée")
     }
-    Text {
+    ComputedText {
+        id: payment_line
         objectName: "payment_line"
         visible: form.revision_mode
         width: form.width
         text: LabelledText.labelled(qsTr("Échéance mensuelle"), form.linked_payment_text, UiLanguage.index)
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        color: Theme.text_muted
     }
     FormCheckBox {
         id: linked_payment

@@ -10,12 +10,10 @@ import "../widgets/field_caption.js" as FieldCaption
 // shown as plain text, whole, on as many lines as their column needs; the state is the
 // program's own reason and is shown whole too: each row grows to its longest cell.
 // A row of the table to a screen reader, named by its cells, each a cell under its column's
-// title. The current row is the table's stop in the Tab order; the arrows move the keyboard
-// to the row above or below (`moved`), Home and End to the first and the last.
-Item {
+// title, walked by the keyboard as every such table is (KeyedTableRow).
+KeyedTableRow {
     id: root
 
-    required property int index
     required property string row_text
     required property string date_text
     required property string label
@@ -26,39 +24,9 @@ Item {
 
     // The table's columns (ImportColumns.preview_lines).
     property var lines: ImportColumns.preview_lines(root.width, 0, 0)
-    // The row the table's Tab stop is on.
-    property bool current: false
-    // An arrow asked for the row `step` rows further (negative: above).
-    signal moved(int step)
 
-    activeFocusOnTab: root.current
-    Accessible.role: Accessible.Row
-    Accessible.name: FieldCaption.joined([root.row_text, root.date_text, root.label, root.category_text,
-                                          root.amount_text, root.status_text], ", ")
-    Accessible.focusable: true
-    Keys.onPressed: (event) => {
-        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_Home]: -1e9, [Qt.Key_End]: 1e9 }
-        if (steps[event.key] === undefined || event.modifiers !== Qt.NoModifier) return
-        root.moved(steps[event.key])
-        event.accepted = true
-    }
-    // Reached by Tab while scrolled away, the row comes into the list's view.
-    onActiveFocusChanged: if (root.activeFocus && root.ListView.view) ViewPlace.place_at_index(root.ListView.view, root.index, ListView.Contain)
-    // The keyboard's ring: the row's frame in the accent colour.
-    Rectangle {
-        id: ring
-        anchors.fill: parent
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.accent
-        radius: 4
-        visible: root.activeFocus
-    }
-    Item {
-        objectName: "focus_ring"
-        readonly property Item item: ring
-        visible: root.activeFocus
-    }
+    heard: FieldCaption.joined([root.row_text, root.date_text, root.label, root.category_text, root.amount_text,
+                                root.status_text], ", ")
 
     readonly property var cells: root.lines.cells
     readonly property bool two_rows: root.lines.two_rows

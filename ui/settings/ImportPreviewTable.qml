@@ -10,7 +10,8 @@ import "../widgets/scroll_into_view.js" as ScrollIntoView
 // built, whatever the file's length), the notice and the import button.
 // A screen reader hears the summary and the notice as they show (alerts, and the import
 // button's description while they stand), and reads the rows as a table under its column
-// titles: Tab stops at one row, the arrows move from row to row, each heard as its cells say.
+// titles: Tab stops at one row, the arrows, pages, Home and End move from row to row
+// (KeyedTableRow), each heard as its cells say.
 ImportCardFrame {
     id: root
 
@@ -38,19 +39,6 @@ ImportCardFrame {
     // What stays in view above the preview brought into view (the analysis' button and the
     // form under it).
     property real room_above: 0
-
-    // The row `step` rows below the one holding the keyboard (above for a negative step, to the
-    // first or last row at most) takes it, brought into view in the list.
-    function move_to_row(step) {
-        if (list.count === 0) return
-        const next = Math.max(0, Math.min(list.count - 1, list.currentIndex + step))
-        ViewPlace.place_at_index(list, next, ListView.Contain)
-        // The keyboard first, then the Tab stop: the toolkit keeps a row holding the keyboard
-        // a Tab stop whatever it is told.
-        const row = list.itemAtIndex(next)
-        if (row) row.forceActiveFocus(Qt.TabFocusReason)
-        list.currentIndex = next
-    }
 
     // Raised when the notice is empty; with rows in error the confirmation asks first.
     signal import_csv()
@@ -181,7 +169,6 @@ ImportCardFrame {
                     width: list.width
                     lines: root.lines
                     current: ListView.isCurrentItem
-                    onMoved: (step) => root.move_to_row(step)
                 }
                 // qmllint enable unqualified
             }

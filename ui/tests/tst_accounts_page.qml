@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "../widgets/table_columns.js" as TableColumns
+import "keyed_entries.js" as KeyedEntries
 import "patience.js" as Patience
 
 Item {
@@ -929,6 +930,26 @@ Item {
             compare(findChild(page, "figures").visible, data.figures)
             compare(findChild(page, "history_scope").text, "Livret <i> · Épargne · EUR · Depuis le début")
             compare(findChild(page, "history_scope").textFormat, Text.PlainText)
+        }
+
+        // The balance history's chart is walked as a table in a dialog is: one Tab stop, the
+        // arrows left to right through every balance, each heard by its date and
+        // balance.
+        function test_the_balance_history_is_walked_through_every_balance_by_the_keyboard() {
+            const points = createTemporaryQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < 24; ++i) {
+                points.append({ date: String(i + 1).padStart(2, "0") + "/01/2026", balance: (100 + i) + ",00 €",
+                                x: Math.round(i * 1000 / 23), y: 900 - i * 30, shown: true })
+            }
+            const page = make({ history_open: true, history_point_count: points.count, history_rows: points })
+            const card = findChild(findChild(page, "history_view"), "card")
+            tryVerify(() => card.visible, Patience.ms)
+            const last = points.count - 1
+            const marker = KeyedEntries.walk(test_case, scene.Window, card,
+                                             [[Qt.Key_Right, 1], [Qt.Key_PageDown, 3], [Qt.Key_End, last],
+                                              [Qt.Key_Down, last], [Qt.Key_Up, last - 1], [Qt.Key_Home, 0]], 8)
+            compare(marker.Accessible.role, Accessible.ListItem)
+            compare(marker.Accessible.name, "01/01/2026 · 100,00 €")
         }
 
         function test_history_chart_edge_cases() {

@@ -278,6 +278,77 @@ Item {
             compare(findChild(form, "summary_reference_principal").text, "Referenzkapital: 200000,00")
         }
 
+        // Every text a form computes for the user is heard where it stands, in reading order, and
+        // as it changes: each the form lists (`computed_texts`) is a text element named by what it
+        // shows; every text drawn in the form's computed sections is one of them (or the summary's
+        // heading); the detailed form's schedule button tells the summary to a user reaching it by
+        // Tab past its lines.
+        function test_every_computed_text_is_heard_in_its_place_and_as_it_changes_data() {
+            const summary = { summary_available: true, summary_reference_principal: "1 480 000,00 €",
+                              summary_monthly_payment: "8 123,45 €", summary_planned_insurance: "120,00 €",
+                              summary_total_debit: "8 243,45 €", summary_total_interest: "470 000,00 €",
+                              summary_insurance_cost: "28 800,00 €", summary_total_payable: "1 978 800,00 €",
+                              summary_last_installment: "01/01/2047" }
+            return [
+                { tag: "a new mortgage", component: detailed_component, properties: summary,
+                  changed: "summary_monthly_payment", told: true },
+                { tag: "a stored mortgage", component: detailed_component,
+                  properties: Object.assign({ revision_mode: true, previous_terms_text: "3,10 % · 240 mois",
+                                              reference_principal_money: "1 480 000,00 €",
+                                              outstanding_money: "1 400 000,00 €",
+                                              next_installment_text: "01/02/2027",
+                                              terms_history_text: "● 01/01/2027 3,10 %\n○ 01/01/2026 2,90 %" },
+                                            summary),
+                  changed: "summary_total_interest", told: true },
+                { tag: "a simple loan", component: simple_component,
+                  properties: { revision_mode: true, expected_end_text: "01/2040", linked_payment_text: "800,00 €" },
+                  changed: "expected_end_text", told: false },
+            ]
+        }
+        function test_every_computed_text_is_heard_in_its_place_and_as_it_changes(data) {
+            const form = make(data.component, data.properties)
+            const listed = form.computed_texts
+            const shown = listed.filter(text => text.visible && text.text !== "")
+            verify(shown.length > 0, "the form shows computed texts")
+            let above = -1
+            for (const text of shown) {
+                compare(text.Accessible.role, Accessible.StaticText, text.objectName + " is a text element")
+                compare(text.Accessible.name, text.text, text.objectName + " is heard as it reads")
+                verify(!text.Accessible.ignored, text.objectName + " is in the tree")
+                const y = text.mapToItem(form, 0, 0).y
+                verify(y >= above, text.objectName + " is heard in its place among the fields")
+                above = y
+            }
+            // Every text drawn in a computed section is listed: a figure added beside the others
+            // and left out of the list fails here.
+            const unlisted = []
+            const visit = (item, in_section) => {
+                if (!item.visible) return
+                const section = in_section || item.form_section === true
+                if (section && item.text !== undefined && item.text !== "" && item.font !== undefined
+                        && !listed.includes(item) && item.objectName !== "summary_title") {
+                    unlisted.push(item.objectName + " \"" + item.text + "\"")
+                }
+                const children = item.children || []
+                for (let i = 0; i < children.length; ++i) visit(children[i], section)
+            }
+            visit(form, false)
+            compare(unlisted, [], "computed texts the form does not list")
+            if (data.told) {
+                const told = findChild(form, "schedule_button").Accessible.description
+                for (const name of ["summary_reference_principal", "summary_monthly_payment",
+                                    "summary_total_payable", "summary_last_installment"]) {
+                    verify(told.includes(findChild(form, name).text), "the schedule's button tells " + name)
+                }
+            }
+            form[data.changed] = "9 999,99 €"
+            tryVerify(() => shown.some(text => text.Accessible.name.includes("9 999,99 €")), Patience.ms,
+                      "the changed figure is heard as it changes")
+            if (data.told) {
+                verify(findChild(form, "schedule_button").Accessible.description.includes("9 999,99 €"))
+            }
+        }
+
         function test_column_geometry_at_340() {
             const form = make(detailed_component)
             compare(form.spacing, 10)

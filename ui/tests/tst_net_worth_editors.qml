@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "keyed_entries.js" as KeyedEntries
 import "patience.js" as Patience
 
 Item {
@@ -1017,6 +1018,64 @@ Item {
             compare(findChild(list.itemAtIndex(239), "schedule_cell_4").width,
                     findChild(list.itemAtIndex(238), "schedule_cell_4").width)
             compare(last_row_cell.height, 28)
+        }
+
+        // A table in a dialog is one Tab stop, walked by the arrows, the pages, Home and End
+        // through every row, the row holding the keyboard ringed and in view, each heard by its
+        // cells and, for its bare amounts, their column titles: a user without a mouse reads the
+        // 120th installment, not the 13 the card shows.
+        function test_a_dialog_table_is_walked_through_every_row_by_the_keyboard_data() {
+            const stored = schedule_rows(120).map((row, index) => Object.assign({ state: index < 3 ? 1 : 3 }, row))
+            return [
+                { tag: "a new loan's schedule", rows: schedule_rows(120), size: [1280, 720], state: "" },
+                { tag: "a stored loan's schedule", rows: stored, size: [1280, 720], state: "Prévue" },
+                { tag: "a schedule at scale 1.5", rows: schedule_rows(120), size: [853, 480], state: "" },
+            ]
+        }
+        function test_a_dialog_table_is_walked_through_every_row_by_the_keyboard(data) {
+            const dialog = createTemporaryObject(schedule_component, scene, { width: data.size[0],
+                                                                               height: data.size[1],
+                                                                               rows: data.rows })
+            const list = findChild(dialog, "schedule_list")
+            tryVerify(() => dialog.activeFocus, Patience.ms)
+            const row_held = () => KeyedEntries.held(scene.Window)
+            const page = Math.max(1, Math.floor(list.height / list.itemAtIndex(0).height))
+            const last = data.rows.length - 1
+            KeyedEntries.walk(test_case, scene.Window, list, [[Qt.Key_Down, 1], [Qt.Key_PageDown, 1 + page],
+                                                            [Qt.Key_End, last], [Qt.Key_Down, last],
+                                                            [Qt.Key_Up, last - 1], [Qt.Key_PageUp, last - 1 - page],
+                                                            [Qt.Key_Home, 0], [Qt.Key_Up, 0]])
+            keyClick(Qt.Key_End)
+            tryVerify(() => row_held() && row_held().index === last, Patience.ms)
+            const record = data.rows[last]
+            const titled = [["Capital avant", record.opening], ["Capital remboursé", record.principal],
+                            ["Intérêts", record.interest], ["Assurance", record.insurance],
+                            ["Prélèvement", record.total], ["Capital restant", record.closing]]
+            const expected = [record.number, record.date].concat(
+                titled.map(([title, value]) => LabelledText.labelled(title, value, UiLanguage.index)),
+                data.state !== "" ? [data.state] : [])
+            compare(row_held().Accessible.role, Accessible.Row)
+            compare(row_held().Accessible.name, expected.join(", "))
+            keyClick(Qt.Key_Tab)
+            verify(!row_held(), "Tab leaves the table: it is one stop")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            tryVerify(() => row_held() && row_held().index === last, Patience.ms, "Shift+Tab comes back to the row left")
+        }
+
+        // The value history's chart is walked as a table in a dialog is: one Tab stop, the
+        // arrows left to right through every dot, each heard by its date and value.
+        function test_the_value_history_is_walked_through_every_value_by_the_keyboard() {
+            const rows = history_rows(30).map((row, index) => Object.assign({}, row, { y: 1000 - index * 30 }))
+            const dialog = createTemporaryObject(history_component, scene, { width: 1280, height: 720, rows: rows,
+                                                                              point_count: rows.length })
+            tryVerify(() => dialog.activeFocus, Patience.ms)
+            const last = rows.length - 1
+            const dot = KeyedEntries.walk(test_case, scene.Window, findChild(dialog, "history_card"),
+                                          [[Qt.Key_Right, 1], [Qt.Key_Down, 2], [Qt.Key_PageDown, 5], [Qt.Key_End, last],
+                                           [Qt.Key_Right, last], [Qt.Key_Left, last - 1], [Qt.Key_Home, 0],
+                                           [Qt.Key_Left, 0]])
+            compare(dot.Accessible.role, Accessible.ListItem)
+            compare(dot.Accessible.name, rows[0].date + " · " + rows[0].balance)
         }
 
         function test_a_long_schedule_builds_rows_near_the_view_only() {

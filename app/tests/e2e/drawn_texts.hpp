@@ -9,6 +9,7 @@
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtQml/QJSValue>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -70,6 +71,35 @@ inline QStringList texts_of_top_card(QQuickWindow& window) {
     drawn_texts_detail::find_top_card(window.contentItem(), top);
     QStringList texts;
     if (top != nullptr) drawn_texts_detail::collect_texts(top, texts);
+    return texts;
+}
+
+// The texts the forms shown in `window` compute for the user (each form lists them as its
+// `computed_texts`), those shown and in view, in the window's order: a reader from outside
+// finds each in what the window tells it. Under a card or dialog on top only its own: what
+// stands behind it is out of the reader's reach while it is up.
+inline QStringList computed_texts_shown(QQuickWindow& window) {
+    QStringList texts;
+    const auto visit = [&texts](const auto& self, QQuickItem* item) -> void {
+        if (item == nullptr || !item->isVisible() || item->opacity() <= 0) return;
+        const QVariant listed = item->property("computed_texts");
+        if (listed.isValid()) {
+            const QJSValue list = listed.value<QJSValue>();
+            const int count = list.property(QStringLiteral("length")).toInt();
+            for (int i = 0; i < count; ++i) {
+                auto* const text = qobject_cast<QQuickItem*>(list.property(static_cast<quint32>(i)).toQObject());
+                if (text == nullptr || !drawn_texts_detail::drawn(*text) || !drawn_texts_detail::in_view(*text)) {
+                    continue;
+                }
+                const QString said = text->property("text").toString().simplified();
+                if (!said.isEmpty()) texts.append(said);
+            }
+        }
+        for (QQuickItem* child : item->childItems()) self(self, child);
+    };
+    QQuickItem* top = nullptr;
+    drawn_texts_detail::find_top_card(window.contentItem(), top);
+    visit(visit, top != nullptr ? top : window.contentItem());
     return texts;
 }
 

@@ -784,6 +784,21 @@ def judge_refusals_heard(snapshot, refusals):
     return faults
 
 
+def heard_in_tree(snapshot, text, named):
+    """Whether the tree tells `text` (as `said` writes it): in the name of an element for which
+    `named` holds, or in any element's description."""
+    for node in snapshot.nodes:
+        if named(node) and text in said(node.name):
+            return True
+        try:
+            if text in said(node.element.description):
+                return True
+        except Exception as error:
+            if not vanished(error):
+                raise
+    return False
+
+
 def judge_slots_heard(snapshot, slots):
     """What is wrong with how the messages the slots show are heard: each (a result line, a
     notice, a refusal) is read out as an alert, or is (part of) the description of the control
@@ -793,22 +808,142 @@ def judge_slots_heard(snapshot, slots):
         text = said(message)
         if not text:
             continue
-        heard = False
-        for node in snapshot.nodes:
-            if node.role == "alert" and text in said(node.name):
-                heard = True
-                break
-            try:
-                if text in said(node.element.description):
-                    heard = True
-                    break
-            except Exception as error:
-                if not vanished(error):
-                    raise
+        heard = heard_in_tree(snapshot, text, lambda node: node.role == "alert")
         say(f"the message \"{message}\" heard: {heard}")
         if not heard:
             faults.append(f"the message \"{message}\" is neither an alert nor any control's description")
     return faults
+
+
+def judge_computed_heard(snapshot, computed):
+    """What is wrong with how the texts a form computes for the user are heard (a loan's monthly
+    payment, its totals, its past terms, as the program reports them): each is an element of the
+    tree, read in its place among the fields, or (part of) the description of the control it
+    belongs to; a figure only drawn is one a screen reader's user never hears."""
+    faults = []
+    for text in computed:
+        wanted = said(text)
+        if not wanted:
+            continue
+        if not heard_in_tree(snapshot, wanted, lambda node: node.box[2] > 0 and node.box[3] > 0):
+            faults.append(f"the computed text \"{text}\" is drawn, yet neither an element of the tree nor any "
+                          "control's description")
+    return faults
+
+
+# ---- a table walked by the keyboard, row by row
+
+UP, DOWN, PAGE_UP, PAGE_DOWN, HOME, END = 0xFF52, 0xFF54, 0xFF55, 0xFF56, 0xFF50, 0xFF57
+KEY_NAMES = {UP: "Up", DOWN: "Down", PAGE_UP: "Page Up", PAGE_DOWN: "Page Down", HOME: "Home", END: "End"}
+
+
+def judge_table_keys(table, rows, keys, view):
+    """What is wrong with how the keyboard walks a table whose rows are read one by one (the
+    import preview, the amortization schedule): one of its rows takes the keyboard (`keys.enter`,
+    the row as (name, box, cell names), or None); from there Down and Page Down go further, End
+    to the last row, past which Down stays, Up and Page Up come back and Home goes to the first,
+    past which Up stays (`keys.press(key)`, the row holding the keyboard after the key); every row
+    reached lies in `view` (the window's box: the toolkit's extents of a table scrolled with its
+    page are not where it is drawn) and is named by its cells. `table` is the table's (name, box),
+    `rows` how many rows the tree shows of it."""
+    name, box = table
+    described = f"the table \"{name}\" at {box}"
+    faults = []
+    row = keys.enter()
+    if row is None:
+        return [f"no row of {described} takes the keyboard: its rows are out of the keyboard's reach"]
+
+    def judged(row, after):
+        heard, row_box, cells = row
+        if not inside(row_box, view):
+            faults.append(f"after {after}, the row \"{heard}\" at {row_box} of {described} holds the keyboard "
+                          f"out of view {view}")
+        unheard = [cell for cell in cells if said(cell) and said(cell) not in said(heard)]
+        if unheard:
+            faults.append(f"after {after}, the row \"{heard}\" of {described} is heard without its cells "
+                          + ", ".join(f"\"{cell}\"" for cell in unheard))
+
+    judged(row, "entering")
+    walk = (HOME, DOWN, PAGE_DOWN, END, DOWN, UP, PAGE_UP, HOME, UP)
+    reached = [row]
+    for key in walk:
+        row = keys.press(key)
+        judged(row, KEY_NAMES[key])
+        reached.append(row)
+    say(f"{described}: entered at \"{reached[0][0]}\", the keys reached "
+        + " · ".join(f"{KEY_NAMES[key]} \"{row[0]}\"" for key, row in zip(walk, reached[1:])))
+    heard = [said(row[0]) for row in reached]
+    _, first, down, page_down, end, past_end, up, page_up, home, past_home = heard
+    names = [row[0] for row in reached]
+    # More than one row: the tree shows them, or End found another (the tree shows only the
+    # rows in the window); a row after the second: End went past it.
+    many = rows > 1 or end != first
+    after_second = len({first, down, end}) == 3
+    # What each key must have done, and what is said of the table where it did not.
+    checks = [
+        (many and down == first, f"Down moves the keyboard nowhere from the row \"{names[1]}\""),
+        (after_second and page_down == down, f"Page Down moves the keyboard nowhere from the row \"{names[2]}\""),
+        (many and end == first, f"End moves the keyboard nowhere from the row \"{names[3]}\""),
+        (past_end != end, f"Down past the last row \"{names[4]}\" leaves it"),
+        (many and up == end, "Up moves the keyboard nowhere from the last row"),
+        (many and home == end, f"Home moves the keyboard nowhere from the row \"{names[7]}\""),
+        (home != first, f"Home takes the keyboard to \"{names[8]}\" and to \"{names[1]}\": two first rows"),
+        (past_home != home, f"Up from the first row \"{names[8]}\" leaves it"),
+    ]
+    faults.extend(f"{said_of} of {described}" for wrong, said_of in checks if wrong)
+    return faults
+
+
+class BusTableKeys:
+    """The keys of a table pressed through the bus, as a user presses them: the row that takes
+    the keyboard, read back each time the focus moves (or stays, within a few seconds)."""
+
+    STAY = 4
+
+    # The Tabs that may pass before the table's stop, from where the keyboard is.
+    MOST_TABS = 40
+
+    def __init__(self, reader, entry_role):
+        self.reader, self.entry_role = reader, entry_role
+        self.holding = None
+
+    def read(self, element):
+        # The view scrolls the entry in as it takes the keyboard: read where it then stands.
+        self.reader.pump(0.3)
+        cells = []
+        try:
+            name = element.name or ""
+            for index in range(element.childCount):
+                child = element.getChildAtIndex(index)
+                if child is not None and child.getRoleName() == "table cell":
+                    cells.append(child.name or "")
+        except Exception as error:
+            if not vanished(error):
+                raise
+            name = ""
+        return name, self.reader.extents(element), cells
+
+    def enter(self):
+        """The entry Tab gives the keyboard to, as a user enters the table, or None."""
+        reader = self.reader
+        previous = reader.focused_element()
+        for _ in range(self.MOST_TABS):
+            reader.press_tab()
+            element = reader.next_focus(previous, self.STAY)
+            if element is None:
+                return None
+            if element.getRoleName() == self.entry_role:
+                self.holding = element
+                return self.read(element)
+            previous = element
+        return None
+
+    def press(self, key):
+        press_key(self.reader, key)
+        element = self.reader.next_focus(self.holding, self.STAY)
+        if element is not None:
+            self.holding = element
+        return self.read(self.holding)
 
 
 # ---- the program's messages, heard as they show
@@ -1696,6 +1831,8 @@ class Walk:
         self.refusals_shown = {}
         # Every message a slot shows in each held state, by the state's name.
         self.slots_shown = {}
+        # The texts the forms shown compute for the user in each held state.
+        self.computed = {}
         for source in NOT_CAPTION_SOURCES:
             NOT_CAPTIONS.update(texts.any(source))
         NAMED_APART.clear()
@@ -1790,6 +1927,48 @@ class Walk:
             self.faults.append(f"{surface}: {fault}")
         for fault in judge_slots_heard(snapshot, self.slots_shown.get(surface, [])):
             self.faults.append(f"{surface}: {fault}")
+        computed = self.computed.get(surface, [])
+        unheard = judge_computed_heard(snapshot, computed)
+        for fault in unheard:
+            self.faults.append(f"{surface}: {fault}")
+        if computed:
+            say(f"{surface}: {len(computed) - len(unheard)} of the {len(computed)} computed texts heard")
+
+    def check_table_keys(self, surface, first, met):
+        """Every table of rows the state shows is one stop of the Tab order (`met`, the stops the
+        walk round by Tab met) and is walked by its keys (judge_table_keys), the keyboard then
+        given back where the state put it."""
+        snapshot = Snapshot(self.reader)
+        reader = self.reader
+        card = card_on_top(snapshot)
+        in_card = set(snapshot.under(card)) if card is not None else set()
+        # A table's rows; and a dialog's list of values that does not hold the keyboard itself
+        # (a chart's: a file chooser's listing is one stop as a whole), its entries.
+        walked = [(number, "table row") for number, node in enumerate(snapshot.nodes) if node.role == "table"]
+        walked += [(number, "list item") for number, node in enumerate(snapshot.nodes)
+                   if node.role == "list" and number in in_card
+                   and not state_of(reader, node.element, reader.pyatspi.STATE_FOCUSABLE)]
+        tables = []
+        for number, entry_role in walked:
+            table = snapshot.nodes[number]
+            rows = [snapshot.nodes[at] for at in snapshot.under(number)[1:]
+                    if snapshot.nodes[at].role == entry_role and said(snapshot.nodes[at].name)]
+            if not rows:
+                continue
+            tables.append(number)
+            if not any(stop.startswith(entry_role + " ") for stop in met):
+                self.faults.append(f"{surface}: Tab never reaches an entry of the {table.role} \"{table.name}\"")
+            for fault in judge_table_keys((table.name, table.box), len(rows), BusTableKeys(reader, entry_role),
+                                          snapshot.window):
+                self.faults.append(f"{surface}: {fault}")
+            say(f"{surface}: the {table.role} \"{table.name}\" walked by its keys")
+        if tables and first is not None:
+            try:
+                first.queryComponent().grabFocus()
+                self.reader.pump(0.5)
+            except Exception as error:
+                if not vanished(error):
+                    raise
 
     def held_state(self, surface):
         """A state the program holds for the reader: the element holding the keyboard as it
@@ -1817,7 +1996,8 @@ class Walk:
         # shows, so that the state the program goes on from is the one it held. Then the walk
         # by Tab from where the state put the keyboard, which it leaves there, ringed.
         choose_every_choice(self.reader, surface, self.faults, other=False, back_to=first)
-        self.walk_round(surface, first=first, snapshot=snapshot)
+        met = self.walk_round(surface, first=first, snapshot=snapshot)
+        self.check_table_keys(surface, first, met)
 
     def settled_focus(self, what, condition):
         """The focused element once the focus meets `condition` and stays there a moment (an
@@ -2508,7 +2688,9 @@ class Program:
         env.update({"QT_QPA_PLATFORM": "xcb", "DISPLAY": display, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "LOCALAPPDATA": os.path.join(folder, "appdata"), "HOME": folder, "LANG": locale,
                     "LC_ALL": "", "LC_MESSAGES": "", "QUILLMOOR_E2E_REPORT": self.report,
-                    "QUILLMOOR_E2E_STEPS": steps, "QT_SCALE_FACTOR": "1"})
+                    "QUILLMOOR_E2E_STEPS": steps,
+                    # The display scale a walk is read at, 1 unless the run names another.
+                    "QT_SCALE_FACTOR": os.environ.get("QUILLMOOR_SCREEN_READER_SCALE", "1")})
         env.pop("QUILLMOOR_E2E_SCRIPT", None)
         env.update(more or {})
         if script:
@@ -2541,6 +2723,11 @@ class Program:
         """Every message a slot shows in the held state `state`, as the program reports them."""
         return ["|".join(fields[3:]) for fields in self.reported("slot_shown")
                 if len(fields) > 3 and fields[2] == state]
+
+    def computed(self, state):
+        """The texts the forms shown compute for the user in the held state `state`, as the
+        program reports them."""
+        return ["|".join(fields[3:]) for fields in self.reported("computed") if len(fields) > 3 and fields[2] == state]
 
     def report_text(self):
         try:
@@ -2615,6 +2802,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                 walk.drawn[surface] = program.drawn(surface)
                 walk.refusals_shown[surface] = program.refusals_shown(surface)
                 walk.slots_shown[surface] = program.slots_shown(surface)
+                walk.computed[surface] = program.computed(surface)
                 walk.held_state(surface)
                 with open(hold, "w"):
                     pass
@@ -2794,8 +2982,61 @@ def judge_scenes():
         judge(faults)
         return faults
 
+    class SceneTableKeys:
+        """A table's keys in a scene: its rows (name, cells), the keyboard entering at the first
+        where `enters`, and moving through them as the keys say where `moves`."""
+
+        def __init__(self, rows, enters=True, moves=True, pages=True):
+            self.rows, self.enters, self.moves, self.pages, self.at = rows, enters, moves, pages, 0
+
+        def row(self):
+            name, cells = self.rows[self.at]
+            return name, (210, 200, 780, 28), cells
+
+        def enter(self):
+            return self.row() if self.enters else None
+
+        def press(self, key):
+            if self.moves:
+                page = 10 if self.pages else 0
+                step = {UP: -1, DOWN: 1, PAGE_UP: -page, PAGE_DOWN: page, HOME: -10 ** 9, END: 10 ** 9}[key]
+                self.at = max(0, min(len(self.rows) - 1, self.at + step))
+            return self.row()
+
+    installments = [(str(number), "01/%02d/2027" % (number % 12 + 1), "%d 000,00 €" % (121 - number))
+                    for number in range(1, 121)]
+    heard_rows = [(f"{number}, {date}, Capital restant : {left}", [number, date, left])
+                  for number, date, left in installments]
+    bare_rows = [(f"{number}, {date}", [number, date, left]) for number, date, left in installments]
+    schedule_table = ("Tableau d’amortissement", (200, 100, 800, 500))
+    window = (0, 0, 1280, 720)
+    payment = "Mensualité hors assurance : 8 000,00 €"
+
+    def computed_scene(role, name="", description=""):
+        return scene(frame(), (1, SceneElement("push button", "Options avancées"), (10, 10, 200, 30)),
+                     *([(1, SceneElement(role, name), (10, 50, 300, 20))] if role else []),
+                     (1, SceneElement("push button", "Voir le tableau d’amortissement", description),
+                      (10, 80, 300, 30)))
+
     drawn = ["Tableau d’amortissement", "Capital restant 1 200,00 €"]
     scenes = [
+        # tables walked by the keyboard
+        ("a table none of whose rows takes the keyboard", True,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, enters=False), window)),
+        ("a table whose keys move nothing", True,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, moves=False), window)),
+        ("a table whose pages move nothing, its window showing two rows", True,
+         lambda: judge_table_keys(schedule_table, 2, SceneTableKeys(heard_rows, pages=False), window)),
+        ("a table whose rows are heard by their number and date alone", True,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(bare_rows), window)),
+        ("a table walked row by row to its last, each heard by its cells", False,
+         lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows), window)),
+        # computed texts
+        ("a computed figure only drawn", True, lambda: judge_computed_heard(computed_scene(None), [payment])),
+        ("a computed figure read in its place", False,
+         lambda: judge_computed_heard(computed_scene("static", payment), [payment])),
+        ("a computed figure its control tells", False,
+         lambda: judge_computed_heard(computed_scene(None, description=payment), [payment])),
         # messages
         ("a result drawn as a plain text", True,
          lambda: judge_messages_heard(message_scene("label"), messages, "scene")),

@@ -135,7 +135,20 @@ std::string messages_held() {
            step({"wait_item", "reconciliation_panel/date_refusal"}) + step({"hold", "reconciliation refused"}) +
            step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
 }
-constexpr int kOwnStates = 8;
+// The stored mortgage's editor scrolled down to its calculated summary, as a user reading on
+// past the payment day reaches it: each figure computed is to be heard there.
+std::string loan_summary_held() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
+           step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
+           step({"click", "net_worth_management/*@cells[0]=" + walk::kMortgage}) +
+           step({"wait", "net_worth_editor_mode", "4"}) +
+           step({"wait", controllers::net_worth_controller::LoanEditorView::terms_loaded_property, "true"}) +
+           step({"wait", "mortgage_form_busy", "false"}) + step({"wait", "loan_projection_valid", "true"}) +
+           step({"show_top", "net_worth_editor/mortgage_loan_parameters/calculated_summary"}) +
+           step({"hold", "stored mortgage summary"}) + step({"click", "net_worth_editor/close_editor"}) +
+           step({"wait", "net_worth_editor_mode", "0"});
+}
+constexpr int kOwnStates = 9;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
@@ -147,7 +160,8 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                                  [](const std::string& what) {
                                                      return step({"hold", what});
                                                  }) +
-                               narrowed_to_a_category() + choosers_held() + messages_held() + results_held();
+                               narrowed_to_a_category() + choosers_held() + messages_held() + results_held() +
+                               loan_summary_held();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");

@@ -842,6 +842,11 @@ private:
                     report_(QStringLiteral("drawn|%1|%2")
                                 .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
                 }
+                // What the forms shown compute for the user, for the reader to hear each.
+                for (QString text : e2e::computed_texts_shown(view)) {
+                    report_(QStringLiteral("computed|%1|%2")
+                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+                }
                 // The refusals standing under their fields, for the reader to hear each at its
                 // field: the tree tells no colour.
                 for (QQuickItem* const refusal : refusals_in(*view.contentItem())) {

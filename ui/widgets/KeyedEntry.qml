@@ -1,0 +1,85 @@
+import QtQuick
+import Quillmoor
+
+// An entry of a list or table inside a surface that the keyboard walks entry by entry (a
+// table's row, a chart's value): the list's current entry is its one stop in the Tab order,
+// Up and Down (and Left and Right where the entries stand side by side, `sideways`) move the
+// keyboard to the entry before or after, Page Up and Page Down by `page_entries`, Home and End
+// to the first and the last. A screen reader hears the entry by `heard` as it takes the
+// keyboard. The list's kind brings the entry a key asks for into view, gives it the keyboard
+// and makes it its Tab stop (`wanted`, through `take`): KeyedTableRow for a ListView's rows; a
+// chart's Repeater of values does it itself.
+Item {
+    id: root
+
+    required property int index
+    // What a screen reader says of the entry as it takes the keyboard.
+    property string heard: ""
+    // The list's current entry, its Tab stop.
+    property bool current: false
+    // The entries of its list, and how many a page moves by.
+    property int entry_count: 0
+    property int page_entries: 1
+    // Whether Left and Right move as Up and Down do (the values of a chart, left to right).
+    property bool sideways: false
+    // How far the ring stands out of the entry, at its sides and above and below it (into room
+    // its list keeps beside it), clear of what it frames; and its corners.
+    property real ring_outset: 0
+    property real ring_outset_y: 0
+    property real ring_radius: 4
+
+    // A key asks for the entry `index` of its list: the list brings it into view and has it
+    // `take` the keyboard.
+    signal wanted(int index)
+
+    activeFocusOnTab: root.current
+    Accessible.name: root.heard
+    Accessible.focusable: true
+
+    // The entry `step` entries further (negative: before), to the first or last at most, is
+    // asked for.
+    function move(step) {
+        if (root.entry_count === 0) return
+        root.wanted(Math.max(0, Math.min(root.entry_count - 1, root.index + step)))
+    }
+    // The entry takes the keyboard, then becomes its list's Tab stop (`make_current`): the
+    // toolkit keeps an entry holding the keyboard a Tab stop whatever it is told.
+    function take(make_current) {
+        root.forceActiveFocus(Qt.TabFocusReason)
+        make_current()
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier) return
+        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_PageUp]: -root.page_entries,
+                        [Qt.Key_PageDown]: root.page_entries, [Qt.Key_Home]: -1e9, [Qt.Key_End]: 1e9 }
+        if (root.sideways) {
+            steps[Qt.Key_Left] = -1
+            steps[Qt.Key_Right] = 1
+        }
+        if (steps[event.key] === undefined) return
+        root.move(steps[event.key])
+        event.accepted = true
+    }
+
+    // The keyboard's ring: the entry's frame in the accent colour, over what it holds.
+    Rectangle {
+        id: ring
+        anchors.fill: parent
+        anchors.leftMargin: -root.ring_outset
+        anchors.rightMargin: -root.ring_outset
+        anchors.topMargin: -root.ring_outset_y
+        anchors.bottomMargin: -root.ring_outset_y
+        z: 1
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+        radius: root.ring_radius
+        visible: root.activeFocus
+    }
+    Item {
+        objectName: "focus_ring"
+        readonly property Item item: ring
+        visible: root.activeFocus
+    }
+}
