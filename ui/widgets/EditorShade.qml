@@ -13,6 +13,11 @@ Rectangle {
 
     signal clicked_beside()
 
+    // While it shows, what it lies over is out of a screen reader's reach as it is out of the
+    // pointer's (`ModalSurfaces`).
+    Component.onCompleted: ModalSurfaces.set_editor_shade(root, true)
+    Component.onDestruction: ModalSurfaces.set_editor_shade(root, false)
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true

@@ -4,6 +4,9 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
+#include "keyboard/focus_in_view.hpp"
+#include "modal_surfaces.hpp"
+
 namespace quillmoor::app::accessible_items {
 
 QObject* attached(const QQuickItem* item) {
@@ -59,6 +62,39 @@ QRect screen_rect(const QQuickItem* item) {
 QRect window_rect(const QQuickItem* item) {
     const QQuickWindow* window = item->window();
     return window != nullptr ? QRect(window->mapToGlobal(QPoint(0, 0)), window->size()) : QRect();
+}
+
+bool clipped_away(const QQuickItem* item) {
+    if (item == nullptr || item->window() == nullptr) {
+        return false;
+    }
+    // Its middle, where a press through the bus lands and where the eye looks for it.
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (const QQuickItem* view = item->parentItem(); view != nullptr; view = view->parentItem()) {
+        if (view->clip() && !view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(middle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void tell_sight(const QQuickItem* item, QAccessible::State& state) {
+    if (modal_surfaces::out_of_reach(item)) {
+        state.invisible = true;
+        state.focusable = false;
+    } else if (clipped_away(item)) {
+        state.offscreen = true;
+    }
+}
+
+bool takes_action(const QQuickItem* item) {
+    return item != nullptr && item->isEnabled() && !modal_surfaces::out_of_reach(item);
+}
+
+void reveal(QQuickItem* item) {
+    if (clipped_away(item)) {
+        scroll_into_view(item, true);
+    }
 }
 
 }  // namespace quillmoor::app::accessible_items

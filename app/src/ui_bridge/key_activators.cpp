@@ -105,11 +105,9 @@ public:
         state.disabled = !item()->isEnabled();
         state.focusable = !state.disabled && (item()->activeFocusOnTab() || declared("focusable").toBool());
         state.focused = item()->hasActiveFocus();
-        // Behind a card or dialog on top it is out of the reader's way, as it is out of Tab's.
-        if (modal_surfaces::behind(item())) {
-            state.invisible = true;
-            state.focusable = false;
-        }
+        // Behind a card or dialog on top, or clipped away by its view, it is out of the
+        // reader's sight as it is out of the user's.
+        accessible_items::tell_sight(item(), state);
         return state;
     }
 
@@ -147,9 +145,10 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (!item()->isEnabled() || modal_surfaces::behind(item())) {
+        if (!accessible_items::takes_action(item())) {
             return;
         }
+        accessible_items::reveal(item());
         if (name == setFocusAction()) {
             item()->forceActiveFocus();
         } else if (name == pressAction()) {
@@ -206,7 +205,8 @@ bool focus_held_inside(const QQuickItem* item) {
 // out: a disabled control, or one under a disabled parent, reads disabled and not focusable,
 // and its actions do nothing. The toolkit already announces a change of the enabled state.
 // Behind a card or dialog on top it reads not shown and not focusable, and its actions do
-// nothing, as the key activators'; the card itself reads modal (`ModalSurfaces`).
+// nothing; clipped away by its view it reads off screen and an action first scrolls it into
+// view, as the key activators' (`accessible_items::tell_sight`); the card itself reads modal (`ModalSurfaces`).
 // A choice whose list opens is heard expandable, expanded while its list is open, and offers
 // the expand action, which opens it as a click does (`choice_elements`).
 class ToolkitItemAccessible : public QAccessibleQuickItem {
@@ -226,10 +226,7 @@ public:
             state.disabled = true;
             state.focusable = false;
         }
-        if (modal_surfaces::behind(item())) {
-            state.invisible = true;
-            state.focusable = false;
-        }
+        accessible_items::tell_sight(item(), state);
         state.modal = modal_surfaces::heard_as_surface(item());
         if (state.focused && focus_held_inside(item())) {
             state.focused = false;
@@ -246,7 +243,8 @@ public:
     }
 
     void doAction(const QString& name) override {
-        if (item()->isEnabled() && !modal_surfaces::behind(item())) {
+        if (accessible_items::takes_action(item())) {
+            accessible_items::reveal(item());
             // What the press opens comes from the control pressed, as after a click on it.
             if (name == pressAction() || name == toggleAction() || name == showMenuAction()) {
                 keyboard::press_as_clicked(item()->window(), keyboard::control_of(item()));

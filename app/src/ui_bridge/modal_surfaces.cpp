@@ -34,6 +34,13 @@ QHash<const QQuickItem*, Shade>& shades() {
     return found;
 }
 
+// The editors' shades, each laid over its page under its editor while the page is too narrow
+// to keep the editor beside it.
+std::vector<QPointer<QQuickItem>>& editor_shades() {
+    static std::vector<QPointer<QQuickItem>> shades;
+    return shades;
+}
+
 std::vector<QPointer<ModalShadeWatch>>& watches() {
     static std::vector<QPointer<ModalShadeWatch>> found;
     return found;
@@ -125,6 +132,16 @@ void ModalSurfaces::set_shown(QQuickItem* surface, bool shown, QQuickItem* shade
 
 void ModalSurfaces::shade_moved() { ModalShadeWatch::look_again(); }
 
+void ModalSurfaces::set_editor_shade(QQuickItem* shade, bool present) {
+    auto& shades = editor_shades();
+    shades.erase(std::remove_if(shades.begin(), shades.end(),
+                                [shade](const QPointer<QQuickItem>& at) { return at.isNull() || at == shade; }),
+                 shades.end());
+    if (present && shade != nullptr) {
+        shades.emplace_back(shade);
+    }
+}
+
 ModalShadeWatch::ModalShadeWatch(QObject* parent) : QObject(parent) { watches().emplace_back(this); }
 
 ModalShadeWatch::~ModalShadeWatch() {
@@ -204,6 +221,33 @@ bool behind(const QQuickItem* item) {
     const QQuickItem* top = top_surface(item->window());
     return top != nullptr && !holds(top, item) && !holds(item, top) && !in_popup_layer(item);
 }
+
+bool under_editor_shade(const QQuickItem* item) {
+    if (item == nullptr || item->window() == nullptr) {
+        return false;
+    }
+    for (const QPointer<QQuickItem>& shade : editor_shades()) {
+        const QQuickItem* const host = shade != nullptr ? shade->parentItem() : nullptr;
+        if (host == nullptr || !shade->isVisible() || shade->window() != item->window() || host == item ||
+            !host->isAncestorOf(item)) {
+            continue;
+        }
+        // The host's part that holds the item: drawn before the shade, it lies under it.
+        const QQuickItem* part = item;
+        while (part->parentItem() != host) {
+            part = part->parentItem();
+        }
+        const QList<QQuickItem*> parts = host->childItems();
+        const auto stacked = [](const QQuickItem* at) { return at->z(); };
+        if (stacked(part) < stacked(shade) ||
+            (stacked(part) == stacked(shade) && parts.indexOf(const_cast<QQuickItem*>(part)) < parts.indexOf(shade))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool out_of_reach(const QQuickItem* item) { return behind(item) || under_editor_shade(item); }
 
 bool heard_as_surface(const QQuickItem* item) {
     const QObject* accessible = accessible_items::attached(item);

@@ -38,6 +38,9 @@ public:
                                       bool covers_window = false);
     // A shade took its size: what it leaves bare is looked at again.
     Q_INVOKABLE static void shade_moved();
+    // An editor's shade (`EditorShade`) made or gone: while it shows, what it lies over (the
+    // parts of its page drawn before it) is out of a screen reader's reach.
+    Q_INVOKABLE static void set_editor_shade(QQuickItem* shade, bool present);
 };
 
 // Tells a part of the window that stands outside the page a surface covers (the side bar) when
@@ -84,6 +87,15 @@ namespace modal_surfaces {
 // Whether a modal surface shown in the item's window stands over it: the item is neither inside
 // the surface on top, nor one of its ancestors, nor in the toolkit's popup layer.
 bool behind(const QQuickItem* item);
+
+// Whether a shown editor's shade lies over the item: the item is a part of the shade's page drawn
+// before the shade (the page's filters and table under an editor laid over it), not the editor
+// drawn over it nor anything outside the page (the side bar, which the pointer still reaches).
+bool under_editor_shade(const QQuickItem* item);
+
+// Whether the item is out of a screen reader's reach: behind the modal surface on top, or under a
+// shown editor's shade.
+bool out_of_reach(const QQuickItem* item);
 
 // Whether a shown modal surface stands over the item while its shade leaves the item bare.
 bool unshaded_behind(const QQuickItem* item);

@@ -8,7 +8,6 @@
 #include <QtQuick/qquickwindow.h>
 
 #include "accessible_items.hpp"
-#include "modal_surfaces.hpp"
 
 namespace quillmoor::app {
 
@@ -44,10 +43,11 @@ public:
         state.focused = item()->hasActiveFocus();
         state.disabled = !item()->isEnabled();
         state.readOnly = item()->property("readOnly").toBool();
-        // Behind a card or dialog on top it is out of the reader's way, as it is out of Tab's.
-        const bool behind = modal_surfaces::behind(item());
-        state.focusable = !behind;
-        state.invisible = !item()->isVisible() || behind;
+        state.focusable = true;
+        state.invisible = !item()->isVisible();
+        // Behind a card or dialog on top, or clipped away by its view, it is out of the
+        // reader's sight as it is out of the user's.
+        accessible_items::tell_sight(item(), state);
         return state;
     }
 
@@ -98,7 +98,7 @@ private:
     // As if typed: the field's own text change and its edited signal, which its window
     // listens to.
     void type_text(const QString& text) {
-        if (!item()->isEnabled() || item()->property("readOnly").toBool()) {
+        if (!accessible_items::takes_action(item()) || item()->property("readOnly").toBool()) {
             return;
         }
         item()->setProperty("text", text);

@@ -5,7 +5,10 @@
 // technology. A card is an item whose Accessible declares it a dialog or an alert (a question
 // card); the one on top is the last of them shown in the window's order.
 
+#include <optional>
+
 #include <QtGui/qaccessible.h>
+#include <QtCore/QList>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -62,7 +65,72 @@ inline void collect_texts(QQuickItem* item, QStringList& texts) {
     for (QQuickItem* child : item->childItems()) collect_texts(child, texts);
 }
 
+inline bool is_shade(const QQuickItem& item) {
+    return item.objectName() == QLatin1String("editor_shade") ||
+           item.objectName() == QLatin1String("shade_press_catcher");
+}
+
+inline void find_top_shade(QQuickItem* item, QQuickItem*& top) {
+    if (item == nullptr || !item->isVisible()) return;
+    if (is_shade(*item)) top = item;
+    for (QQuickItem* child : item->childItems()) find_top_shade(child, top);
+}
+
+inline void collect_clipped(QQuickItem* item, QList<QRectF>& boxes) {
+    if (item == nullptr || !drawn(*item)) return;
+    const QObject* const accessible = accessible_of(*item);
+    if (accessible != nullptr && !accessible->property("ignored").toBool() && !in_view(*item)) {
+        boxes.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+    }
+    for (QQuickItem* child : item->childItems()) collect_clipped(child, boxes);
+}
+
 }  // namespace drawn_texts_detail
+
+// What the eye sees on top of `window` and what lies under it, in the window's coordinates:
+// what stands over the last shade shown (a question card's, a dialog's, an editor's laid over
+// its page), where the user acts; none while no shade shows.
+struct TopSurface {
+    // What stands over the shade: each part of its host drawn after it (the editor, the actions
+    // a page keeps within reach above it), and the surface a question's shade names.
+    QList<QRectF> over;
+    // What the shade lies over: the window, or the part of it the surface covers (a page).
+    QRectF shade;
+};
+
+inline QRectF scene_box(const QQuickItem& item) {
+    return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+}
+
+inline std::optional<TopSurface> top_surface_box(QQuickWindow& window) {
+    QQuickItem* shade = nullptr;
+    drawn_texts_detail::find_top_shade(window.contentItem(), shade);
+    QQuickItem* const host = shade != nullptr ? shade->parentItem() : nullptr;
+    if (host == nullptr) return std::nullopt;
+    TopSurface top{.over = {}, .shade = scene_box(*shade)};
+    if (const auto* surface = qobject_cast<QQuickItem*>(shade->property("surface").value<QObject*>())) {
+        top.over.append(scene_box(*surface));
+    }
+    const QList<QQuickItem*> parts = host->childItems();
+    const auto shade_at = parts.indexOf(shade);
+    for (qsizetype at = 0; at < parts.size(); ++at) {
+        const QQuickItem* const part = parts.at(at);
+        const bool above = part->z() > shade->z() || (part->z() == shade->z() && at > shade_at);
+        // A part that draws nothing (a loader not loaded) stands over nothing.
+        const bool draws = std::ranges::any_of(
+            part->childItems(), [](const QQuickItem* child) { return drawn_texts_detail::drawn(*child); });
+        if (above && draws && drawn_texts_detail::drawn(*part)) top.over.append(scene_box(*part));
+    }
+    return top;
+}
+
+// The extents of every element of the accessible tree that a view around it clips away (its
+// middle hidden), in the window's coordinates: the eye does not read it there.
+inline QList<QRectF> clipped_element_boxes(QQuickWindow& window) {
+    QList<QRectF> boxes;
+    drawn_texts_detail::collect_clipped(window.contentItem(), boxes);
+    return boxes;
+}
 
 // The texts drawn on the card or dialog on top of `window`, one each, in the window's order;
 // none while no card is shown.

@@ -11,12 +11,15 @@ click does. What the keyboard reaches, and what the walk presses, must be heard 
 in the states where a button is disabled, it must be heard as disabled.
 
     screen_reader_walk.py <quillmoor-driven> <language> [dump] [states=<script file>]
-                          [unlock=<protected data file>]
+                          [unlock=<protected data file>] [sight]
 
 With "dump", the tree of each window is printed as the walk meets it. With "states", the walk
 reads instead the main window of a new household that runs the script in that file, whose
 "hold" steps each hold a state for the walk to go round it. With "unlock", the walk also reads
-the unlock window of that password-protected data file. A machine without the
+the unlock window of that password-protected data file. With "sight" besides "states", each
+held state's whole tree is read once and judged only for what it shows (`judge_sight`): no
+element outside the surface on top, and none a view clips away, reports itself showing. A
+machine without the
 accessibility bus, Xvfb or pyatspi fails the walk, saying which.
 """
 
@@ -388,6 +391,24 @@ class Reader:
             if found is not None:
                 return found
         return None
+
+    def each_element(self, take):
+        """Calls `take` on every element of the program's windows, depth first, shown or not; not
+        under an element where it answers False. An element gone while it is read is passed by."""
+        def visit(element):
+            if element is None:
+                return
+            try:
+                if take(element) is False:
+                    return
+                for index in range(element.childCount):
+                    visit(element.getChildAtIndex(index))
+            except Exception as error:
+                if not vanished(error):
+                    raise
+
+        for frame in self.frames():
+            visit(frame)
 
     def focused_element(self):
         """The element that reports the focused state, searched through the shown tree: the
@@ -2113,8 +2134,12 @@ class Walk:
             if household != self.household or where != surface:
                 continue
             captions, values = self.tr(caption), self.tr(value)
-            fields = [node for node in snapshot.nodes
-                      if in_page(node.box) and node.role in Reader.ACTED_ON and field_caption(snapshot, node) in captions]
+
+            def captioned(tree):
+                return [node for node in tree.nodes
+                        if in_page(node.box) and node.role in Reader.ACTED_ON and field_caption(tree, node) in captions]
+
+            fields = captioned(snapshot) or self.brought_into_view(captioned)
             if not fields:
                 self.faults.append(f"{surface}: no field with the caption \"{caption}\"")
             for node in fields:
@@ -2124,6 +2149,23 @@ class Walk:
                 elif (node.element.description or "") not in values:
                     self.faults.append(f"{surface}: the choice \"{caption}\" is heard with the value "
                                        f"\"{node.element.description}\", not \"{value}\"")
+
+    def brought_into_view(self, found_in):
+        """What `found_in` finds in the tree once Tab has brought it into view: a field its view
+        scrolled away is not shown, nor its caption, until the user reaches it, and Tab scrolls
+        each control it reaches into view. Tab goes round once at the most; none found, nothing."""
+        reader = self.reader
+        start = previous = reader.focused_element()
+        for _ in range(MOST_TABS):
+            reader.press_tab()
+            element = reader.next_focus(previous, PATIENCE)
+            if element is None or element == start:
+                return []
+            found = found_in(Snapshot(reader))
+            if found:
+                return found
+            previous = element
+        return []
 
     def check_day_cells(self):
         """The date picker's grid keeps its 42 cells: a day is an enabled button, a cell without
@@ -2713,6 +2755,20 @@ class Program:
         """The texts the card on top draws in the held state `state`, as the program reports them."""
         return ["|".join(fields[3:]) for fields in self.reported("drawn") if len(fields) > 3 and fields[2] == state]
 
+    def sight(self, state):
+        """What the eye sees in the held state `state`, as the program reports it in its window's
+        coordinates: {"window": (width, height), "top": the boxes of what stands over the last
+        shade shown (none without a shade), "shade": what that shade lies over, "clipped": the
+        boxes of the elements its views clip away}."""
+        def boxes(kind):
+            return [tuple(int(value) for value in fields[3:7]) for fields in self.reported(kind)
+                    if len(fields) > 6 and fields[2] == state]
+        sizes = [(int(fields[3]), int(fields[4])) for fields in self.reported("window_size")
+                 if len(fields) > 4 and fields[2] == state]
+        tops, shades = boxes("top_surface"), boxes("shade")
+        return {"window": sizes[-1] if sizes else None, "top": tops,
+                "shade": shades[-1] if shades else None, "clipped": boxes("clipped")}
+
     def refusals_shown(self, state):
         """The refusals that stand under their fields in the held state `state`, as the program
         reports them (the tree tells no colour, so it cannot tell a refusal from a notice)."""
@@ -2761,7 +2817,63 @@ def read_window(reader, x, pid):
     return reader
 
 
-def states_walk(reader, x, program_path, display, folder, language, states, faults, dump):
+def every_element(reader):
+    """Every element of the program's windows, shown or not (a screen reader told wrongly that
+    one shows would read it, whatever its parent says), each as (role, name, box, showing)."""
+    found = []
+    reader.each_element(lambda element: found.append((element.getRoleName(), element.name or "",
+                                                      reader.extents(element), reader.showing(element))))
+    return found
+
+
+# How far apart, in the window's pixels, a box on the bus and the one the program reports may
+# stand and still be one element's (the bus rounds the scaled extents).
+SIGHT_SLACK = 2
+
+
+def judge_sight(elements, sight, surface):
+    """What the eye does not see is not shown to a screen reader: while a surface stands over a
+    shade (a question, a dialog, an editor laid over its page), no element under the shade and
+    outside the surface reports itself showing, but those that hold it (the window, the page
+    around it); what the shade leaves bare (the side bar beside a page's shade) is seen; and no element a
+    view clips away (a field scrolled under an editor's footer, a row's button scrolled out of
+    its list) reports itself showing either, whose press would land on what stands where its
+    extents say. `elements` are (role, name, box, showing) in the bus's pixels, the frame first;
+    the program's boxes (`Program.sight`) are in its window's, scaled here to the bus's. Returns
+    the faults."""
+    faults = []
+    if not elements or sight["window"] is None:
+        return [f"{surface}: no tree or no window size to judge what shows"]
+    frame_box = elements[0][2]
+    scale = frame_box[2] / sight["window"][0] if sight["window"][0] else 1.0
+
+    def scaled(box):
+        return tuple(round(value * scale) for value in box)
+
+    tops = [scaled(box) for box in sight["top"]]
+    shade = scaled(sight["shade"]) if sight["shade"] is not None else None
+    clipped = [scaled(box) for box in sight["clipped"]]
+    slack = SIGHT_SLACK * max(1.0, scale)
+    outside, cut = [], []
+    for role, name, box, showing in elements[1:]:
+        if not showing or box[2] <= 0 or box[3] <= 0:
+            continue
+        if shade is not None and inside(box, shade, slack) and \
+                not any(inside(box, top, slack) or inside(top, box, slack) for top in tops):
+            outside.append(f"{role} \"{name}\" at {box}")
+        if any(all(abs(a - b) <= slack for a, b in zip(box, other)) for other in clipped):
+            cut.append(f"{role} \"{name}\" at {box}")
+    if outside:
+        faults.append(f"{surface}: {len(outside)} elements under the shade at {shade}, outside what stands over it "
+                      f"at {tops}, report themselves "
+                      f"showing: " + ", ".join(outside[:BEHIND_NAMED]) + (" …" if len(outside) > BEHIND_NAMED else ""))
+    if cut:
+        faults.append(f"{surface}: {len(cut)} elements their views clip away report themselves showing: "
+                      + ", ".join(cut[:BEHIND_NAMED]) + (" …" if len(cut) > BEHIND_NAMED else ""))
+    return faults
+
+
+def states_walk(reader, x, program_path, display, folder, language, states, faults, dump, sight=False):
     """Every state the script in the file `states` holds, read as it is held: a household made
     on the program's own screens (in French, as the script types it), then each state shown in
     the walk's language. Returns how many states were read."""
@@ -2799,11 +2911,17 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                 surface = held[read][2]
                 read += 1
                 say(f"state \"{surface}\" held")
-                walk.drawn[surface] = program.drawn(surface)
-                walk.refusals_shown[surface] = program.refusals_shown(surface)
-                walk.slots_shown[surface] = program.slots_shown(surface)
-                walk.computed[surface] = program.computed(surface)
-                walk.held_state(surface)
+                if sight:
+                    elements, seen = every_element(reader), program.sight(surface)
+                    say(f"{len(elements)} elements, {sum(1 for element in elements if element[3])} showing; "
+                        f"over the shade at {seen['shade']}: {seen['top']}; {len(seen['clipped'])} clipped away")
+                    faults.extend(judge_sight(elements, seen, surface))
+                else:
+                    walk.drawn[surface] = program.drawn(surface)
+                    walk.refusals_shown[surface] = program.refusals_shown(surface)
+                    walk.slots_shown[surface] = program.slots_shown(surface)
+                    walk.computed[surface] = program.computed(surface)
+                    walk.held_state(surface)
                 with open(hold, "w"):
                     pass
                 continue
@@ -2816,7 +2934,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
     return read
 
 
-def walk(program_path, language, dump, states=None, unlock=None):
+def walk(program_path, language, dump, states=None, unlock=None, sight=False):
     pyatspi = import_pyatspi()
     faults = Faults()
     x_server, display = start_x_server()
@@ -2832,7 +2950,7 @@ def walk(program_path, language, dump, states=None, unlock=None):
         reader = Reader(pyatspi, pid=None, faults=faults)
 
         if states:
-            states_walk(reader, x, program_path, display, folder, language, states, faults, dump)
+            states_walk(reader, x, program_path, display, folder, language, states, faults, dump, sight)
             return faults
         # The start-up window of a first start, in the system's language.
         program = Program(program_path, display, os.path.join(folder, "first"), locale)
@@ -3019,6 +3137,21 @@ def judge_scenes():
                       (10, 80, 300, 30)))
 
     drawn = ["Tableau d’amortissement", "Capital restant 1 200,00 €"]
+
+    # An editor laid over its page at display scale 1.5 (the bus's pixels half as many again as
+    # the window's), its last field scrolled under its footer.
+    def sight_scene(filter_showing, field_showing):
+        elements = [("frame", "Quillmoor", (0, 0, 1280, 720), True),
+                    ("panel", "", (0, 0, 1280, 720), True),
+                    ("push button", "Movimientos", (0, 60, 200, 40), True),
+                    ("combo box", "Compte", (300, 60, 200, 40), filter_showing),
+                    ("dialog", "Nouvelle transaction", (690, 0, 585, 720), True),
+                    ("text", "Libellé", (700, 600, 500, 40), field_showing),
+                    ("push button", "Cancelar", (700, 650, 200, 50), True)]
+        sight = {"window": (853, 480), "top": [(460, 0, 390, 480)], "shade": (140, 0, 713, 480),
+                 "clipped": [(467, 400, 333, 27)]}
+        return judge_sight(elements, sight, "scene")
+
     scenes = [
         # tables walked by the keyboard
         ("a table none of whose rows takes the keyboard", True,
@@ -3079,6 +3212,10 @@ def judge_scenes():
          lambda: card_faults(dialog_scene("Capital restant 1 200,00 €", True), drawn)),
         ("a dialog heard whole, over a page it leaves usable", False,
          lambda: card_faults(dialog_scene("Capital restant 1 200,00 €", False), drawn)),
+        # what shows
+        ("a page's filter under an editor's shade reported showing", True, lambda: sight_scene(True, False)),
+        ("a field its view clips away reported showing", True, lambda: sight_scene(False, True)),
+        ("only the editor on top and what it shows reported showing", False, lambda: sight_scene(False, False)),
     ]
     wrong = []
     for name, must_fail, judged in scenes:
@@ -3104,7 +3241,7 @@ def main():
         return
     if len(sys.argv) < 3 or sys.argv[2] not in LOCALES:
         fail("usage: screen_reader_walk.py <quillmoor-driven> <fr|de|en|es|pt> [dump] [states=<script file>] "
-             "[unlock=<protected data file>]")
+             "[unlock=<protected data file>] [sight]")
     signal.signal(signal.SIGTERM, ended_by_signal)
     options = sys.argv[3:]
     states = next((option.split("=", 1)[1] for option in options if option.startswith("states=")), None)
@@ -3129,7 +3266,7 @@ def main():
             os.killpg(session.pid, signal.SIGTERM)
             sys.exit(session.wait())
     try:
-        faults = walk(sys.argv[1], sys.argv[2], "dump" in options, states, unlock)
+        faults = walk(sys.argv[1], sys.argv[2], "dump" in options, states, unlock, "sight" in options)
     except WalkFailed as error:
         fail(str(error))
     if faults:

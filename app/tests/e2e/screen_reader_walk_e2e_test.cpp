@@ -17,6 +17,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -38,17 +39,22 @@ using namespace e2e;
 // limit less a minute for the report.
 constexpr auto kWalkPatience = std::chrono::minutes(29);
 
-class ScreenReaderWalkTest : public EndToEndTest, public ::testing::WithParamInterface<const char*> {
+class ScreenReaderWalk : public EndToEndTest {
 protected:
     // Runs the walk to its end, its output in `log`; its exit status, or -1 when it outlived
     // its patience.
     // `option` is one of the walk's own: "states=<script>" reads the states that script holds,
     // "unlock=<data file>" reads the unlock window of that protected file too.
-    int run_walk(const std::string& language, const fs::path& log, const std::string& option) {
+    // `more` are the walk's other options and the program's environment besides (its scale).
+    int run_walk(const std::string& language, const fs::path& log, const std::string& option,
+                 const std::vector<std::string>& more_options = {}, const std::vector<std::string>& more_env = {}) {
         std::vector<std::string> arguments{"/usr/bin/python3", QUILLMOOR_SCREEN_READER_WALK, QUILLMOOR_DRIVEN_PROGRAM,
                                            language, option};
+        arguments.insert(arguments.end(), more_options.begin(), more_options.end());
         // The import's file chooser opens on the folder that holds the bank export.
-        std::vector<std::string> environment = environment_with({walk::exports_folder(root())});
+        std::vector<std::string> overrides{walk::exports_folder(root())};
+        overrides.insert(overrides.end(), more_env.begin(), more_env.end());
+        std::vector<std::string> environment = environment_with(overrides);
         auto argv = pointers(arguments);
         auto envp = pointers(environment);
         posix_spawn_file_actions_t files;
@@ -71,6 +77,8 @@ protected:
         return -1;
     }
 };
+
+class ScreenReaderWalkTest : public ScreenReaderWalk, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ScreenReaderWalkTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsItsClickDoes) {
     const std::string language = GetParam();
@@ -187,6 +195,44 @@ TEST(ScreenReaderWalkJudges, EachJudgeFailsOnTheSceneBuiltToFailIt) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     EXPECT_NE(output.find("judges: every scene answered as built"), std::string::npos) << output;
 }
+
+// What the eye does not see is not shown to a screen reader: each form of the program's list
+// opened once in a household made on its own screens, and its whole tree read as it opens. No
+// element under the shade of the surface the eye sees on top and outside that surface (an
+// editor laid over its page under its shade, where the page is narrow) reports itself showing,
+// nor any that a view clips away (a field under an editor's footer, a button scrolled out of
+// its list). Only the forms are held: the full walk of every state is the case above's.
+class ScreenReaderSightTest : public ScreenReaderWalk, public ::testing::WithParamInterface<walk::Screen> {};
+
+TEST_P(ScreenReaderSightTest, EachFormShowsTheReaderOnlyWhatTheEyeSees) {
+    const walk::Screen screen = GetParam();
+    const std::string language = screen.language;
+    const auto held_forms = [](const std::string& what) {
+        return std::ranges::find(walk::form_states(), what) != walk::form_states().end() ? step({"hold", what})
+                                                                                         : std::string();
+    };
+    const std::string script = step({"resize", "1280", "800"}) + walk::household_steps() +
+                               step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+                               step({"language", language}) + walk::every_state(language, held_forms);
+    const fs::path output = screenshot_folder("screen_reader");
+    const std::string at = language + "-" + screen.name;
+    const fs::path states = output / (at + "-sight.txt");
+    std::ofstream(states, std::ios::binary) << script;
+    const fs::path log = output / (at + "-sight.log");
+    EXPECT_EQ(run_walk(language, log, "states=" + states.string(), {"sight"},
+                       {std::string("QT_SCALE_FACTOR=") + screen.scale}),
+              0)
+        << read_bytes(log);
+    EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::form_states().size())), std::string::npos)
+        << read_bytes(log);
+}
+
+// At display scale 1.5 a window of 1280 x 720 device pixels has 853 x 480 to lay out, where the
+// editors lie over their pages; at scale 1 they stand beside them.
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenReaderSightTest,
+                         ::testing::Values(walk::Screen{"es", 853, 480, "1.5", "1280x720_scale_1_5"},
+                                           walk::Screen{"en", 1280, 720, "1", "1280x720"}),
+                         language_and_screen);
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderWalkTest, ::testing::Values("fr", "de", "en", "es", "pt"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });

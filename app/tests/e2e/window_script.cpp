@@ -869,6 +869,27 @@ private:
                     report_(QStringLiteral("slot_shown|%1|%2")
                                 .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
                 });
+                // Where the eye sees the surface on top and what the views clip away, for the
+                // reader to find nothing else shown: window coordinates, and the window's size
+                // for the reader to scale them to the bus's.
+                const auto box = [](const QRectF& at) {
+                    return QStringLiteral("%1|%2|%3|%4")
+                        .arg(qRound(at.x()))
+                        .arg(qRound(at.y()))
+                        .arg(qRound(at.width()))
+                        .arg(qRound(at.height()));
+                };
+                report_(
+                    QStringLiteral("window_size|%1|%2|%3").arg(field.value(1)).arg(view.width()).arg(view.height()));
+                if (const std::optional<e2e::TopSurface> top = e2e::top_surface_box(view)) {
+                    for (const QRectF& over : top->over) {
+                        report_(QStringLiteral("top_surface|%1|%2").arg(field.value(1), box(over)));
+                    }
+                    report_(QStringLiteral("shade|%1|%2").arg(field.value(1), box(top->shade)));
+                }
+                for (const QRectF& clipped : e2e::clipped_element_boxes(view)) {
+                    report_(QStringLiteral("clipped|%1|%2").arg(field.value(1), box(clipped)));
+                }
                 report_(QStringLiteral("held|") + field.value(1));
             }
             if (!QFileInfo::exists(file)) return waiting(QStringLiteral("the reader has not let go"));

@@ -170,6 +170,65 @@ Window {
 }
 )";
 
+// A page with its filter and button, and its editor: beside the page, or laid over it under its
+// shade, its keys then going round the editor alone as at display scale 1.5. The editor's fields
+// scroll in a view above its footer, the last field and its button under the footer's edge.
+constexpr const char* kSightScene = R"(
+import QtQuick
+import Quillmoor
+
+Window {
+    id: window
+    property bool over_page: false
+    property string presses: ""
+    function pressed(name) { window.presses += name + ";" }
+    width: 800
+    height: 600
+    visible: true
+
+    Item {
+        objectName: "page"
+        anchors.fill: parent
+        Column {
+            FormTextField { objectName: "page_filter"; width: 200; placeholderText: "Compte" }
+            Button { objectName: "page_button"; width: 160; text: "Nouvelle"; onClicked: window.pressed(objectName) }
+        }
+        EditorShade {
+            visible: window.over_page
+            anchors.fill: parent
+        }
+        FocusScope {
+            objectName: "editor"
+            x: 400; width: 390; height: 600
+            Flickable {
+                objectName: "editor_view"
+                width: 390; height: 200
+                clip: true
+                contentHeight: 500
+                Column {
+                    FormTextField { objectName: "editor_first"; width: 300; placeholderText: "Libellé" }
+                    Button {
+                        objectName: "editor_first_button"; width: 160; text: "Vers échéancier"
+                        onClicked: window.pressed(objectName)
+                    }
+                    Item { width: 1; height: 300 }
+                    FormTextField { objectName: "editor_last"; width: 300; placeholderText: "Note" }
+                    Button {
+                        objectName: "editor_last_button"; width: 160; text: "Répartir"
+                        onClicked: window.pressed(objectName)
+                    }
+                }
+            }
+            Button {
+                objectName: "editor_cancel"; y: 210; width: 160; text: "Annuler"
+                onClicked: window.pressed(objectName)
+            }
+            FormKeys { modal: window.over_page }
+        }
+    }
+}
+)";
+
 class KeyActivatorAccessibleTest : public ::testing::Test {
 protected:
     // The window the case reads.
@@ -573,6 +632,66 @@ TEST_F(ModalSurfaceAccessibleTest, WhatStandsBehindTheSurfaceOnTopIsOutOfTheTree
             element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             EXPECT_EQ(presses(), behind ? before : before + QString::fromUtf8(e.name) + QLatin1Char(';'));
         }
+    }
+}
+
+// What the eye does not see of a page and its editor: an editor laid over its page under its
+// shade stands over the page as a dialog does, and a view clips away what is scrolled out of it.
+class SightAccessibleTest : public KeyActivatorAccessibleTest {
+protected:
+    const char* scene() const override { return kSightScene; }
+};
+
+struct Sighted {
+    const char* name;
+    bool button;
+    bool over_page;
+    // Behind the editor on top: not shown, not visible, not focusable, its press ignored.
+    bool behind;
+    // Clipped away by its view: not shown (off screen); its press or focus first scrolls it in.
+    bool clipped;
+};
+
+TEST_F(SightAccessibleTest, WhatAShadeOrAViewHidesIsNeitherShownNorPressable) {
+    const std::vector<Sighted> cases{
+        {"page_filter", false, false, false, false},  {"page_button", true, false, false, false},
+        {"editor_first", false, false, false, false}, {"editor_first_button", true, false, false, false},
+        {"editor_last", false, false, false, true},   {"editor_last_button", true, false, false, true},
+        {"editor_cancel", true, false, false, false}, {"page_filter", false, true, true, false},
+        {"page_button", true, true, true, false},     {"editor_first", false, true, false, false},
+        {"editor_last", false, true, false, true},    {"editor_last_button", true, true, false, true},
+        {"editor_cancel", true, true, false, false},
+    };
+    for (const Sighted& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.over_page ? " with the editor over the page" : " beside the editor"));
+        root_->setProperty("over_page", c.over_page);
+        testing::settle();
+        QQuickItem* const shown = control(c.name);
+        ASSERT_NE(shown, nullptr);
+        QAccessibleInterface* const element =
+            QAccessible::queryAccessibleInterface(c.button ? activator_of(shown) : shown);
+        ASSERT_NE(element, nullptr);
+        const QAccessible::State state = element->state();
+        EXPECT_EQ(state.invisible, c.behind);
+        EXPECT_EQ(state.offscreen, c.clipped);
+        EXPECT_EQ(state.focusable, !c.behind);
+        if (c.button) {
+            const QString before = presses();
+            element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            testing::settle();
+            EXPECT_EQ(presses(), c.behind ? before : before + QString::fromUtf8(c.name) + QLatin1Char(';'));
+        } else {
+            // The focus is taken, which scrolls a field into view as Tab does, unless the field
+            // stands behind the editor on top.
+            element->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            testing::settle();
+            EXPECT_EQ(shown->hasActiveFocus(), !c.behind);
+        }
+        // What was acted on is in view afterwards; the view goes back to its top for the next.
+        EXPECT_FALSE(element->state().offscreen) << "acted on, yet still out of view";
+        control("editor_view")->setProperty("contentY", 0);
+        window_->contentItem()->forceActiveFocus();
+        testing::settle();
     }
 }
 
