@@ -247,8 +247,10 @@ Item {
     signal confirm_planned_origin()
 
     // The page's acts on its transactions: each takes away the notice of the one before (the
-    // export's). Opening an item, a filter, a choice or a line typed in the editor changes nothing.
-    readonly property var acts: ["new_transaction", "new_transfer", "open_transactions_export", "delete_transaction",
+    // export's). Opening an item, a filter, a choice or a line typed in the editor changes nothing;
+    // nor does opening the export's chooser, which the user may leave by Escape with the page as it
+    // was: the export's line goes as the next export starts.
+    readonly property var acts: ["new_transaction", "new_transfer", "delete_transaction",
         "cancel_mortgage_payment", "cancel_recurring_occurrence", "duplicate_transaction",
         "make_recurring_from_transaction", "save_transaction", "save_transfer", "record_asset_transfer",
         "save_mortgage_payment_correction", "confirm_planned_origin"]
