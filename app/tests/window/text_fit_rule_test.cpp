@@ -47,14 +47,14 @@ struct Scene {
 
 // The cell 1 of a row, a name that gives way shortened before its mark kept whole: `shown` drawn
 // `width` px wide on at most two lines, the whole name and its mark in its tooltip.
-#define MARKED_CELL(shown, width)                                                                                      \
-    "Item { objectName: 'cell_1'; width: " width                                                                       \
-    " + 12; height: 42; Item { width: parent.width; height: 42; Text {"                                                \
-    " objectName: 'subject'; x: 6; width: " width                                                                      \
-    "; height: 42; elide: Text.ElideRight; wrapMode: Text.WordWrap; maximumLineCount: 2;"                              \
-    " verticalAlignment: Text.AlignVCenter; text: '" shown                                                             \
-    "' } } Loader { objectName: 'cut_tooltip'; width: " width                                                          \
-    " + 12; height: 42; sourceComponent: Item { property string text: 'Abonnement de la famille Lefèvre (archivé)' } } }"
+#define MARKED_CELL(shown, width)                                                                                        \
+    "Item { objectName: 'cell_1'; width: " width                                                                         \
+    " + 12; height: 42; Item { width: parent.width; height: 42; Text {"                                                  \
+    " objectName: 'subject'; x: 6; width: " width                                                                        \
+    "; height: 42; elide: Text.ElideRight; wrapMode: Text.WordWrap; maximumLineCount: 2;"                                \
+    " verticalAlignment: Text.AlignVCenter; text: '" shown "' } } Loader { objectName: 'cut_tooltip'; width: " width     \
+    " + 12; height: 42; sourceComponent: Item { property string text: 'Abonnement de la famille Lefèvre (archivé)' } " \
+    "} }"
 
 // A table laid out as the program lays out its own: a header (`title_props` for its first
 // title) over one row whose cell 0 shows "Loyer" (`other_props`) and whose cell 1, a label
