@@ -19,6 +19,7 @@
 
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/form_openers.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -154,23 +155,20 @@ constexpr int kRecentStates = 2;
 // `contrast` is set): the household's asset of a long name deleted, "Maison" made in its place
 // and archived. One state.
 std::string archived_asset_shown(const std::string& at, int width, int height, bool contrast) {
-    return step({"resize", std::to_string(width), std::to_string(height)}) + step({"click", "nav_net_worth"}) +
-           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-           step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_management/asset_row_0"}) +
-           step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "net_worth_busy", "false"}) +
-           step({"click", "net_worth_editor/delete_item"}) + step({"wait", "net_worth_delete_kind", "1"}) +
-           step({"wait_item", "net_worth_delete_dialog"}) + step({"click", "net_worth_delete_dialog/confirm_button"}) +
-           step({"wait", "net_worth_assets", "0"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"click", "net_worth_page/add_asset"}) + step({"wait", "net_worth_editor_mode", "1"}) +
+    const std::string row = "net_worth_management/asset_row_0";
+    return step({"resize", std::to_string(width), std::to_string(height)}) + forms::net_worth_management() +
+           step({"click", row}) + step({"wait", "net_worth_editor_mode", "2"}) +
+           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_editor/delete_item"}) +
+           step({"wait", "net_worth_delete_kind", "1"}) + step({"wait_item", "net_worth_delete_dialog"}) +
+           step({"click", "net_worth_delete_dialog/confirm_button"}) + step({"wait", "net_worth_assets", "0"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + forms::new_asset() +
            step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
            step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
            step({"type", "net_worth_editor/asset_value_field", "1234567890"}) +
            step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
            step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
-           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_management/asset_row_0"}) +
-           step({"wait", "net_worth_editor_mode", "2"}) + step({"wait", "net_worth_busy", "false"}) +
-           step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-           step({"wait", "net_worth_busy", "false"}) + fits(at, contrast)("net worth management archived");
+           step({"wait", "net_worth_busy", "false"}) + forms::asset_archived(row) +
+           fits(at, contrast)("net worth management archived");
 }
 
 class EveryScreenFitTest : public WalkTest, public ::testing::WithParamInterface<const char*> {
