@@ -337,20 +337,15 @@ Item {
         }
     }
 
-    // A press beside the panels lying over the section (on its shade, or on the page's shade
-    // around it) asks before what is typed goes, and closes them.
-    function pressed_beside_editor() {
-        editor_changes.request(() => {
-            root.category_editor_open = false
-            root.category_delete_open = false
-        })
-    }
     EditorShade {
         visible: root.editor_over_page
         x: -24
         width: root.width + 48
         height: root.height
-        onClicked_beside: root.pressed_beside_editor()
+        onClicked_beside: editor_changes.request(() => {
+            root.category_editor_open = false
+            root.category_delete_open = false
+        })
     }
 
     Loader {

@@ -205,19 +205,6 @@ Rectangle {
     // scrolled away as far as the section is, and come back with it.
     readonly property real top_scrolled: page.settings_section === SettingsSections.imports
         ? Math.min(page.section_top, (imports_loader.item as ImportsSection)?.scrolled ?? 0) : 0
-    // The section's editor or panel lies over it under its shade (short of room beside its
-    // list): the page's heading, its tabs and the margin under the section shade themselves too.
-    readonly property bool section_editor_over_page: ((users_loader.item as UsersSection)?.editor_over_page ?? false)
-        || ((categories_slot.item as CategoriesSection)?.editor_over_page ?? false)
-    function press_beside_section_editor() {
-        const users = users_loader.item as UsersSection
-        if (users?.editor_over_page) {
-            users.pressed_beside_editor()
-            return
-        }
-        const categories = categories_slot.item as CategoriesSection
-        if (categories?.editor_over_page) categories.pressed_beside_editor()
-    }
     // A question is up over a section (the window's modal surfaces say it): the rest of the page
     // shades itself.
     ModalShadeWatch {
@@ -333,14 +320,12 @@ Rectangle {
     // to shade), down to the section's foot.
     AskingShade {
         objectName: "page_left_shade"
-        beside_section: true
         y: page_top.height
         width: 24
         height: Math.max(0, page.section_top + page.section_height - y)
     }
     AskingShade {
         objectName: "page_right_shade"
-        beside_section: true
         x: 24 + page.content_width
         y: page_top.height
         width: Math.max(0, page.width - x)
@@ -349,14 +334,10 @@ Rectangle {
 
     // While a question is up over the section, the rest of the page (its heading, its tabs,
     // the margin under the section) takes no click, as the side bar takes none: the answer
-    // comes first. While the section's editor lies over it, a click there is a click beside
-    // the editor, as on the section's own shade. The margins beside the section are its own
-    // shade's then.
+    // comes first.
     component AskingShade: Rectangle {
         id: shade
-        property bool beside_section: false
         visible: UnsavedEdits.asking || shade_watch.part_covered
-                 || (page.section_editor_over_page && !shade.beside_section)
         color: Theme.scrim
         ModalShadeWatch {
             id: shade_watch
@@ -366,12 +347,6 @@ Rectangle {
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.AllButtons
-            onClicked: (mouse) => {
-                if (mouse.button === Qt.LeftButton && page.section_editor_over_page && !UnsavedEdits.asking
-                        && !shade_watch.part_covered) {
-                    page.press_beside_section_editor()
-                }
-            }
             onWheel: (wheel) => wheel.accepted = true
         }
     }
@@ -452,7 +427,6 @@ Rectangle {
         }
     }
     Loader {
-        id: users_loader
         objectName: "users_slot"
         active: page.settings_section === SettingsSections.users
         x: 24

@@ -168,17 +168,12 @@ Item {
         }
     }
 
-    // A press beside the form lying over the section (on its shade, or on the page's shade
-    // around it) asks before the typed name goes, and closes the form.
-    function pressed_beside_editor() {
-        editor_changes.request(() => section.add_person_form_open = false)
-    }
     EditorShade {
         visible: section.editor_over_page
         x: -24
         width: section.width + 48
         height: section.height
-        onClicked_beside: section.pressed_beside_editor()
+        onClicked_beside: editor_changes.request(() => section.add_person_form_open = false)
     }
 
     Loader {

@@ -1176,63 +1176,21 @@ Item {
             Patience.settle(test_case, page)
             compare(view.contentY, scrolled)
             const before = grabImage(page)
-            // The card and its shadow are the question's own.
-            const bright = left_bright(before, after, data.width, data.height,
-                                       Qt.rect(box.x - 40, box.y - 40, card.width + 80, card.height + 88))
-            verify(bright.length === 0, bright.length + " points left bright, from " + bright.slice(0, 6).join(" "))
-        }
-
-        // The points of a page `width` x `height` outside `own` (the surface over the shade and
-        // its shadow) that `after` (the page under its shade) shows as bright as `before` (the
-        // same page without it): shaded once by the scrim, each channel keeps about half its light.
-        function left_bright(before, after, width, height, own) {
             const bright = []
-            const lit = (c, d) => c * 255 > d * 255 * 0.62 + 3
-            for (let y = 2; y < height; y += 7) {
-                for (let x = 2; x < width; x += 11) {
-                    if (x >= own.x && x <= own.x + own.width && y >= own.y && y <= own.y + own.height) continue
+            for (let y = 2; y < data.height; y += 7) {
+                for (let x = 2; x < data.width; x += 11) {
+                    // The card and its shadow are the question's own.
+                    if (x >= box.x - 40 && x <= box.x + card.width + 40 && y >= box.y - 40 && y <= box.y + card.height + 48) {
+                        continue
+                    }
                     const was = before.pixel(x, y)
                     const is = after.pixel(x, y)
+                    // Shaded once by the scrim, each channel keeps about half its light.
+                    const lit = (c, d) => c * 255 > d * 255 * 0.62 + 3
                     if (lit(is.r, was.r) || lit(is.g, was.g) || lit(is.b, was.b)) bright.push(x + "," + y)
                 }
             }
-            return bright
-        }
-
-        // A section whose editor or panel lies over it under its shade (the page's room at display
-        // scale 1.5, too short of width beside its list) has the page's heading, its tabs and the
-        // margins around it shaded too, in French and German; a press on the page's heading is a
-        // press beside the editor.
-        function test_an_editor_over_its_section_shades_the_whole_page_data() {
-            const cases = []
-            for (const code of ["", "de"]) {
-                cases.push({ tag: (code || "fr") + " users", code: code, section: SettingsSections.users,
-                             name: "users", opened: "add_person_form_open", panel: "add_user_form" })
-                cases.push({ tag: (code || "fr") + " categories", code: code, section: SettingsSections.categories,
-                             name: "categories", opened: "category_editor_open", panel: "editor_loader" })
-            }
-            return cases
-        }
-        function test_an_editor_over_its_section_shades_the_whole_page(data) {
-            verify(UiLanguage.select(data.code))
-            const page = make({ width: 633, height: 480, settings_section: data.section, persons: two_persons,
-                                persons_busy: false })
-            const shown = section(page, data.name)
-            Patience.settle(test_case, page)
-            const before = grabImage(page)
-            page[data.opened] = true
-            tryVerify(() => shown.editor_over_page, Patience.ms, "the editor lies over the section")
-            const panel = findChild(shown, data.panel)
-            tryVerify(() => panel.item !== null && panel.item.visible)
-            Patience.settle(test_case, page)
-            const after = grabImage(page)
-            const box = panel.mapToItem(page, 0, 0)
-            const bright = left_bright(before, after, 633, 480,
-                                       Qt.rect(box.x - 40, box.y - 40, panel.width + 80, panel.height + 88))
             verify(bright.length === 0, bright.length + " points left bright, from " + bright.slice(0, 6).join(" "))
-            // A press on the heading is a press beside the editor: the editor closes.
-            mouseClick(findChild(page, "page_header"), 10, 10)
-            tryCompare(page, data.opened, false)
         }
 
         function test_names_and_messages_are_plain_text() {
