@@ -365,11 +365,39 @@ static QString elided_too_soon(const QQuickItem& item) {
     return {};
 }
 
+// How many characters a table cell's text `item` shows before the ellipsis that stands between
+// the start of its whole text and a mark kept whole after it ("Résidence pri… (archivé)", the
+// whole text in the cell's tooltip), or -1 for a text not shortened so.
+static int shown_before_kept_end(const QQuickItem& item) {
+    int column = -1;
+    const QQuickItem* cell = cell_of(item, column);
+    if (cell == nullptr) return -1;
+    const QString text = item.property("text").toString();
+    const qsizetype ellipsis = text.indexOf(QChar(0x2026));
+    if (ellipsis < 0) return -1;
+    for (const QQuickItem* child : cell->childItems()) {
+        if (child->objectName() != QLatin1String("cut_tooltip") || !child->property("active").toBool()) continue;
+        const auto* tooltip = child->property("item").value<QObject*>();
+        if (tooltip == nullptr) continue;
+        const QString whole = tooltip->property("text").toString();
+        const QString start = text.left(ellipsis).trimmed();
+        const QString end = text.mid(ellipsis + 1);
+        if (whole != text && whole.startsWith(start) && !end.isEmpty() && whole.endsWith(end)) {
+            return static_cast<int>(start.size());
+        }
+    }
+    return -1;
+}
+
 // Why `item` (a judged text) is not shown whole, or an empty string when it is.
 static QString why_not_whole(const QQuickItem& item) {
     const QString text = shown_text(item);
     if (text.trimmed().isEmpty() || item.width() <= 0 || item.height() <= 0) {
         return {};
+    }
+    // A name shortened before its mark keeps its start as any text that gives way does.
+    if (const int shown = shown_before_kept_end(item); shown >= 0 && shown < kLeastShownCharacters) {
+        return QStringLiteral("elided to %1 characters before its mark").arg(shown);
     }
     // Elided whole in its tooltip, it is as wide and high as its box: only where it is drawn
     // is left to judge.

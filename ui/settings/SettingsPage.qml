@@ -315,19 +315,21 @@ Rectangle {
         width: page.width
         height: Math.max(0, page.height - y)
     }
-    // Beside the section, its margins.
+    // Beside the section, its margins: from under the page's heading, which the imports section
+    // scrolls away with it (its margins beside the heading's place are then the section's own
+    // to shade), down to the section's foot.
     AskingShade {
         objectName: "page_left_shade"
-        y: page.section_top
+        y: page_top.height
         width: 24
-        height: page.section_height
+        height: Math.max(0, page.section_top + page.section_height - y)
     }
     AskingShade {
         objectName: "page_right_shade"
         x: 24 + page.content_width
-        y: page.section_top
+        y: page_top.height
         width: Math.max(0, page.width - x)
-        height: page.section_height
+        height: Math.max(0, page.section_top + page.section_height - y)
     }
 
     // While a question is up over the section, the rest of the page (its heading, its tabs,

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Quillmoor
+import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "patience.js" as Patience
 
 Item {
@@ -207,6 +208,37 @@ Item {
                     "a tooltip over an elided account")
             const amount = findChild(findChild(row, "cell_5"), "text")
             verify(!amount.truncated && amount.paintedWidth <= amount.width + 0.5, "the amount whole")
+        }
+
+        // Where a long label and the account beside it are both elided, they share what is short:
+        // the account is not left at its twelve characters while the label keeps three times its
+        // own. The card's widths of a window of 1280 x 720 at display scale 1.5 and of the least
+        // window, in German.
+        function test_an_elided_account_keeps_its_share_beside_a_long_label_data() {
+            return [{ tag: "633", width: 633 }, { tag: "853", width: 853 }, { tag: "1060", width: 1060 }]
+        }
+        function test_an_elided_account_keeps_its_share_beside_a_long_label(data) {
+            verify(UiLanguage.select("de"))
+            const label = "Revenu Honoraires de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-Bouzemont"
+            const account = "Compte courant de la famille Lefèvre"
+            const page = make({ width: data.width, height: 800,
+                                recent_operations: [{ date: "14/03/2026", label: label, account: account,
+                                                      amount: "+98 765 432,10 €", status: "", tone: 1,
+                                                      planned: false }] })
+            waitForRendering(page)
+            const row = findChild(page, "recent_row_0")
+            const label_text = findChild(findChild(row, "cell_1"), "text")
+            const account_text = findChild(findChild(row, "cell_3"), "text")
+            // The rooms of twelve characters of each, as a cell that gives way shows them.
+            const label_least = TableMeasure.least_shown_room(label_metrics, [label]) - TableMeasure.cell_padding
+            const account_least = TableMeasure.least_shown_room(cell_metrics, [account]) - TableMeasure.cell_padding
+            if (label_text.truncated && account_text.truncated) {
+                const label_share = label_text.width / label_least
+                const account_share = account_text.width / account_least
+                verify(label_share <= 2 * account_share,
+                       "the label " + label_text.width + " px (" + label_share.toFixed(2) + " of its least), the account "
+                       + account_text.width + " px (" + account_share.toFixed(2) + ")")
+            }
         }
 
         // A transfer's account cell shows its word whole, eleven letters being fewer than the

@@ -87,6 +87,10 @@ Item {
         NetWorthOverview {}
     }
     Component {
+        id: model_component
+        ListModel {}
+    }
+    Component {
         id: management_component
         NetWorthManagement {}
     }
@@ -625,6 +629,65 @@ Item {
                 const value = findChild(findChild(tables, "asset_table"), "title_4")
                 compare(value.width, 144 - 12)
             }
+        }
+
+        // A name beside its mark (" (archivé)", " (soldé)": a record's `kept_end`) keeps the mark
+        // whole and at least its first twelve characters before the ellipsis, in every table
+        // whose records mark their names, in five languages, down to the room of display scale
+        // 1.5 in the least window.
+        function test_a_name_keeps_its_start_and_its_mark_whole_data() {
+            const cases = []
+            for (const code of ["", "de", "en", "es", "pt"]) {
+                for (const width of [567, 640]) {
+                    for (const state of ["archived", "paid off"]) {
+                        // A long name, and a short one beside long owners.
+                        for (const name of ["Résidence principale de la famille Dubois-Martin à Saint-Rémy-de-Provence",
+                                            "Maison"]) {
+                            cases.push({ tag: (code || "fr") + " " + width + " " + state + " " + name.length,
+                                         code: code, width: width, state: state, name: name })
+                        }
+                    }
+                }
+            }
+            return cases
+        }
+        function test_a_name_keeps_its_start_and_its_mark_whole(data) {
+            verify(UiLanguage.select(data.code))
+            const long_name = data.name
+            const owners = "Anne-Sophie de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-de-Provence"
+            const assets = createTemporaryObject(model_component, scene)
+            assets.append({ id: "a-1", name: long_name, kind: "Immobilier", owners: owners, currency: "EUR",
+                            valuation_date: "01/01/2024", value: "1 234 567 890,00 €", archived: false })
+            const liabilities = createTemporaryObject(model_component, scene)
+            liabilities.append({ id: "l-1", name: long_name, kind: "Crédit immobilier", linked_asset: "Maison",
+                                 monthly_payment: "1 159,92 €", end_date: "05/07/2044", outstanding: "0,00 €",
+                                 currency: "EUR", status: "Active · 3,50 % · 05/01/2025",
+                                 archived: false, is_mortgage: true, paid_off: false })
+            const tables = management({ assets: assets, liabilities: liabilities }, data.width)
+            waitForRendering(tables)
+            // Marked in place, as a save gives a row its new state: the columns are laid out again.
+            assets.setProperty(0, "archived", data.state === "archived")
+            liabilities.setProperty(0, "archived", data.state === "archived")
+            liabilities.setProperty(0, "paid_off", true)
+            waitForRendering(tables)
+            let marked = 0
+            for (const [records, rows, row_name] of [[tables.asset_records, assets, "asset_row_0"],
+                                                    [tables.liability_records, liabilities, "liability_row_0"]]) {
+                records.forEach((record, index) => {
+                    if (typeof record.kept_end !== "function") return
+                    const mark = record.kept_end(rows.get(0))
+                    if (mark === "") return
+                    ++marked
+                    const text = findChild(findChild(findChild(tables, row_name), "cell_" + index), "text")
+                    verify(text, row_name + " cell " + index)
+                    tryVerify(() => text.text.endsWith(mark), 5000, "the mark whole: \"" + text.text + "\"")
+                    verify(!text.truncated, "drawn whole: \"" + text.text + "\"")
+                    const start = text.text.slice(0, text.text.length - mark.length).replace(/\u2026$/, "").trim()
+                    verify(long_name.startsWith(start) && start.length >= Math.min(12, long_name.length),
+                           "the name's start: \"" + text.text + "\" at " + text.width + " px")
+                })
+            }
+            verify(marked >= 1, "a marked name")
         }
 
         function test_the_table_cards_follow_the_theme_data() {

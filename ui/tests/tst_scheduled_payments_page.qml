@@ -85,6 +85,10 @@ Item {
     }
 
     Component {
+        id: payments_card_component
+        UpcomingPaymentsCard {}
+    }
+    Component {
         id: spy_component
         SignalSpy {}
     }
@@ -559,6 +563,78 @@ Item {
             verify(in_list(line), "the refusal in the list's view at " + line.mapToItem(list, 0, 0).y + " for "
                    + list.height)
             verify(in_page(row) && in_page(line), "both in the page's view")
+        }
+
+        // A refusal said under a row makes the row taller: the list keeps its height and goes on
+        // drawing the rows after it to its foot, the last in part, never a blank band where the
+        // next row stands; and the post action's tooltip comes up clear of the refusal. The card
+        // has room for three lines and 10 px more, so that the row after a grown row no longer
+        // stands whole in it.
+        function test_a_row_grown_by_its_refusal_leaves_the_next_rows_drawn_data() {
+            return [
+                { tag: "first row refused", refused: 0, scrolled: 0, width: 900 },
+                { tag: "second row refused", refused: 1, scrolled: 0, width: 900 },
+                // A refusal of two lines, in a narrower card.
+                { tag: "second row refused on two lines", refused: 1, scrolled: 0, width: 420 },
+                // Wheeled down two rows before the press.
+                { tag: "list wheeled", refused: 3, scrolled: 2, width: 900 },
+            ]
+        }
+
+        function test_a_row_grown_by_its_refusal_leaves_the_next_rows_drawn(data) {
+            const many = createTemporaryObject(model_component, scene)
+            for (let i = 0; i < 12; ++i) {
+                many.append({ rule_id: "r-" + i, label: "Loyer " + i, account: "Courant", date: "05/03/2026",
+                              date_iso: "2026-03-05", category: "", amount: "−800,00 €", status: "Prévision",
+                              due: true })
+            }
+            const card = createTemporaryObject(payments_card_component, scene,
+                                               { width: data.width, height: 400, payments: many })
+            verify(card)
+            const list = findChild(card, "payments_list")
+            tryVerify(() => list.count === 12 && list.line_height > 0)
+            card.height = 49 + list.header_height + 3 * list.line_height + 10
+            waitForRendering(card)
+            list.contentY = list.originY + data.scrolled * list.line_height
+            waitForRendering(card)
+            const before = list.height
+            verify(before >= list.header_height + 3 * list.line_height - 0.5, "three lines in view: " + before)
+            card.refusal_rule_id = "r-" + data.refused
+            card.refusal_date = "2026-03-05"
+            card.refusal_text = "Le relevé du 03/01/2027 est confirmé : aucune opération ne peut être ajoutée à cette date ni avant."
+            const refused = findChild(card, "payment_row_" + data.refused).parent
+            tryVerify(() => refused.refusal.visible && refused.height > list.line_height + 10)
+            Patience.settle(test_case, card)
+            compare(list.height, before, "the list keeps its height")
+            // The refusal in the list's view, and every row whose top stands in it built and shown.
+            const top_of = (item) => item.mapToItem(list, 0, 0).y
+            const refusal_bottom = top_of(refused.refusal) + refused.refusal.height
+            verify(refusal_bottom <= list.height + 0.5, "the refusal in view: " + refusal_bottom + " for " + list.height)
+            const next = list.itemAtIndex(data.refused + 1)
+            verify(next, "the next row is made")
+            verify(next.visible && top_of(next) < list.height - 4,
+                   "the next row is drawn in the list's room: at " + top_of(next) + " for " + list.height)
+            for (let i = 0; i < list.count; ++i) {
+                const line = list.itemAtIndex(i)
+                if (line && top_of(line) < list.height && top_of(line) + line.height > list.header_height) {
+                    verify(line.visible, "row " + i + " shown")
+                }
+            }
+            // The post action's tooltip clear of the refusal under it.
+            const post = findChild(findChild(card, "payment_row_" + data.refused), "post_action").item
+            verify(post)
+            mouseMove(post, 17, 17)
+            const tooltip = findChild(post, "tooltip_part").item
+            tryVerify(() => tooltip.shown)
+            const bubble = findChild(tooltip, "tooltip_bubble")
+            verify(bubble)
+            const bubble_top = tooltip.mapToItem(card, bubble.x, bubble.y).y
+            const bubble_bottom = bubble_top + bubble.height
+            const refusal_top = refused.refusal.mapToItem(card, 0, 0).y
+            verify(bubble_bottom <= refusal_top + 0.5 || bubble_top >= refusal_top + refused.refusal.height - 0.5,
+                   "the tooltip at " + bubble_top + "–" + bubble_bottom + " covers the refusal at " + refusal_top)
+            mouseMove(card, 1, 1)
+            tryVerify(() => !tooltip.shown)
         }
 
         function test_a_combo_keeps_its_choice_across_a_new_list() {

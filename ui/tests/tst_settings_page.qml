@@ -1138,6 +1138,72 @@ Item {
             verify(view.contentY > 0, "the section scrolled to follow the keyboard")
         }
 
+        // The question before an import of the valid rows shades the whole page around its card,
+        // wherever the section is scrolled: the section under its backdrop, the page's heading
+        // and tabs, and the margins beside them, none left bright. The page's room in a window of
+        // 1280 x 720, and at display scale 1.5, in French and German.
+        function test_the_import_question_shades_the_whole_page_data() {
+            const cases = []
+            for (const code of ["", "de"]) {
+                for (const [width, height, at] of [[1060, 720, "1280x720"], [633, 480, "scale 1.5"]]) {
+                    for (const scrolled of ["top", "part", "end"]) {
+                        cases.push({ tag: (code || "fr") + " " + at + " " + scrolled, code: code, width: width,
+                                     height: height, scrolled: scrolled })
+                    }
+                }
+            }
+            return cases
+        }
+        function test_the_import_question_shades_the_whole_page(data) {
+            verify(UiLanguage.select(data.code))
+            const rows = Qt.createQmlObject("import QtQuick; ListModel {}", scene)
+            for (let i = 0; i < 40; ++i) {
+                rows.append({ row_text: String(i + 2), date_text: "05/03/2024", label: "LIGNE " + i, category_text: "",
+                              amount_text: "1,00 €", status_text: "Valide", status: 0 })
+            }
+            const page = make({ width: data.width, height: data.height, settings_section: SettingsSections.imports,
+                                import_file_name: "relevé.csv", import_preview_rows: rows, import_preview_state: true,
+                                import_error_text: "1 ligne contient encore des erreurs.",
+                                import_column_names: ["Date", "Libellé", "Débit", "Crédit"],
+                                import_optional_column_names: ["Aucune", "Date", "Libellé", "Débit", "Crédit"] })
+            const imports = section(page, "imports")
+            const view = imports.scrolling_view
+            tryVerify(() => view.contentHeight > view.height + 200, Patience.ms, "the section scrolls")
+            view.contentY = data.scrolled === "top" ? 0 : data.scrolled === "part" ? 100
+                                                                                  : view.contentHeight - view.height
+            Patience.settle(test_case, page)
+            imports.confirm_open = true
+            const dialog = findChild(imports, "confirm_dialog")
+            const card = findChild(dialog, "card")
+            tryVerify(() => dialog.visible && card.height > 0)
+            Patience.settle(test_case, page)
+            const after = grabImage(page)
+            const box = card.mapToItem(page, 0, 0)
+            // The page as it stands under the question, without it.
+            const scrolled = view.contentY
+            imports.confirm_open = false
+            tryVerify(() => !dialog.visible)
+            view.contentY = scrolled
+            Patience.settle(test_case, page)
+            compare(view.contentY, scrolled)
+            const before = grabImage(page)
+            const bright = []
+            for (let y = 2; y < data.height; y += 7) {
+                for (let x = 2; x < data.width; x += 11) {
+                    // The card and its shadow are the question's own.
+                    if (x >= box.x - 40 && x <= box.x + card.width + 40 && y >= box.y - 40 && y <= box.y + card.height + 48) {
+                        continue
+                    }
+                    const was = before.pixel(x, y)
+                    const is = after.pixel(x, y)
+                    // Shaded once by the scrim, each channel keeps about half its light.
+                    const lit = (c, d) => c * 255 > d * 255 * 0.62 + 3
+                    if (lit(is.r, was.r) || lit(is.g, was.g) || lit(is.b, was.b)) bright.push(x + "," + y)
+                }
+            }
+            verify(bright.length === 0, bright.length + " points left bright, from " + bright.slice(0, 6).join(" "))
+        }
+
         function test_names_and_messages_are_plain_text() {
             const page = make({ settings_section: 0, data_file_path: "/tmp/<b>x</b>.qmdata",
                                 preferences_error_text: "<i>e</i>" })

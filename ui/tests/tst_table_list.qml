@@ -187,11 +187,13 @@ Item {
                   header: 76, line: 84, height: 2 * 38 + 2 * 84, scrolls: true },
                 { tag: "room for more than every line", width: 900, room: 600,
                   header: 38, line: 42, height: 38 + 13 * 42, scrolls: false },
+                // A taller line (a refusal said under it) leaves the list its four lines' height: the
+                // lines after it are drawn to the list's foot, never a blank band in their place.
                 { tag: "a line taller than the others, room for four and a half", width: 900,
-                  room: 38 + 4.5 * 42, taller: 1, extra: 30, header: 38, line: 42, height: 38 + 3 * 42 + 30,
+                  room: 38 + 4.5 * 42, taller: 1, extra: 30, header: 38, line: 42, height: 38 + 4 * 42,
                   scrolls: true },
                 { tag: "the fourth line taller, room for four and a half", width: 900,
-                  room: 38 + 4.5 * 42, taller: 3, extra: 30, header: 38, line: 42, height: 38 + 3 * 42,
+                  room: 38 + 4.5 * 42, taller: 3, extra: 30, header: 38, line: 42, height: 38 + 4 * 42,
                   scrolls: true }
             ]
         }
@@ -207,7 +209,6 @@ Item {
             compare(list.lines.two_rows, data.line === 84)
             compare(list.header_height, data.header)
             compare(list.line_height, data.line)
-            // The lines are built after the list: a taller one counts once it is.
             tryCompare(list, "height", data.height)
             waitForRendering(list)
             compare(list.height, data.height)

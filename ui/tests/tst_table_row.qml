@@ -306,15 +306,17 @@ Item {
         }
 
         // Short of room the account, then the category, then the label wrap onto two lines at
-        // their size, and only then are they elided (whole in a tooltip); the amounts and the
-        // edit button stay whole, in the row, at the body size.
+        // their size, and only then are they elided together (whole in a tooltip); the amounts
+        // and the edit button stay whole, in the row, at the body size.
         function test_short_of_room_data() {
             // lines: of the label, category and account while they are whole.
             return [
                 { tag: "room to spare", width: 1200, lines: [2, 1, 1], cut: [false, false, false] },
                 { tag: "the account wraps", width: 1040, lines: [2, 1, 2], cut: [false, false, false] },
-                { tag: "the account, then the category elided", width: 880, lines: [2, 0, 0],
-                  cut: [false, true, true] },
+                // Elided, the three share what is short in proportion to what each has above its
+                // least: the long label gives its part rather than leave the account at its least.
+                { tag: "the label, the category and the account elided together", width: 880, lines: [0, 0, 0],
+                  cut: [true, true, true] },
                 { tag: "all elided", width: 700, lines: [0, 0, 0], cut: [true, true, true] },
             ]
         }

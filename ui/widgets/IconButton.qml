@@ -107,6 +107,8 @@ Rectangle {
         // qmllint disable unqualified
         sourceComponent: Tooltip {
             text: root.tooltip
+            // A refusal stands under the button it refuses: the bubble keeps clear of it.
+            above: root.refusal !== ""
         }
         // qmllint enable unqualified
     }

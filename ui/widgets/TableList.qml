@@ -68,9 +68,12 @@ ListView {
     readonly property real header_height: root.rows_a_line * TableColumns.title_height
     readonly property real line_height: root.rows_a_line * TableColumns.line_height
 
-    // The titles and the lines from the first that stand whole in `room`, at least one: a line
-    // taller than the others (a refusal said under it) counts at the height it takes, so that
-    // the list still ends under a whole line. A line not built yet counts at a line's height.
+    // The titles and as many whole lines as `room` holds, at least one. Each line counts at the
+    // height it takes from the first one (a refusal said under a line makes it taller), so that
+    // the list grows into the room a grown line leaves under the last whole line; it never ends
+    // above the whole lines the room holds at a line's height, for a line that grows must not
+    // shorten the list: the lines after it move down and the list goes on drawing them to its
+    // foot, the last one in part, rather than leave a blank band where the next line stands.
     readonly property real whole_lines_height: {
         // A line built or grown moves the content's height: the sum is taken again then.
         void root.contentHeight
@@ -85,7 +88,8 @@ ListView {
         }
         // Past its last line the list keeps the room of the whole lines that would stand there.
         if (i === root.count) shown += Math.max(0, Math.floor((lines_room - shown) / root.line_height)) * root.line_height
-        return root.header_height + Math.max(shown, root.line_height)
+        const at_line_height = Math.max(1, Math.floor(lines_room / root.line_height)) * root.line_height
+        return root.header_height + Math.max(shown, at_line_height, root.line_height)
     }
     height: root.builds_every_row
             ? root.header_height + (root.footerItem ? root.footerItem.height : 0)

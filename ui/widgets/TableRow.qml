@@ -311,11 +311,19 @@ Rectangle {
                     // The text drawn: the cell's, or with a kept end, as much of the text before it as
                     // the lines hold, then "…" and the end whole.
                     property string shown: cell.modelData
+                    // The probe laid out at once for each text tried, at the width it has now: a
+                    // width just changed (the columns laid out again once a row is marked) would
+                    // otherwise be judged by the lines it had before.
+                    function probe_truncated(text) {
+                        probe.text = text
+                        probe.forceLayout()
+                        return probe.truncated
+                    }
                     function fit_kept_end() {
                         const whole = cell.modelData
                         const kept = cell.kept_end
-                        probe.text = whole
-                        if (!content.gives_way || kept === "" || !whole.endsWith(kept) || !probe.truncated) {
+                        const whole_truncated = content.probe_truncated(whole)
+                        if (!content.gives_way || kept === "" || !whole.endsWith(kept) || !whole_truncated) {
                             content.shown = whole
                             return
                         }
@@ -324,8 +332,7 @@ Rectangle {
                         let high = before.length
                         while (low < high) {
                             const middle = Math.ceil((low + high) / 2)
-                            probe.text = before.slice(0, middle).replace(/\s+$/, "") + "…" + kept
-                            if (probe.truncated) {
+                            if (content.probe_truncated(before.slice(0, middle).replace(/\s+$/, "") + "…" + kept)) {
                                 high = middle - 1
                             } else {
                                 low = middle
@@ -353,6 +360,7 @@ Rectangle {
                         Accessible.ignored: true
                         onWidthChanged: content.fit_kept_end()
                         onFontChanged: content.fit_kept_end()
+                        onWrapModeChanged: content.fit_kept_end()
                     }
                     Binding {
                         target: cell

@@ -19,16 +19,21 @@ Item {
     // How far the bubble keeps from the edges of `bounds`: a framed, rounded card keeps its
     // border and corners whole under the bubble.
     property real bounds_margin: 0
+    // The bubble comes up above the pointer, clear of what stands under the control (a refusal
+    // under a button), and goes below it only where the room above cannot hold it.
+    property bool above: false
 
     // The bubble's place in the trigger's coordinates for a pointer at (x, y).
     function bubble_place(x, y, width, height) {
         if (!root.bounds) {
-            return Qt.point(x, y + 8)
+            return Qt.point(x, root.above ? y - 8 - height : y + 8)
         }
         const margin = Math.max(0, root.bounds_margin)
         const pointer = root.mapToItem(root.bounds, x, y)
         const below = pointer.y + 8
-        const place_y = below + height <= root.bounds.height - margin ? below : pointer.y - 8 - height
+        const over = pointer.y - 8 - height
+        const place_y = root.above ? (over >= margin ? over : below)
+                      : below + height <= root.bounds.height - margin ? below : over
         const place_x = Math.min(pointer.x, root.bounds.width - margin - width)
         return root.bounds.mapToItem(root, Math.max(margin, place_x), Math.max(margin, place_y))
     }

@@ -467,10 +467,11 @@ function fitted_widths(layout, available) {
     if (short > 0 && short <= title_spare(layout, widths, order)) {
         short = shrink_long_titles(layout, widths, order, short)
     }
-    // Then to twelve characters of their texts and the room of their titles at the header's size.
-    for (const i of order) {
-        short = take(widths, i, held_width(layout, i), short)
-    }
+    // Then to twelve characters of their texts and the room of their titles at the header's size,
+    // together, each in proportion to what it has above that: a text elided keeps its share of
+    // the room rather than one column come down to its twelve characters beside another that
+    // keeps three times as many.
+    short = shrink_in_proportion(widths, order, (i) => Math.max(0, widths[i] - held_width(layout, i)), short)
     // Then a column that neither gives way nor holds figures, whose title is longer than its
     // texts, comes down to its floor (the title's room at the least readable size, or its
     // texts'): the title shrinks.

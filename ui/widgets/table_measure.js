@@ -168,6 +168,30 @@ function least_shown_room(metrics, texts) {
     return room
 }
 
+// The least room in a cell at the size of `metrics` in which each of `texts` that ends in a mark
+// kept whole (`ends`, one a text: " (archivé)", or "" for none) shows the first twelve characters
+// of what stands before its mark, the ellipsis and the mark whole, as the cell draws it (on two
+// lines broken between words, or on one where its first word is wider than the cell); 0 for no
+// marked texts.
+function least_kept_end_room(metrics, texts, ends) {
+    let room = 0
+    texts.forEach((text, index) => {
+        const whole = String(text)
+        const end = String(ends[index] || "")
+        if (end === "" || !whole.endsWith(end)) {
+            return
+        }
+        const before = whole.slice(0, whole.length - end.length).trim()
+        const shown = before.length > least_shown_characters
+                    ? before.substring(0, least_shown_characters).trim() + "\u2026" + end : whole
+        const two_lines = least_two_line_room(metrics, shown)
+        const first_word = word_room(metrics, whole.trim().split(/\s+/)[0])
+        room = Math.max(room, first_word <= two_lines ? two_lines
+                                                      : Math.min(first_word, drawn_width(metrics, shown) + cell_padding + 2))
+    })
+    return room
+}
+
 // The longest line of a title on two lines at the size of `metrics`: its longest word, and
 // half the title when that is longer.
 function title_line(metrics, title) {
@@ -200,14 +224,16 @@ function actions_title_room(metrics, title) {
 
 // The records `columns` with the rooms each record that has `metrics` and names a member as its
 // role (or, where its role is a function, its `measured_role`: a member, or a function of the
-// row giving the text to measure) does not give itself, measured on the texts that role shows of
-// `rows` (a list model or an array):
+// row giving the text to measure; a record whose texts end in a mark kept whole, `kept_end`, is
+// measured on its role, the mark with its text) does not give itself, measured on the texts that
+// role shows of `rows` (a list model or an array):
 //   need   its widest text drawn on one line (drawn_width) with the cell's padding, or on its badge where the record
 //          says `badge` or `tone`; where it says `two_lines`, the least room in which each of its
 //          texts takes two lines. Given `title_metrics` (the header's size), a column that keeps
 //          its width, or whose record says `holds_title`, is no narrower than its title's room;
 //   word   for a column that gives way, the longest word of its texts;
-//   least  for a column that gives way, the room of twelve characters of each;
+//   least  for a column that gives way, the room of twelve characters of each (and where the record
+//          says `kept_end`, of twelve characters before each text's mark, the ellipsis and the mark);
 //   two_line_room
 //          for a column that gives way, the least room in which each of its texts takes two lines
 //          (least_two_line_room): where a text breaks matters, so that "Girokonto → Tagesgeld
@@ -223,7 +249,11 @@ function measured(columns, rows, title_metrics) {
     // have their font (a metrics object whose font is bound is measured before it is set).
     const title_font = title_metrics ? title_metrics.font : null
     return (columns || []).map(column => {
-        const role = !column ? undefined : typeof column.role === "string" ? column.role : column.measured_role
+        // A text that ends in a mark kept whole (`kept_end`: " (archivé)") is measured as it is
+        // drawn, its mark with it.
+        const role = !column ? undefined
+                   : typeof column.role === "string" || typeof column.kept_end === "function" ? column.role
+                   : column.measured_role
         if (!column || !column.metrics || (typeof role !== "string" && typeof role !== "function")) {
             return column
         }
@@ -277,6 +307,12 @@ function measured(columns, rows, title_metrics) {
         if (gives && copy.least === undefined) {
             copy.least = Math.max(least_shown_room(metrics, plain),
                                   with_icon(least_shown_room(metrics, after_icon), after_icon))
+            // A text that ends in a mark kept whole keeps the mark and the start of what stands
+            // before it.
+            if (typeof column.kept_end === "function") {
+                const ends = texts.map((text, index) => column.kept_end(ListModels.row_at(rows, index)))
+                copy.least = Math.max(copy.least, least_kept_end_room(metrics, texts, ends))
+            }
         }
         if (column.tone && copy.floor === undefined) {
             copy.floor = copy.need

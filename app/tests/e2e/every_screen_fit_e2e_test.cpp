@@ -19,6 +19,7 @@
 
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
+#include "e2e/form_openers.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -149,6 +150,27 @@ std::string recent_operations_shown(const std::vector<CheckedSize>& sizes, bool 
 // The states recent_operations_shown checks at each size.
 constexpr int kRecentStates = 2;
 
+// The management tab with one asset of a short name, archived, its row reading the name beside
+// the mark, in a window of `width` x `height`, checked under `at` (with "contrast" too when
+// `contrast` is set): the household's asset of a long name deleted, "Maison" made in its place
+// and archived. One state.
+std::string archived_asset_shown(const std::string& at, int width, int height, bool contrast) {
+    const std::string row = "net_worth_management/asset_row_0";
+    return step({"resize", std::to_string(width), std::to_string(height)}) + forms::net_worth_management() +
+           step({"click", row}) + step({"wait", "net_worth_editor_mode", "2"}) +
+           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_editor/delete_item"}) +
+           step({"wait", "net_worth_delete_kind", "1"}) + step({"wait_item", "net_worth_delete_dialog"}) +
+           step({"click", "net_worth_delete_dialog/confirm_button"}) + step({"wait", "net_worth_assets", "0"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + forms::new_asset() +
+           step({"type", "net_worth_editor/asset_name_field", "Maison"}) +
+           step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
+           step({"type", "net_worth_editor/asset_value_field", "1234567890"}) +
+           step({"click", "net_worth_editor/asset_owner_0"}) + step({"click", "net_worth_editor/editor_action"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_assets", "1"}) +
+           step({"wait", "net_worth_busy", "false"}) + forms::asset_archived(row) +
+           fits(at, contrast)("net worth management archived");
+}
+
 class EveryScreenFitTest : public WalkTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void expect_shown_whole(const std::vector<ReportLine>& lines, int states);
@@ -222,13 +244,14 @@ TEST_P(EveryScreenFitAtScaleTest, EveryTextIsShownWholeAndBrightEnoughAtScaleOne
         step({"wait", "theme_index", "4"}) + step({"language", language}) + own_texts() +
         step({"resize", "853", "480"}) + every_state(language, fits(at, true)) + every_table_scrolled(at, true, true) +
         // A screen of 1920 x 1080 device pixels lays out 1280 x 720.
-        recent_operations_shown({{853, 480, at}, {1280, 720, language + " 1920x1080 scale 1.5"}}, true);
+        recent_operations_shown({{853, 480, at}, {1280, 720, language + " 1920x1080 scale 1.5"}}, true) +
+        archived_asset_shown(at, 853, 480, true);
     // Each state's picture is written as the user sees it, 1280 x 720 device pixels, where it
     // stays to be looked at.
     const fs::path pictures = screenshot_folder("every_screen_at_scale_1.5");
     const std::vector<ReportLine> lines = run_script(
         script, {"QT_SCALE_FACTOR=1.5", "QUILLMOOR_FIT_PICTURES=" + pictures.string(), exports_folder(root())});
-    const int states = kStates + 1 + kScrolledStates + 2 * kRecentStates;
+    const int states = kStates + 1 + kScrolledStates + 2 * kRecentStates + 1;
     expect_shown_whole(lines, states);
     expect_bright_enough(lines, states);
     for (const char* const state : {"dashboard", "transaction_editor", "calendar", "settings_about"}) {

@@ -60,6 +60,13 @@ inline std::string new_asset() {
     return net_worth_management() + step({"click", "net_worth_page/add_asset"}) +
            step({"wait", "net_worth_editor_mode", "1"});
 }
+// The asset listed in `row` (a path under the management tab) archived from its valuations'
+// form, which closes on it.
+inline std::string asset_archived(const std::string& row) {
+    return step({"click", row}) + step({"wait", "net_worth_editor_mode", "2"}) +
+           step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_editor/archive_item"}) +
+           step({"wait", "net_worth_editor_mode", "0"}) + step({"wait", "net_worth_busy", "false"});
+}
 inline std::string net_worth_editor_closed() {
     return step({"click", "net_worth_editor/close_editor"}) + step({"wait", "net_worth_editor_mode", "0"});
 }

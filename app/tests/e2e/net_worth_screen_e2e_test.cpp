@@ -21,6 +21,7 @@
 #include "controllers/net_worth_controller/loan_editor_view.hpp"
 #include "controllers/recurring_controller/recurring_view.hpp"
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/form_openers.hpp"
 #include "format.hpp"
 #include "quillmoor/application/mortgage_service.hpp"
 #include "theme_colors.hpp"
@@ -369,9 +370,7 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
         step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
         asset("Maison", "EUR", "300000", 1) + asset("Montre", "CHF", "8000", 2) + asset("Tableau", "EUR", "5000", 3) +
         // The painting archived: out of the figures, out of the counts.
-        step({"click", "net_worth_management/asset_row_2"}) + step({"wait", "net_worth_editor_mode", "2"}) +
-        step({"click", "net_worth_editor/archive_item"}) + step({"wait", "net_worth_editor_mode", "0"}) +
-        step({"wait", "net_worth_busy", "false"}) +
+        forms::asset_archived("net_worth_management/asset_row_2") +
         // A car loan in euros, typed with its initial amount.
         step({"click", "net_worth_page/add_liability"}) + step({"wait", "net_worth_editor_mode", "3"}) +
         step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +

@@ -45,6 +45,17 @@ struct Scene {
     ";"                                                                                                                \
     " sourceComponent: Item { property string text: '" tip "' } } }"
 
+// The cell 1 of a row, a name that gives way shortened before its mark kept whole: `shown` drawn
+// `width` px wide on at most two lines, the whole name and its mark in its tooltip.
+#define MARKED_CELL(shown, width)                                                                                        \
+    "Item { objectName: 'cell_1'; width: " width                                                                         \
+    " + 12; height: 42; Item { width: parent.width; height: 42; Text {"                                                  \
+    " objectName: 'subject'; x: 6; width: " width                                                                        \
+    "; height: 42; elide: Text.ElideRight; wrapMode: Text.WordWrap; maximumLineCount: 2;"                                \
+    " verticalAlignment: Text.AlignVCenter; text: '" shown "' } } Loader { objectName: 'cut_tooltip'; width: " width     \
+    " + 12; height: 42; sourceComponent: Item { property string text: 'Abonnement de la famille Lefèvre (archivé)' } " \
+    "} }"
+
 // A table laid out as the program lays out its own: a header (`title_props` for its first
 // title) over one row whose cell 0 shows "Loyer" (`other_props`) and whose cell 1, a label
 // that gives way, is elided `label_width` wide, whole in its tooltip (on one line when its
@@ -197,6 +208,11 @@ const Scene kScenes[] = {
      GIVING_ROW(ELIDED_CELL("1", "", "Abonnement de la famille Lefèvre", "false")), "elided"},
     {"a category that gives way, elided, its tooltip showing another text",
      GIVING_ROW(ELIDED_CELL("1", "", "Abonnement", "true")), "elided"},
+    {"a name shortened before its mark, its start and its mark whole",
+     GIVING_ROW(MARKED_CELL("Abonnement d… (archivé)", "200")), ""},
+    {"a name shortened to a few letters before its mark", GIVING_ROW(MARKED_CELL("Abo… (archivé)", "200")),
+     "elided to 3 characters before its mark"},
+    {"a mark cut after a name shortened away", GIVING_ROW(MARKED_CELL("… (archivé)", "40")), "elided"},
     {"a state, a column that does not give way, elided with a tooltip",
      GIVING_ROW(ELIDED_CELL("4", "", "Abonnement de la famille Lefèvre", "true")), "elided"},
     {"an amount in a column that gives way, elided with a tooltip",
