@@ -517,7 +517,7 @@ private:
         static const QStringList verbs = {QStringLiteral("scroll"),   QStringLiteral("scroll_to_ends"),
                                           QStringLiteral("wheel_to"), QStringLiteral("show_top"),
                                           QStringLiteral("in_view"),  QStringLiteral("lines_with_titles"),
-                                          QStringLiteral("hover")};
+                                          QStringLiteral("hover"),    QStringLiteral("page_keys")};
         return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
     }
 
@@ -718,6 +718,31 @@ private:
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));
         if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
+        if (verb == QLatin1String("page_keys")) {
+            QQuickItem* area = nullptr;
+            if (!field.value(2).isEmpty()) {
+                area = find_item(view, field.value(2));
+                if (area == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+            }
+            // The keys are pressed from a control that leaves them to the page: a field's caret
+            // and a choice's entries keep theirs, so Tab goes on to the next other control.
+            const auto keeps_keys = [&view] {
+                const QQuickItem* const focus = view.activeFocusItem();
+                return focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit") ||
+                                            focus->inherits("QQuickComboBox"));
+            };
+            for (int press = 0; press < 40 && keeps_keys(); ++press) {
+                QTest::keyClick(&view, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+            }
+            lay_out(view);
+            const testing::PageKeysWalk walk = testing::walk_page_keys(view, area);
+            if (!walk.fault.isEmpty()) report_(QStringLiteral("unscrolled|%1|%2").arg(field.value(1), walk.fault));
+            report_(QStringLiteral("page_keys|%1|%2|%3")
+                        .arg(field.value(1), walk.view.isEmpty() ? QStringLiteral("fits") : walk.view)
+                        .arg(walk.page_downs));
+            return acted();
+        }
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
