@@ -1149,6 +1149,27 @@ def judge_card(snapshot, drawn, surface, faults):
         say(f"{surface}: {len(drawn) - len(unheard)} of the {len(drawn)} texts drawn on the {described} heard inside it")
 
 
+GROUPS = {"panel", "grouping", "section"}
+
+
+def judge_page_cards(snapshot, cards, surface, faults):
+    """Each card of the page in view (`cards`: its title and the texts drawn on it, as the
+    program reports them) is heard as a group named by its title, every text drawn on it inside
+    that group: a reader going through the page hears which card a line belongs to."""
+    for title, drawn in cards.items():
+        groups = [number for number, node in enumerate(snapshot.nodes)
+                  if node.role in GROUPS and said(node.name) == said(title)]
+        if not groups:
+            faults.append(f"{surface}: the card \"{title}\" is not heard as a group named by its title")
+            continue
+        heard = heard_inside(snapshot, groups[-1])
+        for text in drawn:
+            if said(text) and not any(said(text) in name for name in heard):
+                faults.append(f"{surface}: the text \"{text}\" drawn on the card \"{title}\" is not heard inside it")
+    if cards:
+        say(f"{surface}: {len(cards)} cards of the page judged")
+
+
 def reachable(reader, element):
     """Whether Tab reaches the element: heard enabled, and focusable."""
     return reader.heard_enabled(element) == (True, True) and reader.showing(element) and \
@@ -1429,6 +1450,7 @@ def judge_heard_as_seen(walk, surface, snapshot):
     if fault:
         faults.append(f"{surface}: {fault}")
     judge_card(snapshot, walk.drawn.get(surface, []), surface, faults)
+    judge_page_cards(snapshot, walk.page_cards.get(surface, {}), surface, faults)
     judge_modal(walk.reader, snapshot, surface, faults)
     judge_table_buttons(walk.reader, snapshot, surface, faults)
     judge_choices(walk.reader, snapshot, surface, faults)
@@ -1692,6 +1714,8 @@ class Walk:
         self.household = household
         # The texts each held state's card draws, as the program reports them.
         self.drawn = {}
+        # The cards of the page each held state shows, each title with its texts.
+        self.page_cards = {}
         # The refusals the program reports standing in each held state, by the state's name.
         self.refusals_shown = {}
         # Every message a slot shows in each held state, by the state's name.
@@ -2531,6 +2555,15 @@ class Program:
         """The texts the card on top draws in the held state `state`, as the program reports them."""
         return ["|".join(fields[3:]) for fields in self.reported("drawn") if len(fields) > 3 and fields[2] == state]
 
+    def page_cards(self, state):
+        """The cards of the page in view in the held state `state`, each title with the texts
+        drawn on it, as the program reports them."""
+        cards = {fields[3]: [] for fields in self.reported("page_card") if len(fields) > 3 and fields[2] == state}
+        for fields in self.reported("page_card_text"):
+            if len(fields) > 4 and fields[2] == state and fields[3] in cards:
+                cards[fields[3]].append("|".join(fields[4:]))
+        return cards
+
     def refusals_shown(self, state):
         """The refusals that stand under their fields in the held state `state`, as the program
         reports them (the tree tells no colour, so it cannot tell a refusal from a notice)."""
@@ -2613,6 +2646,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                 read += 1
                 say(f"state \"{surface}\" held")
                 walk.drawn[surface] = program.drawn(surface)
+                walk.page_cards[surface] = program.page_cards(surface)
                 walk.refusals_shown[surface] = program.refusals_shown(surface)
                 walk.slots_shown[surface] = program.slots_shown(surface)
                 walk.held_state(surface)
@@ -2795,7 +2829,23 @@ def judge_scenes():
         return faults
 
     drawn = ["Tableau d’amortissement", "Capital restant 1 200,00 €"]
+    card_lines = {"Crédits · EUR": ["Crédits · EUR", "2 001,08 €/mois"]}
+
+    def page_card_scene(role):
+        return scene(frame(), (1, SceneElement(role, "Crédits · EUR"), (200, 100, 400, 200)),
+                     (2, SceneElement("label", "Crédits · EUR"), (210, 110, 300, 20)),
+                     (2, SceneElement("label", "2 001,08 €/mois"), (210, 140, 300, 20)))
+
+    def page_card_faults(snapshot):
+        faults = []
+        judge_page_cards(snapshot, card_lines, "scene", faults)
+        return faults
+
     scenes = [
+        # the cards of a page
+        ("a page's card heard as an unnamed filler", True, lambda: page_card_faults(page_card_scene("filler"))),
+        ("a page's card heard as a group named by its title", False,
+         lambda: page_card_faults(page_card_scene("panel"))),
         # messages
         ("a result drawn as a plain text", True,
          lambda: judge_messages_heard(message_scene("label"), messages, "scene")),

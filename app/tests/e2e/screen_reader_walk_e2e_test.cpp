@@ -135,7 +135,15 @@ std::string messages_held() {
            step({"wait_item", "reconciliation_panel/date_refusal"}) + step({"hold", "reconciliation refused"}) +
            step({"click", "reconciliation_panel/panel_cancel"}) + step({"gone", "reconciliation_panel/panel_cancel"});
 }
-constexpr int kOwnStates = 8;
+// The net worth overview read to its end by the keys from its tab, as a reader without a mouse
+// reaches its composition and list cards, each heard by its title with its lines.
+std::string overview_read_by_the_keys() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
+           step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+           step({"key", "End"}) + step({"drawn"}) + step({"hold", "net worth overview at its end"}) +
+           step({"key", "Home"});
+}
+constexpr int kOwnStates = 9;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
@@ -147,7 +155,8 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                                  [](const std::string& what) {
                                                      return step({"hold", what});
                                                  }) +
-                               narrowed_to_a_category() + choosers_held() + messages_held() + results_held();
+                               narrowed_to_a_category() + choosers_held() + messages_held() + results_held() +
+                               overview_read_by_the_keys();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");

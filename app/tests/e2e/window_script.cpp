@@ -849,6 +849,16 @@ private:
                     report_(QStringLiteral("drawn|%1|%2")
                                 .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
                 }
+                // Each card of the page in view, its title and what is drawn on it, for the reader
+                // to hear the card named by its title and each text inside it.
+                for (const e2e::PageCard& card : e2e::page_cards(view)) {
+                    const auto plain = [](QString text) { return text.replace(QLatin1Char('|'), QLatin1Char(' ')); };
+                    report_(QStringLiteral("page_card|%1|%2").arg(field.value(1), plain(card.title)));
+                    for (const QString& text : card.texts) {
+                        report_(QStringLiteral("page_card_text|%1|%2|%3")
+                                    .arg(field.value(1), plain(card.title), plain(text)));
+                    }
+                }
                 // The refusals standing under their fields, for the reader to hear each at its
                 // field: the tree tells no colour.
                 for (QQuickItem* const refusal : refusals_in(*view.contentItem())) {

@@ -23,15 +23,16 @@ struct Held {
     bool page_moves;
 };
 
-#define PAGE_HOLDING(control)                                                                        \
-    "FocusInView {} Flickable { id: page; objectName: 'page'; y: 40; width: 300; height: 120;"       \
-    " contentHeight: 1000; contentY: 200; clip: true; Column { y: 220; width: 300; " control " } }" \
+#define PAGE_HOLDING(control)                                                                  \
+    "FocusInView {} Flickable { id: page; objectName: 'page'; y: 40; width: 300; height: 120;" \
+    " contentHeight: 1000; contentY: 200; clip: true; Column { y: 220; width: 300; " control   \
+    " } }"                                                                                     \
     " function start() { held.forceActiveFocus(Qt.TabFocusReason) }"
 
 #define TEXT_FIELD "FormTextField { id: held; objectName: 'held'; width: 200; text: 'Loyer de janvier' }"
 #define CHOICE "ChoiceBox { id: held; objectName: 'held'; width: 200; model: ['un', 'deux', 'trois']; currentIndex: 1 }"
-#define ROWS_WALKED                                                                              \
-    "ListView { id: held; objectName: 'held'; width: 200; height: 60; model: 5; currentIndex: 2; clip: true;"       \
+#define ROWS_WALKED                                                                                           \
+    "ListView { id: held; objectName: 'held'; width: 200; height: 60; model: 5; currentIndex: 2; clip: true;" \
     " keyNavigationEnabled: true; delegate: Rectangle { width: 200; height: 20 } }"
 #define BUTTON "Knob { id: held; objectName: 'held' }"
 
