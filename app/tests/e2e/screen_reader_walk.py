@@ -826,6 +826,9 @@ MESSAGE_TABLES = [
     ("app/src/controllers/transactions_controller/export_dialog.cpp", "Words many"),
     ("app/src/controllers/transactions_controller/export_dialog.cpp", "Words one"),
 ]
+# The sentences of the tables that are a card's own note, not a result or a refusal: heard inside
+# their card as its lines (judge_page_cards), never read out (the composition ring's note).
+CARD_NOTES = {"Soldes négatifs exclus du brut ; inclus dans le net."}
 # The messages the windows' own sources write (through their catalogues), in the walk's
 # language: the donation page not opened.
 QML_MESSAGES = ["Impossible d’ouvrir le navigateur. Réessayez."]
@@ -866,7 +869,7 @@ def message_tables(language, top=SOURCE_TOP, texts=None):
         if name is not None:
             at = source.find(name)
             source = source[at:] if at >= 0 else ""
-        rows = table_rows(source)
+        rows = [row for row in table_rows(source) if row["fr"].strip() not in CARD_NOTES]
         # Of a whole table, the sentences: its names (a kind of debt, "Crédit immobilier") are labels.
         for row in [row for row in rows if row["fr"].strip().endswith(SENTENCE_ENDS)] if name is None else rows[:1]:
             messages.add(said(row[language]))
