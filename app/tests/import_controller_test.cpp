@@ -12,6 +12,7 @@
 #include "controllers/settings/import_controller.hpp"
 #include "controllers/settings/import_controller/import_form.hpp"
 #include "controllers/settings/import_controller/import_history.hpp"
+#include "controllers/settings/import_controller/import_preview.hpp"
 #include "controllers/settings/import_controller/import_texts.hpp"
 #include "controllers/settings/import_controller/import_view.hpp"
 #include "controllers/settings/import_controller/shown_text.hpp"
@@ -233,6 +234,35 @@ TEST(ImportColumnChoices, TheGuessOfASplitFillsTheFormAndLeavesTheRestOnTheDefau
         EXPECT_EQ((std::array{form.amount_type_index, form.date_column, form.label_column, form.amount_column,
                               form.debit_column, form.credit_column, form.category_column, form.reference_column}),
                   c.shown);
+    }
+}
+
+// A line repeating a posted scheduled payment says so in each language, never the bare word of
+// a line to look at.
+TEST(ImportTexts, ALineRepeatingAPostedPaymentSaysWhyInEveryLanguage) {
+    csv::ImportAnalysis analysis;
+    csv::ImportPreviewRow row;
+    row.line = 2;
+    row.label = "Pain";
+    row.note = std::string(csv::row_notes::possible_duplicate);
+    analysis.rows.push_back(row);
+    analysis.possible_duplicate_count = 1;
+    const std::pair<DataLanguage, const char*> cases[] = {
+        {DataLanguage::French, "Possible doublon avec une échéance déjà comptabilisée."},
+        {DataLanguage::English, "Possible duplicate of an already posted payment (same account, date and amount)."},
+        {DataLanguage::Spanish,
+         "Posible duplicado de un vencimiento ya contabilizado (misma cuenta, fecha e importe)."},
+        {DataLanguage::Portuguese,
+         "Possível duplicado de uma prestação já contabilizada (mesma conta, data e montante)."},
+        {DataLanguage::German, "Mögliche Doppelung einer bereits verbuchten Rate (gleiches Konto, Datum und Betrag)."},
+    };
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(text);
+        const ic::PreviewTexts shown = ic::preview_texts(analysis, language, 0);
+        ASSERT_EQ(shown.rows.size(), 1u);
+        EXPECT_EQ(shown.rows.front().status_text.toStdString(), text);
+        EXPECT_EQ(shown.rows.front().status, static_cast<int>(ic::RowStatus::review));
+        EXPECT_FALSE(shown.importable);
     }
 }
 
@@ -1516,6 +1546,11 @@ TEST_F(ImportControllerTest, RowsRepeatingAPostedPaymentBlockTheImportAndAreName
     choose(file("relevé.csv", french_export));
     analyze();
     EXPECT_EQ(notice(), std::string(texts::posted_matches_text) + " 1 ligne contient encore des erreurs.");
+    // The line that repeats the posted payment says why it holds the file back.
+    const auto rows = preview();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), std::make_tuple(std::string("2"), static_cast<int>(ic::RowStatus::review),
+                                            std::string(csv::row_notes::possible_duplicate)));
     EXPECT_FALSE(window().get_import_preview_state());
     window().import_csv();
     EXPECT_EQ(status(), std::string(texts::options_changed_text));

@@ -1,6 +1,8 @@
 #include "keyboard_rule.hpp"
 
+#include <QtCore/qcoreapplication.h>
 #include <QtCore/qmetaobject.h>
+#include <QtGui/qevent.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -252,6 +254,136 @@ QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
     return QStringLiteral("%1 drawn ringed after a click on %2")
         .arg(part_name(*focus).isEmpty() ? QString::fromLatin1(focus->metaObject()->className()) : part_name(*focus),
              item_path(*pressed));
+}
+
+namespace {
+
+bool scrolls_down(const QQuickItem& view) {
+    return view.inherits("QQuickFlickable") && view.property("interactive").toBool() &&
+           view.property("contentHeight").toReal() > view.height() + 0.5;
+}
+
+qreal view_top(const QQuickItem& view) {
+    return view.property("originY").toReal() - view.property("topMargin").toReal();
+}
+
+qreal view_end(const QQuickItem& view) {
+    return std::max(view_top(view), view.property("originY").toReal() + view.property("contentHeight").toReal() +
+                                        view.property("bottomMargin").toReal() - view.height());
+}
+
+qreal view_at(const QQuickItem& view) { return view.property("contentY").toReal(); }
+
+// Where `item` shows in `content`, as what clips it inside the content (a card's list) lets it.
+QRectF shown_in(const QQuickItem& item, const QQuickItem* content) {
+    QRectF shown = item.mapRectToItem(content, QRectF(0, 0, item.width(), item.height()));
+    for (const QQuickItem* up = item.parentItem(); up != nullptr && up != content; up = up->parentItem()) {
+        if (up->clip()) shown &= up->mapRectToItem(content, QRectF(0, 0, up->width(), up->height()));
+    }
+    return shown;
+}
+
+// Whether `item` is part of a card's drop shadow, which spreads below the card.
+bool in_a_shadow(const QQuickItem& item, const QQuickItem* content) {
+    for (const QQuickItem* up = &item; up != nullptr && up != content; up = up->parentItem()) {
+        if (QString::fromLatin1(up->metaObject()->className()).startsWith(QLatin1String("CardShadow"))) return true;
+    }
+    return false;
+}
+
+// The lowest item drawn in a view's content: its last card.
+const QQuickItem* last_card(const QQuickItem* content) {
+    const QQuickItem* last = nullptr;
+    qreal bottom = 0;
+    for_each_shown_item(const_cast<QQuickItem*>(content), [&](QQuickItem& item) {
+        if (&item == content || item.width() <= 0 || item.height() <= 0 || in_a_shadow(item, content)) return;
+        const QRectF shown = shown_in(item, content);
+        if (shown.isEmpty()) return;
+        if (last == nullptr || shown.bottom() > bottom + 0.5) {
+            last = &item;
+            bottom = shown.bottom();
+        }
+    });
+    return last;
+}
+
+void press_key(QQuickWindow& window, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+PageKeysWalk walk_page_keys(QQuickWindow& window, QQuickItem* area) {
+    // The surface holding the keyboard, else the modal one on top, else the page shown.
+    for (QQuickItem* up = window.activeFocusItem(); area == nullptr && up != nullptr; up = up->parentItem()) {
+        const QList<QQuickItem*> children = up->childItems();
+        if (std::ranges::any_of(children, [](const QQuickItem* child) { return surface_keys(*child); })) area = up;
+    }
+    if (area == nullptr) area = const_cast<QQuickItem*>(top_modal_surface(window));
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& item) {
+        if (area == nullptr && item.objectName() == QLatin1String("page_area")) area = &item;
+    });
+    if (area == nullptr) area = window.contentItem();
+    QQuickItem* view = nullptr;
+    for_each_shown_item(area, [&](QQuickItem& item) {
+        if (scrolls_down(item) && (view == nullptr || item.height() > view->height())) view = &item;
+    });
+    PageKeysWalk walk;
+    if (view == nullptr) return walk;
+    walk.view = item_path(*view);
+    const QPointer<QQuickItem> focus = window.activeFocusItem();
+    const auto fault = [&](const QString& why) {
+        walk.fault = QStringLiteral("%1 (the view at %2 of %3 to %4, the keyboard on %5)")
+                         .arg(why)
+                         .arg(view_at(*view))
+                         .arg(view_top(*view))
+                         .arg(view_end(*view))
+                         .arg(focus ? item_path(*focus) : QStringLiteral("nothing"));
+        return walk;
+    };
+    const auto keyboard_stays = [&] { return window.activeFocusItem() == focus.data(); };
+    const auto at_top = [&] { return view_at(*view) <= view_top(*view) + 0.5; };
+    const auto at_end = [&] { return view_at(*view) >= view_end(*view) - 0.5; };
+    press_key(window, Qt::Key_Home);
+    if (!at_top()) return fault(QStringLiteral("Home leaves %1 off its top").arg(walk.view));
+    press_key(window, Qt::Key_End);
+    if (!at_end()) return fault(QStringLiteral("End leaves %1 off its end").arg(walk.view));
+    // Its last card's foot in view: a content taller than the view says stays below its foot.
+    const auto* const content = view->property("contentItem").value<QQuickItem*>();
+    if (const QQuickItem* const last = last_card(content); last != nullptr) {
+        const qreal below =
+            content->mapToItem(view, QPointF(0, shown_in(*last, content).bottom())).y() - view->height();
+        if (below > 0.5) {
+            return fault(
+                QStringLiteral("End leaves the foot of %1 out of view by %2 px").arg(item_path(*last)).arg(below));
+        }
+    }
+    press_key(window, Qt::Key_Home);
+    if (!at_top()) return fault(QStringLiteral("Home leaves %1 off its top after End").arg(walk.view));
+    // However long the page, a press moves it, until its end.
+    for (int press = 0; press < 200 && !at_end(); ++press) {
+        const qreal before = view_at(*view);
+        press_key(window, Qt::Key_PageDown);
+        if (view_at(*view) <= before + 0.5) return fault(QStringLiteral("Page Down moves nothing"));
+        ++walk.page_downs;
+    }
+    if (!at_end()) return fault(QStringLiteral("Page Down never reaches the end"));
+    for (int press = 0; press < 200 && !at_top(); ++press) {
+        const qreal before = view_at(*view);
+        press_key(window, Qt::Key_PageUp);
+        if (view_at(*view) >= before - 0.5) return fault(QStringLiteral("Page Up moves nothing"));
+    }
+    if (!at_top()) return fault(QStringLiteral("Page Up never reaches the top"));
+    press_key(window, Qt::Key_Down);
+    if (view_at(*view) <= view_top(*view) + 0.5) return fault(QStringLiteral("Down moves nothing"));
+    press_key(window, Qt::Key_Up);
+    if (!at_top()) return fault(QStringLiteral("Up does not bring the view back to its top"));
+    if (!keyboard_stays()) return fault(QStringLiteral("the keys moved the keyboard"));
+    return walk;
 }
 
 }  // namespace quillmoor::app::testing

@@ -68,4 +68,20 @@ struct BeforeClick {
 [[nodiscard]] QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before,
                                               const QQuickItem* pressed);
 
+// What the page keys did to the view the user reads: the tallest that scrolls of `area` (where
+// none is given the surface holding the keyboard, else the modal one on top, else the window's
+// "page_area", else the window), or none where everything fits.
+struct PageKeysWalk {
+    // Why the keys do not walk that view from the keyboard where it is, or nothing: Home and
+    // Page Up must bring it to its top, End and Page Down (each press moving it) to its end
+    // with its last card in view, Down move it and Up bring it back, and none of them move the
+    // keyboard.
+    QString fault;
+    // The view walked, and the Page Down presses from its top to its end.
+    QString view;
+    int page_downs = 0;
+};
+// Presses the keys on the window as the user does and leaves the view at its top.
+[[nodiscard]] PageKeysWalk walk_page_keys(QQuickWindow& window, QQuickItem* area);
+
 }  // namespace quillmoor::app::testing

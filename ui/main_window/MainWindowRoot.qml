@@ -10,8 +10,9 @@ Window {
 
     required property MainWindow mw
 
-    // The keyboard focus is scrolled into view wherever it goes.
-    FocusInView {}
+    // The keyboard focus is scrolled into view wherever it goes, and the page keys scroll the
+    // page shown where the keyboard is outside its views (on the side bar, a page's tab).
+    FocusInView { page_area: page_area }
     // A page shown again stands where the user left it: its views and lists keep their place.
     KeptPlaces { area: page_area }
 

@@ -243,6 +243,7 @@ Item {
         }
         // It names the user's own labels: plain text, and shrunk rather than cut when long.
         Text {
+            id: notice
             objectName: "forecast_notice"
             visible: root.notice_text !== ""
             x: 16
@@ -260,5 +261,16 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: root.notice_text
         }
+    }
+
+    // Why the forecast shows no figures is its answer: brought into view under the four cards
+    // it leaves blank, as it comes and as the page is made with it, and again while the lists
+    // above it still grow.
+    AnswerInView {
+        target: notice
+        shown: root.notice_text !== ""
+        answer: root.notice_text
+        shown_when_made: true
+        kept_in_view: true
     }
 }

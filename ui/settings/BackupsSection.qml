@@ -82,7 +82,8 @@ Item {
                     text: qsTr("Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.")
                     wrapMode: Text.WordWrap
                     color: Theme.warning_text
-                    Accessible.role: Accessible.StaticText
+                    // A notice that stands for no field: read out as it shows.
+                    Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
             }
@@ -178,7 +179,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
                         color: Theme.warning_text
-                        Accessible.role: Accessible.StaticText
+                        Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
                     }
                 }

@@ -4,9 +4,9 @@ import Quillmoor
 
 // The inside of the start-up and unlock cards. Where the window is lower than the card's
 // column (a large display scale on a small screen) the column keeps its height and the
-// card scrolls: with the wheel, with the arrow, page, Home and End keys that the control
-// holding the keyboard leaves unused, and (through the window's FocusInView) to the control
-// that Tab gives the focus to.
+// card scrolls: with the wheel, and through the window's FocusInView with the arrow, page, Home
+// and End keys that the control holding the keyboard leaves unused, and to the control that Tab
+// gives the focus to.
 Flickable {
     id: scroller
 
@@ -25,31 +25,5 @@ Flickable {
 
     QQC.ScrollBar.vertical: QQC.ScrollBar {
         policy: scroller.interactive ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
-    }
-
-    Keys.onPressed: (event) => {
-        if (!scroller.interactive) {
-            return
-        }
-        const most = Math.max(scroller.contentHeight - scroller.height, 0)
-        const line = 40
-        let y = scroller.contentY
-        if (event.key === Qt.Key_Down) {
-            y += line
-        } else if (event.key === Qt.Key_Up) {
-            y -= line
-        } else if (event.key === Qt.Key_PageDown) {
-            y += scroller.height - line
-        } else if (event.key === Qt.Key_PageUp) {
-            y -= scroller.height - line
-        } else if (event.key === Qt.Key_Home) {
-            y = 0
-        } else if (event.key === Qt.Key_End) {
-            y = most
-        } else {
-            return
-        }
-        ViewPlace.place(scroller, Math.min(Math.max(y, 0), most))
-        event.accepted = true
     }
 }

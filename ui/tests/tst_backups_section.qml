@@ -55,14 +55,14 @@ Item {
 
         function test_conditional_children_data() {
             return [
-                { tag: "journal notice", property: "restore_journal_kept", value: true, child: "restore_journal_notice" },
-                { tag: "automatic backup failing", property: "auto_backup_status_text", value: "Impossible de créer la sauvegarde.", child: "automatic_backup_unavailable_notice" },
+                { tag: "journal notice", property: "restore_journal_kept", value: true, child: "restore_journal_notice", alert: true },
+                { tag: "automatic backup failing", property: "auto_backup_status_text", value: "Impossible de créer la sauvegarde.", child: "automatic_backup_unavailable_notice", alert: true },
                 { tag: "created summary", property: "backup_summary_text", value: "a.qmbackup", child: "created_backup_summary" },
                 { tag: "chosen summary", property: "backup_selected_summary", value: "b.qmbackup", child: "chosen_backup_summary" },
                 { tag: "restore action", property: "backup_selected_summary", value: " ", child: "restore_chosen_backup_action" },
-                { tag: "progress", property: "backup_busy", value: true, child: "backup_progress_line" },
-                { tag: "error", property: "backup_status_text", value: "Impossible d’ouvrir ce dossier.", child: "backup_error_line" },
-                { tag: "success", property: "backup_success_text", value: "Sauvegarde créée avec succès.", child: "backup_success_line" },
+                { tag: "progress", property: "backup_busy", value: true, child: "backup_progress_line", alert: true },
+                { tag: "error", property: "backup_status_text", value: "Impossible d’ouvrir ce dossier.", child: "backup_error_line", alert: true },
+                { tag: "success", property: "backup_success_text", value: "Sauvegarde créée avec succès.", child: "backup_success_line", alert: true },
                 { tag: "confirmation", property: "restore_confirm_open", value: true, child: "restore_confirm_dialog" },
             ]
         }
@@ -74,6 +74,12 @@ Item {
             const before = column.height
             section[data.property] = data.value
             verify(findChild(section, data.child).active, "present once its condition holds")
+            // A notice or an outcome that stands for no field is read out as it shows.
+            if (data.alert) {
+                const notice = loaded(section, data.child)
+                compare(notice.Accessible.role, Accessible.AlertMessage, "heard as an alert")
+                compare(notice.Accessible.name, notice.text, "heard as it reads")
+            }
             if (data.child !== "restore_confirm_dialog") {
                 tryVerify(() => column.height > before, Patience.ms, "the column grows")
             }

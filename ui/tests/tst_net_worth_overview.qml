@@ -279,6 +279,48 @@ Item {
             verify(list.contentHeight <= list.height, list.contentHeight + " > " + list.height)
         }
 
+        // Every card of the overview (each item holding a card's face) is heard as a group named
+        // by the title drawn on it, and every text drawn on it is heard inside it as it reads.
+        function test_each_card_is_heard_by_its_title_and_lines() {
+            const made = overview({ summaries: one_summary, chart_cards: [scene.chart_eur], top_assets: list_rows(3),
+                                    top_liabilities: list_rows(2), loans: loan_rows }, 1012)
+            waitForRendering(made)
+            const cards = []
+            const find_cards = (item) => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "card_face" && child.visible) cards.push(item)
+                    find_cards(child)
+                }
+            }
+            find_cards(made)
+            verify(cards.length >= 5, "the overview's cards found: " + cards.length)
+            for (const card of cards) {
+                const titles = []
+                const texts = []
+                const walk = (item) => {
+                    for (let i = 0; i < item.children.length; ++i) {
+                        const child = item.children[i]
+                        if (!child.visible) continue
+                        if (child.card_title === true || child.objectName === "list_card_title") titles.push(child)
+                        if (child.text !== undefined && typeof child.text === "string" && child.text.trim() !== ""
+                                && child.font !== undefined) {
+                            texts.push(child)
+                        }
+                        walk(child)
+                    }
+                }
+                walk(card)
+                verify(titles.length > 0, card.objectName + " draws a title")
+                compare(card.Accessible.role, Accessible.Grouping, card.objectName + " is heard as a group")
+                compare(card.Accessible.name, titles[0].text, card.objectName + " is named by its title")
+                for (const text of texts) {
+                    verify(!text.Accessible.ignored && text.Accessible.role !== Accessible.NoRole,
+                           card.objectName + ": \"" + text.text + "\" is heard")
+                }
+            }
+        }
+
         // A name longer than its line at its least size goes on a second line: the row grows by it.
         function test_a_long_name_takes_a_second_line() {
             const rows = list_rows(2)

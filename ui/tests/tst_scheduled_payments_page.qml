@@ -958,6 +958,31 @@ Item {
             verify(findChild(page, "forecast_empty").visible)
         }
 
+        // In a window of 1400 × 800 the forecast stands low on the page: why it shows no figures
+        // is brought into view with its four cards, as it comes and when the page is made with it.
+        function test_the_forecast_notice_comes_into_view_with_the_cards_data() {
+            return [
+                { tag: "as it comes", made_with: false },
+                { tag: "the page made with it", made_with: true },
+            ]
+        }
+
+        function test_the_forecast_notice_comes_into_view_with_the_cards(data) {
+            const notice_text = "Prévision ambiguë : vérifiez l’origine de ces opérations planifiées dans "
+                + "Transactions : 28/12/2026 Loyer de janvier."
+            const page = make({ width: 1160, height: 740, forecast_notice: data.made_with ? notice_text : "" })
+            waitForRendering(page)
+            page.forecast_notice = notice_text
+            const area = findChild(page, "list_tab_content")
+            const notice = findChild(page, "forecast_notice")
+            const shown = (item) => {
+                const top = item.mapToItem(area, 0, 0).y
+                return top >= -0.5 && top + item.height <= area.height + 0.5
+            }
+            tryVerify(() => shown(notice), Patience.ms, "the notice is in view")
+            for (let i = 0; i < 4; ++i) verify(shown(findChild(page, "forecast_card_" + i)), "card " + i + " in view")
+        }
+
         function test_the_forecast_table_says_its_answer_is_coming_data() {
             return [
                 { tag: "answered, nothing due", forecast_busy: false, busy: false, coming: false },

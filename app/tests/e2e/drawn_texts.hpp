@@ -16,6 +16,9 @@
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
+#include <algorithm>
+#include <vector>
+
 namespace quillmoor::app::e2e {
 
 namespace drawn_texts_detail {
@@ -169,6 +172,49 @@ inline QStringList computed_texts_shown(QQuickWindow& window) {
     drawn_texts_detail::find_top_card(window.contentItem(), top);
     visit(visit, top != nullptr ? top : window.contentItem());
     return texts;
+}
+
+// A card of a page (an item holding a card's face, "card_face") as the eye reads it: the title
+// drawn on it (its first text named "…title") and every text drawn on it in view.
+struct PageCard {
+    QString title;
+    QStringList texts;
+};
+
+namespace drawn_texts_detail {
+
+inline void find_page_cards(QQuickItem* item, std::vector<PageCard>& cards) {
+    if (item == nullptr || !drawn(*item)) return;
+    const QList<QQuickItem*> children = item->childItems();
+    const bool card = std::ranges::any_of(
+        children, [](const QQuickItem* child) { return child->objectName() == QLatin1String("card_face"); });
+    if (card && in_view(*item)) {
+        PageCard found;
+        std::vector<QQuickItem*> all{item};
+        for (std::size_t at = 0; at < all.size(); ++at) {
+            QQuickItem* const part = all[at];
+            if (!part->isVisible()) continue;
+            if (found.title.isEmpty() && part->inherits("QQuickText") &&
+                part->objectName().endsWith(QLatin1String("title"))) {
+                found.title = part->property("text").toString().simplified();
+            }
+            for (QQuickItem* child : part->childItems()) all.push_back(child);
+        }
+        collect_texts(item, found.texts);
+        if (!found.title.isEmpty()) cards.push_back(std::move(found));
+    }
+    for (QQuickItem* child : children) find_page_cards(child, cards);
+}
+
+}  // namespace drawn_texts_detail
+
+// The cards of the page in view, where no card or dialog lies on top of it.
+inline std::vector<PageCard> page_cards(QQuickWindow& window) {
+    QQuickItem* top = nullptr;
+    drawn_texts_detail::find_top_card(window.contentItem(), top);
+    std::vector<PageCard> cards;
+    if (top == nullptr) drawn_texts_detail::find_page_cards(window.contentItem(), cards);
+    return cards;
 }
 
 }  // namespace quillmoor::app::e2e

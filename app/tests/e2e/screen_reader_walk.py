@@ -982,6 +982,9 @@ MESSAGE_TABLES = [
     ("app/src/controllers/transactions_controller/export_dialog.cpp", "Words many"),
     ("app/src/controllers/transactions_controller/export_dialog.cpp", "Words one"),
 ]
+# The sentences of the tables that are a card's own note, not a result or a refusal: heard inside
+# their card as its lines (judge_page_cards), never read out (the composition ring's note).
+CARD_NOTES = {"Soldes négatifs exclus du brut ; inclus dans le net."}
 # The messages the windows' own sources write (through their catalogues), in the walk's
 # language: the donation page not opened.
 QML_MESSAGES = ["Impossible d’ouvrir le navigateur. Réessayez."]
@@ -1022,7 +1025,7 @@ def message_tables(language, top=SOURCE_TOP, texts=None):
         if name is not None:
             at = source.find(name)
             source = source[at:] if at >= 0 else ""
-        rows = table_rows(source)
+        rows = [row for row in table_rows(source) if row["fr"].strip() not in CARD_NOTES]
         # Of a whole table, the sentences: its names (a kind of debt, "Crédit immobilier") are labels.
         for row in [row for row in rows if row["fr"].strip().endswith(SENTENCE_ENDS)] if name is None else rows[:1]:
             messages.add(said(row[language]))
@@ -1305,6 +1308,27 @@ def judge_card(snapshot, drawn, surface, faults):
         say(f"{surface}: {len(drawn) - len(unheard)} of the {len(drawn)} texts drawn on the {described} heard inside it")
 
 
+GROUPS = {"panel", "grouping", "section"}
+
+
+def judge_page_cards(snapshot, cards, surface, faults):
+    """Each card of the page in view (`cards`: its title and the texts drawn on it, as the
+    program reports them) is heard as a group named by its title, every text drawn on it inside
+    that group: a reader going through the page hears which card a line belongs to."""
+    for title, drawn in cards.items():
+        groups = [number for number, node in enumerate(snapshot.nodes)
+                  if node.role in GROUPS and said(node.name) == said(title)]
+        if not groups:
+            faults.append(f"{surface}: the card \"{title}\" is not heard as a group named by its title")
+            continue
+        heard = heard_inside(snapshot, groups[-1])
+        for text in drawn:
+            if said(text) and not any(said(text) in name for name in heard):
+                faults.append(f"{surface}: the text \"{text}\" drawn on the card \"{title}\" is not heard inside it")
+    if cards:
+        say(f"{surface}: {len(cards)} cards of the page judged")
+
+
 def reachable(reader, element):
     """Whether Tab reaches the element: heard enabled, and focusable."""
     return reader.heard_enabled(element) == (True, True) and reader.showing(element) and \
@@ -1585,6 +1609,7 @@ def judge_heard_as_seen(walk, surface, snapshot):
     if fault:
         faults.append(f"{surface}: {fault}")
     judge_card(snapshot, walk.drawn.get(surface, []), surface, faults)
+    judge_page_cards(snapshot, walk.page_cards.get(surface, {}), surface, faults)
     judge_modal(walk.reader, snapshot, surface, faults)
     judge_table_buttons(walk.reader, snapshot, surface, faults)
     judge_choices(walk.reader, snapshot, surface, faults)
@@ -1848,6 +1873,8 @@ class Walk:
         self.household = household
         # The texts each held state's card draws, as the program reports them.
         self.drawn = {}
+        # The cards of the page each held state shows, each title with its texts.
+        self.page_cards = {}
         # The refusals the program reports standing in each held state, by the state's name.
         self.refusals_shown = {}
         # Every message a slot shows in each held state, by the state's name.
@@ -2769,6 +2796,15 @@ class Program:
         return {"window": sizes[-1] if sizes else None, "top": tops,
                 "shade": shades[-1] if shades else None, "clipped": boxes("clipped")}
 
+    def page_cards(self, state):
+        """The cards of the page in view in the held state `state`, each title with the texts
+        drawn on it, as the program reports them."""
+        cards = {fields[3]: [] for fields in self.reported("page_card") if len(fields) > 3 and fields[2] == state}
+        for fields in self.reported("page_card_text"):
+            if len(fields) > 4 and fields[2] == state and fields[3] in cards:
+                cards[fields[3]].append("|".join(fields[4:]))
+        return cards
+
     def refusals_shown(self, state):
         """The refusals that stand under their fields in the held state `state`, as the program
         reports them (the tree tells no colour, so it cannot tell a refusal from a notice)."""
@@ -2918,6 +2954,7 @@ def states_walk(reader, x, program_path, display, folder, language, states, faul
                     faults.extend(judge_sight(elements, seen, surface))
                 else:
                     walk.drawn[surface] = program.drawn(surface)
+                    walk.page_cards[surface] = program.page_cards(surface)
                     walk.refusals_shown[surface] = program.refusals_shown(surface)
                     walk.slots_shown[surface] = program.slots_shown(surface)
                     walk.computed[surface] = program.computed(surface)
@@ -3152,6 +3189,19 @@ def judge_scenes():
                  "clipped": [(467, 400, 333, 27)]}
         return judge_sight(elements, sight, "scene")
 
+
+    card_lines = {"Crédits · EUR": ["Crédits · EUR", "2 001,08 €/mois"]}
+
+    def page_card_scene(role):
+        return scene(frame(), (1, SceneElement(role, "Crédits · EUR"), (200, 100, 400, 200)),
+                     (2, SceneElement("label", "Crédits · EUR"), (210, 110, 300, 20)),
+                     (2, SceneElement("label", "2 001,08 €/mois"), (210, 140, 300, 20)))
+
+    def page_card_faults(snapshot):
+        faults = []
+        judge_page_cards(snapshot, card_lines, "scene", faults)
+        return faults
+
     scenes = [
         # tables walked by the keyboard
         ("a table none of whose rows takes the keyboard", True,
@@ -3170,6 +3220,10 @@ def judge_scenes():
          lambda: judge_computed_heard(computed_scene("static", payment), [payment])),
         ("a computed figure its control tells", False,
          lambda: judge_computed_heard(computed_scene(None, description=payment), [payment])),
+        # the cards of a page
+        ("a page's card heard as an unnamed filler", True, lambda: page_card_faults(page_card_scene("filler"))),
+        ("a page's card heard as a group named by its title", False,
+         lambda: page_card_faults(page_card_scene("panel"))),
         # messages
         ("a result drawn as a plain text", True,
          lambda: judge_messages_heard(message_scene("label"), messages, "scene")),

@@ -156,7 +156,15 @@ std::string loan_summary_held() {
            step({"hold", "stored mortgage summary"}) + step({"click", "net_worth_editor/close_editor"}) +
            step({"wait", "net_worth_editor_mode", "0"});
 }
-constexpr int kOwnStates = 9;
+// The net worth overview read to its end by the keys from its tab, as a reader without a mouse
+// reaches its composition and list cards, each heard by its title with its lines.
+std::string overview_read_by_the_keys() {
+    return step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
+           step({"click", "net_worth_page/overview_tab"}) + step({"wait", "net_worth_tab_index", "0"}) +
+           step({"key", "End"}) + step({"drawn"}) + step({"hold", "net worth overview at its end"}) +
+           step({"key", "Home"});
+}
+constexpr int kOwnStates = 10;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
     const std::string language = GetParam();
@@ -169,7 +177,7 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                                      return step({"hold", what});
                                                  }) +
                                narrowed_to_a_category() + choosers_held() + messages_held() + results_held() +
-                               loan_summary_held();
+                               loan_summary_held() + overview_read_by_the_keys();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
     const fs::path states = output / (language + "-states.txt");

@@ -523,7 +523,7 @@ private:
         static const QStringList verbs = {QStringLiteral("scroll"),   QStringLiteral("scroll_to_ends"),
                                           QStringLiteral("wheel_to"), QStringLiteral("show_top"),
                                           QStringLiteral("in_view"),  QStringLiteral("lines_with_titles"),
-                                          QStringLiteral("hover")};
+                                          QStringLiteral("hover"),    QStringLiteral("page_keys")};
         return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
     }
 
@@ -724,6 +724,31 @@ private:
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));
         if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
+        if (verb == QLatin1String("page_keys")) {
+            QQuickItem* area = nullptr;
+            if (!field.value(2).isEmpty()) {
+                area = find_item(view, field.value(2));
+                if (area == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+            }
+            // The keys are pressed from a control that leaves them to the page: a field's caret
+            // and a choice's entries keep theirs, so Tab goes on to the next other control.
+            const auto keeps_keys = [&view] {
+                const QQuickItem* const focus = view.activeFocusItem();
+                return focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit") ||
+                                            focus->inherits("QQuickComboBox"));
+            };
+            for (int press = 0; press < 40 && keeps_keys(); ++press) {
+                QTest::keyClick(&view, Qt::Key_Tab);
+                QCoreApplication::processEvents();
+            }
+            lay_out(view);
+            const testing::PageKeysWalk walk = testing::walk_page_keys(view, area);
+            if (!walk.fault.isEmpty()) report_(QStringLiteral("unscrolled|%1|%2").arg(field.value(1), walk.fault));
+            report_(QStringLiteral("page_keys|%1|%2|%3")
+                        .arg(field.value(1), walk.view.isEmpty() ? QStringLiteral("fits") : walk.view)
+                        .arg(walk.page_downs));
+            return acted();
+        }
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
         if (verb == QLatin1String("described")) return described(field.value(1));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
@@ -846,6 +871,16 @@ private:
                 for (QString text : e2e::computed_texts_shown(view)) {
                     report_(QStringLiteral("computed|%1|%2")
                                 .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+                }
+                // Each card of the page in view, its title and what is drawn on it, for the reader
+                // to hear the card named by its title and each text inside it.
+                for (const e2e::PageCard& card : e2e::page_cards(view)) {
+                    const auto plain = [](QString text) { return text.replace(QLatin1Char('|'), QLatin1Char(' ')); };
+                    report_(QStringLiteral("page_card|%1|%2").arg(field.value(1), plain(card.title)));
+                    for (const QString& text : card.texts) {
+                        report_(QStringLiteral("page_card_text|%1|%2|%3")
+                                    .arg(field.value(1), plain(card.title), plain(text)));
+                    }
                 }
                 // The refusals standing under their fields, for the reader to hear each at its
                 // field: the tree tells no colour.

@@ -145,6 +145,12 @@
 //   in_view <label> <path>       once the item stands wholly in view over a drawn frame,
 //                                "in_view|<label>"; before it "unseen|<label>|<why>" when the
 //                                patience ends with the item out of view
+//   page_keys <label> [<area>]  Home, End, Page Down to the end, Page Up to the top, Down and
+//                                Up pressed where the keyboard is (testing::walk_page_keys) on
+//                                the tallest view that scrolls in the item at <area> (else the
+//                                modal surface on top, else the window): "unscrolled|<label>|
+//                                <why>" where they do not walk it, then "page_keys|<label>|
+//                                <view>|<Page Down presses>" (<view> "fits": none scrolls)
 //   wheel_to <label> <path> <target>   the wheel turned over the item, a notch at a time
 //                                (down, or up where <target> stands above the window), until
 //                                <target> is in view: "wheeled|<label>|<notches>",

@@ -15,7 +15,7 @@ namespace {
 // whose `start()` leaves the keyboard somewhere: an empty `why` where the judge must find no
 // fault, else a part of the reason it must give. Every way a judge answers has a scene, and
 // every fault one that must report it, so a judge that never finds a fault fails this table.
-enum class Judge { astray, unringed, out_of_view };
+enum class Judge { astray, unringed, out_of_view, page_keys };
 
 struct Scene {
     const char* what;
@@ -38,6 +38,14 @@ struct Scene {
     " Rectangle { objectName: 'titles'; readonly property bool pinned_band: true; width: 300;"      \
     " height: 30; y: page.contentY } }"                                                             \
     " function line(i) { return lines.itemAt(i) }"
+
+// A page 120 px high over `content` px of cards, the last at its foot (`past`: drawn that far
+// past the length the page says), with the keys `keys` of its own.
+#define PAGE_OF_CARDS(content, past, keys)                                                              \
+    "Flickable { id: page; objectName: 'page'; y: 40; width: 300; height: 120; contentHeight: " content \
+    "; clip: true; " keys                                                                               \
+    " Rectangle { objectName: 'last_card'; width: 300; height: 40;"                                     \
+    " y: page.contentHeight - 40 + " past " } }"
 
 const Scene kScenes[] = {
     // Whether the keyboard is on a control the user can see and act on.
@@ -98,6 +106,26 @@ const Scene kScenes[] = {
      TABLE_UNDER_TITLES("30") " function start() { line(2).take() }", ""},
     {"a button under an editor's shade", Judge::out_of_view,
      "Rectangle { objectName: 'editor_shade'; width: 500; height: 300; opacity: 0.3 } function start() {}", "under"},
+    // Whether the page keys walk the page from a button outside it, as from a side-bar entry.
+    {"a page the window's keys scroll", Judge::page_keys,
+     "FocusInView {} " PAGE_OF_CARDS("1000", "0", "") " function start() {}", ""},
+    {"a page that fits its view", Judge::page_keys,
+     "FocusInView {} " PAGE_OF_CARDS("100", "0", "") " function start() {}", ""},
+    {"a page built not to scroll by the keys", Judge::page_keys, PAGE_OF_CARDS("1000", "0", "") " function start() {}",
+     "End leaves"},
+    {"a page whose keys go to its ends alone", Judge::page_keys,
+     PAGE_OF_CARDS(
+         "1000", "0",
+         "Keys.onPressed: (event) => { if (event.key === Qt.Key_End) page.contentY = 880;"
+         " if (event.key === Qt.Key_Home) page.contentY = 0 }") " function start() { page.forceActiveFocus() }",
+     "Page Down moves nothing"},
+    {"a page whose last card lies past its length", Judge::page_keys,
+     "FocusInView {} " PAGE_OF_CARDS("1000", "60", "") " function start() {}", "End leaves the foot of"},
+    {"a page whose keys move the keyboard", Judge::page_keys,
+     "FocusInView {} " PAGE_OF_CARDS(
+         "1000", "0", "Keys.onUpPressed: (event) => { page.contentY = 0; other.take() }") " function start() { "
+                                                                                          "page.forceActiveFocus() }",
+     "moved the keyboard"},
 };
 
 void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.what; }
@@ -107,6 +135,7 @@ QString judged(Judge judge, QQuickWindow& window) {
     case Judge::astray: return testing::keyboard_astray(window);
     case Judge::unringed: return testing::focus_unringed(window);
     case Judge::out_of_view: return testing::focus_out_of_view(window);
+    case Judge::page_keys: return testing::walk_page_keys(window, nullptr).fault;
     }
     return {};
 }

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
+
 namespace quillmoor::app {
 
 // Scrolls every list, table, panel and page around `item` the least that brings it into
@@ -148,6 +150,16 @@ private:
     bool resize_pending_ = false;
 };
 
+// The page keys, as the wheel scrolls: Up and Down a line, Page Up and Page Down a view less a
+// line, Home and End (with Ctrl too) to the start and the end of the view the keyboard reads,
+// which is the innermost one around the focus that scrolls, else the tallest that scrolls in
+// the surface holding the focus, else in `page_area` (the page shown, whatever side-bar entry
+// or tab holds the keyboard). A key the focused control took (a field, a list walked by arrows,
+// a choice, a grid of days) never comes here, and a text field keeps every key: its caret's
+// keys are its own. Whether the key moved a view, or would have, at its end: the key is then
+// used up.
+bool scroll_by_key(QQuickWindow& window, const QKeyEvent& key, QQuickItem* page_area);
+
 // The window's keyboard focus is always in view: placed once in a window, this follows the
 // window's focus and scrolls the item that takes it (with Tab, a key, a panel that opens)
 // into view in every scrolling view around it. While a mouse button is held nothing moves
@@ -159,10 +171,16 @@ private:
 class FocusInView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
+    // Where the page keys scroll when the keyboard is outside every view (on the side bar, a
+    // page's tab): the window's page area. Unset, the whole window.
+    Q_PROPERTY(QQuickItem* page_area MEMBER page_area_ NOTIFY page_area_changed)
 
 public:
     explicit FocusInView(QQuickItem* parent = nullptr);
     ~FocusInView() override;
+
+signals:
+    void page_area_changed();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -186,6 +204,9 @@ private:
     static constexpr int kStillFrames = 3;
 
     QPointer<QQuickWindow> window_;
+    // The window's root item, which a key no item took comes to last.
+    QPointer<QQuickItem> root_;
+    QPointer<QQuickItem> page_area_;
     QMetaObject::Connection frame_;
     QMetaObject::Connection resize_frame_;
     bool resize_pending_ = false;

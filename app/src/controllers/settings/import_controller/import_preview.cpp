@@ -16,6 +16,14 @@ namespace texts = import_texts;
 
 namespace {
 
+// A row that repeats a posted scheduled payment says so on its line: it holds the whole file back.
+constexpr LanguageTable posted_match_row{
+    .fr = csv::row_notes::possible_duplicate,
+    .en = "Possible duplicate of an already posted payment (same account, date and amount).",
+    .es = "Posible duplicado de un vencimiento ya contabilizado (misma cuenta, fecha e importe).",
+    .pt = "Possível duplicado de uma prestação já contabilizada (mesma conta, data e montante).",
+    .de = "Mögliche Doppelung einer bereits verbuchten Rate (gleiches Konto, Datum und Betrag)."};
+
 std::string category_text(const csv::ImportPreviewRow& row, DataLanguage language) {
     std::string name =
         !row.category_preset_key && row.category_name == application::category_display::uncategorised_name
@@ -49,6 +57,8 @@ ImportPreviewData preview_record(const csv::ImportPreviewRow& row, DataLanguage 
         record.status_text = why ? shown_cell(*why) : text_of(pick_language(texts::skipped_word, language));
     } else if (!row.note) {
         record.status_text = text_of(pick_language(texts::valid_word, language));
+    } else if (*row.note == csv::row_notes::possible_duplicate) {
+        record.status_text = text_of(pick_language(posted_match_row, language));
     } else if (const auto why = texts::known_row_text(*row.note, row.line, language)) {
         // Why a valid row is left without the category its cell names.
         record.status_text = shown_cell(*why);
