@@ -183,9 +183,11 @@ DashboardCard {
             QQC.ScrollBar.vertical: QQC.ScrollBar {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
-            // The line holding the keyboard is the list's current one, kept made when scrolled away.
+            // The line holding the keyboard is the list's current one, kept made when scrolled
+            // away, and the list's one Tab stop.
             LineOrder {
                 list: list
+                one_stop: true
             }
             delegate: TableLine {
                 id: row
