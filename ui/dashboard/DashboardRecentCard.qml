@@ -183,6 +183,12 @@ DashboardCard {
             QQC.ScrollBar.vertical: QQC.ScrollBar {
                 policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
             }
+            // The line holding the keyboard is the list's current one, kept made when scrolled
+            // away, and the list's one Tab stop.
+            LineOrder {
+                list: list
+                one_stop: true
+            }
             delegate: TableLine {
                 id: row
                 required property int index
@@ -197,6 +203,9 @@ DashboardCard {
                 // No button on the line: the line itself takes the keyboard, and Return opens
                 // the transactions as a click does.
                 first_row.keyed: true
+                // The list is one Tab stop, on its current line (the first until the keyboard
+                // stood on another): Tab goes on to the card's next control, not down fifty lines.
+                first_row.keyed_tab_stop: row.ListView.isCurrentItem
                 // An operation is named by its place among the newest (the card is given no
                 // record's id): Up and Down walk from line to line by it, and a reload gives the
                 // keyboard back to the line at the same place.

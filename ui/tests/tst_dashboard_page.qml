@@ -3,6 +3,7 @@ import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "patience.js" as Patience
+import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 Item {
     id: scene
@@ -750,11 +751,75 @@ Item {
             keyClick(Qt.Key_Space)
             compare(transactions.count, 2)
             compare(keys.Accessible.role, Accessible.Row)
-            compare(keys.Accessible.name, line.accessible_summary)
-            verify(line.accessible_summary.indexOf("Immobilienkredit") >= 0, line.accessible_summary)
+            compare(keys.Accessible.name, line.heard_whole)
+            verify(line.heard_whole.indexOf("Immobilienkredit") >= 0, line.heard_whole)
             verify(row.Accessible.ignored, "the row heard once, through its keys")
             keys.Accessible.pressAction()
             compare(transactions.count, 3)
+        }
+
+        // The recent operations are one Tab stop, on the line the keyboard last stood on (the
+        // first the first time): Tab leaves for the card's next control, Shift+Tab comes back to
+        // that line, and Up and Down walk the lines. Each line is heard whole, every text it shows
+        // after its column's title, on one row or two.
+        function test_the_recent_operations_are_one_tab_stop_data() {
+            return [{ tag: "one row", width: 1500, two_rows: false },
+                    { tag: "two rows", width: 633, two_rows: true }]
+        }
+        function test_the_recent_operations_are_one_tab_stop(data) {
+            verify(UiLanguage.select("de"))
+            const operations = long_operations(12)
+            operations[2].label = "Erbschaft Notariat Müller-Lüdenscheidt"
+            const page = make({ width: data.width, height: 1100, recent_operations: operations })
+            waitForRendering(page)
+            const card = findChild(page, "recent_card")
+            const table = findChild(page, "recent_table")
+            compare(table.lines.two_rows, data.two_rows)
+            const keys_of = (index) => {
+                const row = findChild(page, "recent_row_" + index)
+                return row ? row.key_target : null
+            }
+            const line_holding = () => {
+                for (let index = 0; index < operations.length; ++index) {
+                    const keys = keys_of(index)
+                    if (keys && keys.activeFocus) return index
+                }
+                return -1
+            }
+            scene.forceActiveFocus()
+            for (let tabs = 0; tabs < 60 && line_holding() < 0; ++tabs) keyClick(Qt.Key_Tab)
+            compare(line_holding(), 0, "Tab enters the list on its first line")
+            keyClick(Qt.Key_Tab)
+            const after = scene.Window.activeFocusItem
+            verify(after && !card.contains(card.mapFromItem(after, after.width / 2, after.height / 2)),
+                   "Tab leaves the list for the card's next control, not the next line: " + after)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(line_holding(), 0, "Shift+Tab comes back to the line")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(line_holding(), 2, "Down walks the lines")
+            keyClick(Qt.Key_Tab)
+            compare(scene.Window.activeFocusItem, after, "Tab from another line leaves the list too")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(line_holding(), 2, "Shift+Tab comes back to the line the keyboard stood on")
+            // The planned line shows a text in every column: each is heard after its title.
+            const planned = keys_of(0).Accessible.name
+            const titles = TableColumns.titles_of_layout(table.lines.one).filter((title) => title !== "")
+            compare(titles.length, 5, titles)
+            for (const title of titles) verify(planned.indexOf(title + ": ") >= 0, title + " in " + planned)
+            verify(planned.indexOf("Geplant") >= 0, "the planned line says its state: " + planned)
+            const heard = keys_of(2).Accessible.name
+            for (const text of ["01/02/2027", "Erbschaft Notariat Müller-Lüdenscheidt",
+                                operations[2].account, "−1 234 567 890,12 €"]) {
+                verify(heard.indexOf(text) >= 0, text + " in " + heard)
+            }
+            verify(heard.indexOf("Geplant") < 0, "a posted line says no state: " + heard)
+            keyClick(Qt.Key_Up)
+            keyClick(Qt.Key_Up)
+            compare(line_holding(), 0, "Up walks back to the first line")
+            // The window's keeper would hand the keyboard to the line at the same place of the
+            // next case's page, as after a reload: the page goes with it on the first line.
+            scene.forceActiveFocus()
         }
 
         // More recent operations than their card holds: the list ends under its last whole line,

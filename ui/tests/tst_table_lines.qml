@@ -295,9 +295,11 @@ Item {
                          "show_edit", "natural_edit_label_room", "edit_label_room", "show_history", "show_post",
                          "row_height", "actions_width", "compact_edit", "shown_edit_label_room",
                          "column_widths", "actions_start", "hovered", "key_target", "row_key",
-                         "accessible_summary", "post_refusal", "keyed", "keyed_height"]
+                         "accessible_summary", "heard_whole", "post_refusal", "keyed", "keyed_tab_stop",
+                         "keyed_height"]
             // What the line says of itself, on both its rows.
             compare(figures.accessible_summary, first.accessible_summary)
+            compare(figures.heard_whole, first.heard_whole)
             const row = createTemporaryObject(row_component, scene)
             const plain = createTemporaryObject(rectangle_component, scene)
             for (const name in row) {

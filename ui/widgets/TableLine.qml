@@ -32,6 +32,8 @@ Column {
     // both rows are heard by it, and so are the first row's buttons after their actions.
     readonly property string accessible_summary: RowNames.summary(root.lines ? root.lines.one : null, root.line_cells,
                                                                   first.amount_sign === AmountSigns.negative)
+    readonly property string heard_whole: RowNames.whole(root.lines ? root.lines.one : null, root.line_cells,
+                                                         first.amount_sign === AmountSigns.negative)
     readonly property alias first_row: first
     readonly property bool hovered: first.hovered || (root.two_rows && root.second_hovered)
     property bool second_hovered: false
@@ -51,6 +53,7 @@ Column {
         color: root.hovered ? Theme.hover : Theme.surface
         source: root.source
         accessible_summary: root.accessible_summary
+        heard_whole: root.heard_whole
         separated: !root.two_rows
         // A keyed line is ringed whole, its ring drawn over its second row.
         keyed_height: root.two_rows ? root.height : first.row_height
@@ -75,6 +78,7 @@ Column {
             color: root.hovered ? Theme.hover : Theme.surface
             source: root.source
             accessible_summary: root.accessible_summary
+            heard_whole: root.heard_whole
             // What the first row's settings say of its cells' texts, badges and bars; its
             // actions stay on the first row.
             amount_sign: first.amount_sign

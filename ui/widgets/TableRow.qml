@@ -25,6 +25,9 @@ Rectangle {
     // Loyer"). A line on two rows gives both the summary of its whole line.
     property string accessible_summary: RowNames.summary(root.columns, root.cells,
                                                          root.amount_sign === AmountSigns.negative)
+    // What a keyed row is heard as (RowNames.whole): every text it shows under its column's
+    // title. A line on two rows gives both its whole line.
+    property string heard_whole: RowNames.whole(root.columns, root.cells, root.amount_sign === AmountSigns.negative)
     // The side of the row's amount (AmountSigns): the colour of a signed amount, which of the
     // credit and debit columns holds it.
     property int amount_sign: AmountSigns.none
@@ -51,6 +54,9 @@ Rectangle {
     // click does, and a screen reader hears the row with a press that opens it. Its ring frames
     // `keyed_height` (a line on two rows gives its whole height).
     property bool keyed: false
+    // Whether the keyed row is its list's Tab stop: a list of keyed rows is one stop, on its
+    // current line, whose lines the arrows walk.
+    property bool keyed_tab_stop: true
     property real keyed_height: root.row_height
     // Why the row's posting was refused, told by its post button while it stands.
     property string post_refusal: ""
@@ -501,7 +507,8 @@ Rectangle {
         sourceComponent: TableRowKeys {
             width: root.width
             height: root.keyed_height
-            row_summary: root.accessible_summary
+            row_summary: root.heard_whole
+            tab_stop: root.keyed_tab_stop
             onOpened: root.edit()
         }
     }

@@ -53,3 +53,21 @@ function summary(layout, texts, negative) {
     }
     return joined(said)
 }
+
+// What a keyed row says of itself: it has no button to carry its summary, so it is heard whole,
+// each text it shows after its column's title ("Date: 05/01/2027, Libellé: Loyer, Montant:
+// −950,00 €"), an amount with its sign (heard_amount); a column without a title gives its text
+// alone, an empty cell nothing.
+function whole(layout, texts, negative) {
+    texts = texts || []
+    const titles = TableColumns.titles_of_layout(layout)
+    const said = []
+    for (let i = 0; i < texts.length; ++i) {
+        const text = String(texts[i] === undefined || texts[i] === null ? "" : texts[i]).trim()
+        if (text === "") continue
+        const heard = heard_amount(TableColumns.record(layout, i), text, negative)
+        const title = String(titles[i] || "").trim()
+        said.push(title !== "" ? title + ": " + heard : heard)
+    }
+    return joined(said)
+}

@@ -133,7 +133,9 @@ public:
         case QAccessible::Link:
         case QAccessible::PushButton:
         case QAccessible::PageTab:
-        case QAccessible::MenuItem: names << pressAction(); break;
+        case QAccessible::MenuItem:
+        // A keyed line of a table opens on its press as on a click.
+        case QAccessible::Row: names << pressAction(); break;
         case QAccessible::CheckBox:
         case QAccessible::RadioButton: names << toggleAction() << pressAction(); break;
         default: break;

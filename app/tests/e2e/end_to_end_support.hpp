@@ -76,6 +76,37 @@ inline std::string step(std::initializer_list<std::string> fields) {
     return step(std::span<const std::string>(fields.begin(), fields.size()));
 }
 
+// The Dark theme chosen on the settings' appearance tab, from any page.
+inline std::string dark_theme_steps() {
+    return step({"click", "nav_settings"}) + step({"click", "settings_tab_5"}) +
+           step({"wait_item", "appearance_section/theme_tile_4"}) + step({"click", "appearance_section/theme_tile_4"}) +
+           step({"wait", "theme_index", "4"});
+}
+
+// The wheel turned over `wheeled` until row `to` of a list shows, a few rows at a time: a view
+// makes only the rows near the part it shows. Reports under `label`.
+inline std::string wheeled_down(const std::string& label, const std::string& wheeled,
+                                const std::function<std::string(int)>& row, int to) {
+    std::string steps;
+    for (int at = 4; at < to; at += 4) steps += step({"wheel_to", label, wheeled, row(at)});
+    return steps + step({"wheel_to", label, wheeled, row(to)});
+}
+
+// Tab pressed row by row from row `from` of a list to row `to` (Shift+Tab where `to` lies above),
+// each row named by `row(n)`: each press leaves the keyboard in its row or takes it to the
+// next, never elsewhere, the control it comes to in view ("astray|<label>|…",
+// "unseen|<label>|…").
+inline std::string tabbed_row_by_row(const std::string& label, const std::function<std::string(int)>& row, int from,
+                                     int to) {
+    std::string steps;
+    const int by = to > from ? 1 : -1;
+    for (int at = from; at != to; at += by) {
+        steps += step({"tab_along", label, by > 0 ? "Tab" : "Backtab", row(at), row(at + by)}) +
+                 step({"keyboard_on", label, row(at + by)});
+    }
+    return steps;
+}
+
 // Steps as one field of a step that runs them later (`each_choice`, `press_beside`): their
 // fields parted by "\x1f", the steps by "\x1e".
 inline std::string packed(const std::string& steps) {

@@ -1033,6 +1033,105 @@ TEST_P(ListAcrossAVisitTest, APageShownAgainKeepsItsListWhereItWas) {
     }
 }
 
+// The tables whose rows Tab does not go through by the walk below, each with why.
+const std::map<std::string, std::string>& tabbed_elsewhere() {
+    static const std::map<std::string, std::string> reasons = {
+        {"accounts_relaid", "the accounts' list again, tabbed as \"accounts\""},
+        {"asset_valuations", "its rows hold no control: the keyboard acts from the editor's date field"},
+        {"import_history", "its rows hold no control"},
+        {"transactions", "tabbed by TransactionsTabRowByRowTest in transactions_list_place_e2e_test.cpp"},
+    };
+    return reasons;
+}
+
+// Every table's rows are gone through by Tab row by row, or it says why not here.
+TEST(EveryListPlace, EveryTableIsTabbedRowByRow) {
+    const auto known = walks();
+    for (const table_lists::Table& table : table_lists::kTables) {
+        const std::string name(table.name);
+        const bool tabbed = known.contains(name) && !tabbed_elsewhere().contains(name);
+        EXPECT_NE(tabbed, tabbed_elsewhere().contains(name)) << name << " is not tabbed row by row";
+    }
+}
+
+struct TabbedList {
+    std::string list;
+    Screen screen;
+    bool dark;
+};
+void PrintTo(const TabbedList& tabbed, std::ostream* out) {
+    *out << tabbed.list << ' ' << tabbed.screen.language << ' ' << tabbed.screen.name << (tabbed.dark ? " dark" : "");
+}
+
+class TabRowByRowTest : public EndToEndTest, public ::testing::WithParamInterface<TabbedList> {
+protected:
+    void SetUp() override {
+        EndToEndTest::SetUp();
+        use_screen(1920, 1200);
+        data_file_ = make_known_data_file();
+    }
+};
+
+// Every table's walk: Tab from the first row goes row by row down to a row below the first
+// screenful, each row made and brought into view as the keyboard comes to it, Shift+Tab row by
+// row back up to the first row and out of the list above it; the list wheeled down, Tab from
+// above enters it at its first row, not at the first row the list has made.
+TEST_P(TabRowByRowTest, TabAndShiftTabGoThroughTheLoadedRowsOneByOne) {
+    const TabbedList& tabbed = GetParam();
+    const ListWalk walk = walks().at(tabbed.list)();
+    const Screen& screen = tabbed.screen;
+    const int k = walk.keyboard_row;
+    const std::string wheeled = !walk.wheeled_over.empty() ? walk.wheeled_over
+                                : walk.view.empty()        ? walk.row(k - 1)
+                                                           : walk.view;
+    const std::string dark = tabbed.dark ? dark_theme_steps() : std::string{};
+    const std::string script =
+        first_user_steps() + first_account_steps() + walk.fill + dark + step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+        step({"click", "nav_dashboard"}) + step({"wait", "current_page", "dashboard"}) + walk.shown +
+        step({"tab_to", walk.control(1)}) + tabbed_row_by_row("Tab down the rows", walk.row, 1, k) +
+        tabbed_row_by_row("Shift+Tab up the rows", walk.row, k, 1) +
+        step({"tab_along", "Shift+Tab out of the list", "Backtab", walk.row(1), "nothing_named_so"}) +
+        wheeled_down("wheeled down", wheeled, walk.row, walk.mouse_row) + step({"key", "Tab"}) +
+        step({"keyboard_on", "Tab into the list from above", walk.row(1)}) +
+        step({"in_view", "Tab into the list from above", walk.row(1)});
+    const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
+
+    std::string faults;
+    for (const auto& line : lines) {
+        const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
+        // Shift+Tab from the first row leaves the list: the only way the walk out of it ends. The
+        // wheel only brings the list down, which the list walk judges.
+        const bool judged = line.fields.size() >= 2 && line.fields[1] != "Shift+Tab out of the list" &&
+                            line.fields[1] != "wheeled down";
+        if ((kind == "astray" || kind == "unringed" || kind == "unseen") && line.fields.size() >= 3 && judged) {
+            faults += kind + " " + line.fields[1] + ": " + line.fields.back() + "\n";
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
+    EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("Tab into the list from above")) << "the walk did not end";
+}
+
+// The walks on English at 1920 × 1080, German in Dark at display scale 1.5 and Portuguese at
+// 1280 × 720.
+std::vector<TabbedList> tabbed_lists() {
+    const std::vector<std::pair<Screen, bool>> screens = {{{"en", 1920, 1080, "1", "1920x1080"}, false},
+                                                          {{"de", 853, 480, "1.5", "1280x720_scale_1_5"}, true},
+                                                          {{"pt", 1280, 720, "1", "1280x720"}, false}};
+    std::vector<TabbedList> all;
+    for (const auto& [list, make] : walks()) {
+        if (tabbed_elsewhere().contains(list)) continue;
+        for (const auto& [screen, dark] : screens) all.push_back({list, screen, dark});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, TabRowByRowTest, ::testing::ValuesIn(tabbed_lists()),
+                         [](const ::testing::TestParamInfo<TabbedList>& info) {
+                             return info.param.list + "_" + info.param.screen.language + "_" + info.param.screen.name +
+                                    (info.param.dark ? "_dark" : "");
+                         });
+
 // The lists that lie in an editor, not on the page: a surface opens at its top each time it is
 // shown, its page's return or not.
 const std::set<std::string>& lists_of_an_editor() {

@@ -505,5 +505,63 @@ std::vector<walk::Screen> wheel_screens() {
 
 INSTANTIATE_TEST_SUITE_P(Screens, TabAfterTheWheelTest, ::testing::ValuesIn(wheel_screens()), language_and_screen);
 
+// A screen the rows are tabbed on, and its theme.
+struct TabbedScreen {
+    walk::Screen screen;
+    bool dark;
+};
+void PrintTo(const TabbedScreen& tabbed, std::ostream* out) {
+    *out << tabbed.screen.language << ' ' << tabbed.screen.name << (tabbed.dark ? " dark" : "");
+}
+
+class TransactionsTabRowByRowTest : public TransactionsListPlaceTest,
+                                    public ::testing::WithParamInterface<TabbedScreen> {};
+
+// Tab from the first row's "✎" goes row by row down past the first screenful, each row made and
+// brought into view, Shift+Tab row by row back up to the first row (never from the top row in
+// view to the filters) and out of the list above it; the list wheeled down, Tab from the
+// filters enters it at its first row, not at the first row in view.
+TEST_P(TransactionsTabRowByRowTest, TabAndShiftTabGoThroughTheLoadedRowsOneByOne) {
+    const TabbedScreen& tabbed = GetParam();
+    const walk::Screen& screen = tabbed.screen;
+    constexpr int kFarthest = 45;
+    const auto row = [](int n) { return kRow + purchase(n); };
+    name_shots("tab-rows-" + std::string{screen.language} + "-" + screen.name + (tabbed.dark ? "-dark-" : "-"));
+    const std::string script =
+        list_of_purchases() +
+        (tabbed.dark
+             ? dark_theme_steps() + step({"click", "nav_transactions"}) + step({"wait", "transactions_busy", "false"})
+             : std::string{}) +
+        step({"language", screen.language}) +
+        step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) + step({"tab_to", edit_of(1)}) +
+        tabbed_row_by_row("Tab down the rows", row, 1, kFarthest) + step({"shot", shot("tabbed-down")}) +
+        tabbed_row_by_row("Shift+Tab up the rows", row, kFarthest, 1) +
+        step({"tab_along", "Shift+Tab out of the list", "Backtab", row(1), "nothing_named_so"}) +
+        wheeled_down("wheeled down", "table_loader/rows", row, kFarthest) + step({"key", "Tab"}) +
+        step({"keyboard_on", "Tab into the list from above", row(1)}) +
+        step({"in_view", "Tab into the list from above", row(1)}) + step({"shot", shot("entered-from-above")});
+    const auto lines =
+        run_script(script, {"USERPROFILE=" + exports_.string(), std::string("QT_SCALE_FACTOR=") + screen.scale});
+
+    std::vector<std::string> found;
+    for (const std::string& fault : faults(lines)) {
+        // Shift+Tab from the first row leaves the list: the only way the walk out of it ends.
+        if (fault.find("on the way from " + row(1) + " to nothing_named_so") == std::string::npos) {
+            found.push_back(fault);
+        }
+    }
+    EXPECT_EQ(found, std::vector<std::string>{});
+    EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("Tab into the list from above")) << "the walk did not end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TransactionsTabRowByRowTest,
+                         ::testing::Values(TabbedScreen{{"en", 1920, 1080, "1", "1920x1080"}, false},
+                                           TabbedScreen{{"de", 853, 480, "1.5", "1280x720_scale_1_5"}, true},
+                                           TabbedScreen{{"pt", 1280, 720, "1", "1280x720"}, false}),
+                         [](const ::testing::TestParamInfo<TabbedScreen>& info) {
+                             return std::string{info.param.screen.language} + "_" + info.param.screen.name +
+                                    (info.param.dark ? "_dark" : "");
+                         });
+
 }  // namespace
 }  // namespace quillmoor::app

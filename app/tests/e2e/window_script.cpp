@@ -752,6 +752,9 @@ private:
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
         if (verb == QLatin1String("described")) return described(field.value(1));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
+        if (verb == QLatin1String("tab_along")) {
+            return tab_along(field.value(1), field.value(2), field.value(3), field.value(4));
+        }
         if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
         if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
         if (verb == QLatin1String("press_inside")) return press_inside(field.value(1));
@@ -1415,6 +1418,43 @@ private:
         QTest::keyClick(&view, Qt::Key_Tab);
         look_after_tab();
         return waiting(QStringLiteral("the window answers Tab"));
+    }
+
+    // `key` (Tab or Backtab) pressed until the item at `to` or one inside it holds the keyboard,
+    // each press once the window stands still after the last, the keyboard on the item at `from`
+    // (or inside it) until then: "astray|<label>|<why>" where a press takes it anywhere else, or
+    // it stays in `from` for more presses than a row holds controls.
+    Outcome tab_along(const QString& label, const QString& key_name, const QString& from_path, const QString& to_path) {
+        QQuickWindow& view = *view_;
+        const Qt::Key key = key_named(key_name);
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return failed(QStringLiteral("Tab or Backtab only"));
+        lay_out(view);
+        QQuickItem* const focus = view.activeFocusItem();
+        if (still_moving(focus_place(focus))) {
+            return waiting(QStringLiteral("the window still answers the last ") + key_name);
+        }
+        const auto done = [&] {
+            tab_along_presses_ = 0;
+            return acted();
+        };
+        if (QQuickItem* const to = find_item(view, to_path); to != nullptr && has_focus_within(view, *to)) {
+            return done();
+        }
+        QQuickItem* const from = find_item(view, from_path);
+        constexpr int kMostInARow = 12;
+        if (from == nullptr || !has_focus_within(view, *from) || tab_along_presses_ >= kMostInARow) {
+            const QString path = focus == nullptr || focus == view.contentItem() ? QStringLiteral("the window")
+                                                                                 : testing::item_path(*focus);
+            report_(QStringLiteral("astray|%1|after %2 %3, %4 holds the keyboard, on the way from %5 to %6")
+                        .arg(label)
+                        .arg(tab_along_presses_)
+                        .arg(key_name, path, from_path, to_path));
+            return done();
+        }
+        ++tab_along_presses_;
+        QTest::keyClick(&view, key);
+        look_after_tab();
+        return waiting(QStringLiteral("the window answers ") + key_name);
     }
 
     // Once the keyboard is on the item at `holder`, or one inside it: "unringed|<label>|<why>"
@@ -2811,6 +2851,7 @@ private:
     // The items the focus held, in a "tab_walk" or on a "tab_to"'s way to its control.
     std::vector<QPointer<QQuickItem>> tab_seen_;
     bool tab_reaching_ = false;
+    int tab_along_presses_ = 0;
     // The frames the window has drawn, and how many it had when `watched_` was read.
     int frames_ = 0;
     int watched_frame_ = 0;

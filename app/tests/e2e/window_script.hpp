@@ -105,6 +105,10 @@
 //   tab_to <path>                Tab pressed until the item at <path> or one inside it holds the
 //                                keyboard, as a user reaches a control, each press once the
 //                                window stands still after the last; fails when Tab comes round
+//   tab_along <label> <Tab|Backtab> <from> <to>   the key pressed until the item at <to> or one
+//                                inside it holds the keyboard, each press once the window stands
+//                                still; "astray|<label>|<why>" where a press takes the keyboard
+//                                out of <from> elsewhere than into <to>
 //   keyboard_on <label> <path>   once the item at <path> or one inside it holds the keyboard,
 //                                "unringed|<label>|<why>" where it draws no focus,
 //                                "unseen|<label>|<why>" where it stands out of view; where it

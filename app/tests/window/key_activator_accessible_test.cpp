@@ -74,6 +74,11 @@ Window {
             objectName: "tile"; label: "Sombre"; theme_index: 4; selected: true; onChosen: window.pressed(objectName)
         }
         ThemeTile { objectName: "other_tile"; label: "Bleu"; theme_index: 0; onChosen: window.pressed(objectName) }
+        TableRowKeys {
+            objectName: "keyed_line"; width: 300; height: 40; tab_stop: false
+            row_summary: "Date: 01/02/2027, Libellé: Loyer, Montant: −950,00 €"
+            onOpened: window.pressed(objectName)
+        }
         DateField { objectName: "date"; width: 340; height: 38; text: "15/06/2025" }
         FormTextField { objectName: "label_field"; width: 200; placeholderText: "Libellé"; text: "Loyer" }
         FormTextField { objectName: "disabled_field"; width: 200; placeholderText: "Montant"; text: "12,50"; enabled: false }
@@ -281,7 +286,10 @@ protected:
     }
 
     static QQuickItem* activator_of(QQuickItem* control) {
-        return control != nullptr ? find(control, QStringLiteral("focus_scope")) : nullptr;
+        if (control == nullptr) return nullptr;
+        // A keyed line's keys are named so (TableRowKeys).
+        QQuickItem* const scope = find(control, QStringLiteral("focus_scope"));
+        return scope != nullptr ? scope : find(control, QStringLiteral("keys"));
     }
 
     QString presses() const { return root_->property("presses").toString(); }
@@ -294,7 +302,8 @@ protected:
 
 // What a tab or a theme tile tells of its choice: a tab of a strip is selectable, the chosen
 // one selected; a tile is one choice among the themes, checkable, the chosen one checked.
-enum class Choice { none, tab, chosen_tab, tile, chosen_tile };
+// A keyed line of a table is a row (no choice of a strip).
+enum class Choice { none, tab, chosen_tab, tile, chosen_tile, row };
 
 struct Case {
     const char* control;
@@ -310,6 +319,7 @@ QAccessible::Role role_of(Choice choice) {
     case Choice::chosen_tab: return QAccessible::PageTab;
     case Choice::tile:
     case Choice::chosen_tile: return QAccessible::RadioButton;
+    case Choice::row: return QAccessible::Row;
     case Choice::none: break;
     }
     return QAccessible::Button;
@@ -329,6 +339,9 @@ TEST_F(KeyActivatorAccessibleTest, EachControlIsHeardWithItsRoleNameAndEnabledSt
         {"locked_entry", "Comptes", "Ajoutez d’abord un utilisateur.", false},
         {"tile", "Sombre", "", false, Choice::chosen_tile},
         {"other_tile", "Bleu", "", false, Choice::tile},
+        // A list's line other than its Tab stop: heard whole, focusable by a screen reader, and
+        // its press opens it as Return does.
+        {"keyed_line", "Date: 01/02/2027, Libellé: Loyer, Montant: −950,00 €", "", false, Choice::row},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);

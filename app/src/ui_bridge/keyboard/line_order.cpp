@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "focus_in_view.hpp"
+#include "presses.hpp"
+
 namespace quillmoor::app {
 
 namespace {
@@ -21,6 +24,20 @@ std::vector<const QQuickItem*> not_lines(const QQuickItem& list) {
         others.push_back(list.property(name).value<QQuickItem*>());
     }
     return others;
+}
+
+// The first (or the last) control of `line` that Tab reaches, or null for a line with none.
+QQuickItem* stop_in(QQuickItem* line, bool first) {
+    QQuickItem* found = nullptr;
+    QQuickItem* at = line;
+    for (int step = 0; step < 10000; ++step) {
+        at = at->nextItemInFocusChain(true);
+        if (at == nullptr || at == line || !line->isAncestorOf(at)) break;
+        if (!keyboard::takes_tab_focus(at)) continue;
+        found = at;
+        if (first) break;
+    }
+    return found;
 }
 
 }  // namespace
@@ -138,21 +155,70 @@ void LineOrder::focus_moved() {
     making_current_ = false;
 }
 
+int LineOrder::index_of(const QQuickItem* line) const {
+    int index = -1;
+    QMetaObject::invokeMethod(list_, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
+                              Q_ARG(qreal, line->y() + 1));
+    return index;
+}
+
+QQuickItem* LineOrder::made_line(int index) {
+    constexpr int contain = 3;  // ListView.Contain
+    QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+    keep();
+    QQuickItem* line = nullptr;
+    QMetaObject::invokeMethod(list_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, index));
+    return line;
+}
+
 bool LineOrder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || watched != window_.data() || !list_) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Tab && key != Qt::Key_Backtab) return false;
-    QQuickItem* const line = line_holding(window_->activeFocusItem());
-    if (line == nullptr) return false;
-    const qreal top = list_->property("contentY").toReal();
-    if (line->y() + line->height() > top && line->y() < top + list_->height()) return false;
-    // The line and its neighbours made where the list now shows them, in the order of their
-    // rows, before Tab looks for the next control.
-    const int index = list_->property("currentIndex").toInt();
-    constexpr int contain = 3;  // ListView.Contain
-    QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
-    keep();
-    return false;
+    QQuickItem* const focus = window_->activeFocusItem();
+    QQuickItem* const line = line_holding(focus);
+    if (line != nullptr) {
+        const qreal top = list_->property("contentY").toReal();
+        if (line->y() + line->height() <= top || line->y() >= top + list_->height()) {
+            // The line and its neighbours made where the list now shows them, in the order of
+            // their rows, before Tab looks for the next control.
+            made_line(list_->property("currentIndex").toInt());
+        }
+    }
+    return step_line(focus, line, key == Qt::Key_Tab);
+}
+
+bool LineOrder::step_line(QQuickItem* focus, QQuickItem* line, bool forward) {
+    // Tab goes through the list's loaded rows one after the other, as if every line were made:
+    // the list makes only the lines near its view, and the focus chain knows only those, so
+    // that Tab would jump from the last line made to what follows the list, and into the list
+    // at the first line made. Entering from above it goes to the first row, from below to the
+    // last loaded one, as the rows stand in the chain; from a line's last control to the next
+    // row's first (its last, going back), the row made and brought into view.
+    if (one_stop_ || focus == nullptr || !list_->isVisible()) return false;
+    QQuickItem* const next = keyboard::next_control(focus, forward);
+    QQuickItem* const next_line = line_holding(next);
+    const int count = list_->property("count").toInt();
+    int target = -1;
+    if (line != nullptr) {
+        if (next_line == line) return false;
+        const int index = index_of(line);
+        if (index < 0) return false;
+        target = index + (forward ? 1 : -1);
+    } else {
+        // Only a Tab that comes into this list from outside it.
+        if (next_line == nullptr) return false;
+        target = forward ? 0 : count - 1;
+    }
+    if (target < 0 || target >= count) return false;
+    if (next_line != nullptr && index_of(next_line) == target) return false;
+    QQuickItem* const to_line = made_line(target);
+    QQuickItem* const control = to_line != nullptr ? stop_in(to_line, forward) : nullptr;
+    // A row without a control Tab reaches leaves Tab to the chain.
+    if (control == nullptr) return false;
+    control->forceActiveFocus(Qt::TabFocusReason);
+    scroll_into_view(control, true);
+    return true;
 }
 
 }  // namespace quillmoor::app

@@ -94,6 +94,10 @@ QQuickItem* arrowed_control(QQuickItem* row, const RowPlace& place, bool down) {
         // Made where the list shows it, for a line the list had not made yet.
         constexpr int contain = 3;  // ListView.Contain
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, next), Q_ARG(int, contain));
+        // The line becomes the list's current one before its control is looked for: a list
+        // that is one Tab stop (the Dashboard's recent operations) makes only its current line's
+        // control a stop.
+        list->setProperty("currentIndex", next);
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, next));
     } else {
         next_line = line_beside(row, down, &line);
