@@ -58,10 +58,9 @@ void FocusKeeper::focus_moved() {
         // The user moved the keyboard from what stood in for an awaited control: it stays. A
         // surface its work opens meanwhile (the backup's chooser opened again with its refusal)
         // still came from that control, which it asks for (`stood_in_for`).
-        if (now != interim_.data() && !in_a_surface(now)) {
+        if (now != awaited_.interim.data() && !in_a_surface(now)) {
             stop_awaiting_control();
-            owed_ = nullptr;
-            owed_place_ = {};
+            owed_ = {};
         }
         if (now != kept_.data()) {
             if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
@@ -108,9 +107,8 @@ void FocusKeeper::hand_on() {
     // A reload that made the rows around it again without its own took its row away; with its
     // own among them (moved, or its part made again), the list was reloaded under it.
     const bool row_gone = rows_made_again() && found_again(place_, window_) == nullptr;
-    walking_ = lost_by_ == LandingEvent::list_reloaded && row_gone ? LandingEvent::row_removed : lost_by_;
-    resting_ = now;
-    const Landing landing = land_from(walking_, LandingPlace::same_control_anew, *this);
+    Walk walk(*this, lost_by_ == LandingEvent::list_reloaded && row_gone ? LandingEvent::row_removed : lost_by_, now);
+    const Landing landing = land_from(walk.event, LandingPlace::same_control_anew, walk);
     if (landing.control != nullptr) {
         stand_in(landing.control);
     } else if (!landing.stopped) {
@@ -119,13 +117,13 @@ void FocusKeeper::hand_on() {
     }
 }
 
-FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
-    QQuickItem* const now = resting_.data();
-    const bool stranded = walking_ == LandingEvent::stranded;
+LandingPlaces::Found FocusKeeper::at(LandingPlace place, const Walk& walk) {
+    QQuickItem* const now = walk.resting.data();
+    const bool stranded = walk.event == LandingEvent::stranded;
     switch (place) {
     case LandingPlace::same_control_anew: {
-        if (walking_ == LandingEvent::task_ended) {
-            QQuickItem* const control = task_control_.data();
+        if (walk.event == LandingEvent::task_ended) {
+            QQuickItem* const control = walk.task_control.data();
             return {control != nullptr && may_take_keyboard(control, window_) ? control : nullptr};
         }
         if (stranded) return {again_within(page_of(place_))};
@@ -177,7 +175,7 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
         }
         return {};
     }
-    case LandingPlace::surface_on_top: return surface_place();
+    case LandingPlace::surface_on_top: return surface_place(walk);
     case LandingPlace::neighbour: return {stranded ? beside_within(page_of(place_)) : neighbour()};
     case LandingPlace::last_click: {
         const Click& click = answered_click();
@@ -209,14 +207,14 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     return {};
 }
 
-FocusKeeper::Found FocusKeeper::surface_place() {
+LandingPlaces::Found FocusKeeper::surface_place(const Walk& walk) {
     // A control lost inside a surface (hidden with the part of the form it stood in: a loan's
     // form shown for a mortgage) is handed on by that surface, as for a field it lost. Where
     // the keyboard rests on no control, inside a side panel it stays there; else it goes to the
     // surface on top, if any.
     Surface* surface = nullptr;
-    if (walking_ == LandingEvent::stranded) {
-        surface = surface_around(resting_);
+    if (walk.event == LandingEvent::stranded) {
+        surface = surface_around(walk.resting);
         if (surface == nullptr) surface = top_surface(window_);
     } else if (in_surface_) {
         surface = surface_around(kept_);
@@ -351,22 +349,22 @@ void FocusKeeper::stop_awaiting_fallback() {
 }
 
 void FocusKeeper::stand_in(QQuickItem* target) {
-    if (awaited_control_) interim_ = target;
+    if (awaited_.control) awaited_.interim = target;
     target->forceActiveFocus(handed_on_reason());
 }
 
 void FocusKeeper::await_control(QQuickItem* control) {
-    if (control == awaited_control_.data()) return;
+    if (control == awaited_.control.data()) return;
     owe(control, place_in_row(control));
     stop_awaiting_control();
-    awaited_control_ = control;
-    watch_control(control, control_watch_, &FocusKeeper::awaited_control_changed);
+    awaited_.control = control;
+    watch_control(control, awaited_.watch, &FocusKeeper::awaited_control_changed);
 }
 
 void FocusKeeper::awaited_control_changed() {
-    QQuickItem* const control = awaited_control_.data();
+    QQuickItem* const control = awaited_.control.data();
     if (control != nullptr && control->isVisible() && !control->isEnabled()) return;
-    const QPointer<QQuickItem> interim = interim_;
+    const QPointer<QQuickItem> interim = awaited_.interim;
     stop_awaiting_control();
     if (!window_) return;
     QQuickItem* const now = window_->activeFocusItem();
@@ -375,11 +373,8 @@ void FocusKeeper::awaited_control_changed() {
     const bool on_a_control =
         takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible());
     if (on_a_control && now != interim.data()) return;
-    walking_ = LandingEvent::task_ended;
-    resting_ = now;
-    task_control_ = control;
-    const Landing landing = land(LandingEvent::task_ended, *this);
-    task_control_ = nullptr;
+    Walk walk(*this, LandingEvent::task_ended, now, control);
+    const Landing landing = land(walk.event, walk);
     if (landing.control != nullptr) {
         landing.control->forceActiveFocus(handed_on_reason());
     } else if (!on_a_control) {
@@ -390,10 +385,8 @@ void FocusKeeper::awaited_control_changed() {
 }
 
 void FocusKeeper::stop_awaiting_control() {
-    for (const QMetaObject::Connection& watch : control_watch_) disconnect(watch);
-    control_watch_.clear();
-    awaited_control_ = nullptr;
-    interim_ = nullptr;
+    for (const QMetaObject::Connection& watch : awaited_.watch) disconnect(watch);
+    awaited_ = {};
 }
 
 void FocusKeeper::strand_ended() {
@@ -410,9 +403,8 @@ void FocusKeeper::strand_ended() {
     // The surface on top, else the page on view, where the user works: what the list names,
     // the lost control's neighbours, what the page names, its first control. The side bar takes
     // the keyboard only where the user's last press was (the last click) or for the page's top.
-    walking_ = stranded_by(now);
-    resting_ = now;
-    if (const Landing landing = land(walking_, *this); landing.control != nullptr) {
+    Walk walk(*this, stranded_by(now), now);
+    if (const Landing landing = land(walk.event, walk); landing.control != nullptr) {
         stand_in(landing.control);
     }
 }
@@ -434,17 +426,15 @@ LandingEvent FocusKeeper::stranded_by(const QQuickItem* now) const {
 }
 
 QQuickItem* FocusKeeper::stood_in_for(const QQuickItem* focus) const {
-    const bool a_control =
-        focus != nullptr && focus != interim_.data() && (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
+    const bool a_control = focus != nullptr && focus != awaited_.interim.data() &&
+                           (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
     if (a_control) return nullptr;
-    QQuickItem* const starter = awaited_control_ ? awaited_control_.data() : still_there(owed_, owed_place_, window_);
+    QQuickItem* const starter =
+        awaited_.control ? awaited_.control.data() : still_there(owed_.control, owed_.place, window_);
     return starter != nullptr && starter->window() == window_ && starter->isVisible() ? starter : nullptr;
 }
 
-void FocusKeeper::owe(QQuickItem* control, const RowPlace& place) {
-    owed_ = control;
-    owed_place_ = place;
-}
+void FocusKeeper::owe(QQuickItem* control, const RowPlace& place) { owed_ = {control, place}; }
 
 bool FocusKeeper::went_from_under_it() const {
     if (!kept_) return !place_.name.isEmpty();
