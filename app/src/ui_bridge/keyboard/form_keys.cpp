@@ -358,8 +358,14 @@ void FormKeys::take_the_focus() {
 
 LandingEvent FormKeys::opening_event() const {
     if (answer_.opening_press() != nullptr) return LandingEvent::opened_by_copy;
+    // Opened from a row when what was pressed lies in one: the control clicked, else (a key) the
+    // control outside the surface the keyboard is on.
     const Click& click = answered_click();
-    const bool from_row = click.window == window_ && click.control && click.place.row_level >= 0;
+    if (click.window == window_ && click.control) {
+        return click.place.row_level >= 0 ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
+    }
+    QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
+    const bool from_row = focus != nullptr && !holds(focus) && place_in_row(focus).row_level >= 0;
     return from_row ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
 }
 
