@@ -1,7 +1,9 @@
 // The table of where the keyboard lands: the walk of an event's order, each way out's own event,
-// and the guide's copy of the table, which must say what the code does.
+// the guide's copy of the table, which must say what the code does, and the guide's list of the
+// calls that move the keyboard outside a walk of the table, which must name every one.
 #include <gtest/gtest.h>
 
+#include <QtCore/qdiriterator.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstringlist.h>
@@ -166,14 +168,19 @@ TEST(LandingTableTest, EachWayOutEndsASurfaceAsTheEventOfItsName) {
     }
 }
 
-// The guide's table under "Keys and focus": each row's event and its places in order.
-std::map<std::string, std::vector<std::string>> guide_table() {
+// The guide's section "Keys and focus".
+QString keys_and_focus() {
     QFile guide(QStringLiteral(QUILLMOOR_APP_SOURCE_DIR "/../../docs/architecture.md"));
     if (!guide.open(QIODevice::ReadOnly)) return {};
     const QString whole = QString::fromUtf8(guide.readAll());
     const qsizetype from = whole.indexOf(QStringLiteral("### Keys and focus"));
     if (from < 0) return {};
-    const QString text = whole.mid(from, whole.indexOf(QStringLiteral("\n### "), from + 1) - from);
+    return whole.mid(from, whole.indexOf(QStringLiteral("\n### "), from + 1) - from);
+}
+
+// The guide's table under "Keys and focus": each row's event and its places in order.
+std::map<std::string, std::vector<std::string>> guide_table() {
+    const QString text = keys_and_focus();
     std::map<std::string, std::vector<std::string>> rows;
     static const QRegularExpression row(QStringLiteral(R"(^\s*\| `(\w+)` \| (.*)\|\s*$)"),
                                         QRegularExpression::MultilineOption);
@@ -195,6 +202,84 @@ TEST(LandingTableTest, TheGuideShowsEveryRowOfTheTableAsTheCodeHoldsIt) {
         for (const LandingPlace place : row.order) order.emplace_back(place_name(place));
     }
     EXPECT_EQ(guide_table(), code);
+}
+
+// The guide's named exceptions under the table: each file, from the project's root, and the
+// number of its calls that move the keyboard.
+std::map<std::string, int> guide_exceptions() {
+    const QString text = keys_and_focus();
+    const qsizetype from = text.indexOf(QStringLiteral("Named exceptions:"));
+    if (from < 0) return {};
+    static const QRegularExpression next_rule(QStringLiteral("\n- "));
+    const QRegularExpressionMatch end = next_rule.match(text, from);
+    const QString list = text.mid(from, end.hasMatch() ? end.capturedStart() - from : -1);
+    static const QRegularExpression named(QStringLiteral(R"(`([\w/.]+\.(?:qml|js|cpp))`\s*\((\d+)\))"));
+    std::map<std::string, int> files;
+    for (auto match = named.globalMatch(list); match.hasNext();) {
+        const QRegularExpressionMatch file = match.next();
+        files[file.captured(1).toStdString()] = file.captured(2).toInt();
+    }
+    return files;
+}
+
+// How many calls in `text` move the keyboard: `forceActiveFocus` and `take_keyboard_as_pressed`
+// called, a line that is a comment or the definition of the function itself left out.
+int keyboard_moves(const QString& text) {
+    static const QRegularExpression call(
+        QStringLiteral(R"((\bfunction\s+|\bvoid\s+(?:\w+::)?)?\b(?:forceActiveFocus|take_keyboard_as_pressed)\()"));
+    int moves = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1String("//"))) continue;
+        for (auto match = call.globalMatch(line); match.hasNext();) {
+            if (!match.next().hasCaptured(1)) ++moves;
+        }
+    }
+    return moves;
+}
+
+// The program's own files that may move the keyboard (the interface's QML and scripts, the bridge's
+// C++, its tests aside), each with the number of its calls that move it.
+std::map<std::string, int> code_keyboard_moves() {
+    const QString root = QStringLiteral(QUILLMOOR_APP_SOURCE_DIR "/../..");
+    std::map<std::string, int> files;
+    const std::vector<std::pair<QString, QStringList>> folders = {
+        {QStringLiteral("ui"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}},
+        {QStringLiteral("app/src/ui_bridge"), {QStringLiteral("*.cpp")}},
+    };
+    for (const auto& [folder, kinds] : folders) {
+        for (QDirIterator file(root + QLatin1Char('/') + folder, kinds, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString path = file.next();
+            const QString name = path.mid(root.size() + 1);
+            if (name.startsWith(QLatin1String("ui/tests/"))) continue;
+            QFile source(path);
+            if (!source.open(QIODevice::ReadOnly)) continue;
+            if (const int moves = keyboard_moves(QString::fromUtf8(source.readAll())); moves > 0) {
+                files[name.toStdString()] = moves;
+            }
+        }
+    }
+    return files;
+}
+
+TEST(LandingTableTest, TheGuideNamesEveryCallThatMovesTheKeyboardOutsideTheTable) {
+    struct Case {
+        const char* text;
+        int moves;
+    };
+    // The count itself: calls, not comments nor the function's own definition.
+    const std::vector<Case> cases = {
+        {"field.forceActiveFocus()", 1},
+        {"    // root.forceActiveFocus() is not called here", 0},
+        {"function take_keyboard_as_pressed() {\n    KeyActivators.take_keyboard_as_pressed(root)\n}", 1},
+        {"void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {", 0},
+        {"function take_focus() { input.forceActiveFocus() }", 1},
+        {"a.forceActiveFocus(); b.forceActiveFocus(Qt.TabFocusReason)", 2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(keyboard_moves(QString::fromUtf8(c.text)), c.moves) << c.text;
+    const std::map<std::string, int> code = code_keyboard_moves();
+    ASSERT_FALSE(code.empty());
+    EXPECT_EQ(guide_exceptions(), code);
 }
 
 }  // namespace

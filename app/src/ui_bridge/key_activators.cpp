@@ -9,8 +9,8 @@
 
 #include "accessible_items.hpp"
 #include "choice_elements.hpp"
-#include "focus_keeper.hpp"
 #include "modal_surfaces.hpp"
+#include "presses.hpp"
 
 namespace quillmoor::app {
 

@@ -1,7 +1,7 @@
 #include "window_globals.hpp"
 
 #include "calendar_support.hpp"
-#include "focus_keeper.hpp"
+#include "input_watch.hpp"
 #include "regional_format.hpp"
 #include "style_palette.hpp"
 #include "theme.hpp"
@@ -35,7 +35,7 @@ WindowGlobals::WindowGlobals(QQmlEngine* engine)
       calendar_support_(owned_by_window(new CalendarSupport(this))) {
     connect(theme_, &Theme::theme_index_changed, this, &WindowGlobals::apply_color_scheme);
     TranslationContext::instance().attach_engine(engine);
-    keyboard::watch_clicks();
+    keyboard::watch_inputs();
 }
 
 void WindowGlobals::apply_color_scheme() {

@@ -59,6 +59,30 @@ const std::map<std::string, std::string>& events_without_a_driver() {
     return events;
 }
 
+// The moments whose driver raises them while the program walks another event of the table, or
+// none, and the events it walks there: each is accepted for that moment alone, and any other
+// event named by a driver must be the one the program walked since the judgement before.
+const std::map<std::string, std::set<std::string>>& walked_otherwise() {
+    static const std::map<std::string, std::set<std::string>> moments = {
+        // Return on a side-bar entry shows its page and leaves the keyboard on the entry, which
+        // it was on already: no walk moves it.
+        {"page_shown_by_press", {""}},
+        // The first user added leaves the form's field in the window, hidden with its page: the
+        // keeper takes the keyboard resting on no control for stranded, whose order lands on the
+        // same page's top.
+        {"page_shown_without_press", {"stranded"}},
+        // The accounts' row deleted: its list gives the next row the keyboard itself.
+        {"row_removed", {""}},
+        // The reconciliation's account chosen leaves the keyboard on the choice pressed.
+        {"list_closed", {"control_pressed"}},
+        // A date typed in a transaction's editor whose Return saves it reloads the rows as the
+        // editor ends: where its hand-back finds the row's control made anew before the keeper
+        // looks for it, the end's order (which walks on to the reload's places) lands it.
+        {"list_reloaded", {"ended_escaped"}},
+    };
+    return moments;
+}
+
 // The label of a judged place: its moment, then what raised it.
 std::string label(const std::string& event, const std::string& what) { return event + " — " + what; }
 
@@ -457,6 +481,24 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
         if (events_without_a_driver().contains(event)) continue;
         EXPECT_TRUE(std::ranges::any_of(judged, [&](const std::string& at) { return at.starts_with(event + " — "); }))
             << event << " has no driver";
+    }
+    // Each moment judged was the event its step names: the program walked that event's order since
+    // the judgement before (the program's build for these tests reports the events it walked).
+    const std::vector<std::string> events = landing_events();
+    for (const ReportLine& line : lines) {
+        if (line.fields.size() < 3 || line.fields[0] != "walked") continue;
+        const std::string& at = line.fields[1];
+        const std::string event = at.substr(0, at.find(" — "));
+        if (event == at || std::ranges::find(events, event) == events.end()) continue;
+        const std::string walked = " " + line.fields[2] + " ";
+        const auto otherwise = walked_otherwise().find(event);
+        const bool accepted =
+            otherwise != walked_otherwise().end() &&
+            std::ranges::any_of(otherwise->second, [&](const std::string& instead) {
+                return instead.empty() ? line.fields[2].empty() : walked.find(" " + instead + " ") != std::string::npos;
+            });
+        EXPECT_TRUE(accepted || walked.find(" " + event + " ") != std::string::npos)
+            << at << ": the program walked " << (line.fields[2].empty() ? std::string("no event") : line.fields[2]);
     }
     // Every form of the program's list was opened by a key and judged in its first field.
     for (const std::string& form : walk::form_states()) {

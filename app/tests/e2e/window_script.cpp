@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,12 +49,34 @@
 #include "surface_points.hpp"
 #include "text_fit.hpp"
 #include "theme.hpp"
+#include "ui_bridge/keyboard/landing.hpp"
 #include "ui_language.hpp"
 #include "window_globals.hpp"
 
 namespace quillmoor::app {
 
 namespace {
+
+// The events of the keyboard's landing table walked since a step last judged where the keyboard
+// landed, by their names in the table: the step reports them beside its own label.
+std::vector<std::string>& walked_events() {
+    static std::vector<std::string> walked;
+    return walked;
+}
+
+void hear_walk(keyboard::LandingEvent event, const keyboard::Landing&) {
+    walked_events().emplace_back(keyboard::event_name(event));
+}
+
+// Reports the events walked since the last judgement under `label`, and starts the next count.
+QString walked_since(const QString& label) {
+    QStringList names;
+    for (const std::string& name : walked_events()) {
+        if (!names.contains(QString::fromStdString(name))) names << QString::fromStdString(name);
+    }
+    walked_events().clear();
+    return QStringLiteral("walked|%1|%2").arg(label, names.join(QLatin1Char(' ')));
+}
 
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
 constexpr auto step_patience = std::chrono::seconds(30);
@@ -432,7 +455,9 @@ private:
 class Script : public std::enable_shared_from_this<Script> {
 public:
     Script(QObject& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
-        : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {}
+        : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {
+        keyboard::hear_walks(&hear_walk);
+    }
 
     void start() {
         auto* const timer = new QTimer(view_.data());
@@ -1329,6 +1354,7 @@ private:
         }
         if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
         report_(QStringLiteral("first_field|%1").arg(label));
+        report_(walked_since(label));
         return acted();
     }
 
@@ -1487,6 +1513,7 @@ private:
             }
         }
         report_(QStringLiteral("keyboard_on|%1").arg(label));
+        report_(walked_since(label));
         return Outcome::done;
     }
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "focus_keeper.hpp"
+#include "presses.hpp"
 #include "surfaces.hpp"
 
 namespace quillmoor::app {

@@ -1,117 +1,12 @@
 #include "focus_keeper.hpp"
 
-#include <QtCore/qcoreapplication.h>
-#include <QtGui/qevent.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "landing.hpp"
-#include "row_walk.hpp"
 #include "surfaces.hpp"
 
 namespace quillmoor::app::keyboard {
-
-const QQuickItem* popup_opener(const QQuickItem* item) {
-    for (; item != nullptr; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem")) {
-            const QObject* const popup = item->parent();
-            return popup != nullptr ? qobject_cast<QQuickItem*>(popup->property("parent").value<QObject*>()) : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-bool& last_input_was_a_key() {
-    static bool key = false;
-    return key;
-}
-
-bool& last_input_was_tab() {
-    static bool tab = false;
-    return tab;
-}
-
-Qt::FocusReason handed_on_reason() { return last_input_was_a_key() ? Qt::TabFocusReason : Qt::OtherFocusReason; }
-
-QQuickItem* control_in(QQuickItem* item) {
-    if (item == nullptr || !item->inherits("QQuickLoader")) return item;
-    QQuickItem* const made = first_under(item, [item](const QQuickItem* inner) {
-        return inner != item && inner->activeFocusOnTab() && inner->isEnabled();
-    });
-    return made != nullptr ? made : item;
-}
-
-Click& answered_click() {
-    static Click click;
-    return click;
-}
-
-void note_press(QQuickWindow* window, QQuickItem* control) {
-    static int presses = 0;
-    Click& click = answered_click();
-    click.serial = ++presses;
-    click.window = window;
-    click.control = control;
-    click.place = place_in_row(control);
-}
-
-void take_keyboard_as_pressed(QQuickItem* control) {
-    const Qt::FocusReason reason = handed_on_reason();
-    control->forceActiveFocus(reason);
-    if (control->hasActiveFocus() && control->property("ring_waits_for_a_key").isValid()) {
-        control->setProperty("ring_waits_for_a_key", reason != Qt::TabFocusReason);
-    }
-}
-
-bool takes_tab_focus(const QQuickItem* item) {
-    return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
-}
-
-QQuickItem* next_control(QQuickItem* from, bool forward) {
-    QQuickItem* next = from;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(forward);
-        if (next == nullptr || next == from) return nullptr;
-        if (takes_tab_focus(next)) return next;
-    }
-    return nullptr;
-}
-
-QQuickItem* control_of(QQuickItem* grabber) {
-    QQuickItem* item = grabber;
-    for (int level = 0; item != nullptr && level < 3; ++level, item = item->parentItem()) {
-        if (takes_tab_focus(item)) {
-            return item;
-        }
-        for (QQuickItem* const child : item->childItems()) {
-            if (takes_tab_focus(child) && child->property("key_activator").toBool()) {
-                return child;
-            }
-        }
-    }
-    // A stand-in is named on purpose, by an item any depth above the press (a cell's tooltip
-    // area takes the press of a row's cut text).
-    for (item = grabber; item != nullptr; item = item->parentItem()) {
-        if (auto* const stand_in = item->property("key_target").value<QQuickItem*>(); stand_in != nullptr) {
-            return takes_tab_focus(stand_in) ? stand_in : nullptr;
-        }
-    }
-    return nullptr;
-}
-
-QQuickItem* stand_in_of(QQuickItem* row) {
-    QQuickItem* const named = first_under(row, [](const QQuickItem* item) {
-        const auto* const stand_in = item->property("key_target").value<QQuickItem*>();
-        return stand_in != nullptr && takes_tab_focus(stand_in);
-    });
-    return named != nullptr ? named->property("key_target").value<QQuickItem*>() : nullptr;
-}
-
-QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window) {
-    QQuickItem* const named = named_fallback(place, window);
-    return named != nullptr ? control_of(named) : nullptr;
-}
 
 namespace {
 
@@ -163,10 +58,9 @@ void FocusKeeper::focus_moved() {
         // The user moved the keyboard from what stood in for an awaited control: it stays. A
         // surface its work opens meanwhile (the backup's chooser opened again with its refusal)
         // still came from that control, which it asks for (`stood_in_for`).
-        if (now != interim_.data() && !in_a_surface(now)) {
+        if (now != awaited_.interim.data() && !in_a_surface(now)) {
             stop_awaiting_control();
-            owed_ = nullptr;
-            owed_place_ = {};
+            owed_ = {};
         }
         if (now != kept_.data()) {
             if (kept_) disconnect(kept_, &QQuickItem::visibleChanged, this, &FocusKeeper::kept_hidden);
@@ -213,9 +107,8 @@ void FocusKeeper::hand_on() {
     // A reload that made the rows around it again without its own took its row away; with its
     // own among them (moved, or its part made again), the list was reloaded under it.
     const bool row_gone = rows_made_again() && found_again(place_, window_) == nullptr;
-    walking_ = lost_by_ == LandingEvent::list_reloaded && row_gone ? LandingEvent::row_removed : lost_by_;
-    resting_ = now;
-    const Landing landing = land_from(walking_, LandingPlace::same_control_anew, *this);
+    Walk walk(*this, lost_by_ == LandingEvent::list_reloaded && row_gone ? LandingEvent::row_removed : lost_by_, now);
+    const Landing landing = land_from(walk.event, LandingPlace::same_control_anew, walk);
     if (landing.control != nullptr) {
         stand_in(landing.control);
     } else if (!landing.stopped) {
@@ -224,13 +117,13 @@ void FocusKeeper::hand_on() {
     }
 }
 
-FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
-    QQuickItem* const now = resting_.data();
-    const bool stranded = walking_ == LandingEvent::stranded;
+LandingPlaces::Found FocusKeeper::at(LandingPlace place, const Walk& walk) {
+    QQuickItem* const now = walk.resting.data();
+    const bool stranded = walk.event == LandingEvent::stranded;
     switch (place) {
     case LandingPlace::same_control_anew: {
-        if (walking_ == LandingEvent::task_ended) {
-            QQuickItem* const control = task_control_.data();
+        if (walk.event == LandingEvent::task_ended) {
+            QQuickItem* const control = walk.task_control.data();
             return {control != nullptr && may_take_keyboard(control, window_) ? control : nullptr};
         }
         if (stranded) return {again_within(page_of(place_))};
@@ -282,7 +175,7 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
         }
         return {};
     }
-    case LandingPlace::surface_on_top: return surface_place();
+    case LandingPlace::surface_on_top: return surface_place(walk);
     case LandingPlace::neighbour: return {stranded ? beside_within(page_of(place_)) : neighbour()};
     case LandingPlace::last_click: {
         const Click& click = answered_click();
@@ -314,14 +207,14 @@ FocusKeeper::Found FocusKeeper::at(LandingPlace place) {
     return {};
 }
 
-FocusKeeper::Found FocusKeeper::surface_place() {
+LandingPlaces::Found FocusKeeper::surface_place(const Walk& walk) {
     // A control lost inside a surface (hidden with the part of the form it stood in: a loan's
     // form shown for a mortgage) is handed on by that surface, as for a field it lost. Where
     // the keyboard rests on no control, inside a side panel it stays there; else it goes to the
     // surface on top, if any.
     Surface* surface = nullptr;
-    if (walking_ == LandingEvent::stranded) {
-        surface = surface_around(resting_);
+    if (walk.event == LandingEvent::stranded) {
+        surface = surface_around(walk.resting);
         if (surface == nullptr) surface = top_surface(window_);
     } else if (in_surface_) {
         surface = surface_around(kept_);
@@ -456,22 +349,22 @@ void FocusKeeper::stop_awaiting_fallback() {
 }
 
 void FocusKeeper::stand_in(QQuickItem* target) {
-    if (awaited_control_) interim_ = target;
+    if (awaited_.control) awaited_.interim = target;
     target->forceActiveFocus(handed_on_reason());
 }
 
 void FocusKeeper::await_control(QQuickItem* control) {
-    if (control == awaited_control_.data()) return;
+    if (control == awaited_.control.data()) return;
     owe(control, place_in_row(control));
     stop_awaiting_control();
-    awaited_control_ = control;
-    watch_control(control, control_watch_, &FocusKeeper::awaited_control_changed);
+    awaited_.control = control;
+    watch_control(control, awaited_.watch, &FocusKeeper::awaited_control_changed);
 }
 
 void FocusKeeper::awaited_control_changed() {
-    QQuickItem* const control = awaited_control_.data();
+    QQuickItem* const control = awaited_.control.data();
     if (control != nullptr && control->isVisible() && !control->isEnabled()) return;
-    const QPointer<QQuickItem> interim = interim_;
+    const QPointer<QQuickItem> interim = awaited_.interim;
     stop_awaiting_control();
     if (!window_) return;
     QQuickItem* const now = window_->activeFocusItem();
@@ -480,11 +373,8 @@ void FocusKeeper::awaited_control_changed() {
     const bool on_a_control =
         takes_tab_focus(now) || (now != nullptr && now->inherits("QQuickTextInput") && now->isVisible());
     if (on_a_control && now != interim.data()) return;
-    walking_ = LandingEvent::task_ended;
-    resting_ = now;
-    task_control_ = control;
-    const Landing landing = land(LandingEvent::task_ended, *this);
-    task_control_ = nullptr;
+    Walk walk(*this, LandingEvent::task_ended, now, control);
+    const Landing landing = land(walk.event, walk);
     if (landing.control != nullptr) {
         landing.control->forceActiveFocus(handed_on_reason());
     } else if (!on_a_control) {
@@ -495,10 +385,8 @@ void FocusKeeper::awaited_control_changed() {
 }
 
 void FocusKeeper::stop_awaiting_control() {
-    for (const QMetaObject::Connection& watch : control_watch_) disconnect(watch);
-    control_watch_.clear();
-    awaited_control_ = nullptr;
-    interim_ = nullptr;
+    for (const QMetaObject::Connection& watch : awaited_.watch) disconnect(watch);
+    awaited_ = {};
 }
 
 void FocusKeeper::strand_ended() {
@@ -515,9 +403,8 @@ void FocusKeeper::strand_ended() {
     // The surface on top, else the page on view, where the user works: what the list names,
     // the lost control's neighbours, what the page names, its first control. The side bar takes
     // the keyboard only where the user's last press was (the last click) or for the page's top.
-    walking_ = stranded_by(now);
-    resting_ = now;
-    if (const Landing landing = land(walking_, *this); landing.control != nullptr) {
+    Walk walk(*this, stranded_by(now), now);
+    if (const Landing landing = land(walk.event, walk); landing.control != nullptr) {
         stand_in(landing.control);
     }
 }
@@ -539,17 +426,15 @@ LandingEvent FocusKeeper::stranded_by(const QQuickItem* now) const {
 }
 
 QQuickItem* FocusKeeper::stood_in_for(const QQuickItem* focus) const {
-    const bool a_control =
-        focus != nullptr && focus != interim_.data() && (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
+    const bool a_control = focus != nullptr && focus != awaited_.interim.data() &&
+                           (takes_tab_focus(focus) || focus->inherits("QQuickTextInput"));
     if (a_control) return nullptr;
-    QQuickItem* const starter = awaited_control_ ? awaited_control_.data() : still_there(owed_, owed_place_, window_);
+    QQuickItem* const starter =
+        awaited_.control ? awaited_.control.data() : still_there(owed_.control, owed_.place, window_);
     return starter != nullptr && starter->window() == window_ && starter->isVisible() ? starter : nullptr;
 }
 
-void FocusKeeper::owe(QQuickItem* control, const RowPlace& place) {
-    owed_ = control;
-    owed_place_ = place;
-}
+void FocusKeeper::owe(QQuickItem* control, const RowPlace& place) { owed_ = {control, place}; }
 
 bool FocusKeeper::went_from_under_it() const {
     if (!kept_) return !place_.name.isEmpty();
@@ -574,219 +459,6 @@ bool FocusKeeper::rows_made_again() const {
         return first_under(part, [](const QQuickItem* item) { return !row_key_of(item).isEmpty(); }) != nullptr;
     }
     return false;
-}
-
-namespace {
-
-// The place of a press on one of the program's buttons (a side-bar entry, a tab, a card's link):
-// the button, which takes the keyboard with its ring waiting for the next key, so that the next
-// Return presses what the user pressed last, never the control used before, whose ring would
-// still stand. A field being typed in keeps its caret (what it holds may be asked about before
-// the press goes on), and a press outside the surface on top moves nothing.
-class PressedControl final : public LandingPlaces {
-public:
-    PressedControl(const QQuickWindow* window, QQuickItem* control) : window_(window), control_(control) {}
-    Found at(LandingPlace place) override {
-        if (place != LandingPlace::pressed_control) return {};
-        if (control_ == nullptr || !control_->property("key_activator").toBool()) return {};
-        const QQuickItem* const focus = window_->activeFocusItem();
-        if (focus == control_) return {};
-        if (focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit"))) return {};
-        if (const Surface* const top = top_surface(window_);
-            top != nullptr && top->area() != nullptr && !top->area()->isAncestorOf(control_)) {
-            return {};
-        }
-        return {control_};
-    }
-
-private:
-    const QQuickWindow* window_;
-    QQuickItem* control_;
-};
-
-void give_keyboard_to_pressed(QQuickWindow* window, QQuickItem* control) {
-    PressedControl places(window, control);
-    if (QQuickItem* const pressed = land(LandingEvent::control_pressed, places).control; pressed != nullptr) {
-        take_keyboard_as_pressed(pressed);
-    }
-}
-
-// Watches every window's clicks for `answered_click`, whether or not a surface is there yet.
-class ClickWatcher : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
-                note(window, *static_cast<QMouseEvent*>(event));
-            }
-        }
-        if (event->type() == QEvent::MouseButtonPress) {
-            last_input_was_a_key() = false;
-            last_input_was_tab() = false;
-        }
-        // What a key opens comes from where the keyboard is.
-        if (event->type() == QEvent::KeyPress) {
-            answered_click() = {};
-            last_input_was_a_key() = true;
-            const auto* const key = static_cast<const QKeyEvent*>(event);
-            last_input_was_tab() = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) {
-                QMetaObject::invokeMethod(
-                    window, [window = QPointer(window)] { show_focus_after_key(window); }, Qt::QueuedConnection);
-                if (!key->isAutoRepeat()) pressed_key_ = {window, key->key(), window->activeFocusItem()};
-                if (walk_rows(*window, *key)) return true;
-            }
-        }
-        // One key is one press: its release goes only where its press went. A key that opened a
-        // surface, or moved the keyboard otherwise, does nothing more where the keyboard went
-        // (Space on "+ Transaction" would open the list of the editor's first choice as it
-        // comes up: a choice opens its list on the release).
-        if (event->type() == QEvent::KeyRelease) {
-            const auto* const key = static_cast<const QKeyEvent*>(event);
-            auto* const window = qobject_cast<QQuickWindow*>(watched);
-            if (window != nullptr && !key->isAutoRepeat() && pressed_key_.window == window &&
-                pressed_key_.key == key->key()) {
-                const bool moved = window->activeFocusItem() != pressed_key_.focus.data();
-                pressed_key_ = {};
-                if (moved) return true;
-            }
-        }
-        const QEvent::Type type = event->type();
-        if (type == QEvent::Expose || type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
-            type == QEvent::FocusIn) {
-            if (auto* const window = qobject_cast<QQuickWindow*>(watched); window != nullptr) keeper_of(window);
-        }
-        return false;
-    }
-
-private:
-    // The last key pressed and not yet released, and what held the keyboard as it was pressed.
-    struct PressedKey {
-        QPointer<QQuickWindow> window;
-        int key = 0;
-        QPointer<QQuickItem> focus;
-    };
-    PressedKey pressed_key_;
-
-    // A toolkit control focused by a click shows its focus only once it is reached by a key:
-    // after any key (Escape closing its list, a letter choosing an entry) the user is on the
-    // keyboard and sees where it is.
-    static void show_focus_after_key(const QPointer<QQuickWindow>& window) {
-        if (!window) return;
-        QQuickItem* control = window->activeFocusItem();
-        for (int level = 0; control != nullptr && level < 3 && !control->inherits("QQuickControl"); ++level) {
-            control = control->parentItem();
-        }
-        if (control == nullptr || !control->inherits("QQuickControl") || control->property("visualFocus").toBool() ||
-            !control->hasActiveFocus()) {
-            return;
-        }
-        control->setProperty("focusReason", static_cast<int>(Qt::TabFocusReason));
-    }
-
-    // The press's item holds the pointer until the release, which the item answers (a
-    // button's `clicked`) once this filter has seen it: what opens from then on opens from it,
-    // and the keyboard is on it before it answers.
-    static void note(QQuickWindow* window, const QMouseEvent& release) {
-        QQuickItem* const grabber = window->mouseGrabberItem();
-        QQuickItem* const control = control_of(grabber);
-        note_press(window, control);
-        if (grabber == nullptr || control == nullptr) return;
-        // Released over the button pressed, one of whose parts holds the pointer.
-        QQuickItem* const button = control->parentItem();
-        if (button == nullptr || (button != grabber && !button->isAncestorOf(grabber))) return;
-        if (grabber->contains(grabber->mapFromScene(release.scenePosition())))
-            give_keyboard_to_pressed(window, control);
-    }
-};
-
-}  // namespace
-
-namespace {
-
-// The side bar's entry of the page on view (the one drawn selected), as the control that takes
-// the keyboard for it; null where no entry is drawn selected.
-QQuickItem* entry_of_page_on_view(const QQuickWindow* window) {
-    QQuickItem* const side_bar = first_under(
-        window->contentItem(), [](const QQuickItem* item) { return item->objectName() == QLatin1String("sidebar"); });
-    if (side_bar == nullptr) return nullptr;
-    const QQuickItem* const entry = first_under(side_bar, [](const QQuickItem* item) {
-        return item->property("page").isValid() && item->property("selected").toBool();
-    });
-    if (entry == nullptr) return nullptr;
-    for (QQuickItem* const child : entry->childItems()) {
-        if (child->property("key_activator").toBool()) return child;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
-    if (window == nullptr) return;
-    last_input_was_a_key() = false;
-    last_input_was_tab() = false;
-    note_press(window, control);
-    // As a click's release is noted by every surface open over the page: a "New" pressed over
-    // another item's editor is what the editor shown again for the new item came from.
-    note_page_press(window, control);
-    if (Surface* const surface = surface_around(control); surface != nullptr) surface->note_press(control);
-    // A toolkit control (a check box, a choice) takes the keyboard as its click gives it, its
-    // focus shown from the next key on; the program's buttons as the click watcher gives it.
-    if (control != nullptr && !control->property("key_activator").toBool() && control->inherits("QQuickControl") &&
-        takes_tab_focus(control) && (control->property("focusPolicy").toInt() & Qt::ClickFocus) != 0) {
-        if (control != window->activeFocusItem()) control->forceActiveFocus(Qt::OtherFocusReason);
-        return;
-    }
-    give_keyboard_to_pressed(window, control);
-}
-
-QQuickItem* page_place(LandingPlace place, const QQuickWindow* window) {
-    QQuickItem* const page = shown_page(window);
-    if (page == nullptr) return nullptr;
-    switch (place) {
-    case LandingPlace::page_fallback: {
-        const QQuickItem* const holder = first_under(page, [](const QQuickItem* item) {
-            const auto* const named = item->property("key_fallback").value<QQuickItem*>();
-            return named != nullptr && named->isVisible();
-        });
-        if (holder == nullptr) return nullptr;
-        QQuickItem* const named = control_of(holder->property("key_fallback").value<QQuickItem*>());
-        return may_take_keyboard(named, window) ? named : nullptr;
-    }
-    // A page shown without a press opens at its top: its side-bar entry takes the keyboard, not
-    // its first control, which may lie below the window's foot and scroll the page to it.
-    case LandingPlace::side_bar_entry: {
-        QQuickItem* const entry = entry_of_page_on_view(window);
-        return may_take_keyboard(entry, window) ? entry : nullptr;
-    }
-    case LandingPlace::page_first_control: {
-        QQuickItem* const first = next_control(page, true);
-        return first != nullptr && page->isAncestorOf(first) && may_take_keyboard(first, window) ? first : nullptr;
-    }
-    default: return nullptr;
-    }
-}
-
-WindowKeeper* keeper_of(QQuickWindow* window) {
-    static std::vector<std::pair<QPointer<QQuickWindow>, QPointer<FocusKeeper>>> keepers;
-    std::erase_if(keepers, [](const auto& known) { return known.first.isNull(); });
-    const auto known = std::ranges::find_if(keepers, [&](const auto& entry) { return entry.first == window; });
-    if (known != keepers.end()) return known->second.data();
-    auto* const keeper = new FocusKeeper(window);
-    keepers.emplace_back(window, keeper);
-    return keeper;
-}
-
-void watch_clicks() {
-    static ClickWatcher* watcher = nullptr;
-    if (watcher == nullptr && QCoreApplication::instance() != nullptr) {
-        watcher = new ClickWatcher(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(watcher);
-    }
 }
 
 }  // namespace quillmoor::app::keyboard

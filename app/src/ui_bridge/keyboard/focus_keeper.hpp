@@ -31,7 +31,7 @@ namespace quillmoor::app::keyboard {
 // what the table names for it (its "New"). A surface's own controls are left to the surface.
 // Where it hands the keyboard is the landing table's (landing.hpp): the keeper walks the order
 // of the event that moved it, each place found by the keeper's own resolver.
-class FocusKeeper : public QObject, public WindowKeeper, private LandingPlaces {
+class FocusKeeper : public QObject, public WindowKeeper {
 public:
     explicit FocusKeeper(QQuickWindow* window);
 
@@ -54,9 +54,27 @@ private:
     QQuickItem* again_within(const QQuickItem* area) const;
     QQuickItem* beside_within(const QQuickItem* area) const;
 
-    // The control at `place` for the event being walked (`walking_`).
-    Found at(LandingPlace place) override;
-    Found surface_place();
+    // One walk of an event's order by the keeper, as the other walks (a press's, a surface's
+    // end, an arrow's) are each their own places: the event walked, what the keyboard rests on
+    // meanwhile, and at a task's end the control whose work ended. Each place is found by the
+    // keeper's resolver (`at`).
+    class Walk final : public LandingPlaces {
+    public:
+        Walk(FocusKeeper& keeper, LandingEvent walked, QQuickItem* rests_on, QQuickItem* whose_work_ended = nullptr)
+            : event(walked), resting(rests_on), task_control(whose_work_ended), keeper_(keeper) {}
+        Found at(LandingPlace place) override { return keeper_.at(place, *this); }
+
+        const LandingEvent event;
+        const QPointer<QQuickItem> resting;
+        const QPointer<QQuickItem> task_control;
+
+    private:
+        FocusKeeper& keeper_;
+    };
+
+    // The control at `place` for the walk `walk`.
+    LandingPlaces::Found at(LandingPlace place, const Walk& walk);
+    LandingPlaces::Found surface_place(const Walk& walk);
 
     // A reload makes its rows once the view lays itself out again, a frame or more after it
     // dropped the old ones: the lost control is looked for as the part around it gets its new
@@ -155,18 +173,24 @@ private:
     int last_ticket_ = 0;
     QPointer<QQuickItem> awaited_fallback_;
     std::vector<QMetaObject::Connection> fallback_watch_;
-    QPointer<QQuickItem> awaited_control_;
-    QPointer<QQuickItem> interim_;
-    std::vector<QMetaObject::Connection> control_watch_;
-    // The control the keyboard goes back to once it can, until it comes to a control of the page.
-    QPointer<QQuickItem> owed_;
-    RowPlace owed_place_;
-    // The event whose order is walked, the event that lost the control being looked for (a
-    // reload, or a surface's end whose opener went), and what the keyboard rests on meanwhile.
-    LandingEvent walking_ = LandingEvent::stranded;
+    // The lost control found again disabled by its own work, awaited until enabled, and what
+    // stands in for it meanwhile.
+    struct Awaited {
+        QPointer<QQuickItem> control;
+        QPointer<QQuickItem> interim;
+        std::vector<QMetaObject::Connection> watch;
+    };
+    Awaited awaited_;
+    // The control the keyboard goes back to once it can, at its place, until the keyboard comes
+    // to a control of the page.
+    struct Owed {
+        QPointer<QQuickItem> control;
+        RowPlace place;
+    };
+    Owed owed_;
+    // The event that lost the control being looked for (a reload, or a surface's end whose
+    // opener went), which the look walks once the control is known gone.
     LandingEvent lost_by_ = LandingEvent::list_reloaded;
-    QPointer<QQuickItem> resting_;
-    QPointer<QQuickItem> task_control_;
 };
 
 }  // namespace quillmoor::app::keyboard

@@ -3,8 +3,8 @@
 #include "came_from.hpp"
 #include "editor_values.hpp"
 #include "focus_in_view.hpp"
+#include "input_watch.hpp"
 #include "landing.hpp"
-#include "modal_surfaces.hpp"
 #include "page_visit_note.hpp"
 #include "press_answer.hpp"
 #include "presses.hpp"
@@ -24,9 +24,13 @@ using namespace keyboard;
 
 namespace {
 
-// Every surface's keys, so that one leaves a key to a surface placed inside it.
-std::vector<FormKeys*>& all_form_keys() {
-    static std::vector<FormKeys*> all;
+// Every surface's keys, so that one leaves a key to a surface placed inside it: the window's
+// surfaces (surfaces.hpp), each of which is a FormKeys.
+std::vector<FormKeys*> all_form_keys() {
+    std::vector<FormKeys*> all;
+    for (Surface* const surface : enlisted_surfaces()) {
+        if (auto* const keys = dynamic_cast<FormKeys*>(surface); keys != nullptr) all.push_back(keys);
+    }
     return all;
 }
 
@@ -148,69 +152,10 @@ const QQuickItem* top_of(const QQuickItem* item) {
 
 }  // namespace
 
-namespace keyboard {
-
-Surface* top_surface(const QQuickWindow* window) {
-    // The window's modal surface on top, the last shown, holds the keys on top: a question shown
-    // over an editor is on top whichever of the two was made first.
-    const QQuickItem* const modal = modal_surfaces::top(window);
-    const auto innermost = [window](const QQuickItem* within) {
-        FormKeys* top = nullptr;
-        for (FormKeys* const keys : all_form_keys()) {
-            QQuickItem* const area = keys->parentItem();
-            if (keys->window() != window || !keys->isVisible() || !keys->modal() || area == nullptr) continue;
-            if (within != nullptr && area != within && !within->isAncestorOf(area)) continue;
-            if (top == nullptr || !area->isAncestorOf(top->parentItem())) top = keys;
-        }
-        return top;
-    };
-    FormKeys* const top = modal != nullptr ? innermost(modal) : nullptr;
-    return top != nullptr ? top : innermost(nullptr);
-}
-
-bool may_take_keyboard(const QQuickItem* item, const QQuickWindow* window) {
-    if (!takes_tab_focus(item) || item->window() != window) return false;
-    const Surface* const top = top_surface(window);
-    return top == nullptr || top->area() == item || top->area()->isAncestorOf(item);
-}
-
-Surface* surface_around(const QQuickItem* item) {
-    FormKeys* inner = nullptr;
-    for (FormKeys* const keys : all_form_keys()) {
-        const QQuickItem* const area = keys->parentItem();
-        if (item == nullptr || !keys->isVisible() || area == nullptr || !(area == item || area->isAncestorOf(item))) {
-            continue;
-        }
-        if (inner == nullptr || inner->parentItem()->isAncestorOf(area)) inner = keys;
-    }
-    return inner;
-}
-
-void note_page_press(const QQuickWindow* window, QQuickItem* control) {
-    for (FormKeys* const keys : all_form_keys()) {
-        if (keys->window() == window) keys->note_page_press(control);
-    }
-}
-
-bool is_surface(const QQuickItem* item) {
-    return item != nullptr && std::ranges::any_of(all_form_keys(), [&](const FormKeys* keys) {
-               return keys->isVisible() && keys->parentItem() == item;
-           });
-}
-
-bool in_a_surface(const QQuickItem* item) {
-    return item != nullptr && std::ranges::any_of(all_form_keys(), [&](const FormKeys* keys) {
-               const QQuickItem* const area = keys->parentItem();
-               return keys->isVisible() && area != nullptr && (item == area || area->isAncestorOf(item));
-           });
-}
-
-}  // namespace keyboard
-
 FormKeys::FormKeys(QQuickItem* parent)
     : QQuickItem(parent), way_(*this), answer_(*this), visit_(*this), origin_(*this) {
-    all_form_keys().push_back(this);
-    watch_clicks();
+    enlist_surface(this);
+    watch_inputs();
     opening_retry_.setSingleShot(true);
     connect(&opening_retry_, &QTimer::timeout, this, &FormKeys::settle_opening_focus);
 }
@@ -219,7 +164,7 @@ FormKeys::~FormKeys() {
     hand_back_done(take_back_ticket_);
     hand_back_done(give_back_ticket_);
     watch(nullptr);
-    std::erase(all_form_keys(), this);
+    drop_surface(this);
 }
 
 void FormKeys::expect_hand_back(HandBack& hand_back) {
@@ -238,8 +183,8 @@ void FormKeys::set_surface(bool surface) {
     surface_ = surface;
     if (isComponentComplete()) presses_.hold(surface_ ? parentItem() : nullptr);
     // Only a surface is one of the window's surfaces, which the keys around it ask after.
-    std::erase(all_form_keys(), this);
-    if (surface_) all_form_keys().push_back(this);
+    drop_surface(this);
+    if (surface_) enlist_surface(this);
     emit surface_changed();
 }
 
@@ -413,8 +358,14 @@ void FormKeys::take_the_focus() {
 
 LandingEvent FormKeys::opening_event() const {
     if (answer_.opening_press() != nullptr) return LandingEvent::opened_by_copy;
+    // Opened from a row when what was pressed lies in one: the control clicked, else (a key) the
+    // control outside the surface the keyboard is on.
     const Click& click = answered_click();
-    const bool from_row = click.window == window_ && click.control && click.place.row_level >= 0;
+    if (click.window == window_ && click.control) {
+        return click.place.row_level >= 0 ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
+    }
+    QQuickItem* const focus = window_ ? window_->activeFocusItem() : nullptr;
+    const bool from_row = focus != nullptr && !holds(focus) && place_in_row(focus).row_level >= 0;
     return from_row ? LandingEvent::opened_from_row : LandingEvent::opened_by_new;
 }
 

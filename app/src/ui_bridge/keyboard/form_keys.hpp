@@ -107,6 +107,7 @@ public:
     void set_surface(bool surface);
     bool modal() const override { return modal_; }
     QQuickItem* area() const override { return parentItem(); }
+    bool shown() const override { return isVisible(); }
     void set_modal(bool modal);
     bool take_focus() const { return take_focus_; }
     void set_take_focus(bool take_focus);

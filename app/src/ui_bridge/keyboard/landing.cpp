@@ -95,6 +95,23 @@ constexpr std::array kEventNames = {QUILLMOOR_LANDING_EVENTS(QUILLMOOR_LANDING_N
 constexpr std::array kPlaceNames = {QUILLMOOR_LANDING_PLACES(QUILLMOOR_LANDING_NAME)};
 #undef QUILLMOOR_LANDING_NAME
 
+WalkHeard& walk_heard() {
+    static WalkHeard heard = nullptr;
+    return heard;
+}
+
+// The walk itself, as `land_from` tells it.
+Landing walk(LandingEvent event, LandingPlace from, LandingPlaces& places) {
+    const std::span<const LandingPlace> order = landing_order(event);
+    const auto start = std::ranges::find(order, from);
+    for (const LandingPlace place : std::span(start, order.end())) {
+        const LandingPlaces::Found found = places.at(place);
+        if (found.stop) return {nullptr, place, true};
+        if (found.control != nullptr) return {found.control, place, false};
+    }
+    return {};
+}
+
 }  // namespace
 
 std::span<const LandingRow> landing_table() { return kTable; }
@@ -118,14 +135,11 @@ Landing land(LandingEvent event, LandingPlaces& places) {
 }
 
 Landing land_from(LandingEvent event, LandingPlace from, LandingPlaces& places) {
-    const std::span<const LandingPlace> order = landing_order(event);
-    const auto start = std::ranges::find(order, from);
-    for (const LandingPlace place : std::span(start, order.end())) {
-        const LandingPlaces::Found found = places.at(place);
-        if (found.stop) return {nullptr, place, true};
-        if (found.control != nullptr) return {found.control, place, false};
-    }
-    return {};
+    const Landing landing = walk(event, from, places);
+    if (const WalkHeard heard = walk_heard(); heard != nullptr) heard(event, landing);
+    return landing;
 }
+
+void hear_walks(WalkHeard heard) { walk_heard() = heard; }
 
 }  // namespace quillmoor::app::keyboard

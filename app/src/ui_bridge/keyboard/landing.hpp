@@ -204,4 +204,10 @@ struct Landing {
 Landing land(LandingEvent event, LandingPlaces& places);
 Landing land_from(LandingEvent event, LandingPlace from, LandingPlaces& places);
 
+// Hears every walk as it ends, with the event walked and what it found: the end-to-end tests'
+// build of the program reports the events walked, so that a walk of the program judges the
+// event its step raised, not the name the step gives it. Null hears nothing (the program).
+using WalkHeard = void (*)(LandingEvent event, const Landing& landing);
+void hear_walks(WalkHeard heard);
+
 }  // namespace quillmoor::app::keyboard

@@ -1,10 +1,12 @@
 #pragma once
 
 // How the user last acted on a window, the control their last press landed on, and the controls
-// that take the keyboard for what was pressed: shared by the window's keeper (focus_keeper.hpp)
-// and the surfaces' keys (form_keys.hpp).
+// that take the keyboard for what was pressed: shared by the window's keeper (focus_keeper.hpp),
+// the surfaces' keys (form_keys.hpp) and the watch of every window's input (input_watch.hpp).
+// Defined in presses.cpp.
 
 #include <QtCore/qpointer.h>
+#include <QtGui/qevent.h>
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
@@ -62,6 +64,11 @@ void note_press(QQuickWindow* window, QQuickItem* control);
 // toolkit control a click focused draws its visual focus only from the next key on.
 void take_keyboard_as_pressed(QQuickItem* control);
 
+// A click's release in `window`: noted as the press of the control under the pointer's grab
+// (note_press), and that control, one of the program's buttons released over, given the
+// keyboard as the landing table's `control_pressed` row says.
+void note_click_release(QQuickWindow* window, const QMouseEvent& release);
+
 // A press made otherwise than by the pointer (the accessible Press or Toggle action a screen
 // reader, switch access or voice control raises on `control`'s element) is judged as a click
 // on it: noted as a click is (note_press), and a program's button given the keyboard as a
@@ -91,9 +98,5 @@ QQuickItem* fallback_of(const RowPlace& place, const QQuickWindow* window);
 // The control at one of the page on view's own places of the landing table (`page_fallback`,
 // `side_bar_entry`, `page_first_control`), null at any other or where no page is shown.
 QQuickItem* page_place(LandingPlace place, const QQuickWindow* window);
-
-// Starts watching the clicks of every window, so that a surface opened by a click knows the
-// control clicked (a window calls it when its engine is made; the first surface does too).
-void watch_clicks();
 
 }  // namespace quillmoor::app::keyboard

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "focus_in_view.hpp"
-#include "focus_keeper.hpp"
 #include "landing.hpp"
+#include "presses.hpp"
 #include "row_place.hpp"
 
 namespace quillmoor::app::keyboard {

@@ -1,10 +1,13 @@
 #pragma once
 
 // The dialogs, side panels, editors and confirmations shown in a window, as the window's keeper
-// (focus_keeper.hpp) and the keyboard's other parts see them; each is a FormKeys (form_keys.hpp).
+// (focus_keeper.hpp) and the keyboard's other parts see them; each is a FormKeys (form_keys.hpp),
+// which enlists itself. Defined in surfaces.cpp, over the list of the surfaces enlisted.
 
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
+
+#include <span>
 
 namespace quillmoor::app::keyboard {
 
@@ -15,6 +18,8 @@ public:
 
     // The item the surface's keys are placed in: the dialog, panel, editor or confirmation.
     virtual QQuickItem* area() const = 0;
+    // Whether the surface's keys are shown (with the surface around them).
+    virtual bool shown() const = 0;
     // Whether Tab goes round inside the surface.
     virtual bool modal() const = 0;
     // Where the keyboard came from into the surface (what it goes back to as the surface ends).
@@ -34,6 +39,12 @@ protected:
     Surface(const Surface&) = default;
     Surface& operator=(const Surface&) = default;
 };
+
+// Each surface's keys enlist themselves as they are made (or made a surface again) and leave
+// the list as they go; the list keeps the order they came in.
+void enlist_surface(Surface* surface);
+void drop_surface(Surface* surface);
+std::span<Surface* const> enlisted_surfaces();
 
 // The surface shown on top that keeps the keyboard among its controls: the innermost of the
 // modal ones inside the window's modal surface on top (`modal_surfaces::top`, a question over an

@@ -1,7 +1,8 @@
 #pragma once
 
 // What a surface's keys (form_keys.hpp) ask of the keeper of their window's keyboard
-// (focus_keeper.hpp): each knows the other only through this and surfaces.hpp.
+// (focus_keeper.hpp): each knows the other only through this and surfaces.hpp. The keepers are
+// made in window_keeper.cpp.
 
 #include <QtCore/qobject.h>
 #include <QtCore/qpointer.h>
