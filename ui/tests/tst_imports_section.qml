@@ -224,6 +224,34 @@ Item {
             rows.destroy()
         }
 
+        // The amount column is sized by the amount shapes the analysis gives (its digits written
+        // 0), not by reading every row: it holds each shape whatever digits stand in it, and is
+        // the same on one row and on two.
+        function test_the_amount_column_holds_every_amount_shape_given_data() {
+            return [
+                { tag: "one row", width: 1180 },
+                { tag: "two rows", width: 560 },
+            ]
+        }
+
+        function test_the_amount_column_holds_every_amount_shape_given(data) {
+            const wide = "−0 000 000 000,00 €"
+            const section = with_file({ width: data.width, import_preview_rows: preview_rows,
+                                        import_amount_shapes: ["−00,00 €", wide, ""], import_preview_state: true })
+            waitForRendering(section)
+            const list = findChild(findChild(section, "preview_table"), "preview_list")
+            const amount = findChild(list.itemAtIndex(0), "amount_cell")
+            verify(amount)
+            const metrics = Qt.createQmlObject('import QtQuick; TextMetrics {}', scene)
+            metrics.font = amount.font
+            for (let digit = 0; digit <= 9; ++digit) {
+                metrics.text = wide.replace(/0/g, String(digit))
+                verify(metrics.advanceWidth <= amount.width + 0.5,
+                       metrics.text + " " + metrics.advanceWidth + " in " + amount.width)
+            }
+            metrics.destroy()
+        }
+
         function test_rows_notice_and_button_follow_the_preview_data() {
             return [
                 { tag: "blue", theme: 0 },
