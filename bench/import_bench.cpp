@@ -496,7 +496,9 @@ void measure_preview(const import_csv::ImportAnalysis& analysis) {
     for (int run = 0; run < 7; ++run) {
         import_view::ReadyPreview preview = ready();
         const auto count = preview.rows.size();
+        // As the window stands before a first analysis: no rows, no amount shapes.
         window.set_import_preview_rows(std::vector<app::ImportPreviewData>{});
+        window.set_import_amount_shapes({});
         window.set_import_preview_state(false);
         (void)next_frame(shown);
         floors.push_back(next_frame(shown));

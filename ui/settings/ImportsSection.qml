@@ -50,7 +50,7 @@ Rectangle {
     property int import_guessed_date_order: GuessedDateOrders.none
     property var import_preview_rows: null
     // The rows' amount texts, once per shape (digits written 0), their column measured by them.
-    property var import_amount_shapes: []
+    property var import_amount_shapes: null
     property bool import_preview_state: false
     property bool import_busy: false
     property var import_history: null

@@ -97,7 +97,7 @@ Rectangle {
     property bool import_busy: false
     property var import_optional_column_names: null
     property var import_preview_rows: null
-    property var import_amount_shapes: []
+    property var import_amount_shapes: null
     property bool import_preview_state: false
     property string import_file_message: ""
     property string import_summary_text: ""

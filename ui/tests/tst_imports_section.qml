@@ -252,6 +252,20 @@ Item {
             metrics.destroy()
         }
 
+        // Given shapes, however few, the rows are not read for the amount column (a long file's
+        // rows read one by one froze the window): a list with no shape yet keeps its least width
+        // beside a wide amount.
+        function test_the_rows_are_not_read_for_the_amount_column_once_shapes_are_given() {
+            const rows = Qt.createQmlObject('import QtQuick; ListModel { ListElement { row_text: "2"; '
+                + 'date_text: "05/03/2026"; label: "x"; category_text: ""; amount_text: "−1 234 567 890,12 €"; '
+                + 'status_text: "Valide"; status: 0 } }', scene)
+            const section = with_file({ import_preview_rows: rows, import_amount_shapes: [], import_preview_state: true })
+            waitForRendering(section)
+            const list = findChild(findChild(section, "preview_table"), "preview_list")
+            compare(findChild(list.itemAtIndex(0), "amount_cell").width, 110)
+            rows.destroy()
+        }
+
         function test_rows_notice_and_button_follow_the_preview_data() {
             return [
                 { tag: "blue", theme: 0 },
