@@ -37,6 +37,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_support.hpp"
@@ -474,11 +475,12 @@ double next_frame(QQuickWindow& window) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The preview of one analysis: its records built as the task builds them, then put on
-// the window shown on the Imports tab, up to the frame that shows them.
+// The preview of one analysis: made ready as the task makes it, then put on the window
+// shown on the Imports tab as the controller puts it, up to the frame that shows it; and
+// put over the same preview already shown, up to its frame and the earlier rows' deletion.
 void measure_preview(const import_csv::ImportAnalysis& analysis) {
-    const double build =
-        median_of(5, [&] { (void)import_view::preview_texts(analysis, app::DataLanguage::French, 0); });
+    const auto ready = [&] { return import_view::ready_preview(analysis, app::DataLanguage::French, 0); };
+    const double build = median_of(5, [&] { (void)ready(); });
     app::MainWindow window;
     auto view = app::MainWindowView::create(window);
     must(view.has_value(), "view");
@@ -490,11 +492,13 @@ void measure_preview(const import_csv::ImportAnalysis& analysis) {
     must(wait_until([&] { return shown.findChild<QQuickItem*>(QStringLiteral("imports_section")) != nullptr; }),
          "the Imports tab");
     (void)next_frame(shown);
-    std::vector<double> installs, frames, floors, models;
+    std::vector<double> installs, frames, floors, models, replaced;
     for (int run = 0; run < 7; ++run) {
-        import_view::PreviewTexts texts = import_view::preview_texts(analysis, app::DataLanguage::French, 0);
-        const std::size_t count = texts.rows.size();
+        import_view::ReadyPreview preview = ready();
+        const auto count = preview.rows.size();
+        // As the window stands before a first analysis: no rows, no amount shapes.
         window.set_import_preview_rows(std::vector<app::ImportPreviewData>{});
+        window.set_import_amount_shapes({});
         window.set_import_preview_state(false);
         (void)next_frame(shown);
         floors.push_back(next_frame(shown));
@@ -503,31 +507,52 @@ void measure_preview(const import_csv::ImportAnalysis& analysis) {
         bool drawn = false;
         const auto connection = QObject::connect(&shown, &QQuickWindow::frameSwapped, &shown, [&] { drawn = true; });
         const auto start = Clock::now();
-        window.set_import_preview_rows(std::move(texts.rows));
-        window.set_import_summary_text(texts.summary);
-        window.set_import_has_matched_occurrences(static_cast<int>(texts.importable_rows));
-        window.set_import_error_text(texts.notice);
-        window.set_import_preview_state(texts.importable);
+        (void)import_view::show_preview(window, std::move(preview));
         installs.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         must(wait_until([&] { return drawn && list->property("count").toInt() == static_cast<int>(count); }),
              "the preview drawn");
         frames.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         QObject::disconnect(connection);
-        // The model alone, on a window nothing shows.
+        // The same analysis again over the rows shown (an analysis run twice): the earlier
+        // model goes on the UI thread too, once control is back in the event loop.
+        import_view::ReadyPreview again = ready();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        bool gone = false;
+        drawn = false;
+        const auto redrawn = QObject::connect(&shown, &QQuickWindow::frameSwapped, &shown, [&] { drawn = true; });
+        QObject::connect(window.get_import_preview_rows(), &QObject::destroyed, [&] { gone = true; });
+        const auto again_start = Clock::now();
+        // The earlier rows come back to be freed off the UI thread, as the controller does.
+        std::thread freeing(
+            [earlier = import_view::show_preview(window, std::move(again))]() mutable { earlier = {}; });
+        // Outside an event loop processEvents keeps what is deleted later: it goes here as the
+        // program's loop would take it.
+        must(wait_until([&] {
+                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                 return drawn && gone;
+             }),
+             "the preview replaced");
+        replaced.push_back(std::chrono::duration<double>(Clock::now() - again_start).count());
+        freeing.join();
+        QObject::disconnect(redrawn);
+        // The install alone, on a window nothing shows.
         app::MainWindow bare;
-        import_view::PreviewTexts again = import_view::preview_texts(analysis, app::DataLanguage::French, 0);
+        import_view::ReadyPreview bare_preview = ready();
         const auto model_start = Clock::now();
-        bare.set_import_preview_rows(std::move(again.rows));
+        (void)import_view::show_preview(bare, std::move(bare_preview));
         models.push_back(std::chrono::duration<double>(Clock::now() - model_start).count());
     }
-    const double frame = median(frames), floor = median(floors);
+    const double frame = median(frames), floor = median(floors), again = median(replaced);
     std::printf(
-        "preview of %zu rows: records built in the task %.1f ms; on the UI thread, the model installed "
-        "%.2f ms (%.2f ms without a view), drawn %.1f ms after the install began; floor (a frame with nothing "
-        "changed) "
-        "%.1f ms; ratio %.1fx; target < 50 ms %s\n",
+        "preview of %zu rows: made ready in the task %.1f ms; on the UI thread, installed %.2f ms (%.2f ms "
+        "without a view), drawn %.1f ms after the install began; floor (a frame with nothing changed) %.1f ms; "
+        "ratio %.1fx; target < 50 ms %s\n",
         analysis.rows.size(), build * 1000, median(installs) * 1000, median(models) * 1000, frame * 1000, floor * 1000,
         frame / floor, frame < 0.05 ? "met" : "MISSED");
+    std::printf(
+        "  over the same preview shown: drawn and the earlier rows deleted %.1f ms after the install began; "
+        "ratio %.1fx; target < 50 ms %s\n",
+        again * 1000, again / floor, again < 0.05 ? "met" : "MISSED");
 }
 #endif
 

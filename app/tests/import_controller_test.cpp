@@ -1238,6 +1238,32 @@ TEST_F(ImportControllerTest, ThePreviewShowsTheDatesAsUnderstood) {
               "2026-11-10 2026-12-04");
 }
 
+// The UI thread takes an analysis' preview in one move. Its amount column is measured by the
+// rows' amount shapes, each once in the order of the rows, its digits written 0 (a refused
+// cell as it reads, digits folded too), never by every row; an analysis run again leaves the
+// earlier model empty, its rows freed by a worker, not by the UI thread deleting the model.
+TEST_F(ImportControllerTest, ThePreviewComesWithItsAmountShapesAndLetsTheEarlierRowsGo) {
+    load_history();
+    choose(file("formes.csv",
+                "Date;Libellé;Montant\n05/03/2024;PAIN;-12,50\n06/03/2024;LOYER;-800,00\n07/03/2024;CAFE;-31,25\n"
+                "08/03/2024;SALAIRE;2 345,67\n09/03/2024;ERREUR;12 abc\n"));
+    window().set_import_amount_type_index(0);
+    window().set_import_amount_column(2);
+    analyze();
+    ASSERT_EQ(preview().size(), 5u);
+    std::vector<std::string> shapes;
+    for (const QString& shape : window().get_import_amount_shapes()) shapes.push_back(shape.toStdString());
+    EXPECT_EQ(shapes, (std::vector<std::string>{"−00,00 €", "−000,00 €", "0 000,00 €", "00 abc"}));
+
+    RecordListModel* const earlier = window().get_import_preview_rows();
+    bool emptied = false;
+    QObject::connect(earlier, &RecordListModel::count_changed, [&] { emptied = earlier->count() == 0; });
+    analyze();
+    EXPECT_TRUE(emptied);
+    EXPECT_NE(window().get_import_preview_rows(), earlier);
+    EXPECT_EQ(preview().size(), 5u);
+}
+
 // A Belgian-style export whose header line is not read: its value-date column is not
 // proposed for the label; picked by hand it is refused with a line saying why, in the
 // window's language. Empty lines at the file's end are no rows, and a refused row shows

@@ -67,6 +67,27 @@ TEST(RecordListModelEdits, AppendedRowsAreInsertedAfterTheExistingOnes) {
     EXPECT_EQ(heard.counts, 1);
 }
 
+// Rows taken out of a model leave it empty, told as a reset, and keep their values: a model
+// about to go is emptied so that its rows are freed where the taker lets them go. An empty
+// model hands over nothing and tells nobody.
+TEST(RecordListModelEdits, TakenRowsLeaveTheModelEmpty) {
+    std::unique_ptr<RecordListModel> model = make_model(choices({1, 2, 3}));
+    Heard heard(*model);
+
+    const QList<QVariant> taken = model->take_rows();
+
+    EXPECT_EQ(model->count(), 0);
+    ASSERT_EQ(taken.size(), 3);
+    EXPECT_EQ(taken.at(2).value<ChoiceData>().value, 3);
+    EXPECT_EQ(heard.resets, 1);
+    EXPECT_EQ(heard.counts, 1);
+    EXPECT_EQ(heard.revisions, 1);
+
+    EXPECT_TRUE(model->take_rows().isEmpty());
+    EXPECT_EQ(heard.resets, 1);
+    EXPECT_EQ(heard.counts, 1);
+}
+
 TEST(RecordListModelEdits, RowsOfAnotherTypeAreRefusedWhole) {
     std::unique_ptr<RecordListModel> model = make_model(choices({1}));
     Heard heard(*model);

@@ -143,6 +143,7 @@ SettingsPage {
     import_busy: page.mw.import_busy
     import_optional_column_names: page.mw.import_column_choices_b
     import_preview_rows: page.mw.import_preview_rows
+    import_amount_shapes: page.mw.import_amount_shapes
     import_preview_state: page.mw.import_preview_state
     import_file_message: BackendMessages.translate_backend_message(page.mw.import_file_message, UiLanguage.index)
     import_summary_text: page.mw.import_summary_text

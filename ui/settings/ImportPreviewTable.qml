@@ -16,6 +16,11 @@ ImportCardFrame {
     id: root
 
     property var import_preview_rows: null
+    // The rows' amount texts, once per shape, their digits written 0, made with the rows off the
+    // UI thread: the amount column is measured by these few texts however long the file, the
+    // rows never read for it. Only a host that gives no list of shapes at all (null) has every
+    // row's amount measured.
+    property var import_amount_shapes: null
     property string import_summary_text: ""
     property string import_error_text: ""
     // The refusal of the import pressed (a write that failed), beside its button.
@@ -47,9 +52,11 @@ ImportCardFrame {
     // The columns of the header and the rows: on one row while the label and the category
     // keep twelve characters each beside the others, else on two; the amount as wide as
     // the widest the file gives.
-    readonly property var lines: ImportColumns.preview_lines(
-        Math.max(root.inner_width, 50), ListModels.widest_advance(amount_metrics, root.import_preview_rows, "amount_text")
-        + 4, 2 * (Math.ceil(least_text.advanceWidth) + 12))
+    readonly property real amount_need: root.import_amount_shapes !== null && root.import_amount_shapes !== undefined
+                                        ? ImportColumns.widest_shape(amount_metrics, root.import_amount_shapes)
+                                        : ListModels.widest_advance(amount_metrics, root.import_preview_rows, "amount_text")
+    readonly property var lines: ImportColumns.preview_lines(Math.max(root.inner_width, 50), root.amount_need + 4,
+                                                             2 * (Math.ceil(least_text.advanceWidth) + 12))
     readonly property var header_widths: root.lines.cells
     readonly property real column_header_height: root.lines.two_rows ? 2 * 34 : 34
 

@@ -49,6 +49,8 @@ Rectangle {
     // The order the analysis supposed for the dates, none telling it (GuessedDateOrders).
     property int import_guessed_date_order: GuessedDateOrders.none
     property var import_preview_rows: null
+    // The rows' amount texts, once per shape (digits written 0), their column measured by them.
+    property var import_amount_shapes: null
     property bool import_preview_state: false
     property bool import_busy: false
     property var import_history: null
@@ -377,6 +379,7 @@ Rectangle {
                 room_above: mapping.visible ? import_card.height - 16 - mapping.y - mapping.analysis_button.y
                                               + column.spacing : 0
                 import_preview_rows: root.import_preview_rows
+                import_amount_shapes: root.import_amount_shapes
                 import_summary_text: root.import_summary_text
                 import_error_text: root.import_error_text
                 import_refusal: root.refusal_of(ImportRefusedFields.import_action)

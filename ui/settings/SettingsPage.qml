@@ -97,6 +97,7 @@ Rectangle {
     property bool import_busy: false
     property var import_optional_column_names: null
     property var import_preview_rows: null
+    property var import_amount_shapes: null
     property bool import_preview_state: false
     property string import_file_message: ""
     property string import_summary_text: ""
@@ -568,6 +569,7 @@ Rectangle {
             import_refused_field: page.import_refused_field
             import_kept_refusals: page.import_kept_refusals
             import_preview_rows: page.import_preview_rows
+            import_amount_shapes: page.import_amount_shapes
             import_preview_state: page.import_preview_state
             import_busy: page.import_busy
             import_history: page.import_history

@@ -27,6 +27,20 @@ function preview_lines(total, amount_need, least_texts) {
         cell => ({ x: cell.x + start, width: cell.width, row: 1 }))) }
 }
 
+// The widest of `shapes`, amount texts whose digits are written 0, as `metrics` (a font
+// metrics) draws each with its widest digit in place of its 0s: no amount of one of these
+// shapes is wider, and where the digits advance alike (tabular figures) it is the widest
+// amount itself.
+function widest_shape(metrics, shapes) {
+    let digit = "0"
+    for (let d = 1; d <= 9; ++d) {
+        if (metrics.advanceWidth(String(d)) > metrics.advanceWidth(digit)) digit = String(d)
+    }
+    let widest = 0
+    for (const shape of shapes) widest = Math.max(widest, metrics.advanceWidth(String(shape).replace(/0/g, digit)))
+    return widest
+}
+
 function placed(sizes, spacing, row) {
     const cells = []
     let x = 0

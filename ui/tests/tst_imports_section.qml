@@ -224,6 +224,48 @@ Item {
             rows.destroy()
         }
 
+        // The amount column is sized by the amount shapes the analysis gives (its digits written
+        // 0), not by reading every row: it holds each shape whatever digits stand in it, and is
+        // the same on one row and on two.
+        function test_the_amount_column_holds_every_amount_shape_given_data() {
+            return [
+                { tag: "one row", width: 1180 },
+                { tag: "two rows", width: 560 },
+            ]
+        }
+
+        function test_the_amount_column_holds_every_amount_shape_given(data) {
+            const wide = "−0 000 000 000,00 €"
+            const section = with_file({ width: data.width, import_preview_rows: preview_rows,
+                                        import_amount_shapes: ["−00,00 €", wide, ""], import_preview_state: true })
+            waitForRendering(section)
+            const list = findChild(findChild(section, "preview_table"), "preview_list")
+            const amount = findChild(list.itemAtIndex(0), "amount_cell")
+            verify(amount)
+            const metrics = Qt.createQmlObject('import QtQuick; TextMetrics {}', scene)
+            metrics.font = amount.font
+            for (let digit = 0; digit <= 9; ++digit) {
+                metrics.text = wide.replace(/0/g, String(digit))
+                verify(metrics.advanceWidth <= amount.width + 0.5,
+                       metrics.text + " " + metrics.advanceWidth + " in " + amount.width)
+            }
+            metrics.destroy()
+        }
+
+        // Given shapes, however few, the rows are not read for the amount column (a long file's
+        // rows read one by one froze the window): a list with no shape yet keeps its least width
+        // beside a wide amount.
+        function test_the_rows_are_not_read_for_the_amount_column_once_shapes_are_given() {
+            const rows = Qt.createQmlObject('import QtQuick; ListModel { ListElement { row_text: "2"; '
+                + 'date_text: "05/03/2026"; label: "x"; category_text: ""; amount_text: "−1 234 567 890,12 €"; '
+                + 'status_text: "Valide"; status: 0 } }', scene)
+            const section = with_file({ import_preview_rows: rows, import_amount_shapes: [], import_preview_state: true })
+            waitForRendering(section)
+            const list = findChild(findChild(section, "preview_table"), "preview_list")
+            compare(findChild(list.itemAtIndex(0), "amount_cell").width, 110)
+            rows.destroy()
+        }
+
         function test_rows_notice_and_button_follow_the_preview_data() {
             return [
                 { tag: "blue", theme: 0 },

@@ -34,6 +34,7 @@
     VALUE(bool, csv_chooser_open, false) /* the CSV file chooser is shown */ \
     LIST(PathSegmentData, import_path_parts, {}) /* segments of the CSV file chooser's path bar */ \
     LIST(ImportPreviewData, import_preview_rows, {}) /* rows of the import preview table */ \
+    VALUE(QStringList, import_amount_shapes, QStringList()) /* the preview rows' amount texts, each once per shape, digits written 0: what the preview's amount column is measured by */ \
     VALUE(bool, import_preview_state, false) /* the analysed preview may be imported (some valid rows, none repeating a posted scheduled payment) */ \
     VALUE(int, import_reference_column, 0) /* optional reference column, 0 none, else column index + 1; edited on the settings page */ \
     VALUE(QString, csv_chooser_path, QString()) /* folder recorded when the CSV file chooser opens; the chooser shows `csv_chooser_folder_path` */ \

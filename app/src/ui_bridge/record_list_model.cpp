@@ -85,6 +85,18 @@ bool RecordListModel::append_rows(QList<QVariant> rows) {
     return true;
 }
 
+QList<QVariant> RecordListModel::take_rows() {
+    if (rows_.isEmpty()) {
+        return {};
+    }
+    beginResetModel();
+    QList<QVariant> taken = std::exchange(rows_, {});
+    endResetModel();
+    revised();
+    emit count_changed();
+    return taken;
+}
+
 bool RecordListModel::set_row(int row, QVariant value) {
     if (row < 0 || row >= count() || !holds_record_type(value)) {
         return false;

@@ -57,6 +57,10 @@ public:
     // texts); false, and nothing added, when one is not.
     bool append_rows(QList<QVariant> rows);
 
+    // Empties the list and hands its rows over: a long list whose model is about to go, no
+    // view showing it any more, is then freed where its taker lets it go, off the UI thread.
+    [[nodiscard]] QList<QVariant> take_rows();
+
     // Replaces one row in place; false, and nothing changed, outside the list or for a value
     // of another type. An equal row notifies nobody.
     bool set_row(int row, QVariant value);
@@ -117,14 +121,20 @@ template <ListRow T>
     return values;
 }
 
+// A new model over rows of T already made values (model_rows), so that a long list's
+// values can be made on a worker thread and the UI thread only takes them over.
 template <ListRow T>
-[[nodiscard]] std::unique_ptr<RecordListModel> make_model(std::vector<T> rows) {
-    QList<QVariant> values = model_rows(std::move(rows));
+[[nodiscard]] std::unique_ptr<RecordListModel> make_model_of(QList<QVariant> values) {
     const QMetaObject* type = nullptr;
     if constexpr (!std::same_as<T, QString>) {
         type = &T::staticMetaObject;
     }
     return std::make_unique<RecordListModel>(type, std::move(values));
+}
+
+template <ListRow T>
+[[nodiscard]] std::unique_ptr<RecordListModel> make_model(std::vector<T> rows) {
+    return make_model_of<T>(model_rows(std::move(rows)));
 }
 
 // Appends typed rows to `model`; false when the model holds another record type.

@@ -194,6 +194,7 @@ std::shared_ptr<file_browser::SharedChooser> new_chooser() {
 void clear_preview(MainWindow& window) {
     window.set_import_preview_state(false);
     window.set_import_preview_rows(std::vector<ImportPreviewData>{});
+    window.set_import_amount_shapes({});
     window.set_import_summary_text(QString());
     window.set_import_guessed_date_order(static_cast<int>(GuessedDateOrder::none));
 }
@@ -420,11 +421,11 @@ void ImportController::analyze() const {
             std::make_shared<const CategorySuggestionIndex>(loaded ? std::move(*loaded) : CategorySuggestionIndex{});
         const csv::ImportRequest request{options.account_id, name, *contents, options.mapping, *suggestions};
         auto analysis = csv::analyze_import(database, request);
-        std::expected<PreviewTexts, ApplicationError> shown =
-            analysis ? std::expected<PreviewTexts, ApplicationError>(preview_texts(*analysis, language, locale))
+        std::expected<ReadyPreview, ApplicationError> shown =
+            analysis ? std::expected<ReadyPreview, ApplicationError>(ready_preview(*analysis, language, locale))
                      : std::unexpected(std::move(analysis.error()));
         context.post([state, number, options = std::move(options), contents, suggestions = std::move(suggestions),
-                      shown = std::move(shown)](MainWindow& window) mutable {
+                      shown = std::move(shown), runner = context.runner](MainWindow& window) mutable {
             state->suggestions = std::move(suggestions);
             if (number == state->work_requests) window.set_import_busy(false);
             // A result for another file, or for a form changed meanwhile, is not shown.
@@ -436,13 +437,10 @@ void ImportController::analyze() const {
                 window.set_import_preview_state(false);
                 return;
             }
-            state->loaded->analysed = shown->importable ? std::optional<ImportOptions>(options) : std::nullopt;
-            window.set_import_preview_rows(std::move(shown->rows));
-            window.set_import_summary_text(shown->summary);
-            window.set_import_has_matched_occurrences(static_cast<int>(shown->importable_rows));
-            window.set_import_error_text(shown->notice);
-            window.set_import_guessed_date_order(static_cast<int>(shown->guessed_order));
-            window.set_import_preview_state(shown->importable);
+            state->loaded->analysed = shown->texts.importable ? std::optional<ImportOptions>(options) : std::nullopt;
+            // A long file's earlier rows are freed by a worker, not by the UI thread.
+            QList<QVariant> earlier = show_preview(window, std::move(*shown));
+            if (!earlier.isEmpty()) runner->spawn([earlier = std::move(earlier)]() mutable { earlier = {}; });
         });
     });
 }

@@ -1,5 +1,7 @@
 #include "controllers/settings/import_controller/import_preview.hpp"
 
+#include <QtCore/QSet>
+
 #include <string>
 
 #include "controllers/common/shared_labels.hpp"
@@ -83,10 +85,26 @@ GuessedDateOrder guessed_order_choice(const csv::ImportAnalysis& analysis) {
 
 }  // namespace
 
+QString amount_shape(const QString& amount) {
+    QString shape = amount;
+    for (QChar& c : shape) {
+        if (c >= u'0' && c <= u'9') c = u'0';
+    }
+    return shape;
+}
+
 PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage language, std::uint8_t locale) {
     PreviewTexts shown;
     shown.rows.reserve(analysis.rows.size());
-    for (const csv::ImportPreviewRow& row : analysis.rows) shown.rows.push_back(preview_record(row, language, locale));
+    QSet<QString> shapes;
+    for (const csv::ImportPreviewRow& row : analysis.rows) {
+        shown.rows.push_back(preview_record(row, language, locale));
+        const QString shape = amount_shape(shown.rows.back().amount_text);
+        if (!shapes.contains(shape)) {
+            shapes.insert(shape);
+            shown.amount_shapes.append(shape);
+        }
+    }
     const std::string code = analysis.currency.code();
     const std::size_t errors = analysis.error_count();
     shown.importable_rows = analysis.transactions.size();
@@ -114,6 +132,29 @@ PreviewTexts preview_texts(const csv::ImportAnalysis& analysis, DataLanguage lan
     shown.importable = shown.importable_rows > 0 && analysis.possible_duplicate_count == 0;
     shown.guessed_order = guessed_order_choice(analysis);
     return shown;
+}
+
+ReadyPreview ready_preview(const csv::ImportAnalysis& analysis, DataLanguage language, std::uint8_t locale) {
+    ReadyPreview ready{preview_texts(analysis, language, locale), {}};
+    ready.rows = model_rows(std::move(ready.texts.rows));
+    ready.texts.rows.clear();
+    return ready;
+}
+
+QList<QVariant> show_preview(MainWindow& window, ReadyPreview preview) {
+    const PreviewTexts& texts = preview.texts;
+    RecordListModel* const earlier = window.get_import_preview_rows();
+    // The shapes first: a table given rows without shapes measures every row's amount.
+    window.set_import_amount_shapes(texts.amount_shapes);
+    window.set_import_preview_rows(make_model_of<ImportPreviewData>(std::move(preview.rows)));
+    window.set_import_summary_text(texts.summary);
+    window.set_import_has_matched_occurrences(static_cast<int>(texts.importable_rows));
+    window.set_import_error_text(texts.notice);
+    window.set_import_guessed_date_order(static_cast<int>(texts.guessed_order));
+    window.set_import_preview_state(texts.importable);
+    // The earlier model is deleted later, on the UI thread; its rows, which no view shows now,
+    // go with the caller.
+    return earlier != nullptr && earlier != window.get_import_preview_rows() ? earlier->take_rows() : QList<QVariant>{};
 }
 
 }  // namespace quillmoor::app::controllers::import_controller
