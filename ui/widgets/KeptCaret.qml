@@ -26,6 +26,10 @@ QtObject {
     // last wrote it. A proposal typed in is the user's value.
     readonly property bool typed: root.typed_text !== null && root.typed_text === root.field.text
     readonly property bool holds_proposal: root.proposed && !root.typed
+    // A field that masks its text (a password) keeps no copy of it: nothing here, and so nothing
+    // a note of the page carries across a visit, holds what was typed. It knows that the field
+    // still holds the text it left the caret in while no change came with the keyboard away.
+    readonly property bool masked: root.field.echoMode !== TextInput.Normal
 
     // Private: the text the user last typed; where the caret and the selection's other end
     // stood in the text `left_text` while the field held the keyboard; a click on a proposal
@@ -34,6 +38,7 @@ QtObject {
     property var left_text: null
     property int left_caret: 0
     property int left_anchor: 0
+    property bool left_masked: false
     property bool select_on_release: false
     property bool arriving: false
 
@@ -42,7 +47,8 @@ QtObject {
     function note() {
         const input = root.field
         if (!input.activeFocus || root.arriving) return
-        root.left_text = input.text
+        if (root.masked) root.left_masked = true
+        else root.left_text = input.text
         root.left_caret = input.cursorPosition
         root.left_anchor = input.selectionStart === input.cursorPosition ? input.selectionEnd : input.selectionStart
     }
@@ -52,7 +58,8 @@ QtObject {
     // passed through it still holds the caret the user left.
     function arrive() {
         const input = root.field
-        const left_here = root.left_text !== null && root.left_text === input.text
+        const left_here = root.masked ? root.left_masked
+                                      : root.left_text !== null && root.left_text === input.text
         let kept = false
         root.arriving = true
         root.select_on_release = false
@@ -98,6 +105,7 @@ QtObject {
         // picked in its calendar) is the user's too: given back, the caret goes after it.
         function onTextEdited() {
             const input = root.field
+            if (root.masked) return
             root.typed_text = input.text
             if (!input.activeFocus) {
                 root.left_text = input.text
@@ -105,6 +113,7 @@ QtObject {
                 root.left_anchor = input.length
             }
         }
+        function onTextChanged() { if (!root.field.activeFocus) root.left_masked = false }
         function onActiveFocusChanged() {
             if (root.field.activeFocus) root.arrive()
         }
