@@ -95,6 +95,16 @@ QtObject {
         interval: 0
         onTriggered: root.released()
     }
+    // A click on the proposal of the field holding the keyboard, once the field has placed its
+    // caret on the release: the proposal selected whole, unless the press dragged a selection.
+    property bool pressed_on_proposal: false
+    readonly property Timer after_press: Timer {
+        interval: 0
+        onTriggered: {
+            const input = root.field
+            if (input.activeFocus && input.selectedText === "" && root.holds_proposal) input.selectAll()
+        }
+    }
 
     readonly property Connections watch: Connections {
         target: root.field
@@ -117,6 +127,16 @@ QtObject {
         function onActiveFocusChanged() {
             if (root.field.activeFocus) root.arrive()
         }
-        function onReleased() { root.released() }
+        // A press on a proposal in the field that holds the keyboard already (a typed path shown
+        // with the keyboard in it) selects it whole once released, as a click that brings the
+        // keyboard does.
+        function onPressed() {
+            root.pressed_on_proposal = root.field.activeFocus && root.holds_proposal
+        }
+        function onReleased() {
+            root.released()
+            if (root.pressed_on_proposal) root.after_press.restart()
+            root.pressed_on_proposal = false
+        }
     }
 }

@@ -804,9 +804,14 @@ private:
             return acted();
         }
         if (verb == QLatin1String("key")) {
-            const Qt::Key key = key_named(field.value(1));
+            // "Ctrl+L": a letter with the control key held.
+            const QString name = field.value(1);
+            const bool control = name.startsWith(QLatin1String("Ctrl+")) && name.size() == 6 && name.at(5).isLetter();
+            const Qt::Key key = control ? static_cast<Qt::Key>(name.at(5).toUpper().unicode()) : key_named(name);
             if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
-            if (key == Qt::Key_Return || key == Qt::Key_Space) {
+            if (control) {
+                QTest::keyClick(&view, key, Qt::ControlModifier);
+            } else if (key == Qt::Key_Return || key == Qt::Key_Space) {
                 press_stamped(view, key, next_return_time());
             } else {
                 QTest::keyClick(&view, key);
