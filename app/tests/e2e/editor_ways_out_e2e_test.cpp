@@ -565,8 +565,9 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         const std::string ask = leave + step({"wait_item", question + "confirm_button"});
         // Asked, then kept by "Continuer la modification" and by Escape; asked from another
         // page too, where the editor is not shown; then left without saving.
-        script += ask + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
-                  kept + ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
+        script += ask + step({"shot", shot(editor.name + "-" + way_name(way) + "-asked")}) +
+                  step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) + kept +
+                  ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
                   step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) + ask +
                   step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
                   step({"report", "current_page"}) + ask + step({"click", question + "confirm_button"});
