@@ -9,6 +9,7 @@
 #        lint-qml.sh --numbered-cpp-values [folder]  (the named-values check of the C++ alone)
 #        lint-qml.sh --loading-words [folder] [C++ folder]  (the one loading word check alone)
 #        lint-qml.sh --view-moves [folder]  (the check that every view is moved through ViewPlace alone)
+#        lint-qml.sh --button-names [folder]  (the check that every button is named by its accessible_label alone)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -208,6 +209,36 @@ check_view_moves() {
   refuse_found "$found" 'a view moved by the QML itself: move it through ViewPlace (place, show, place_at_index), or mark a move of the user'"'"'s own with the comment "the user'"'"'s own scroll"'
 }
 
+# Lists every program button under $1 (`Button {`, `IconButton {`, a file whose root is one),
+# outside the tests, that sets `Accessible.name` itself, and fails if there is one: a button is
+# named through its `accessible_label`, which the item that takes its keyboard focus reads and
+# which joins its row's summary, so that every button of the program is heard one way. A text or
+# an image inside the button keeps its own name.
+check_button_names() {
+  local folder=$1 found
+  found=$(files_outside_tests "$folder" '*.qml' | xargs -0 -r awk '
+    FNR == 1 { depth = 0; split("", button) }
+    {
+      line = $0
+      sub(/[[:space:]]\/\/.*/, "", line)
+      if (line ~ /^[[:space:]]*Accessible\.name[[:space:]]*:/ && button[depth]) print FILENAME ":" FNR ":" $0
+      opens = 0
+      if (match(line, /(^|[^A-Za-z0-9_.])(Button|IconButton)[[:space:]]*\{/)) opens = RSTART + RLENGTH - 1
+      for (i = 1; i <= length(line); i++) {
+        c = substr(line, i, 1)
+        if (c == "{") { depth++; button[depth] = (i == opens) }
+        else if (c == "}") { button[depth] = 0; depth-- }
+      }
+    }')
+  refuse_found "$found" 'a button named by Accessible.name, set its accessible_label'
+}
+
+if [[ "${1:-}" == "--button-names" ]]; then
+  check_button_names "${2:-$root/ui}"
+  echo "lint-qml: every button named by its accessible_label"
+  exit 0
+fi
+
 if [[ "${1:-}" == "--view-moves" ]]; then
   check_view_moves "${2:-$root/ui}"
   echo "lint-qml: every view moved through ViewPlace"
@@ -251,6 +282,7 @@ check_numbered_values "$root/ui"
 check_numbered_cpp_values "$root/app/src"
 check_loading_words "$root/ui" "$root/app/src"
 check_view_moves "$root/ui"
+check_button_names "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -6,9 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDirIterator>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -203,6 +208,96 @@ TEST_F(LoanRechecksTest, ARateBeingTypedIsNotRefused) {
         preview();
         EXPECT_EQ(under(EditorField::rate), "");
     }
+}
+
+// Each form that holds a loan's rate, as the user opens it: the QML file of the form, and the
+// way it is opened.
+enum class RateForm { new_loan, stored_plan, simple_terms };
+struct FormWithARate {
+    const char* name;
+    const char* form_file;
+    RateForm form;
+};
+
+const std::vector<FormWithARate>& forms_with_a_rate() {
+    static const std::vector<FormWithARate> rows{
+        {"a new loan", "LoanParametersForm.qml", RateForm::new_loan},
+        {"a stored loan's plan", "LoanParametersForm.qml", RateForm::stored_plan},
+        {"a stored loan's simple terms", "SimpleLoanForm.qml", RateForm::simple_terms},
+    };
+    return rows;
+}
+
+class RateFormsTest : public LoanRechecksTest {
+protected:
+    void open(RateForm form) {
+        switch (form) {
+        case RateForm::new_loan:
+            load();
+            fill_new_mortgage(new_loan());
+            return;
+        case RateForm::stored_plan: open_bretagne_with_march_posted(); return;
+        case RateForm::simple_terms: {
+            const QString id = simple_mortgage();
+            load();
+            open_liability(id);
+            settle();
+            return;
+        }
+        }
+    }
+    // The rate typed as the form takes an edit: the detailed form projects its terms at each.
+    void type_rate(RateForm form, const QString& rate) {
+        window().set_loan_form_rate_text(rate);
+        if (form != RateForm::simple_terms) window().preview_mortgage_plan();
+        settle();
+    }
+};
+
+// Every form of the program that holds a rate refuses a rate it cannot take under its field as
+// it is typed, before any press, in the words its button says, and lets the refusal go once
+// the rate reads.
+TEST_F(RateFormsTest, EveryFormHoldingARateRefusesItAsItIsTyped) {
+    using controllers::net_worth_controller::rate_refusal;
+    const std::vector<DataLanguage> languages{DataLanguage::French, DataLanguage::English, DataLanguage::Spanish,
+                                              DataLanguage::Portuguese, DataLanguage::German};
+    for (const FormWithARate& row : forms_with_a_rate()) {
+        SCOPED_TRACE(row.name);
+        open(row.form);
+        ASSERT_EQ(under(EditorField::rate), "") << "the form opens with no refusal of its rate";
+        type_rate(row.form, QStringLiteral("2,875"));
+        EXPECT_EQ(window().get_net_worth_refused_field(), static_cast<int>(EditorField::rate));
+        for (const DataLanguage language : languages) {
+            window().set_language_index(static_cast<int>(language));
+            EXPECT_EQ(under(EditorField::rate), rate_refusal(language)) << "language " << static_cast<int>(language);
+        }
+        window().set_language_index(static_cast<int>(DataLanguage::French));
+        type_rate(row.form, QStringLiteral("2,88"));
+        EXPECT_EQ(under(EditorField::rate), "") << "two decimals read";
+        window().set_net_worth_editor_mode(0);
+        settle();
+    }
+}
+
+// The forms of the list are every QML form that holds a field refused as the loan's rate: a new
+// form holding one has a row.
+TEST(LoanRecheckListTest, EveryFormHoldingARateHasARow) {
+    std::set<std::string> rowed;
+    for (const FormWithARate& row : forms_with_a_rate()) rowed.insert(row.form_file);
+    const QRegularExpression rate_field{QStringLiteral(R"(NetWorthRefusedFields\.rate\b)")};
+    std::set<std::string> holding;
+    QDirIterator files{
+        QStringLiteral(QUILLMOOR_UI_DIR), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories};
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QStringLiteral("/tests/"))) continue;
+        QFile file{path};
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (QString::fromUtf8(file.readAll()).contains(rate_field)) holding.insert(files.fileName().toStdString());
+    }
+    ASSERT_FALSE(holding.empty()) << "no form holding a rate found under " << QUILLMOOR_UI_DIR;
+    for (const std::string& form : holding) EXPECT_TRUE(rowed.contains(form)) << form << " holds a rate and has no row";
+    for (const std::string& form : rowed) EXPECT_TRUE(holding.contains(form)) << form << " holds no rate";
 }
 
 // Every check of the table stands under a field of the list the walk of refusals while typing

@@ -291,7 +291,7 @@ Item {
                     text: "↑"
                     horizontal_padding: 0
                     enabled: !dialog.busy
-                    Accessible.name: qsTr("Dossier parent")
+                    accessible_label: qsTr("Dossier parent")
                     onClicked: dialog.navigate(BrowseActions.parent_folder, "")
                 }
                 PathBar {

@@ -11,6 +11,9 @@ RowLayout {
     property string file_name: ""
     property string placeholder: ""
     property bool busy: false
+    // The name shown is the program's proposal (a dated default, the file picked in the listing)
+    // until the user types: a click selects it whole, so that what is typed replaces it.
+    readonly property bool proposed: field.file_name !== ""
     // The refusal standing under the name, heard as the field's description while it stands.
     property string refusal: ""
     // The field's name for assistive technology (field_caption.js): its caption, not the name
@@ -43,6 +46,7 @@ RowLayout {
         placeholderText: field.placeholder
         enabled: !field.busy
         selectByMouse: true
+        proposed: field.proposed
         onTextEdited: field.edited(input.text)
         onAccepted: field.submitted()
         refusal: field.refusal

@@ -45,6 +45,20 @@ Item {
         onForget: section.open_password_notice = 0
     }
 
+    // What the opening-password form holds that is not saved, so that Quit and the window's close
+    // ask before dropping a typed password, as every editor does. It measures whether each field
+    // holds something, never the typed text: no password is kept beyond the form's fields and the
+    // members the controller reads (a field that masks its text keeps no copy of it either).
+    EditorChanges {
+        id: password_changes
+        objectName: "password_changes"
+        name: "opening_password"
+        open: section.open_password_mode !== OpenPasswordModes.closed
+        opening: String(section.open_password_mode)
+        values: [section.open_password_current_text !== "", section.open_password_new_text !== "",
+                 section.open_password_confirm_text !== ""]
+    }
+
     // The column keeps 18 px free at the right for the scroll bar.
     readonly property real content_width: Math.max(Math.max(section.width, 50) - 18, 0)
     readonly property bool writes_running: section.open_password_busy || section.import_busy || section.backup_busy

@@ -421,6 +421,44 @@ Item {
             compare(page.open_password_new_text, "")
         }
 
+        // The opening-password form tells the window what it holds unsaved, as every editor does,
+        // so that Quit and the window's close ask; what it keeps of that is whether each field
+        // holds something, never the typed password, and a masked field keeps no copy of it.
+        function test_password_form_declares_what_is_typed_unsaved_data() {
+            return [
+                { tag: "a new password", set: false, mode: 1, field: "new_field" },
+                { tag: "its confirmation", set: false, mode: 1, field: "confirm_field" },
+                { tag: "the current password of a change", set: true, mode: 1, field: "current_field" },
+                { tag: "the current password of a removal", set: true, mode: 2, field: "current_field" },
+            ]
+        }
+        function test_password_form_declares_what_is_typed_unsaved(data) {
+            const page = make({ settings_section: 0, open_password_state_known: true, open_password_enabled: data.set })
+            const general = section(page, "general")
+            mouseClick(findChild(general, data.mode === 2 ? "remove_password_button"
+                                          : data.set ? "change_password_button" : "set_password_button"))
+            const panel = findChild(general, "password_panel").item
+            verify(panel)
+            const changes = findChild(general, "password_changes")
+            tryVerify(() => changes.taken !== "", Patience.ms, "the form opened is taken as it stands")
+            verify(!UnsavedEdits.unsaved, "nothing typed yet")
+            const input = findChild(findChild(panel, data.field).item, "input")
+            input.forceActiveFocus()
+            keyClick(Qt.Key_S)
+            keyClick(Qt.Key_E)
+            keyClick(Qt.Key_C)
+            tryVerify(() => UnsavedEdits.unsaved, Patience.ms, "a typed password is unsaved")
+            compare(input.text, "sec")
+            verify(UnsavedEdits.taken("opening_password", changes.opening).indexOf("sec") < 0)
+            verify(JSON.stringify(changes.values).indexOf("sec") < 0)
+            compare(input.kept_caret.typed_text, null)
+            compare(input.kept_caret.left_text, null)
+            // "Annuler" is the user's own discard: nothing is unsaved once the form closed.
+            mouseClick(findChild(panel, "cancel_button"))
+            compare(page.open_password_mode, 0)
+            tryVerify(() => !UnsavedEdits.unsaved, Patience.ms, "the form closed holds nothing")
+        }
+
         function test_password_fields_mask_clear_the_error_on_typing_and_submit_on_enter() {
             const page = make({ settings_section: 0, open_password_state_known: true, open_password_mode: 1,
                                 open_password_error: 3 })

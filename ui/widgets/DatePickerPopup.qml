@@ -143,7 +143,7 @@ QQC.Popup {
                     horizontal_padding: 4
                     text: "›"
                     enabled: root.year_number < 9999 || root.month_number < 12
-                    Accessible.name: qsTr("Mois suivant")
+                    accessible_label: qsTr("Mois suivant")
                     // Every press moves one month, the second of a double click too.
                     only_moves_view: true
                     onClicked: root.step(1)

@@ -26,6 +26,10 @@ QtObject {
     // last wrote it. A proposal typed in is the user's value.
     readonly property bool typed: root.typed_text !== null && root.typed_text === root.field.text
     readonly property bool holds_proposal: root.proposed && !root.typed
+    // A field that masks its text (a password) keeps no copy of it: nothing here, and so nothing
+    // a note of the page carries across a visit, holds what was typed. It knows that the field
+    // still holds the text it left the caret in while no change came with the keyboard away.
+    readonly property bool masked: root.field.echoMode !== TextInput.Normal
 
     // Private: the text the user last typed; where the caret and the selection's other end
     // stood in the text `left_text` while the field held the keyboard; a click on a proposal
@@ -34,6 +38,7 @@ QtObject {
     property var left_text: null
     property int left_caret: 0
     property int left_anchor: 0
+    property bool left_masked: false
     property bool select_on_release: false
     property bool arriving: false
 
@@ -42,7 +47,8 @@ QtObject {
     function note() {
         const input = root.field
         if (!input.activeFocus || root.arriving) return
-        root.left_text = input.text
+        if (root.masked) root.left_masked = true
+        else root.left_text = input.text
         root.left_caret = input.cursorPosition
         root.left_anchor = input.selectionStart === input.cursorPosition ? input.selectionEnd : input.selectionStart
     }
@@ -52,7 +58,8 @@ QtObject {
     // passed through it still holds the caret the user left.
     function arrive() {
         const input = root.field
-        const left_here = root.left_text !== null && root.left_text === input.text
+        const left_here = root.masked ? root.left_masked
+                                      : root.left_text !== null && root.left_text === input.text
         let kept = false
         root.arriving = true
         root.select_on_release = false
@@ -88,6 +95,16 @@ QtObject {
         interval: 0
         onTriggered: root.released()
     }
+    // A click on the proposal of the field holding the keyboard, once the field has placed its
+    // caret on the release: the proposal selected whole, unless the press dragged a selection.
+    property bool pressed_on_proposal: false
+    readonly property Timer after_press: Timer {
+        interval: 0
+        onTriggered: {
+            const input = root.field
+            if (input.activeFocus && input.selectedText === "" && root.holds_proposal) input.selectAll()
+        }
+    }
 
     readonly property Connections watch: Connections {
         target: root.field
@@ -98,6 +115,7 @@ QtObject {
         // picked in its calendar) is the user's too: given back, the caret goes after it.
         function onTextEdited() {
             const input = root.field
+            if (root.masked) return
             root.typed_text = input.text
             if (!input.activeFocus) {
                 root.left_text = input.text
@@ -105,9 +123,20 @@ QtObject {
                 root.left_anchor = input.length
             }
         }
+        function onTextChanged() { if (!root.field.activeFocus) root.left_masked = false }
         function onActiveFocusChanged() {
             if (root.field.activeFocus) root.arrive()
         }
-        function onReleased() { root.released() }
+        // A press on a proposal in the field that holds the keyboard already (a typed path shown
+        // with the keyboard in it) selects it whole once released, as a click that brings the
+        // keyboard does.
+        function onPressed() {
+            root.pressed_on_proposal = root.field.activeFocus && root.holds_proposal
+        }
+        function onReleased() {
+            root.released()
+            if (root.pressed_on_proposal) root.after_press.restart()
+            root.pressed_on_proposal = false
+        }
     }
 }

@@ -90,6 +90,9 @@ void NetWorthController::register_callbacks() const {
     }
     QObject::connect(window, &MainWindow::detailed_loan_date_text_a_changed, window,
                      [self, window] { self.part<LoanEditor>().follow_first_installment(*window); });
+    // The detailed form rechecks its rate with its projection; a stored loan's simple terms here.
+    QObject::connect(window, &MainWindow::loan_form_rate_text_changed, window,
+                     [self, window] { self.part<LoanEditor>().recheck_simple_terms(*window); });
     window->on_load_net_worth([self] { self.part<PageLoad>().load(); });
     window->on_open_net_worth_editor([self] { self.part<EditorForms>().open_editor(); });
     view(*window).on_asset_owner_toggled(

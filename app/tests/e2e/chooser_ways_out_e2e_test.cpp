@@ -54,6 +54,10 @@ struct ChooserRow {
     std::string next{};
     std::string why_none{};
     std::string closed{};
+    // How the keyboard goes back to its listing, which takes Ctrl+L, where it opens elsewhere
+    // (in the name of the file it writes); or why its path is not typed.
+    std::string to_listing{};
+    std::string path_untyped{};
 };
 
 // The entries the start-up choosers refuse: files named as data files that hold none.
@@ -112,7 +116,8 @@ std::vector<ChooserRow> main_rows() {
          .form = backups_tab_lines,
          .open = create_chooser,
          .why_none = "it names a file to create: an entry chosen gives its name to the name field",
-         .closed = step({"wait", "backup_dialog_open", "false"})},
+         .closed = step({"wait", "backup_dialog_open", "false"}),
+         .to_listing = step({"key", "Backtab"})},
         // A backup chosen to restore, its summary shown.
         {.chooser = "backup_chooser/restore",
          .before = restore_chooser + step({"click", "backup_chooser/listing/*@name=avant.qmbackup"}) +
@@ -132,7 +137,8 @@ std::vector<ChooserRow> main_rows() {
          .form = {"export_message"},
          .open = export_chooser,
          .why_none = "it names a file to write: a file of its listing is never chosen",
-         .closed = step({"wait", "export_dialog_open", "false"})},
+         .closed = step({"wait", "export_dialog_open", "false"}),
+         .to_listing = step({"key", "Backtab"})},
     };
 }
 
@@ -149,7 +155,8 @@ std::vector<ChooserRow> start_rows() {
          .form = card,
          .open = chooser_of("create_button", kNextDataFile),
          .why_none = "it names a file to create: an entry chosen gives its name to the name field",
-         .closed = closed},
+         .closed = closed,
+         .to_listing = step({"key", "Backtab"})},
         {.chooser = "startup_chooser/open",
          .start_window = true,
          .form = card,
@@ -171,7 +178,8 @@ std::vector<ChooserRow> start_rows() {
                  step({"click", "startup_chooser/open_button/open_action"}) +
                  step({"wait", "choice_kind", std::to_string(3)}) + step({"wait", "busy", "false"}),
          .why_none = "it names the file the backup is restored to: an entry chosen gives its name to the name field",
-         .closed = closed},
+         .closed = closed,
+         .path_untyped = "it opens with the keyboard on its cancel button, where Ctrl+L types no path"},
     };
 }
 
@@ -192,6 +200,18 @@ std::string row_steps(const ChooserRow& row, const std::string& language,
             step({"described", row.chooser + ":moved"}) + step({"report_item", dialog + "/status_view", "active"}) +
             step({"shot", shot(language + "-" + row.chooser + "-moved")});
     }
+    // Its path typed (Ctrl+L, the listing's key) beside the name it proposes, if any: each
+    // proposal clicked where it stands and typed over reads what was typed alone; then Tab leaves
+    // the typed path, which keeps Escape for itself.
+    if (row.path_untyped.empty()) {
+        script += row.to_listing + step({"key", "Ctrl+L"}) + step({"wait_item", dialog + "/path_field/path_input"});
+    }
+    // Its first proposal clicked, pictured selected whole.
+    const std::string proposal =
+        dialog + (row.path_untyped.empty() ? "/path_field/path_input" : "/file_name_field/file_name_input");
+    script += step({"click", proposal}) + step({"shot", shot(language + "-" + row.chooser + "-proposal-clicked")});
+    script += step({"proposals", row.chooser, "7"});
+    if (row.path_untyped.empty()) script += step({"key", "Tab"});
     script += step({"key", "Escape"}) + row.closed + step({"shot", shot(language + "-" + row.chooser + "-escaped")}) +
               step({"focus", row.chooser + ":after"});
     for (const std::string& property : row.form) script += step({"report", property});
@@ -207,6 +227,12 @@ struct Seen {
     std::vector<std::string> refused_described;
     std::vector<std::string> moved_described;
     std::string line_after_move;
+    // The texts its fields held as it opened, each with whether it is marked as a proposal; the
+    // proposals it had clicked and typed over; what went astray doing so.
+    std::vector<std::string> held;
+    std::vector<std::string> unmarked;
+    int proposals = -1;
+    std::vector<std::string> astray;
 };
 
 std::map<std::string, Seen> seen_of(const std::vector<ReportLine>& lines) {
@@ -222,6 +248,19 @@ std::map<std::string, Seen> seen_of(const std::vector<ReportLine>& lines) {
                 after = row.substr(bar + 1) == "after";
                 row = row.substr(0, bar);
             }
+            continue;
+        }
+        if (fields.size() >= 5 && fields[0] == "held") {
+            seen[fields[1]].held.push_back(fields[2]);
+            if (fields[4] != "1") seen[fields[1]].unmarked.push_back(fields[2] + " holds \"" + fields[3] + "\"");
+            continue;
+        }
+        if (fields.size() >= 3 && fields[0] == "proposals") {
+            seen[fields[1]].proposals = std::stoi(fields[2]);
+            continue;
+        }
+        if (fields.size() >= 3 && fields[0] == "astray") {
+            seen[fields[1]].astray.push_back(fields[2]);
             continue;
         }
         if (row.empty()) continue;
@@ -286,6 +325,12 @@ protected:
             const Seen& walked = seen.at(row.chooser);
             EXPECT_EQ(walked.before.size(), row.form.size());
             EXPECT_EQ(walked.after, walked.before) << "Escape did not leave the form as it was";
+            // A chooser shows no stored value: every text it holds is its proposal (the folder it
+            // opens on, the name it proposes), replaced by what is typed after a click.
+            EXPECT_GE(walked.proposals, 1) << "no proposal met, not even its typed path";
+            EXPECT_EQ(static_cast<int>(walked.held.size()), walked.proposals);
+            EXPECT_TRUE(walked.unmarked.empty()) << ::testing::PrintToString(walked.unmarked) << " not marked proposed";
+            EXPECT_TRUE(walked.astray.empty()) << ::testing::PrintToString(walked.astray);
             if (row.refused.empty()) continue;
             EXPECT_NE(walked.refusal, "") << "the refused entry is told nothing";
             if (language != "fr") {

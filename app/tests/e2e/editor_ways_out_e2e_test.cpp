@@ -319,6 +319,27 @@ const std::vector<Editor>& editors() {
          .not_here = {{WayOut::other_row_after_visit,
                        "a user is added, never edited: a row offers only its deletion, which asks its own "
                        "question and leaves the form as it is"}}},
+        {.name = "opening_password",
+         .page = "nav_settings",
+         .page_ready = step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/password_panel"}),
+         .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
+                   step({"wait_item", "general_section/set_password_button"}),
+         .first_row = "general_section/set_password_button",
+         .other_row = "",
+         .new_item = "",
+         .field = "password_panel/new_field/input",
+         .stored_text = "",
+         .typed = "secret 42",
+         .open_property = "open_password_mode",
+         .open_value = "1",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM open_password",
+         .not_here = {{WayOut::other_row_after_visit, "the form stands alone: no list beside it"},
+                      {WayOut::new_item_after_visit,
+                       "the button that opens the form gives way to it: nothing beside the form starts another"},
+                      {WayOut::shade_after_visit, "the form stands in its section, never over a list"},
+                      {WayOut::side_bar_while_asked, "no click beside the form asks: only leaving the program does"},
+                      {WayOut::language_and_back, "no click beside the form asks: only leaving the program does"}}},
         {.name = "valuation",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
@@ -544,8 +565,9 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
         const std::string ask = leave + step({"wait_item", question + "confirm_button"});
         // Asked, then kept by "Continuer la modification" and by Escape; asked from another
         // page too, where the editor is not shown; then left without saving.
-        script += ask + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
-                  kept + ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
+        script += ask + step({"shot", shot(editor.name + "-" + way_name(way) + "-asked")}) +
+                  step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) + kept +
+                  ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
                   step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) + ask +
                   step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
                   step({"report", "current_page"}) + ask + step({"click", question + "confirm_button"});

@@ -39,23 +39,14 @@ std::string visit(const std::string& entry, const std::string& ready) {
            ready;
 }
 
-// The forms "Quitter" leaves at once, asking nothing: the opening password's form keeps no
-// changes of an editor.
-const std::set<std::string>& quit_asks_nothing() {
-    static const std::set<std::string> forms{"opening password"};
-    return forms;
-}
-
 // The ways of giving the keyboard back to a field of the form `state`, by the name a judged row
 // carries: a form of the walk without its page fails the case.
 std::vector<std::pair<std::string, std::string>> ways_back(const std::string& state) {
     std::vector<std::pair<std::string, std::string>> all;
     const auto page = walk::page_of_form().find(state);
     if (page == walk::page_of_form().end()) return all;
-    if (!quit_asks_nothing().contains(state)) {
-        all.emplace_back("question answered by Return", keep_editing(false));
-        all.emplace_back("question answered by a click", keep_editing(true));
-    }
+    all.emplace_back("question answered by Return", keep_editing(false));
+    all.emplace_back("question answered by a click", keep_editing(true));
     all.emplace_back("page visited", visit(page->second.entry, page->second.ready));
     return all;
 }

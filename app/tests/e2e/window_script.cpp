@@ -50,6 +50,8 @@
 #include "text_fit.hpp"
 #include "theme.hpp"
 #include "ui_bridge/keyboard/landing.hpp"
+#include "ui_bridge/keyboard/surfaces.hpp"
+#include "ui_bridge/keyboard/window_keeper.hpp"
 #include "ui_language.hpp"
 #include "window_globals.hpp"
 
@@ -829,9 +831,14 @@ private:
             return acted();
         }
         if (verb == QLatin1String("key")) {
-            const Qt::Key key = key_named(field.value(1));
+            // "Ctrl+L": a letter with the control key held.
+            const QString name = field.value(1);
+            const bool control = name.startsWith(QLatin1String("Ctrl+")) && name.size() == 6 && name.at(5).isLetter();
+            const Qt::Key key = control ? static_cast<Qt::Key>(name.at(5).toUpper().unicode()) : key_named(name);
             if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
-            if (key == Qt::Key_Return || key == Qt::Key_Space) {
+            if (control) {
+                QTest::keyClick(&view, key, Qt::ControlModifier);
+            } else if (key == Qt::Key_Return || key == Qt::Key_Space) {
                 press_stamped(view, key, next_return_time());
             } else {
                 QTest::keyClick(&view, key);
@@ -1607,10 +1614,17 @@ private:
     // "pressed_inside|<label>|0|" where the keyboard is in no surface.
     Outcome press_inside(const QString& label) {
         QQuickWindow& view = *view_;
-        // What the presses left for later (the keyboard handed on a turn after a click) has run
-        // once a frame is drawn after them.
+        // What the presses left for later (the keyboard handed on a turn after a click, a surface
+        // ended or shown a turn later) is judged once it has run: a frame drawn after them, no
+        // hand-back of the keyboard still coming, the surfaces shown the same at two looks in a
+        // row, however many turns that takes on a loaded machine. Past the step's patience the
+        // window is judged as it stands.
         if (pressed_inside_) {
-            if (frames_ == pressed_inside_->frame) {
+            const SurfacesShown now = surfaces_shown();
+            const bool moved = std::exchange(pressed_inside_->surfaces, now) != now;
+            const bool answering =
+                frames_ == pressed_inside_->frame || moved || keyboard::keeper_of(&view)->hand_back_pending();
+            if (answering && std::chrono::steady_clock::now() < deadline_ - judging_margin) {
                 view.update();
                 return waiting(QStringLiteral("the window still answers the presses"));
             }
@@ -1669,7 +1683,8 @@ private:
                 return failed(QStringLiteral("a press inside the surface at %1: %2").arg(where, changed));
             }
         }
-        pressed_inside_ = PressedInside{before, presses, testing::item_path(frame), keys_file(*area), frames_};
+        pressed_inside_ =
+            PressedInside{before, presses, testing::item_path(frame), keys_file(*area), frames_, surfaces_shown()};
         view.update();
         return waiting(QStringLiteral("the window still answers the presses"));
     }
@@ -2885,12 +2900,19 @@ private:
     QString why_;
     // The presses of "press_inside" given, awaiting the window's answer: the window as they
     // must leave it, their count, the surface's frame and the frames drawn as they ended.
+    // The window's modal surface on top and the surface on top that keeps the keyboard.
+    using SurfacesShown = std::pair<const QQuickItem*, const QQuickItem*>;
+    SurfacesShown surfaces_shown() const {
+        const keyboard::Surface* const top = keyboard::top_surface(view_.data());
+        return {modal_surfaces::top(view_.data()), top != nullptr ? top->area() : nullptr};
+    }
     struct PressedInside {
         testing::PressScene scene;
         int presses = 0;
         QString frame_path;
         QString keys_file;
         int frame = 0;
+        SurfacesShown surfaces{};
     };
     std::optional<PressedInside> pressed_inside_;
     // The page shown and the surface on top as `side_bar_refused` pressed the side bar.

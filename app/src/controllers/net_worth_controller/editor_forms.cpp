@@ -138,8 +138,7 @@ bool EditorForms::form_refusal_mended(MainWindow& window, const common::HeldText
     const auto field = static_cast<EditorField>(held->field);
     bool mended = false;
     const EditorMode mode = view(window).editor_mode();
-    const bool simple_loan = mode == EditorMode::liability && loan_editor_view(window).terms_loaded() &&
-                             !loan_editor_view(window).terms_detailed();
+    const bool simple_loan = simple_terms_shown(window);
     // A refusal of the service about what a field holds goes at the next press, but the debit
     // account's and the payment day's of a simple loan, which its own checks judge.
     if (held->mending == common::Mending::press && !simple_loan) return false;

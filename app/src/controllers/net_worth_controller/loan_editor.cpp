@@ -17,6 +17,7 @@
 #include "controllers/net_worth_controller/loan_plan_dates.hpp"
 #include "controllers/net_worth_controller/loan_plan_texts.hpp"
 #include "controllers/net_worth_controller/loan_projection.hpp"
+#include "controllers/net_worth_controller/loan_rechecks.hpp"
 #include "controllers/net_worth_controller/loan_saves.hpp"
 #include "controllers/net_worth_controller/net_worth_rows.hpp"
 #include "controllers/net_worth_controller/net_worth_view.hpp"
@@ -85,7 +86,20 @@ std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
     for (const auto& account : accounts) ids.push_back(account.id());
     return ids;
 }
+// The fields of a stored loan's simple terms.
+constexpr EditorField simple_terms_fields[] = {EditorField::name,        EditorField::lender,
+                                               EditorField::principal,   EditorField::start_date,
+                                               EditorField::duration,    EditorField::rate,
+                                               EditorField::outstanding, EditorField::valuation_date,
+                                               EditorField::account,     EditorField::monthly_payment,
+                                               EditorField::payment_day};
+
 }  // namespace
+
+bool simple_terms_shown(MainWindow& window) {
+    const LoanEditorView loan{window};
+    return view(window).editor_mode() == EditorMode::liability && loan.terms_loaded() && !loan.terms_detailed();
+}
 
 LoanFormFields loan_form_fields(MainWindow& window) {
     const LoanEditorView loan{window};
@@ -378,6 +392,24 @@ void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {
     for (const EditorField field : mended) withdraw_refusal(window, field);
     // Mended, the form may stop at a field not typed yet: it is being filled in, not wrong.
     if (loan_field_left_blank(form, unreadable_loan_field(form))) loan_editor_view(window).set_terms_invalid(false);
+}
+
+void LoanEditor::recheck_simple_terms(MainWindow& window) const {
+    if (!simple_terms_shown(window)) return;
+    const LoanFormFields form = loan_form_fields(window);
+    // A stored loan's simple terms change no plan: no date limits them.
+    const std::optional<ChangeLimits> no_limits;
+    std::vector<FieldRefusal> failed = failed_own_writing({.form = form, .limits = no_limits}, simple_terms_fields);
+    std::vector<EditorField> mended;
+    for (const common::HeldText* const held : held_refusals(window)) {
+        const auto field = static_cast<EditorField>(held->field);
+        if (held->mending != common::Mending::recheck) continue;
+        if (std::ranges::none_of(failed, [field](const FieldRefusal& refusal) { return refusal.field == field; }))
+            mended.push_back(field);
+    }
+    for (const EditorField field : mended) withdraw_refusal(window, field);
+    // Raised last to first, the first of the table is the one the line says.
+    for (auto refusal = failed.rbegin(); refusal != failed.rend(); ++refusal) refuse(window, std::move(*refusal));
 }
 
 void LoanEditor::update_loan_end_date(const QString& start_date, const QString& duration) const {

@@ -21,6 +21,8 @@ namespace quillmoor::app::controllers::net_worth_controller {
 
 // What the loan forms hold, as their readers take it.
 [[nodiscard]] LoanFormFields loan_form_fields(MainWindow& window);
+// Whether the editor shows a stored loan's simple terms (a loan of no detailed plan).
+[[nodiscard]] bool simple_terms_shown(MainWindow& window);
 
 class LoanEditor : public PagePart {
 public:
@@ -48,6 +50,10 @@ public:
     [[nodiscard]] bool simple_field_reads(MainWindow& window, EditorField field) const;
     // Takes away a refusal of a field the detailed loan form reads once that field reads.
     void withdraw_mended_loan_refusal(MainWindow& window) const;
+    // A stored loan's simple terms checked again at each edit, as the detailed form checks its
+    // own: a field that cannot take what it holds (a rate of three decimals) is refused under
+    // it as it is typed, and the refusal goes once it reads.
+    void recheck_simple_terms(MainWindow& window) const;
     // The first installment typed anew: a pay day the user has not typed takes its day.
     void follow_first_installment(MainWindow& window) const;
 

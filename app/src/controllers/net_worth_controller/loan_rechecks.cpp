@@ -65,6 +65,15 @@ bool refused_for_own_writing(EditorField field) {
         loan_rechecks, [field](const LoanRecheck& check) { return check.own_writing && check.weighs[0] == field; });
 }
 
+std::vector<FieldRefusal> failed_own_writing(const RecheckFacts& facts, std::span<const EditorField> fields) {
+    std::vector<FieldRefusal> failed;
+    for (const LoanRecheck& check : loan_rechecks) {
+        if (!check.own_writing || std::ranges::find(fields, check.weighs[0]) == fields.end()) continue;
+        if (auto refusal = check.judge(facts)) failed.push_back(std::move(*refusal));
+    }
+    return failed;
+}
+
 std::vector<FieldRefusal> failed_rechecks(const RecheckFacts& facts) {
     std::vector<FieldRefusal> failed;
     for (const LoanRecheck& check : loan_rechecks) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,5 +62,9 @@ inline constexpr LoanRecheck loan_rechecks[] = {
 [[nodiscard]] std::vector<FieldRefusal> failed_rechecks(const RecheckFacts& facts);
 // Whether a refusal under `field` comes from a check of that field's own writing.
 [[nodiscard]] bool refused_for_own_writing(EditorField field);
+// The refusals of the checks of a field's own writing, among the `fields` a form holds, that
+// `facts` fail, in the table's order: every form holding a rate refuses it as it is typed.
+[[nodiscard]] std::vector<FieldRefusal> failed_own_writing(const RecheckFacts& facts,
+                                                           std::span<const EditorField> fields);
 
 }  // namespace quillmoor::app::controllers::net_worth_controller

@@ -40,6 +40,7 @@ public:
     void take_over(const RowPlace& place, LandingEvent ended) override;
     int hand_back_coming() override;
     void handed_back(int ticket) override;
+    bool hand_back_pending() const override { return !hand_backs_.empty(); }
     std::optional<std::pair<QPointer<QQuickItem>, RowPlace>> fell_from(const QQuickItem* fallen) const override;
     QQuickItem* stood_in_for(const QQuickItem* focus) const override;
     void owe(QQuickItem* control, const RowPlace& place) override;

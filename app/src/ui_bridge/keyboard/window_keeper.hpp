@@ -37,6 +37,8 @@ public:
     // a busy machine. The ticket names that hand-back; `handed_back` says it has run.
     virtual int hand_back_coming() = 0;
     virtual void handed_back(int ticket) = 0;
+    // Whether a hand-back announced has not run yet: the keyboard is still on its way.
+    virtual bool hand_back_pending() const = 0;
 
     // The control of the page the keyboard fell from to `fallen`, one of the items around it,
     // and where it stood: a surface opened while the focus lay there (a row's ✓ taken away by
