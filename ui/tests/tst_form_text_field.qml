@@ -203,6 +203,38 @@ Item {
             compare(input.text, data.kind.typed)
         }
 
+        // A proposal is selected whole by the first click only: the click after it, in a field
+        // reached by a click or given the keyboard by the program, places the caret where it
+        // lands, so the user can edit the proposal in place.
+        function test_a_second_click_in_a_proposal_places_the_caret_data() {
+            const rows = []
+            for (const kind of kinds()) {
+                for (const way of ["a click", "the surface opens on it"]) {
+                    rows.push({ tag: kind.name + ", reached by " + way, kind: kind, way: way })
+                }
+            }
+            return rows
+        }
+        function test_a_second_click_in_a_proposal_places_the_caret(data) {
+            const { made, input } = make_kind(data.kind)
+            made.mark_proposed()
+            if (data.way === "a click") {
+                mouseClick(input, input.width - 2, input.height / 2)
+            } else {
+                input.forceActiveFocus()
+                mouseClick(input, input.width - 2, input.height / 2)
+            }
+            tryVerify(() => input.activeFocus)
+            tryCompare(input, "selectedText", data.kind.proposed)
+            mouseClick(input, input.positionToRectangle(1).x + input.leftPadding, input.height / 2)
+            // A proposal's selection is made in the turn after the release: let that turn pass.
+            wait(0)
+            compare(input.selectedText, "")
+            compare(input.cursorPosition, 1)
+            keyClick(Qt.Key_9)
+            compare(input.text, data.kind.proposed[0] + "9" + data.kind.proposed.slice(1))
+        }
+
         // A proposal the user typed in is the user's: a click places the caret where it lands.
         function test_a_proposal_typed_in_is_edited_where_a_click_lands_data() {
             return kinds().map(kind => ({ tag: kind.name, kind: kind }))

@@ -70,6 +70,7 @@ QtObject {
             // The click places its caret as it takes the keyboard, on its press or its release:
             // the proposal is selected once the click is answered.
             root.select_on_release = root.holds_proposal
+            root.clicked_since_arrival = true
             if (root.holds_proposal) root.after_click.restart()
         } else if (left_here) {
             if (root.left_anchor === root.left_caret) input.cursorPosition = root.left_caret
@@ -95,9 +96,11 @@ QtObject {
         interval: 0
         onTriggered: root.released()
     }
-    // A click on the proposal of the field holding the keyboard, once the field has placed its
-    // caret on the release: the proposal selected whole, unless the press dragged a selection.
+    // A first click on the proposal of the field holding the keyboard, once the field has placed
+    // its caret on the release: the proposal selected whole, unless the press dragged a selection.
+    // A click after that one places the caret where it lands, as in any text.
     property bool pressed_on_proposal: false
+    property bool clicked_since_arrival: false
     readonly property Timer after_press: Timer {
         interval: 0
         onTriggered: {
@@ -125,18 +128,20 @@ QtObject {
         }
         function onTextChanged() { if (!root.field.activeFocus) root.left_masked = false }
         function onActiveFocusChanged() {
+            root.clicked_since_arrival = false
             if (root.field.activeFocus) root.arrive()
         }
-        // A press on a proposal in the field that holds the keyboard already (a typed path shown
-        // with the keyboard in it) selects it whole once released, as a click that brings the
-        // keyboard does.
+        // The first press on a proposal in a field the program gave the keyboard (a typed path
+        // shown with the keyboard in it) selects it whole once released, as a click that brings
+        // the keyboard does.
         function onPressed() {
-            root.pressed_on_proposal = root.field.activeFocus && root.holds_proposal
+            root.pressed_on_proposal = root.field.activeFocus && root.holds_proposal && !root.clicked_since_arrival
         }
         function onReleased() {
             root.released()
             if (root.pressed_on_proposal) root.after_press.restart()
             root.pressed_on_proposal = false
+            root.clicked_since_arrival = root.field.activeFocus
         }
     }
 }
