@@ -8,9 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "../ui_language.hpp"
 #include "focus_keeper.hpp"
 #include "surfaces.hpp"
+
+#include "../ui_language.hpp"
 
 namespace quillmoor::app {
 
