@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the QML module's files: no colour literal (colours come from Theme, whose table is
 # in C++), no numbered value a list names (nor in the program's C++), no loading word of a
-# screen's own, no view moved but through ViewPlace, then qmllint. The module must be built first: qmllint reads its qmldir and type
+# screen's own, no view moved but through ViewPlace, no refusal brought into view but by
+# RefusalInView, then qmllint. The module must be built first: qmllint reads its qmldir and type
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
@@ -10,6 +11,7 @@
 #        lint-qml.sh --loading-words [folder] [C++ folder]  (the one loading word check alone)
 #        lint-qml.sh --view-moves [folder]  (the check that every view is moved through ViewPlace alone)
 #        lint-qml.sh --button-names [folder]  (the check that every button is named by its accessible_label alone)
+#        lint-qml.sh --refusals-in-view [folder]  (the check that no screen brings a refusal into view itself)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -239,6 +241,40 @@ if [[ "${1:-}" == "--button-names" ]]; then
   exit 0
 fi
 
+# Lists every refusal a screen under $1 brings into view itself, outside the shared widgets and
+# the tests, and fails if there is one: a call that moves a view to show an item
+# (`ScrollIntoView.show`, `ScrollIntoView.arrange_up`, `ViewPlace.show`, `ViewPlace.show_around`)
+# on a line that names a refusal, or in a function of the screen's whose name does
+# (`show_refused_field`). A form names its refused field and the slot under it to its
+# RefusalInView (AnswerInView), the one way, which shows them again as the language changes or
+# the form is laid out anew. A refused row of a list, which its list lays out anew (its rows
+# below made) before it is shown, says so on the line: `// a list's refused row`.
+check_refusals_in_view() {
+  local folder=$1 file found="" hits
+  while IFS= read -r -d '' file; do
+    [[ ${file#"$folder"/} == widgets/* ]] && continue
+    hits=$(awk '
+      /(^|[^A-Za-z0-9_])function[[:space:]]+[A-Za-z0-9_]+[[:space:]]*\(/ {
+        name = $0
+        sub(/.*function[[:space:]]+/, "", name)
+        sub(/[[:space:]]*\(.*/, "", name)
+        in_refusal = tolower(name) ~ /refus/
+      }
+      /(ScrollIntoView\.(show|arrange_up)|ViewPlace\.(show|show_around))[[:space:]]*\(/ {
+        if ((in_refusal || tolower($0) ~ /refus/) && index($0, "// a list'"'"'s refused row") == 0) print FILENAME ":" FNR ":" $0
+      }
+    ' "$file")
+    [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
+  done < <(files_outside_tests "$folder" '*.qml' '*.js')
+  refuse_found "$found" 'a refusal brought into view by the screen itself: name the slot and its field to a RefusalInView (AnswerInView)'
+}
+
+if [[ "${1:-}" == "--refusals-in-view" ]]; then
+  check_refusals_in_view "${2:-$root/ui}"
+  echo "lint-qml: every refusal brought into view by RefusalInView"
+  exit 0
+fi
+
 if [[ "${1:-}" == "--view-moves" ]]; then
   check_view_moves "${2:-$root/ui}"
   echo "lint-qml: every view moved through ViewPlace"
@@ -283,6 +319,7 @@ check_numbered_cpp_values "$root/app/src"
 check_loading_words "$root/ui" "$root/app/src"
 check_view_moves "$root/ui"
 check_button_names "$root/ui"
+check_refusals_in_view "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -4,7 +4,6 @@ import Quillmoor
 import "../widgets/field_caption.js" as FieldCaption
 import "../widgets/list_models.js" as ListModels
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The account editor beside the table: name, stored IBAN with its copy button, IBAN field,
 // type, currency (or a code of another currency), opening balance with its notices, owners,
@@ -29,31 +28,15 @@ Rectangle {
     }
 
     // The field a refusal names is brought into view with the refusal under it.
-    function show_refused_field() {
-        const shown = new Map([[AccountRefusedFields.name, [name_input, name_refusal]],
-                               [AccountRefusedFields.iban, [iban_input, iban_refusal]],
-                               [AccountRefusedFields.currency, [currency_choice, currency_refusal]],
-                               [AccountRefusedFields.opening, [opening_input, opening_refusal]],
-                               [AccountRefusedFields.owners, [owners_label, owners_refusal]],
-                               [AccountRefusedFields.deletion, [delete_button, delete_refusal]]]).get(root.refused_field)
-        if (!shown || !shown[0]) return
-        ScrollIntoView.arrange_up(shown[1], body.contentItem)
-        ScrollIntoView.show(body, shown[1])
-        ScrollIntoView.show(body, shown[0])
-    }
-    onRefused_fieldChanged: refusal_shown_later.restart()
-    // Told again in another language, the texts above it may take more lines: it is placed anew.
-    Connections {
-        target: UiLanguage
-        function onIndex_changed() {
-            if (root.refused_field !== AccountRefusedFields.none) refusal_shown_later.restart()
-        }
-    }
-    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: new Map([[AccountRefusedFields.name, [name_refusal, name_input]],
+                          [AccountRefusedFields.iban, [iban_refusal, iban_input]],
+                          [AccountRefusedFields.currency, [currency_refusal, currency_choice]],
+                          [AccountRefusedFields.opening, [opening_refusal, opening_input]],
+                          [AccountRefusedFields.owners, [owners_refusal, owners_label]],
+                          [AccountRefusedFields.deletion, [delete_refusal, delete_button]]]).get(root.refused_field) ?? null
+        answer: root.refused_field + " " + root.page.accounts_status_text
     }
 
     // A cell of the page's row, flush with the window's edges: square, its one visible

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The editor docked at the right of the management tab, the frame of its four forms: a new
 // asset (mode 1, NewAssetForm), an asset's valuations and, for a financial asset, its
@@ -69,37 +68,27 @@ Rectangle {
         }
         return null
     }
-    // Whether the refusal found its slot in the form shown; if not, it stands above the footer.
-    property bool refusal_placed: false
-
-    // The field a refusal names is brought into view with the refusal under it: its whole
-    // row, or the slot under the owners.
-    function show_refused_field() {
+    // The slot of the form shown that holds the refusal, brought into view with what it names:
+    // its whole row, or the field right above it in a form's own column (the body may have been
+    // scrolled down past it); a refusal of no field of its own (the owners' list) names the
+    // control that mends it. Null while the refusal stands above the footer.
+    readonly property var refusal_in_view: {
         const slot = root.refused_field !== NetWorthRefusedFields.none ? root.refusal_slot(form) : null
-        root.refusal_placed = slot !== null
-        if (!slot) return
-        ScrollIntoView.arrange_up(slot, form)
-        ScrollIntoView.show(body.contentItem, slot)
-        if (slot.parent !== form && slot.parent.refusal !== undefined) {
-            ScrollIntoView.show(body.contentItem, slot.parent)
-        } else {
-            // A slot of a form's own column stands right under its field: that field comes
-            // into view too (the body may have been scrolled down past it). A refusal of no
-            // field of its own (the owners' list) names the control that mends it.
-            const field = slot.alert && slot.refuses ? slot.refuses : root.item_before(slot)
-            if (field) {
-                ScrollIntoView.show(body.contentItem, field)
-                ScrollIntoView.show(body.contentItem, slot)
-            }
-        }
-        // A refusal checked again at each edit (its row keeps its room from the start) comes
-        // while the user types in another field: that field stays in view, the refusal as near
-        // as the body allows; on a short body the two may not stand in view together. A press's
-        // refusal has taken the keyboard to its field (`FormKeys`), which is in view with it.
-        const focus = root.Window.activeFocusItem
-        if (slot.parent.refusal_room_kept === true && focus && root.holds(form, focus)
-                && !root.holds(slot.parent, focus))
-            ScrollIntoView.show(body.contentItem, root.row_of(focus))
+        if (!slot) return null
+        if (slot.parent !== form && slot.parent.refusal !== undefined) return [slot, slot.parent]
+        const field = slot.alert && slot.refuses ? slot.refuses : root.item_before(slot)
+        return [slot, field ? field : slot]
+    }
+    // Whether the refusal found its slot in the form shown; if not, it stands above the footer.
+    readonly property bool refusal_placed: root.refusal_in_view !== null
+    // A press that leaves the refusal as it stood brings it into view again.
+    property int action_presses: 0
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: root.refusal_in_view
+        answer: root.refusal_shown + " " + root.action_presses
+        // A loan's row checked again at each edit keeps its room from the start.
+        checked_as_typed: root.refusal_in_view !== null && root.refusal_in_view[0].parent.refusal_room_kept === true
     }
     // The footer's action of the form shown: creates the item, adds the valuation, saves the loan.
     function run_action() {
@@ -132,20 +121,6 @@ Rectangle {
                                          page.outstanding_amount)
         }
     }
-    // The form's row holding `item` (its caption, its field and its refusal's slot), or `item`
-    // itself outside any row: the field typed in is shown with its caption.
-    function row_of(item) {
-        for (let at = item; at && at !== form; at = at.parent) {
-            if (at.refusal !== undefined) return at
-        }
-        return item
-    }
-    function holds(outer, item) {
-        for (let at = item; at; at = at.parent) {
-            if (at === outer) return true
-        }
-        return false
-    }
     // The item drawn just before `item` among its parent's children (a repeater or an empty
     // loader draws nothing), or null.
     function item_before(item) {
@@ -157,17 +132,6 @@ Rectangle {
         }
         return null
     }
-    onRefusal_shownChanged: {
-        root.refusal_placed = root.refused_field !== NetWorthRefusedFields.none
-        if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
-    }
-    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
-    }
-
     // What the body and a refusal keep clear above the footer, as the other editors do: the
     // form's last button (the mortgage's schedule) scrolled to the end stands apart from the
     // footer's action.
@@ -195,8 +159,6 @@ Rectangle {
         y: title.y + title.height + 20
         width: root.width
         height: (status.visible ? status.y - 8 : footer.y - root.footer_gap) - body.y
-        // A body made shorter or taller (the window, the line under it) places the refusal again.
-        onHeightChanged: if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
         clip: true
         contentWidth: body.width - 18
         // The body's list of fields, by name: scripts that act as the user scroll it.
@@ -211,9 +173,6 @@ Rectangle {
             x: 16
             width: body.width - 50
             spacing: 10
-            // A refusal's slot takes its room, or the form re-flows (a change of language),
-            // after the refusal was placed: what it names is placed again.
-            onHeightChanged: if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
 
             // A new asset.
             NewAssetForm {
@@ -290,7 +249,7 @@ Rectangle {
                 editor_keys.pressed()
                 root.run_action()
                 // A refusal the press leaves as it stood is placed again, and takes the keyboard.
-                if (root.refused_field !== NetWorthRefusedFields.none) refusal_shown_later.restart()
+                ++root.action_presses
             }
         }
         Row {

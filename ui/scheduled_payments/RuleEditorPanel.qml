@@ -3,7 +3,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The rule editor, a side panel of the list tab: the kind (operation or transfer), the
 // label, the account (the source of a transfer) and for a transfer its destination, the
@@ -26,20 +25,17 @@ Rectangle {
         return Refusals.under(field, root.refused_field, root.screen.status_text, root.screen.recurring_kept_refusals)
     }
 
-    // The field a refusal names is brought into view with the refusal under it.
-    function show_refused_field() {
-        const row = new Map([[RuleRefusedFields.label, label_row], [RuleRefusedFields.destination, destination_row],
-                             [RuleRefusedFields.account, account_row], [RuleRefusedFields.amount, amount_row],
-                             [RuleRefusedFields.start, start_row], [RuleRefusedFields.end, end_row]]).get(root.refused_field)
-        if (row) ScrollIntoView.show(scroll.contentItem, row)
-    }
+    // The field a refusal names is brought into view with the refusal under it: its row holds both.
     readonly property string refusal_shown: root.refused_field + " " + root.screen.status_text
-    onRefusal_shownChanged: refusal_shown_later.restart()
-    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: {
+            const row = new Map([[RuleRefusedFields.label, label_row], [RuleRefusedFields.destination, destination_row],
+                                 [RuleRefusedFields.account, account_row], [RuleRefusedFields.amount, amount_row],
+                                 [RuleRefusedFields.start, start_row], [RuleRefusedFields.end, end_row]]).get(root.refused_field)
+            return row ? [row, row] : null
+        }
+        answer: root.refusal_shown
     }
 
     color: Theme.surface

@@ -57,7 +57,7 @@ Rectangle {
         }
         const most = list.originY + Math.max(list.contentHeight - list.height, 0)
         ViewPlace.place(list, Math.min(Math.max(list.contentY + shift, list.originY), most))
-        ScrollIntoView.show(page_view, row.refusal)
+        ScrollIntoView.show(page_view, row.refusal) // a list's refused row, laid out by its list first
     }
 
     // The labels and accounts take the room of the longest one, up to a bound, the amounts

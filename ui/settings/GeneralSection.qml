@@ -288,15 +288,9 @@ Item {
                 active: section.open_password_mode !== OpenPasswordModes.closed
                 visible: active
                 width: column.width
-                // A refusal the form holds is brought into view with its field as the form
-                // opens, as its message changes its height and as the column above it re-flows
-                // (another language); the form without one is the answer below (password_in_view).
-                onLoaded: {
-                    section.password_opened_refused = (password_panel.item as OpeningPasswordPanel).refused_items() !== null
-                    section.show_password_refusal()
-                }
-                onHeightChanged: section.show_password_refusal()
-                onYChanged: section.show_password_refusal()
+                // A refusal the form holds is brought into view with its field by the form
+                // itself; the form without one is the answer below.
+                onLoaded: section.password_opened_refused = (password_panel.item as OpeningPasswordPanel).refused_items() !== null
                 // qmllint disable unqualified
                 sourceComponent: OpeningPasswordPanel {
                     host: section
@@ -311,16 +305,12 @@ Item {
     // opens or turns to another change (set, change, remove), so its fields, message and buttons
     // are where the user is looking. Once in view it stays where it is: a message that comes in
     // it moves nothing, and a form the column above moves is left where it is. A form that opens
-    // with a refusal shows that refusal with its field instead (show_password_refusal).
+    // with a refusal shows that refusal with its field instead (its RefusalInView).
     property bool password_opened_refused: false
     AnswerInView {
         target: password_panel
         shown: password_panel.item !== null && !section.password_opened_refused
         answer: section.open_password_mode
-    }
-    function show_password_refusal() {
-        const panel = password_panel.item as OpeningPasswordPanel
-        if (panel && panel.refused_items()) panel.show_refusal_later()
     }
 
     function open_form(mode) {

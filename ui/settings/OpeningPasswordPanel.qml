@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The inline form of the general settings that sets, changes or removes the opening
 // password. It holds no state: `host` is the General section, whose password members
@@ -20,20 +19,6 @@ Item {
 
     implicitHeight: column.implicitHeight
 
-    // The field a refusal names is brought into view with its refusal under it, once the
-    // refusal has its place, and again whenever the page arranges the panel anew.
-    readonly property int refused_code: root.host.open_password_error
-    onRefused_codeChanged: refusal_shown_later.restart()
-    // Made anew with its tab (a visit to another tab and back) while it holds a refusal: the
-    // refusal is shown again, and the keyboard, which the panel gave its first field, goes
-    // to the field the refusal names.
-    property bool refused_field_takes_keyboard: true
-    Component.onCompleted: refusal_shown_later.restart()
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
-    }
     // The field a refusal names and the refusal, or none.
     function refused_items() {
         const code = root.host.open_password_error
@@ -41,28 +26,25 @@ Item {
              : code === OpenPasswordRefusals.too_short || code === OpenPasswordRefusals.too_long ? [new_field, new_note]
              : code === OpenPasswordRefusals.confirmation ? [confirm_field, error_row] : null
     }
-    // The refusal brought into view with its field once the page has arranged the panel.
-    function show_refusal_later() {
-        refusal_shown_later.restart()
+    // The field a refusal names is brought into view with its refusal under it, as the refusal
+    // comes, as the panel is made anew while it stands, and whenever the page lays it out anew.
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: {
+            const items = root.refused_items()
+            return items ? [items[1], items[0]] : null
+        }
+        answer: root.host.open_password_error
     }
-    function show_refused_field() {
+    // Made anew with its tab (a visit to another tab and back) while it holds a refusal: the
+    // keyboard, which the panel gave its first field, goes to the field the refusal names.
+    // qmllint disable type
+    // (the linter reads Qt.callLater as a value; it calls the function once this turn is over)
+    Component.onCompleted: Qt.callLater(root.give_refused_field_the_keyboard)
+    // qmllint enable type
+    function give_refused_field_the_keyboard() {
         const shown = root.refused_items()
-        const keyboard = root.refused_field_takes_keyboard
-        root.refused_field_takes_keyboard = false
-        if (!shown) {
-            return
-        }
-        if (keyboard && shown[0].item) {
-            shown[0].item.take_keyboard()
-        }
-        // The page is arranged first: the panel made anew has its place only then.
-        ScrollIntoView.arrange_up(shown[1], root.host)
-        const view = ScrollIntoView.page_view_of(root)
-        if (!view) {
-            return
-        }
-        ScrollIntoView.show(view, shown[1])
-        ScrollIntoView.show(view, shown[0])
+        if (shown && shown[0].item) shown[0].item.take_keyboard()
     }
 
     function error_text(code) {

@@ -361,6 +361,42 @@ Item {
             verify(!other.visible || other_text.text === "", "the footer's slot stays empty")
         }
 
+        // A refusal that stands is brought into view again with its field when the language
+        // changes, wherever the user had scrolled the form since: its texts take other lines.
+        function test_a_standing_refusal_comes_back_into_view_in_another_language_data() {
+            return test_a_refusal_stands_beside_the_field_it_names_data().filter((c) => c.width < 1920)
+        }
+        function test_a_standing_refusal_comes_back_into_view_in_another_language(data) {
+            if (data.language) UiLanguage.select(data.language)
+            const page = make(data.component, Object.assign({ width: data.width, height: data.height }, data.open))
+            settle_all(page)
+            const loaded = findChild(page, data.panel)
+            const panel = loaded.item !== undefined && loaded.item !== null ? loaded.item : loaded
+            const found = findChild(panel, data.body)
+            const body = is_loader(found) ? found.item : found
+            const flick = body.contentY !== undefined ? body : body.contentItem
+            for (const key in data.given) {
+                if (page[key] !== undefined) page[key] = data.given[key]
+            }
+            page[data.status] = data.text
+            settle_all(page)
+            Patience.settle(test_case, page)
+            const slot = findChild(panel, data.message).parent
+            const field = findChild(panel, data.field)
+            tryVerify(() => wholly_in(slot, body) && wholly_in(field, body), Patience.ms, "the refusal came into view")
+            // The user scrolls the form to the end away from the refusal, then changes the language.
+            const top = field.mapToItem(flick.contentItem, 0, 0).y
+            const away = top > flick.contentHeight / 2 ? 0 : Math.max(0, flick.contentHeight - flick.height)
+            flick.contentY = away
+            settle_all(page)
+            if (wholly_in(slot, body)) skip("the form shows the refusal from both its ends")
+            UiLanguage.select(data.language === "de" ? "pt" : "de")
+            settle_all(page)
+            Patience.settle(test_case, page)
+            tryVerify(() => wholly_in(slot, body) && wholly_in(field, body), Patience.ms,
+                      data.message + " and " + data.field + " are in view again")
+        }
+
         // The first shown item named `name` under `item`.
         function shown_child(item, name) {
             for (let i = 0; i < item.children.length; ++i) {

@@ -3,7 +3,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The correction of a posted loan payment: which loan, date and account it belongs to,
 // the category it is booked under and its split into principal, interest and insurance,
@@ -33,25 +32,15 @@ Flickable {
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
-    function show_refused_field() {
-        const rows = [[category_refusal, category_row], [principal_refusal, principal_row], [interest_refusal, interest_row],
-                      [insurance_refusal, insurance_row]]
-        for (const [refusal, row] of rows) {
-            if (refusal.text !== "") {
-                ScrollIntoView.arrange_up(refusal, root)
-                ScrollIntoView.show(root, refusal)
-                ScrollIntoView.show(root, row)
-                return
-            }
-        }
-    }
-
-    onRefusal_shownChanged: refusal_shown_later.restart()
-    // Once the refusal's slot is filled and the section arranged: what it names is then placed.
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
+    // The first refusal in the section's order is brought into view under what it names.
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: Refusals.first_shown([
+            [root.refusal_of(TransactionRefusedFields.payment_category), category_refusal, category_row],
+            [root.refusal_of(TransactionRefusedFields.principal), principal_refusal, principal_row],
+            [root.refusal_of(TransactionRefusedFields.interest), interest_refusal, interest_row],
+            [root.refusal_of(TransactionRefusedFields.insurance), insurance_refusal, insurance_row]])
+        answer: root.refusal_shown
     }
 
     function split_changed() {
@@ -132,8 +121,6 @@ Flickable {
                 name: "category_refusal"
                 refuses: payment_category_field
                 room_from_first_message: true
-                // Its room comes when the section is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.payment_category)
@@ -159,8 +146,6 @@ Flickable {
                 name: "principal_refusal"
                 refuses: principal_field
                 room_from_first_message: true
-                // Its room comes when the section is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.principal)
@@ -186,8 +171,6 @@ Flickable {
                 name: "interest_refusal"
                 refuses: interest_field
                 room_from_first_message: true
-                // Its room comes when the section is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.interest)
@@ -213,8 +196,6 @@ Flickable {
                 name: "insurance_refusal"
                 refuses: insurance_field
                 room_from_first_message: true
-                // Its room comes when the section is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.insurance)

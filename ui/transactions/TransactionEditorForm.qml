@@ -25,34 +25,16 @@ Flickable {
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
-    function show_refused_field() {
-        if (root.refusal_of(TransactionRefusedFields.account) !== "") {
-            ScrollIntoView.arrange_up(account_refusal, root)
-            ScrollIntoView.show(root, account_refusal)
-            ScrollIntoView.show(root, account_row)
-        } else if (root.refusal_of(TransactionRefusedFields.date) !== "") {
-            ScrollIntoView.arrange_up(date_refusal, root)
-            ScrollIntoView.show(root, date_refusal)
-            ScrollIntoView.show(root, date_row)
-        } else if (root.refusal_of(TransactionRefusedFields.label) !== "") {
-            ScrollIntoView.arrange_up(label_refusal, root)
-            ScrollIntoView.show(root, label_refusal)
-            ScrollIntoView.show(root, label_row)
-        } else if (root.refusal_of(TransactionRefusedFields.amount) !== "") {
-            ScrollIntoView.show(root, amount_refusal)
-            ScrollIntoView.show(root, amount_row)
-        } else if (root.refusal_of(TransactionRefusedFields.splits) !== "" && root.has_splits) {
-            ScrollIntoView.show(root, split_refusal)
-            ScrollIntoView.show(root, splits_totals)
-        }
-    }
-
-    onRefusal_shownChanged: refusal_shown_later.restart()
-    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
+    // The first refusal in the form's order is brought into view under what it names.
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: Refusals.first_shown([
+            [root.refusal_of(TransactionRefusedFields.account), account_refusal, account_row],
+            [root.refusal_of(TransactionRefusedFields.date), date_refusal, date_row],
+            [root.refusal_of(TransactionRefusedFields.label), label_refusal, label_row],
+            [root.refusal_of(TransactionRefusedFields.amount), amount_refusal, amount_row],
+            [root.refusal_of(TransactionRefusedFields.splits), split_refusal, splits_totals]])
+        answer: root.refusal_shown
     }
 
     // A line just added comes into view with the split's figures under it, whole: a line cut
@@ -133,8 +115,6 @@ Flickable {
                 name: "account_refusal"
                 refuses: account_field
                 room_from_first_message: true
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.account)
@@ -180,8 +160,6 @@ Flickable {
                 room_from_first_message: true
                 // A confirmed statement's refusal names its date and takes three lines.
                 lines: 3
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.date)
@@ -261,8 +239,6 @@ Flickable {
                 name: "label_refusal"
                 refuses: label_field
                 room_from_first_message: true
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.label)

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The transfer form: between two accounts, or between an account and a financial asset.
 // Every field follows a value of the page; picking another source account asks the
@@ -27,34 +26,15 @@ Flickable {
     }
     readonly property string refusal_shown: root.page.transactions_refused_field + " " + root.page.transactions_status_text
 
-    function show_refused_field() {
-        if (root.refusal_of(TransactionRefusedFields.account) !== "") {
-            ScrollIntoView.arrange_up(accounts_refusal, root)
-            ScrollIntoView.show(root, accounts_refusal)
-            ScrollIntoView.show(root, destination_picker)
-        } else if (root.refusal_of(TransactionRefusedFields.date) !== "") {
-            ScrollIntoView.arrange_up(date_refusal, root)
-            ScrollIntoView.show(root, date_refusal)
-            ScrollIntoView.show(root, date_row)
-        } else if (root.refusal_of(TransactionRefusedFields.amount) !== "") {
-            ScrollIntoView.arrange_up(amount_refusal, root)
-            ScrollIntoView.show(root, amount_refusal)
-            ScrollIntoView.show(root, amount_row)
-        } else if (root.refusal_of(TransactionRefusedFields.label) !== "") {
-            ScrollIntoView.arrange_up(label_refusal, root)
-            ScrollIntoView.show(root, label_refusal)
-            ScrollIntoView.show(root, label_row)
-        }
-    }
-
-    onRefusal_shownChanged: refusal_shown_later.restart()
-    // A change of language re-flows the form after the refusal was placed: placed again.
-    onContentHeightChanged: refusal_shown_later.restart()
-    // Once the refusal's slot is filled and the form arranged: what it names is then placed.
-    Timer {
-        id: refusal_shown_later
-        interval: 0
-        onTriggered: root.show_refused_field()
+    // The first refusal in the form's order is brought into view under what it names.
+    RefusalInView {
+        objectName: "refusal_in_view"
+        refused: Refusals.first_shown([
+            [root.refusal_of(TransactionRefusedFields.account), accounts_refusal, destination_picker],
+            [root.refusal_of(TransactionRefusedFields.date), date_refusal, date_row],
+            [root.refusal_of(TransactionRefusedFields.amount), amount_refusal, amount_row],
+            [root.refusal_of(TransactionRefusedFields.label), label_refusal, label_row]])
+        answer: root.refusal_shown
     }
 
     contentWidth: 340
@@ -128,8 +108,6 @@ Flickable {
                 name: "accounts_refusal"
                 refuses: destination_field
                 room_from_first_message: true
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.account)
@@ -197,8 +175,6 @@ Flickable {
                 name: "date_refusal"
                 refuses: transfer_date_field
                 room_from_first_message: true
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.date)
@@ -225,8 +201,6 @@ Flickable {
                 name: "amount_refusal"
                 refuses: transfer_amount_field
                 room_from_first_message: true
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.amount)
@@ -260,8 +234,6 @@ Flickable {
                 name: "label_refusal"
                 refuses: transfer_label_field
                 room_from_first_message: true
-                // Its room comes when the form is next arranged: what it names is placed then.
-                onHeightChanged: if (text !== "") refusal_shown_later.restart()
                 Layout.preferredWidth: 340
                 pixel_size: 12
                 text: root.refusal_of(TransactionRefusedFields.label)

@@ -7,3 +7,13 @@ function under(field, refused_field, shown, kept) {
     if (refused_field === field) return shown
     return (kept && kept[field]) || ""
 }
+
+// The first of a form's `rows` ([its refusal's words, the slot that shows them, the field
+// they refuse], in the form's order) that holds a refusal, as [slot, field], or null: what
+// the form's RefusalInView brings into view.
+function first_shown(rows) {
+    for (const [words, slot, field] of rows) {
+        if (words !== "" && slot && slot.visible) return [slot, field]
+    }
+    return null
+}

@@ -11,6 +11,8 @@
 #include "presses.hpp"
 #include "surfaces.hpp"
 
+#include "../ui_language.hpp"
+
 namespace quillmoor::app {
 
 namespace {
@@ -29,6 +31,15 @@ void arrange_around(QQuickItem* item) {
 }
 
 bool is_scrolling_view(const QQuickItem* item) { return item->inherits("QQuickFlickable"); }
+
+bool is_text_field(const QQuickItem& item);
+
+// The nearest scrolling view around `item`, or null.
+QQuickItem* view_around(const QQuickItem* item) {
+    QQuickItem* view = item->parentItem();
+    while (view != nullptr && !is_scrolling_view(view)) view = view->parentItem();
+    return view;
+}
 
 QQuickItem* content_of(const QQuickItem* view) { return view->property("contentItem").value<QQuickItem*>(); }
 
@@ -226,8 +237,7 @@ QQuickItem* keyed_control_above(const QQuickItem* answer) {
            (focus->width() <= 0 || focus->height() <= 0)) {
         focus = focus->parentItem();
     }
-    QQuickItem* view = answer->parentItem();
-    while (view != nullptr && !is_scrolling_view(view)) view = view->parentItem();
+    QQuickItem* const view = view_around(answer);
     const QQuickItem* const content = view != nullptr ? content_of(view) : nullptr;
     if (content == nullptr || !content->isAncestorOf(focus)) return nullptr;
     const QRectF at = focus->mapRectToItem(answer, QRectF(0, 0, focus->width(), focus->height()));
@@ -307,7 +317,13 @@ void scroll_to_start(QQuickItem* item) {
     }
 }
 
-AnswerInView::AnswerInView(QQuickItem* parent) : QQuickItem(parent) { all_answers().push_back(this); }
+AnswerInView::AnswerInView(QQuickItem* parent) : QQuickItem(parent) {
+    all_answers().push_back(this);
+    // Told again in another language, the texts above a field's refusal may take other lines.
+    connect(&TranslationContext::instance(), &TranslationContext::current_ui_language_changed, this, [this] {
+        if (field_) show_later();
+    });
+}
 
 AnswerInView::~AnswerInView() {
     std::erase(all_answers(), this);
@@ -333,13 +349,36 @@ void AnswerInView::follow_place() {
     for (const QMetaObject::Connection& link : place_) disconnect(link);
     place_.clear();
     QQuickItem* const target = target_ ? target_.data() : parentItem();
-    if (!kept_in_view_ || target == nullptr) return;
+    if (!kept() || target == nullptr) return;
     place_.push_back(connect(target, &QQuickItem::yChanged, this, &AnswerInView::show_later));
-    QQuickItem* view = target->parentItem();
-    while (view != nullptr && !is_scrolling_view(view)) view = view->parentItem();
+    QQuickItem* const view = view_around(target);
+    // A field's refusal moves with every row and part above it that is laid out anew, up to
+    // the view's content, which only the view's scroll moves.
+    const auto follow_up = [&](QQuickItem* from, const QQuickItem* until) {
+        for (QQuickItem* up = from; up != nullptr && up != until && up->parentItem() != view; up = up->parentItem()) {
+            place_.push_back(connect(up, &QQuickItem::yChanged, this, &AnswerInView::show_later));
+        }
+    };
+    if (field_) {
+        // A slot that takes its room with its first refusal has its height only then.
+        place_.push_back(connect(target, &QQuickItem::heightChanged, this, &AnswerInView::show_later));
+        follow_up(target->parentItem(), nullptr);
+        // The field's own rows, below what it shares with its refusal.
+        QQuickItem* shared = target->parentItem();
+        while (shared != nullptr && !shared->isAncestorOf(field_)) shared = shared->parentItem();
+        follow_up(field_, shared);
+    }
     if (view == nullptr) return;
     place_.push_back(connect(view, &QQuickItem::heightChanged, this, &AnswerInView::show_later));
     place_.push_back(connect(view, &QQuickItem::visibleChanged, this, &AnswerInView::show_later));
+}
+
+void AnswerInView::set_field(QQuickItem* field) {
+    if (field_ == field) return;
+    field_ = field;
+    emit field_changed();
+    if (isComponentComplete()) follow_place();
+    if (shown_ && isComponentComplete()) show_later();
 }
 
 void AnswerInView::set_through(QQuickItem* through) {
@@ -420,10 +459,13 @@ void AnswerInView::show_now() {
     if (!shown_ || target == nullptr || target->window() == nullptr) return;
     arrange_around(target);
     if (through_) arrange_around(through_);
+    if (field_) arrange_around(field_);
     if (!target->isVisible()) return;
     QRectF rect(0, 0, target->width(), target->height());
-    if (through_ && through_->isVisible()) {
-        rect = rect.united(through_->mapRectToItem(target, QRectF(0, 0, through_->width(), through_->height())));
+    for (QQuickItem* const with : {through_.data(), field_.data()}) {
+        if (with != nullptr && with->isVisible()) {
+            rect = rect.united(with->mapRectToItem(target, QRectF(0, 0, with->width(), with->height())));
+        }
     }
     // The answer keeps the control the press left the keyboard on in view above it (the
     // analysis' button over its preview, pressed by a key or clicked): the view shows from that
@@ -439,6 +481,18 @@ void AnswerInView::show_now() {
     // control as near above it as the view allows: what the press asked for is read.
     if (keyed != nullptr && answer.height() <= height_of_view_around(target) + 0.5) show_rect(target, answer, false);
     note_answer_positions(target);
+    if (field_ && checked_as_typed_) keep_typed_field_in_view(target);
+}
+
+void AnswerInView::keep_typed_field_in_view(QQuickItem* target) {
+    QQuickWindow* const window = target->window();
+    QQuickItem* const typed = window != nullptr ? window->activeFocusItem() : nullptr;
+    if (typed == nullptr || !is_text_field(*typed) || !typed->isVisible() || target->isAncestorOf(typed) ||
+        typed == field_ || field_->isAncestorOf(typed)) {
+        return;
+    }
+    QQuickItem* const view = view_around(target);
+    if (view != nullptr && view->isAncestorOf(typed)) scroll_into_view(typed);
 }
 
 namespace {

@@ -74,11 +74,22 @@ void scroll_to_start(QQuickItem* item);
 // answer that stands until mended (`shown_when_made`), again when a panel holding it opens
 // (scroll_to_start). That is done once the turn that brought
 // the answer is over and the positioners around it have placed it, when its place is known.
+// A refusal under a field is the one way a form brings a refusal into view: the form names the
+// slot that holds it (`target`) and the field it refuses (`field`), and nothing else.
 class AnswerInView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* target READ target WRITE set_target NOTIFY target_changed)
     Q_PROPERTY(QQuickItem* through READ through WRITE set_through NOTIFY through_changed)
+    // The field a refusal refuses, above it: the two are brought into view together, the
+    // field's top first where they are taller than the view. Such a refusal is kept in view
+    // while it shows: again when the language changes, when what stands above it is laid out
+    // anew, or when its view is given another height.
+    Q_PROPERTY(QQuickItem* field READ field WRITE set_field NOTIFY field_changed)
+    // Whether the field's refusal is checked again at each edit of the form, and so may come
+    // while the keyboard types in another of its fields: that field stays in view, the
+    // refusal as near as the view allows.
+    Q_PROPERTY(bool checked_as_typed MEMBER checked_as_typed_ NOTIFY checked_as_typed_changed)
     Q_PROPERTY(bool shown READ shown WRITE set_shown NOTIFY shown_changed)
     Q_PROPERTY(QVariant answer READ answer WRITE set_answer NOTIFY answer_changed)
     // Whether an answer held as its form is made (the form shown again after a visit to
@@ -97,6 +108,8 @@ public:
     void set_target(QQuickItem* target);
     [[nodiscard]] QQuickItem* through() const { return through_; }
     void set_through(QQuickItem* through);
+    [[nodiscard]] QQuickItem* field() const { return field_; }
+    void set_field(QQuickItem* field);
     [[nodiscard]] bool shown() const { return shown_; }
     void set_shown(bool shown);
     [[nodiscard]] QVariant answer() const { return answer_; }
@@ -116,6 +129,8 @@ public:
 signals:
     void target_changed();
     void through_changed();
+    void field_changed();
+    void checked_as_typed_changed();
     void shown_changed();
     void answer_changed();
     void shown_when_made_changed();
@@ -134,9 +149,15 @@ private:
     void show_after_frame();
     // Follows the target's place and its view while the answer is kept in view.
     void follow_place();
+    // The field the keyboard types in, when it is another of the refusal's form, shown last.
+    void keep_typed_field_in_view(QQuickItem* target);
+    // Whether the answer is kept in view while it shows: by its form, or as a field's refusal.
+    [[nodiscard]] bool kept() const { return kept_in_view_ || field_; }
 
     QPointer<QQuickItem> target_;
     QPointer<QQuickItem> through_;
+    QPointer<QQuickItem> field_;
+    bool checked_as_typed_ = false;
     bool shown_ = false;
     QVariant answer_;
     bool shown_when_made_ = false;
