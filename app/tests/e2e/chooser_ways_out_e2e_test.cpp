@@ -206,10 +206,8 @@ std::string row_steps(const ChooserRow& row, const std::string& language,
     if (row.path_untyped.empty()) {
         script += row.to_listing + step({"key", "Ctrl+L"}) + step({"wait_item", dialog + "/path_field/path_input"});
     }
-    // Its first proposal clicked, pictured selected whole.
-    const std::string proposal =
-        dialog + (row.path_untyped.empty() ? "/path_field/path_input" : "/file_name_field/file_name_input");
-    script += step({"click", proposal}) + step({"shot", shot(language + "-" + row.chooser + "-proposal-clicked")});
+    // The step clicks each proposal once, the first click since the field took the keyboard:
+    // a second click places the caret where it lands.
     script += step({"proposals", row.chooser, "7"});
     if (row.path_untyped.empty()) script += step({"key", "Tab"});
     script += step({"key", "Escape"}) + row.closed + step({"shot", shot(language + "-" + row.chooser + "-escaped")}) +
