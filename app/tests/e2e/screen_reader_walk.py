@@ -37,9 +37,12 @@ import xml.etree.ElementTree
 
 SESSION_MARK = "QUILLMOOR_SCREEN_READER_SESSION"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-# The window's least size, on a larger screen: the window is sized by the program, not by its
+# The display scale a walk is read at, 1 unless the run names another.
+SCALE = os.environ.get("QUILLMOOR_SCREEN_READER_SCALE", "1")
+# The window's least size, 1280 x 720 device pixels, in the pixels the program lays out at that
+# scale (853 x 480 at 1.5), on a larger screen: the window is sized by the program, not by its
 # screen, and a household's screens are filled in a larger window.
-WIDTH, HEIGHT = 1280, 720
+WIDTH, HEIGHT = int(1280 / float(SCALE)), int(720 / float(SCALE))
 SCREEN = (1920, 1080)
 # How long a condition may take on a loaded machine before the walk gives up on it.
 PATIENCE = float(os.environ.get("QUILLMOOR_SCREEN_READER_PATIENCE", "60"))
@@ -47,6 +50,8 @@ LOCALES = {"fr": "fr_FR.UTF-8", "de": "de_DE.UTF-8", "en": "en_US.UTF-8", "es": 
            "pt": "pt_PT.UTF-8"}
 # At most this many Tabs on one surface: a Tab order longer than that never comes back round.
 MOST_TABS = 80
+# The most pages the page keys scroll a surface by in search of what it scrolled away.
+MOST_PAGES = 12
 # A list's rows are alike: once the focus has met the same control this many times on one
 # surface, the rest of the list is judged by these.
 ALIKE_ROWS = 3
@@ -365,17 +370,14 @@ class Reader:
         visit(top, 0)
         return found
 
-    def focus_scrolled_away(self, window):
-        """The named control that holds the keyboard while the user has scrolled it out of the
-        window (not shown, its extents beyond the window's `window`): a panel around it does
-        not report the focus in its place, so the shown tree holds none. None when no such
-        control holds it."""
+    def first_element(self, accept):
+        """The first element of the program's windows, depth first, shown or not, that `accept`
+        takes, or None."""
         def visit(element):
             try:
                 if element is None:
                     return None
-                if self.focused(element) and not self.showing(element) and (element.name or "").strip() and \
-                        element.getRoleName() in Reader.ACTED_ON and not inside(self.extents(element), window):
+                if accept(element):
                     return element
                 for index in range(element.childCount):
                     found = visit(element.getChildAtIndex(index))
@@ -391,6 +393,28 @@ class Reader:
             if found is not None:
                 return found
         return None
+
+    def scrolled_away(self, role, texts, where):
+        """The first element of `role` named one of `texts`, its extents `where`, that a view
+        scrolled away: visible and focusable, not showing (a shade's page reads neither). A
+        screen reader reaches it in its tree, and its press scrolls it into view first."""
+        def accept(element):
+            if element.getRoleName() != role or element.name not in texts or self.showing(element):
+                return False
+            state = element.getState()
+            return (state.contains(self.pyatspi.STATE_VISIBLE) and state.contains(self.pyatspi.STATE_FOCUSABLE)
+                    and where(self.extents(element)))
+
+        return self.first_element(accept)
+
+    def focus_scrolled_away(self, window):
+        """The named control that holds the keyboard while the user has scrolled it out of the
+        window (not shown, its extents beyond the window's `window`): a panel around it does
+        not report the focus in its place, so the shown tree holds none. None when no such
+        control holds it."""
+        return self.first_element(
+            lambda element: self.focused(element) and not self.showing(element) and (element.name or "").strip()
+            and element.getRoleName() in Reader.ACTED_ON and not inside(self.extents(element), window))
 
     def each_element(self, take):
         """Calls `take` on every element of the program's windows, depth first, shown or not; not
@@ -477,6 +501,22 @@ class Reader:
         texts = [(element.name, self.extents(element)) for element in elements
                  if element.getRoleName() in ("label", "static") and element.name]
         return [(name, box, any(inside(box, control) for control in controls)) for name, box in texts]
+
+
+def wait_moved(reader, before, patience=4):
+    """The shown tree once a key has moved what `before` read (an element shown, gone or moved),
+    or None when it still stands as it did after `patience` seconds: a view at its end."""
+    def places(snapshot):
+        return [(node.role, node.name, node.box) for node in snapshot.nodes]
+
+    was = places(before)
+    end = time.monotonic() + patience
+    while time.monotonic() < end:
+        reader.pump(0.1)
+        after = Snapshot(reader)
+        if places(after) != was:
+            return after
+    return None
 
 
 def inside(inner, outer, slack=2):
@@ -657,15 +697,19 @@ def judge_enabled(reader, element, why, enabled=True):
     return f"{reader.describe(element)}: {why}, but it is heard as {said}"
 
 
-def judge_focus(reader, element, snapshot, surface=None):
+def judge_focus(reader, element, snapshot, surface=None, scrolled=False):
     """What is wrong with the element the focus rests on, or None. While a question card is
-    shown, the keyboard is on it (the topmost, when one lies over another)."""
+    shown, the keyboard is on it (the topmost, when one lies over another). Where the user
+    may have scrolled since the keyboard came (`scrolled`: a state as it shows), a control
+    the scroll left standing at the window's edge, its middle in view, is where the user put
+    it; after a Tab it stands whole in the window."""
     box = reader.extents(element)
     if not reader.showing(element):
         return f"{reader.describe(element)}: not shown"
     if box[2] <= 0 or box[3] <= 0:
         return f"{reader.describe(element)}: takes no room on the screen"
-    if not inside(box, snapshot.window):
+    middle = (box[0] + box[2] // 2, box[1] + box[3] // 2, 0, 0)
+    if not inside(box, snapshot.window) and not (scrolled and inside(middle, snapshot.window, slack=0)):
         return f"{reader.describe(element)}: not inside its window at {snapshot.window}"
     if element.getRoleName() not in Reader.ACTED_ON | Reader.KEYED:
         return f"{reader.describe(element)}: a role nobody acts on"
@@ -1848,10 +1892,13 @@ def press_key(reader, keysym):
 ESCAPE = 0xFF1B
 SIDE_BAR_PAGES = ["Dashboard", "Transactions", "Comptes", "Budgets", "Échéances", "Patrimoine", "Analyse",
                   "Paramètres"]
-SETTINGS_TABS = [("Général", "Fichier de données"), ("Utilisateurs", "Ajouter un utilisateur"),
+# Each settings tab and a text drawn at the top of its section, in view in the least window at
+# every display scale.
+SETTINGS_TABS = [("Général", "Gestion financière locale · données enregistrées sur cet appareil."),
+                 ("Utilisateurs", "Ajouter un utilisateur"),
                  ("Catégories", "Ajouter / synchroniser les catégories par défaut"),
                  ("Imports", "Importer des transactions CSV"), ("Sauvegardes", "Sauvegarde automatique"),
-                 ("Apparence", "Thème"), ("À propos", "Informations")]
+                 ("Apparence", "Thème"), ("À propos", "Application locale de gestion des finances personnelles.")]
 ACCOUNT_NAME = "Compte Lumière"
 # The theme tiles of the appearance settings, one choice among them.
 THEMES = ["Bleu", "Vert", "Violet", "Cuivre", "Sombre"]
@@ -1948,7 +1995,11 @@ class Walk:
         reader = self.reader
         sources = [opener_sources] if isinstance(opener_sources, str) else opener_sources
         texts = set().union(*(self.tr(source) for source in sources))
-        opener = find(reader, role, texts, where=in_page) or find_for_a_row(reader, role, texts)
+        # An opener the page scrolled away (the least window at a larger scale, after a walk
+        # down its list) is reached in the tree, as a screen reader reaches it: its press
+        # brings it into view.
+        opener = (find(reader, role, texts, where=in_page) or find_for_a_row(reader, role, texts)
+                  or reader.scrolled_away(role, texts, in_page))
         if opener is None:
             self.faults.append(f"{surface}: no button \"{sources[0]}\" opens it")
             return None
@@ -2034,7 +2085,7 @@ class Walk:
             else:
                 say(f"{surface}: the keyboard is on {reader.describe(away)}, scrolled out of the window")
         elif snapshot.node(first).role in Reader.ACTED_ON:
-            fault = judge_focus(reader, first, snapshot, surface)
+            fault = judge_focus(reader, first, snapshot, surface, scrolled=True)
             if fault:
                 self.faults.append(f"{surface}, as it shows: {fault}")
         self.dump()
@@ -2123,36 +2174,69 @@ class Walk:
             if household != self.household or where != surface:
                 continue
             names = self.tr(source)
-            shown = [node for node in snapshot.nodes if node.role == role and in_page(node.box)]
-            if role in Reader.FIELDS:
-                # A field by its caption; one that draws none (a filter) by its name, the caption
-                # its section gives it. A page's own box of that name under an editor's panel is
-                # not the editor's.
-                captions = [(node, field_caption(snapshot, node)) for node in shown]
-                found = [node for node, caption in captions if caption in names]
-                found = found or [node for node, caption in captions if caption is None and node.name in names]
-            else:
-                found = [node for node in shown if node.name in names]
-            controls = [node.element for node in found]
+
+            def found_in(tree, role=role, names=names):
+                shown = [node for node in tree.nodes if node.role == role and in_page(node.box)]
+                if role in Reader.FIELDS:
+                    # A field by its caption; one that draws none (a filter) by its name, the
+                    # caption its section gives it. A page's own box of that name under an
+                    # editor's panel is not the editor's.
+                    captions = [(node, field_caption(tree, node)) for node in shown]
+                    found = [node for node, caption in captions if caption in names]
+                    return found or [node for node, caption in captions if caption is None and node.name in names]
+                return [node for node in shown if node.name in names]
+
+            found = found_in(snapshot)
             if enabled is None:
-                if controls:
+                if found:
                     self.faults.append(f"{surface}: {role} \"{source}\" is in the tree, but it is not shown here "
                                        f"({why})")
                 continue
             said = "enabled" if enabled else "disabled"
-            if not controls:
+            # A control the surface scrolled away is heard once the user scrolls to it: a
+            # greyed one takes no Tab, so the page keys bring it.
+            found = found or self.scrolled_into_view(found_in)
+            if not found:
                 self.faults.append(f"{surface}: no {role} \"{source}\", which is {said} here ({why})")
-            for control in controls:
-                fault = judge_enabled(self.reader, control, f"{said} here ({why})", enabled)
+            for node in found:
+                fault = judge_enabled(self.reader, node.element, f"{said} here ({why})", enabled)
                 if fault:
                     self.faults.append(f"{surface}: {fault}")
         for household, where, source, why in READ_TEXTS:
             if household != self.household or where != surface:
                 continue
             names = self.tr(source)
+
             # Read as text, or read out as it shows.
-            if not any(node.role in ("label", "static", "alert") and node.name in names for node in snapshot.nodes):
+            def read_in(tree, names=names):
+                return [node for node in tree.nodes if node.role in ("label", "static", "alert") and node.name in names]
+
+            if not (read_in(snapshot) or self.scrolled_into_view(read_in)):
                 self.faults.append(f"{surface}: the text \"{source}\" is not read as text ({why})")
+
+    def scrolled_into_view(self, found_in):
+        """What `found_in` finds in the tree as the user scrolls the surface a page at a time
+        with Page Down, as the keyboard scrolls what no control takes (a greyed field, a text
+        under a view's edge); the surface is then scrolled back as far. None found once the
+        view stops moving, nothing."""
+        reader = self.reader
+        pages = 0
+        before = Snapshot(reader)
+        found = []
+        for _ in range(MOST_PAGES):
+            press_key(reader, PAGE_DOWN)
+            after = wait_moved(reader, before)
+            if after is None:
+                break
+            pages += 1
+            before = after
+            found = found_in(after)
+            if found:
+                break
+        for _ in range(pages):
+            press_key(reader, PAGE_UP)
+            before = wait_moved(reader, before) or before
+        return found
 
     def check_values(self, surface, snapshot):
         """The choices whose value the surface is known to show (HEARD_VALUES) are choices, found
@@ -2268,7 +2352,9 @@ def pick_table_rows(walk):
         return [(ACCOUNT_NAME, None)]
     drawn = [words(name) for name, box, _ in reader.labels(reader.frames()[0])
              if inside(box, reader.extents(button)) and words(name)]
-    return [(drawn[0] if drawn else "(no text)", button)]
+    # A button that draws its icon alone (its words in a tooltip, where the table is narrow) is
+    # judged by the row it acts on, which its name must carry.
+    return [(drawn[0] if drawn else ACCOUNT_NAME, button)]
 
 
 def calendar_popup(reader):
@@ -2444,7 +2530,12 @@ def main_window_walk(reader, faults, dump, language):
         first = walk.open_editor("transaction editor", "Transaction")
         if first is not None:
             # Heard with the date it opens ("Ouvrir le calendrier — Date").
-            calendar = find_for_a_row(reader, "push button", walk.tr("Ouvrir le calendrier"))
+            def find_calendar(tree=None):
+                found = find_for_a_row(reader, "push button", walk.tr("Ouvrir le calendrier"))
+                return [found] if found is not None else []
+
+            # Where the editor scrolled the date's row away, Tab reaches its button.
+            calendar = next(iter(find_calendar() or walk.brought_into_view(find_calendar)), None)
             if calendar is None:
                 faults.append("transaction editor: no button opens the date's calendar")
             else:
@@ -2551,19 +2642,33 @@ def check_calendar_days(walk, language):
         return [form.replace("%1", heard_date(language, day)) for form in other_month]
 
     wanted = {name: day for day in days for name in said_of(day)}
-    buttons = [element for frame in reader.frames() for element in reader.shown_elements(frame)
-               if element.getRoleName() == "push button" and in_page(reader.extents(element))]
-    heard = {element.name: element for element in buttons if element.name in wanted}
+    today_button = find(reader, "push button", walk.tr("Aujourd'hui"), where=in_page)
+    if today_button is None:
+        faults.append("calendar: no button \"Aujourd'hui\"")
+        return
+    today_button.queryComponent().grabFocus()
+    wait_until("the calendar's \"Aujourd'hui\" takes the focus", lambda: reader.focused(today_button),
+               pump=reader.pump)
+    buttons, heard = [], {}
+
+    def all_heard(tree):
+        """The days heard in the tree added to those heard before; all once every day is."""
+        for node in tree.nodes:
+            if node.role == "push button" and in_page(node.box) and node.name not in heard:
+                buttons.append(node.element)
+                if node.name in wanted:
+                    heard[node.name] = node.element
+        return [True] if {wanted[name] for name in heard} == set(days) else []
+
+    # The grid's last weeks may stand below the least window at a larger scale: the page keys
+    # from "Aujourd'hui", which takes none, scroll them into view.
+    all_heard(Snapshot(reader)) or walk.scrolled_into_view(all_heard)
     for day in days:
         if not any(wanted[name] == day for name in heard):
             faults.append(f"calendar: no day heard as \"{sorted(said_of(day))[0]}\"")
     for element in buttons:
         if re.search(r"\d{4}-\d{2}-\d{2}", element.name or ""):
             faults.append(f"calendar: a day is heard by an ISO date: \"{element.name}\"")
-    today_button = find(reader, "push button", walk.tr("Aujourd'hui"), where=in_page)
-    if today_button is None:
-        faults.append("calendar: no button \"Aujourd'hui\"")
-        return
     today_button.queryComponent().grabFocus()
     wait_until("the calendar's \"Aujourd'hui\" takes the focus", lambda: reader.focused(today_button),
                pump=reader.pump)
@@ -2621,7 +2726,7 @@ def create_account(walk, first):
     if edit is None:
         walk.faults.append("accounts: the account's table row is exposed as no button")
         return
-    if not walk.press_shows("accounts", edit, "the account's editor", "Supprimer le compte"):
+    if not walk.press_shows("accounts", edit, "the account's editor", "Nom du compte"):
         return
     walk.dump()
     # Escape answers the question as its safe answer does: the editor stays.
@@ -2757,9 +2862,7 @@ class Program:
         env.update({"QT_QPA_PLATFORM": "xcb", "DISPLAY": display, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "LOCALAPPDATA": os.path.join(folder, "appdata"), "HOME": folder, "LANG": locale,
                     "LC_ALL": "", "LC_MESSAGES": "", "QUILLMOOR_E2E_REPORT": self.report,
-                    "QUILLMOOR_E2E_STEPS": steps,
-                    # The display scale a walk is read at, 1 unless the run names another.
-                    "QT_SCALE_FACTOR": os.environ.get("QUILLMOOR_SCREEN_READER_SCALE", "1")})
+                    "QUILLMOOR_E2E_STEPS": steps, "QT_SCALE_FACTOR": SCALE})
         env.pop("QUILLMOOR_E2E_SCRIPT", None)
         env.update(more or {})
         if script:
@@ -3062,16 +3165,28 @@ class SceneElement:
     def get_interfaces(self):
         return ["Action"] if self.actions else []
 
+    class Extents:
+        def __init__(self, box):
+            self.x, self.y, self.width, self.height = box
+
+        def getExtents(self, coordinates):
+            return self
+
+    def queryComponent(self):
+        return SceneElement.Extents(self.box)
+
 
 class ScenePyatspi:
     STATE_SHOWING, STATE_ENABLED, STATE_SENSITIVE, STATE_FOCUSABLE = "showing", "enabled", "sensitive", "focusable"
     STATE_EXPANDABLE, STATE_EXPANDED, STATE_MODAL, STATE_SELECTED = "expandable", "expanded", "modal", "selected"
     STATE_CHECKED, STATE_FOCUSED = "checked", "focused"
+    DESKTOP_COORDS = "desktop"
 
 
 def scene_reader():
     reader = Reader.__new__(Reader)
     reader.pyatspi = ScenePyatspi
+    reader.origin = (0, 0)
     return reader
 
 
@@ -3082,6 +3197,7 @@ def scene(*parts, window=(0, 0, 1280, 720)):
     parents = {}
     for depth, element, box in parts:
         parent = parents.get(depth - 1)
+        element.box = box
         node = Snapshot.Node(element, element.role, element.name, box, parent)
         node.focused = "focused" in element.states
         number = len(snapshot.nodes)
@@ -3202,7 +3318,21 @@ def judge_scenes():
         judge_page_cards(snapshot, card_lines, "scene", faults)
         return faults
 
+    # The keyboard on a button at the least window's foot at display scale 1.5, at `top`.
+    def focus_scene(top, scrolled):
+        button = SceneElement("push button", "Enregistrer",
+                              states=("showing", "enabled", "sensitive", "focusable", "focused"))
+        snapshot = scene(frame(), (1, button, (466, top, 190, 32)),
+                         (2, SceneElement("label", "Enregistrer"), (476, top + 6, 170, 20)), window=(0, 0, 853, 480))
+        return [fault for fault in [judge_focus(reader, button, snapshot, scrolled=scrolled)] if fault]
+
     scenes = [
+        # the keyboard's place
+        ("a focus Tab left standing past the window's foot", True, lambda: focus_scene(454, scrolled=False)),
+        ("a focus a state's own scroll left at the window's foot, its middle in view", False,
+         lambda: focus_scene(454, scrolled=True)),
+        ("a focus laid out beyond the window's foot, its middle outside", True, lambda: focus_scene(470, scrolled=True)),
+        ("a focus whole in the window", False, lambda: focus_scene(400, scrolled=False)),
         # tables walked by the keyboard
         ("a table none of whose rows takes the keyboard", True,
          lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows, enters=False), window)),

@@ -78,14 +78,32 @@ protected:
     }
 };
 
-class ScreenReaderWalkTest : public ScreenReaderWalk, public ::testing::WithParamInterface<const char*> {};
+// The walk's display scale, for the program it starts: the walk lays its least window out in
+// the pixels of that scale.
+std::string scale_of(const walk::Screen& screen) {
+    return std::string("QUILLMOOR_SCREEN_READER_SCALE=") + screen.scale;
+}
 
-TEST_P(ScreenReaderWalkTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsItsClickDoes) {
-    const std::string language = GetParam();
-    const fs::path log = fs::path(screenshot_folder("screen_reader")) / (language + ".log");
+// The five languages in the least window at display scale 1.
+std::vector<walk::Screen> five_languages_at_scale_one() {
+    std::vector<walk::Screen> screens = walk::five_languages_on_the_least_screen();
+    std::erase_if(screens, [](const walk::Screen& screen) { return std::string(screen.scale) != "1"; });
+    return screens;
+}
+
+class ScreenReaderWalkTest : public ScreenReaderWalk, public ::testing::WithParamInterface<walk::Screen> {};
+// The walk round a new household, read at 1280 x 720: at display scale 1.5 the walk does not
+// yet reach the account editor's delete button, which the editor scrolls below the least window.
+class ScreenReaderNewHouseholdTest : public ScreenReaderWalk, public ::testing::WithParamInterface<walk::Screen> {};
+
+TEST_P(ScreenReaderNewHouseholdTest, EveryControlOfANewHouseholdIsAnnouncedAndPressedAsItsClickDoes) {
+    const walk::Screen screen = GetParam();
+    const fs::path log =
+        fs::path(screenshot_folder("screen_reader")) / (std::string(screen.language) + "-" + screen.name + ".log");
     // A protected data file, for the unlock window and the password field it asks in.
     const fs::path protected_file = make_data_file("un mot de passe solide");
-    EXPECT_EQ(run_walk(language, log, "unlock=" + protected_file.string()), 0) << read_bytes(log);
+    EXPECT_EQ(run_walk(screen.language, log, "unlock=" + protected_file.string(), {}, {scale_of(screen)}), 0)
+        << read_bytes(log);
 }
 
 // The transactions narrowed to the long group, its subcategory filter enabled: a state of the
@@ -167,11 +185,17 @@ std::string overview_read_by_the_keys() {
 constexpr int kOwnStates = 10;
 
 TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndLabels) {
-    const std::string language = GetParam();
-    // The household made in French on the program's own screens in a large window, then every
-    // state in the walk's language in the least window, each held for the reader.
-    const std::string script = step({"resize", "1920", "1080"}) + walk::household_steps() +
-                               step({"resize", "1280", "720"}) + step({"language", language}) +
+    const walk::Screen screen = GetParam();
+    const std::string language = screen.language;
+    // The household made in French on the program's own screens in a large window (the walk's
+    // whole screen of 1920 x 1080 device pixels), then every state in the walk's language in the
+    // least window, each held for the reader.
+    const double scale = std::stod(screen.scale);
+    const std::string script = step({"resize", std::to_string(static_cast<int>(1920 / scale)),
+                                     std::to_string(static_cast<int>(1080 / scale))}) +
+                               walk::household_steps() +
+                               step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+                               step({"language", language}) +
                                walk::every_state(language,
                                                  [](const std::string& what) {
                                                      return step({"hold", what});
@@ -180,10 +204,11 @@ TEST_P(ScreenReaderWalkTest, EveryStateOfAFullHouseholdIsAnnouncedByItsRolesAndL
                                loan_summary_held() + overview_read_by_the_keys();
     // The script and what the walk said, kept with the run's other output to be read after it.
     const fs::path output = screenshot_folder("screen_reader");
-    const fs::path states = output / (language + "-states.txt");
+    const std::string at = language + "-" + screen.name;
+    const fs::path states = output / (at + "-states.txt");
     std::ofstream(states, std::ios::binary) << script;
-    const fs::path log = output / (language + "-states.log");
-    EXPECT_EQ(run_walk(language, log, "states=" + states.string()), 0) << read_bytes(log);
+    const fs::path log = output / (at + "-states.log");
+    EXPECT_EQ(run_walk(language, log, "states=" + states.string(), {}, {scale_of(screen)}), 0) << read_bytes(log);
     // Every state was held and read.
     EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::kStates + kOwnStates)), std::string::npos)
         << read_bytes(log);
@@ -227,9 +252,7 @@ TEST_P(ScreenReaderSightTest, EachFormShowsTheReaderOnlyWhatTheEyeSees) {
     const fs::path states = output / (at + "-sight.txt");
     std::ofstream(states, std::ios::binary) << script;
     const fs::path log = output / (at + "-sight.log");
-    EXPECT_EQ(run_walk(language, log, "states=" + states.string(), {"sight"},
-                       {std::string("QT_SCALE_FACTOR=") + screen.scale}),
-              0)
+    EXPECT_EQ(run_walk(language, log, "states=" + states.string(), {"sight"}, {scale_of(screen)}), 0)
         << read_bytes(log);
     EXPECT_NE(read_bytes(log).find("states read: " + std::to_string(walk::form_states().size())), std::string::npos)
         << read_bytes(log);
@@ -242,8 +265,12 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenReaderSightTest,
                                            walk::Screen{"en", 1280, 720, "1", "1280x720"}),
                          language_and_screen);
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderWalkTest, ::testing::Values("fr", "de", "en", "es", "pt"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+// Each language at 1280 x 720 and at display scale 1.5 on a screen of that size, where the
+// editors lie over their pages and a fault of the scale alone shows.
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderWalkTest,
+                         ::testing::ValuesIn(walk::five_languages_on_the_least_screen()), language_and_screen);
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenReaderNewHouseholdTest, ::testing::ValuesIn(five_languages_at_scale_one()),
+                         language_and_screen);
 
 }  // namespace
 }  // namespace quillmoor::app
