@@ -4,7 +4,9 @@ import Quillmoor
 import "list_models.js" as ListModels
 
 // A short list of the dashboard ("À venir", "Budgets du mois"): a title with a button that
-// opens the list's own page, then the rows, or an empty state without rows.
+// opens the list's own page, then the rows, or an empty state without rows. Rows that run past
+// the card are read by the keyboard: the list is one Tab stop on its current line, walked by
+// the arrows, the page keys, Home and End, each line heard whole (DashboardListRow).
 // Delegates, inline components and loaded children read this file's ids (the bound-component
 // pragma breaks Loader on Qt 6.4), which qmllint cannot see.
 // qmllint disable unqualified
@@ -124,6 +126,10 @@ DashboardCard {
         return root.rows_room
     }
 
+    // Whether some lines lie beyond the card's height: the list then scrolls, and the keyboard
+    // walks it line by line.
+    readonly property bool lines_overflow: root.row_count > 0 && root.rows_height > root.whole_rows_height + 0.5
+
     function row_height(row) {
         return (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.title_lines(row) - 1) * 16
                + (root.amount_below(row) ? 18 : 0) + (root.amount_lines(row) - 1) * 18
@@ -186,9 +192,17 @@ DashboardCard {
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
+        // The lines in the order of their rows, the one holding the keyboard the list's current
+        // one, kept made when scrolled away: the list's one Tab stop.
+        LineOrder {
+            list: list
+            one_stop: true
+        }
         delegate: DashboardListRow {
-            required property int index
             objectName: "list_row_" + index
+            // Lines that overflow the card are one Tab stop, on the list's current line; lines
+            // that all show are read in their order inside the card, as its other texts.
+            current: root.lines_overflow && ListView.isCurrentItem
             list_width: list.width
             wrapped_detail: root.wrapped_detail
             item: ListModels.row_at(root.rows, index)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "field_caption.js" as FieldCaption
 
 // One row of a dashboard list card: a title (with its percentage when the row has one),
 // then a detail on the left and an amount on the right; a row with a percentage has a
@@ -9,7 +10,10 @@ import Quillmoor
 // 16 more for each further line of its title, and 18 more when the amount and the detail
 // cannot share a line at their sizes (the amount then takes its own line, above the detail),
 // and 18 more for each further line of an amount too wide even for that line.
-Item {
+// A line of a card whose lines overflow it is walked by the keyboard as a table's row is
+// (KeyedTableRow): the card's current line is its one Tab stop, and each line is heard whole,
+// its title, share, amount and detail in the order they are drawn.
+KeyedTableRow {
     id: root
 
     // One CompositionData record: text (amount), detail, label (title), percent (−1: none), flag (alert).
@@ -22,6 +26,13 @@ Item {
     // The amount as drawn: on two lines when even a line of its own cannot hold it.
     property string amount_shown: root.item ? root.item.text : ""
     property bool wrapped_detail: false
+
+    // What a screen reader hears of the line: every text it shows, a detail's lines one after
+    // the other.
+    heard: root.item ? FieldCaption.joined([String(root.item.label), root.percent >= 0 ? root.percent + " %" : "",
+                                            String(root.item.text), String(root.item.detail).split("\n").join(", ")],
+                                           ", ")
+                     : ""
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
