@@ -63,7 +63,7 @@ function overflows(card) {
 }
 
 // A list card walked from the window's keyboard to its last line: Tab reaches the card's one
-// stop, on its first line; Down, End, Page Down (held at the last line), Up and Home walk its
+// stop, on its first line; End, Page Down (held at the last line), Up, Home and Down walk its
 // lines, each in the card's view, ringed; the last line is heard with every text `texts_of`
 // gives of its record; Tab then leaves the card. A card whose lines all show is no stop: its
 // lines are read in their order among its texts, each inside the card's view.
@@ -86,14 +86,14 @@ function walk_card(test, window, card, texts_of, most_tabs) {
     }
     test.verify(held(window) && inside(held(window), card), name + ": line " + last + " never reached")
     test.compare(held(window).index, 0, name + ": Tab enters at the first line")
-    var at_end = keys(test, window, list, [[Qt.Key_Down, 1], [Qt.Key_End, last], [Qt.Key_PageDown, last]])
+    var at_end = keys(test, window, list, [[Qt.Key_End, last], [Qt.Key_PageDown, last]])
     var heard = at_end.heard
     var texts = texts_of(at_end.item)
     for (var t = 0; t < texts.length; ++t) {
         test.verify(heard.indexOf(texts[t]) >= 0, name + ": line " + last + " heard without \"" + texts[t]
                     + "\": " + heard)
     }
-    keys(test, window, list, [[Qt.Key_Up, last - 1], [Qt.Key_Home, 0]])
+    keys(test, window, list, [[Qt.Key_Up, last - 1], [Qt.Key_Home, 0], [Qt.Key_Down, 1], [Qt.Key_Down, 2]])
     test.keyClick(Qt.Key_Tab)
     test.verify(!held(window) || !inside(held(window), card), name + ": Tab leaves the card, not for its next line: "
                 + (held(window) ? held(window).objectName : window.activeFocusItem))
