@@ -29,7 +29,7 @@ DashboardCard {
             return 1
         }
         const percent_room = row.percent >= 0 ? percent_metrics.advanceWidth(row.percent + " %") : 0
-        const room = root.line_width - percent_room
+        const room = root.text_width - percent_room
         let lines = 1
         let line = ""
         for (const part of String(row.label).replace(/([ -])/g, "$1\n").split("\n")) {
@@ -49,7 +49,7 @@ DashboardCard {
             return false
         }
         const detail = String(row.detail).split("\n").reduce((a, b) => b.length > a.length ? b : a, "")
-        return amount_metrics.advanceWidth(String(row.text)) + 8 + detail_metrics.advanceWidth(detail) > root.line_width
+        return amount_metrics.advanceWidth(String(row.text)) + 8 + detail_metrics.advanceWidth(detail) > root.text_width
     }
     // A row's amount as it is drawn: an amount too wide even for a line of its own (a budget's
     // spent and planned figures) goes on after its " / ", the figures kept whole, rather than
@@ -59,7 +59,7 @@ DashboardCard {
             return ""
         }
         const text = String(row.text)
-        return amount_metrics.advanceWidth(text) > root.line_width ? text.replace(" / ", " /\n") : text
+        return amount_metrics.advanceWidth(text) > root.text_width ? text.replace(" / ", " /\n") : text
     }
     function amount_lines(row) {
         return root.amount_shown(row).split("\n").length
@@ -105,6 +105,10 @@ DashboardCard {
         font.bold: true
     }
     readonly property real line_width: Math.max(0, root.inner_width - 18)
+    // The lines' texts stand 4 px in from their left edge, clear of the keyboard's ring; their
+    // room is the rest of the line.
+    readonly property real text_inset: 4
+    readonly property real text_width: Math.max(0, root.line_width - root.text_inset)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
     // with a bar, 70 for a wrapped detail, 16 more for each further line of a title, 18 for
     // an amount on its own line, and 18 for each further line of that amount) and the bottom padding; without rows, the header, the empty
@@ -205,6 +209,7 @@ DashboardCard {
             current: root.lines_overflow && ListView.isCurrentItem
             list_width: list.width
             wrapped_detail: root.wrapped_detail
+            text_inset: root.text_inset
             item: ListModels.row_at(root.rows, index)
             title_lines: root.title_lines(item)
             amount_below: root.amount_below(item)

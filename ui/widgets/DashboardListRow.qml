@@ -26,6 +26,8 @@ KeyedTableRow {
     // The amount as drawn: on two lines when even a line of its own cannot hold it.
     property string amount_shown: root.item ? root.item.text : ""
     property bool wrapped_detail: false
+    // How far the texts stand in from the line's left edge, clear of the keyboard's ring.
+    property real text_inset: 0
 
     // What a screen reader hears of the line: every text it shows, a detail's lines one after
     // the other.
@@ -43,10 +45,11 @@ KeyedTableRow {
     // The amount and the detail share their line, each at its own width (the amount at
     // least 110 px while the detail leaves them); on its own line the amount has the row's
     // width. Both are measured at their own sizes.
+    readonly property real text_width: Math.max(0, root.line_width - root.text_inset)
     readonly property real amount_width: root.amount_below
-                                         ? root.line_width
-                                         : Math.max(Math.min(Math.ceil(amount_metrics.advanceWidth) + 1, root.line_width),
-                                                    Math.min(110, root.line_width - 8
+                                         ? root.text_width
+                                         : Math.max(Math.min(Math.ceil(amount_metrics.advanceWidth) + 1, root.text_width),
+                                                    Math.min(110, root.text_width - 8
                                                                   - Math.ceil(detail_metrics.advanceWidth)))
 
     TextMetrics {
@@ -82,9 +85,9 @@ KeyedTableRow {
     Text {
         id: title_text
         objectName: "list_row_title"
-        x: 0
+        x: root.text_inset
         y: 0
-        width: Math.max(0, root.line_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
+        width: Math.max(0, root.text_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
         height: root.title_lines > 1 ? 16 * root.title_lines : implicitHeight
         text: root.item ? root.item.label : ""
         textFormat: Text.PlainText
@@ -121,9 +124,9 @@ KeyedTableRow {
     Text {
         id: detail
         objectName: "list_row_detail"
-        x: 0
+        x: root.text_inset
         y: 20 + root.title_extra + root.amount_extra
-        width: root.amount_below ? root.line_width : Math.max(0, root.line_width - amount.width - 8)
+        width: root.amount_below ? root.text_width : Math.max(0, root.text_width - amount.width - 8)
         height: root.wrapped_detail && root.percent < 0
                 ? root.height - 20 - 6 - root.title_extra - root.amount_extra : implicitHeight
         text: root.item ? root.item.detail : ""
