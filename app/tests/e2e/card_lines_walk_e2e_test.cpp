@@ -3,11 +3,8 @@
 // heard whole, in the five languages at 1280 × 720 and at display scale 1.5.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -20,7 +17,6 @@
 namespace quillmoor::app {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace e2e;
 using walk::Screen;
 
@@ -52,13 +48,8 @@ std::multimap<std::string, std::string> written_list_cards() {
     const std::regex opens(R"(^\s*(delegate:\s*)?DashboardListCard\s*\{)");
     const std::regex named(R"re(^\s*objectName:\s*"([A-Za-z0-9_]+)"\s*$)re");
     std::multimap<std::string, std::string> written;
-    const fs::path ui = QUILLMOOR_UI_SOURCE_DIR;
-    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
-        const fs::path relative = fs::relative(entry.path(), ui);
-        if (entry.path().extension() != ".qml" || *relative.begin() == "tests") continue;
-        std::ifstream in(entry.path());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const QmlSource& source : screen_sources()) {
+        const std::vector<std::string>& lines = source.lines;
         for (std::size_t at = 0; at < lines.size(); ++at) {
             if (!std::regex_search(lines[at], opens)) continue;
             std::string name;
@@ -69,7 +60,7 @@ std::multimap<std::string, std::string> written_list_cards() {
                     break;
                 }
             }
-            written.emplace(relative.generic_string(), name);
+            written.emplace(source.file, name);
         }
     }
     return written;
@@ -121,16 +112,6 @@ protected:
     static std::string asset_name(int i) {
         return "Résidence secondaire de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-de-Provence " +
                std::to_string(i);
-    }
-    void sql(const std::string& text) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(sqlite3_open(data_file_.c_str(), &handle), SQLITE_OK);
-        char* error = nullptr;
-        const int done = sqlite3_exec(handle, ("PRAGMA foreign_keys = ON; " + text).c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(handle);
-        ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
     }
 };
 
