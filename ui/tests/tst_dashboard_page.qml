@@ -3,6 +3,7 @@ import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_measure.js" as TableMeasure
 import "patience.js" as Patience
+import "keyed_entries.js" as KeyedEntries
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
 
 Item {
@@ -756,6 +757,35 @@ Item {
             verify(row.Accessible.ignored, "the row heard once, through its keys")
             keys.Accessible.pressAction()
             compare(transactions.count, 3)
+        }
+
+        // Every list card of the page, with more coming payments than their card shows beside the
+        // recent operations (1280 × 720, 1920 × 1080): an overflowing card is one Tab stop walked to
+        // its last line, heard whole; a card whose lines all show (the month's budgets, as tall as
+        // its lines) is no stop, its lines read among its texts.
+        function test_every_list_card_is_walked_to_its_last_line_data() {
+            return [{ tag: "1280 × 720", width: 1060, height: 720, language: "de", overflowing: ["upcoming_card"] },
+                    { tag: "1920 × 1080", width: 1700, height: 1080, language: "pt", overflowing: ["upcoming_card"] }]
+        }
+        function test_every_list_card_is_walked_to_its_last_line(data) {
+            verify(UiLanguage.select(data.language))
+            const coming = []
+            for (let i = 0; i < 12; ++i) {
+                coming.push({ text: "−" + (i + 1) + "0,00 €", detail: (10 + i) + "/03", label: "Zahnarzt " + i,
+                              percent: -1, flag: false })
+            }
+            const page = make({ width: data.width, height: data.height, upcoming_payments: coming })
+            waitForRendering(page)
+            const cards = KeyedEntries.line_cards(page)
+            verify(cards.length >= 2, "the page's list cards: " + cards.length)
+            scene.forceActiveFocus()
+            for (const card of cards) {
+                compare(KeyedEntries.overflows(card), data.overflowing.indexOf(card.objectName) >= 0, card.objectName)
+                KeyedEntries.walk_card(test_case, scene.Window.window, card, (row) => [
+                    row.label, row.text, row.percent >= 0 ? row.percent + " %" : ""].concat(
+                    String(row.detail).split("\n")).filter((text) => text !== ""))
+            }
+            scene.forceActiveFocus()
         }
 
         // The recent operations are one Tab stop, on the line the keyboard last stood on (the

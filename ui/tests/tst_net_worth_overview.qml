@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Quillmoor
 import "qrc:/qt/qml/Quillmoor/widgets/table_columns.js" as TableColumns
+import "keyed_entries.js" as KeyedEntries
 
 // The net-worth overview and management tabs with their page values set by hand: the key
 // figure cards' breakpoints, the list cards' heights, the colours in Blue and Dark, and
@@ -96,6 +97,7 @@ Item {
     }
 
     TestCase {
+        id: test_case
         name: "NetWorthOverview"
         when: windowShown
 
@@ -157,6 +159,36 @@ Item {
         // R = max(148, 48 + title + max(42 × assets, 42 × liabilities, 70 × loans)) (a 16-px title gives the
         // 64 of the drawings); wide: X = clamp((P − 124) × 0.52, 326, 480) and H = max(min(R, 220), P − 124 − X − 4);
         // narrow: X = 326 and H = R.
+        // Every list card of the overview, with 12 assets, 10 liabilities and 6 loans: a wide tab
+        // (1920 × 1080) gives the cards less than their lines; narrower (1280 × 720, display scale
+        // 1.5) the cards are as tall as lines of one title line, and long names on two lines run
+        // past them. Each card is then one Tab stop walked to its last line, heard whole.
+        function test_every_list_card_is_walked_to_its_last_line_data() {
+            return [{ tag: "wide", width: 1600, visible_height: 900, language: "de", name: "Bien" },
+                    { tag: "side by side, long names", width: 1012, visible_height: 0, language: "pt",
+                      name: "Maison de la famille Lefèvre-Dubois-Martinez" },
+                    { tag: "stacked, long names", width: 600, visible_height: 0, language: "es",
+                      name: "Maison de vacances de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-de-Provence" }]
+        }
+        function test_every_list_card_is_walked_to_its_last_line(data) {
+            verify(UiLanguage.select(data.language))
+            const named = (rows) => rows.map((row, i) => Object.assign(row, { label: data.name + " " + i }))
+            const made = overview({ summaries: one_summary, top_assets: named(list_rows(12)),
+                                    top_liabilities: named(list_rows(10)),
+                                    loans: named(list_rows(6, "100,00 € restant\nFin : 01/2040")) },
+                                  data.width, data.visible_height)
+            waitForRendering(made)
+            const cards = KeyedEntries.line_cards(made)
+            compare(cards.length, 3, "the overview's list cards")
+            scene.forceActiveFocus()
+            for (const card of cards) {
+                verify(KeyedEntries.overflows(card), card.objectName + " holds more lines than it shows")
+                KeyedEntries.walk_card(test_case, scene.Window.window, card, (row) => [row.label, row.text].concat(
+                    String(row.detail).split("\n")))
+            }
+            scene.forceActiveFocus()
+        }
+
         function test_the_list_cards_take_their_rows_height_data() {
             return [
                 { tag: "narrow 3-0-1", width: 1000, visible: 900, assets: 3, liabilities: 0, loans: 1, x: 326, rows: 126 },

@@ -4,7 +4,9 @@ import Quillmoor
 import "list_models.js" as ListModels
 
 // A short list of the dashboard ("À venir", "Budgets du mois"): a title with a button that
-// opens the list's own page, then the rows, or an empty state without rows.
+// opens the list's own page, then the rows, or an empty state without rows. Rows that run past
+// the card are read by the keyboard: the list is one Tab stop on its current line, walked by
+// the arrows, the page keys, Home and End, each line heard whole (DashboardListRow).
 // Delegates, inline components and loaded children read this file's ids (the bound-component
 // pragma breaks Loader on Qt 6.4), which qmllint cannot see.
 // qmllint disable unqualified
@@ -27,7 +29,7 @@ DashboardCard {
             return 1
         }
         const percent_room = row.percent >= 0 ? percent_metrics.advanceWidth(row.percent + " %") : 0
-        const room = root.line_width - percent_room
+        const room = root.text_width - percent_room
         let lines = 1
         let line = ""
         for (const part of String(row.label).replace(/([ -])/g, "$1\n").split("\n")) {
@@ -47,7 +49,7 @@ DashboardCard {
             return false
         }
         const detail = String(row.detail).split("\n").reduce((a, b) => b.length > a.length ? b : a, "")
-        return amount_metrics.advanceWidth(String(row.text)) + 8 + detail_metrics.advanceWidth(detail) > root.line_width
+        return amount_metrics.advanceWidth(String(row.text)) + 8 + detail_metrics.advanceWidth(detail) > root.text_width
     }
     // A row's amount as it is drawn: an amount too wide even for a line of its own (a budget's
     // spent and planned figures) goes on after its " / ", the figures kept whole, rather than
@@ -57,7 +59,7 @@ DashboardCard {
             return ""
         }
         const text = String(row.text)
-        return amount_metrics.advanceWidth(text) > root.line_width ? text.replace(" / ", " /\n") : text
+        return amount_metrics.advanceWidth(text) > root.text_width ? text.replace(" / ", " /\n") : text
     }
     function amount_lines(row) {
         return root.amount_shown(row).split("\n").length
@@ -103,6 +105,10 @@ DashboardCard {
         font.bold: true
     }
     readonly property real line_width: Math.max(0, root.inner_width - 18)
+    // The lines' texts stand 4 px in from their left edge, clear of the keyboard's ring; their
+    // room is the rest of the line.
+    readonly property real text_inset: 4
+    readonly property real text_width: Math.max(0, root.line_width - root.text_inset)
     // The height that shows every row without scrolling: the header, the rows (42 px, 52
     // with a bar, 70 for a wrapped detail, 16 more for each further line of a title, 18 for
     // an amount on its own line, and 18 for each further line of that amount) and the bottom padding; without rows, the header, the empty
@@ -123,6 +129,10 @@ DashboardCard {
         }
         return root.rows_room
     }
+
+    // Whether some lines lie beyond the card's height: the list then scrolls, and the keyboard
+    // walks it line by line.
+    readonly property bool lines_overflow: root.row_count > 0 && root.rows_height > root.whole_rows_height + 0.5
 
     function row_height(row) {
         return (row && row.percent >= 0 ? 52 : (root.wrapped_detail ? 70 : 42)) + (root.title_lines(row) - 1) * 16
@@ -186,11 +196,20 @@ DashboardCard {
         QQC.ScrollBar.vertical: QQC.ScrollBar {
             policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
+        // The lines in the order of their rows, the one holding the keyboard the list's current
+        // one, kept made when scrolled away: the list's one Tab stop.
+        LineOrder {
+            list: list
+            one_stop: true
+        }
         delegate: DashboardListRow {
-            required property int index
             objectName: "list_row_" + index
+            // Lines that overflow the card are one Tab stop, on the list's current line; lines
+            // that all show are read in their order inside the card, as its other texts.
+            current: root.lines_overflow && ListView.isCurrentItem
             list_width: list.width
             wrapped_detail: root.wrapped_detail
+            text_inset: root.text_inset
             item: ListModels.row_at(root.rows, index)
             title_lines: root.title_lines(item)
             amount_below: root.amount_below(item)

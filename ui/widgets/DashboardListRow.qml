@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "field_caption.js" as FieldCaption
 
 // One row of a dashboard list card: a title (with its percentage when the row has one),
 // then a detail on the left and an amount on the right; a row with a percentage has a
@@ -9,7 +10,10 @@ import Quillmoor
 // 16 more for each further line of its title, and 18 more when the amount and the detail
 // cannot share a line at their sizes (the amount then takes its own line, above the detail),
 // and 18 more for each further line of an amount too wide even for that line.
-Item {
+// A line of a card whose lines overflow it is walked by the keyboard as a table's row is
+// (KeyedTableRow): the card's current line is its one Tab stop, and each line is heard whole,
+// its title, share, amount and detail in the order they are drawn.
+KeyedTableRow {
     id: root
 
     // One CompositionData record: text (amount), detail, label (title), percent (−1: none), flag (alert).
@@ -22,6 +26,15 @@ Item {
     // The amount as drawn: on two lines when even a line of its own cannot hold it.
     property string amount_shown: root.item ? root.item.text : ""
     property bool wrapped_detail: false
+    // How far the texts stand in from the line's left edge, clear of the keyboard's ring.
+    property real text_inset: 0
+
+    // What a screen reader hears of the line: every text it shows, a detail's lines one after
+    // the other.
+    heard: root.item ? FieldCaption.joined([String(root.item.label), root.percent >= 0 ? root.percent + " %" : "",
+                                            String(root.item.text), String(root.item.detail).split("\n").join(", ")],
+                                           ", ")
+                     : ""
 
     readonly property int percent: root.item ? root.item.percent : -1
     readonly property bool alert: root.item ? root.item.flag : false
@@ -32,10 +45,11 @@ Item {
     // The amount and the detail share their line, each at its own width (the amount at
     // least 110 px while the detail leaves them); on its own line the amount has the row's
     // width. Both are measured at their own sizes.
+    readonly property real text_width: Math.max(0, root.line_width - root.text_inset)
     readonly property real amount_width: root.amount_below
-                                         ? root.line_width
-                                         : Math.max(Math.min(Math.ceil(amount_metrics.advanceWidth) + 1, root.line_width),
-                                                    Math.min(110, root.line_width - 8
+                                         ? root.text_width
+                                         : Math.max(Math.min(Math.ceil(amount_metrics.advanceWidth) + 1, root.text_width),
+                                                    Math.min(110, root.text_width - 8
                                                                   - Math.ceil(detail_metrics.advanceWidth)))
 
     TextMetrics {
@@ -71,9 +85,9 @@ Item {
     Text {
         id: title_text
         objectName: "list_row_title"
-        x: 0
+        x: root.text_inset
         y: 0
-        width: Math.max(0, root.line_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
+        width: Math.max(0, root.text_width - (root.percent >= 0 ? percent_label.implicitWidth : 0))
         height: root.title_lines > 1 ? 16 * root.title_lines : implicitHeight
         text: root.item ? root.item.label : ""
         textFormat: Text.PlainText
@@ -110,9 +124,9 @@ Item {
     Text {
         id: detail
         objectName: "list_row_detail"
-        x: 0
+        x: root.text_inset
         y: 20 + root.title_extra + root.amount_extra
-        width: root.amount_below ? root.line_width : Math.max(0, root.line_width - amount.width - 8)
+        width: root.amount_below ? root.text_width : Math.max(0, root.text_width - amount.width - 8)
         height: root.wrapped_detail && root.percent < 0
                 ? root.height - 20 - 6 - root.title_extra - root.amount_extra : implicitHeight
         text: root.item ? root.item.detail : ""

@@ -32,7 +32,10 @@ Item {
     // `take` the keyboard.
     signal wanted(int index)
 
-    activeFocusOnTab: root.current
+    // An entry taking the keyboard is a Tab stop already as it takes it: the window's keeper
+    // would otherwise see the keyboard fall on no control and hand it back to the entry it left.
+    property bool taking: false
+    activeFocusOnTab: root.current || root.taking
     Accessible.name: root.heard
     Accessible.focusable: true
 
@@ -45,8 +48,10 @@ Item {
     // The entry takes the keyboard, then becomes its list's Tab stop (`make_current`): the
     // toolkit keeps an entry holding the keyboard a Tab stop whatever it is told.
     function take(make_current) {
+        root.taking = true
         root.forceActiveFocus(Qt.TabFocusReason)
         make_current()
+        root.taking = false
     }
 
     Keys.onPressed: (event) => {

@@ -57,16 +57,6 @@ protected:
         // clang-format on
     }
 
-    void sql(const std::string& text) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(sqlite3_open(data_file_.c_str(), &handle), SQLITE_OK);
-        char* error = nullptr;
-        const int done = sqlite3_exec(handle, ("PRAGMA foreign_keys = ON; " + text).c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(handle);
-        ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
-    }
     void use_theme(int theme) { std::ofstream(folder_ / "appearance.theme") << appearance_theme_names.at(theme); }
 };
 

@@ -366,6 +366,25 @@ inline constexpr auto language_and_screen = [](const auto& info) {
     return std::string(info.param.language) + "_" + info.param.name;
 };
 
+// The program's QML sources (its tests aside), each by its path under ui/ and its lines.
+struct QmlSource {
+    std::string file;
+    std::vector<std::string> lines;
+};
+inline std::vector<QmlSource> screen_sources() {
+    std::vector<QmlSource> sources;
+    const fs::path ui = QUILLMOOR_UI_SOURCE_DIR;
+    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
+        const fs::path relative = fs::relative(entry.path(), ui);
+        if (entry.path().extension() != ".qml" || *relative.begin() == "tests") continue;
+        std::ifstream in(entry.path());
+        QmlSource source{relative.generic_string(), {}};
+        for (std::string line; std::getline(in, line);) source.lines.push_back(line);
+        sources.push_back(std::move(source));
+    }
+    return sources;
+}
+
 // What the program's QML sources declare (its tests aside): the objectName first given after
 // each line that `opens` matches, so that a walk's rows are checked against the controls or
 // surfaces the program has.
@@ -942,6 +961,18 @@ protected:
     }
     // A column of the data file the case made (`data_file_`).
     std::vector<std::string> stored(const std::string& query) const { return column(data_file_, query.c_str()); }
+    // Runs statements on the data file the case made, its foreign keys enforced: a household
+    // seeded beside what the screens record.
+    void sql(const std::string& text) {
+        sqlite3* handle = nullptr;
+        ASSERT_EQ(sqlite3_open(data_file_.c_str(), &handle), SQLITE_OK);
+        char* error = nullptr;
+        const int done = sqlite3_exec(handle, ("PRAGMA foreign_keys = ON; " + text).c_str(), nullptr, nullptr, &error);
+        const std::string message = error != nullptr ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(handle);
+        ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
+    }
     // The `nth` value reported for a window property or for an item's property ("path.property").
     static std::string reported(const std::vector<ReportLine>& lines, const std::string& name, std::size_t nth = 0) {
         std::size_t seen = 0;

@@ -81,16 +81,6 @@ protected:
         name_shots("");
     }
 
-    void sql(const std::string& text) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(sqlite3_open(data_file_.c_str(), &handle), SQLITE_OK);
-        char* error = nullptr;
-        const int done = sqlite3_exec(handle, ("PRAGMA foreign_keys = ON; " + text).c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(handle);
-        ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
-    }
     // The first user on Settings › Users, where a file without one opens, then a euro
     // and a dollar account of hers on the Accounts page.
     static std::string first_user_and_accounts() {

@@ -80,16 +80,6 @@ protected:
         name_shots("");
     }
 
-    void sql(const std::string& text) {
-        sqlite3* handle = nullptr;
-        ASSERT_EQ(sqlite3_open(data_file_.c_str(), &handle), SQLITE_OK);
-        char* error = nullptr;
-        const int done = sqlite3_exec(handle, ("PRAGMA foreign_keys = ON; " + text).c_str(), nullptr, nullptr, &error);
-        const std::string message = error != nullptr ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(handle);
-        ASSERT_EQ(done, SQLITE_OK) << message << "\n" << text;
-    }
     void add_account(const std::string& id, const std::string& name, const std::string& type) {
         // clang-format off
         sql("INSERT INTO accounts (id, household_id, name, account_type, currency_code) VALUES "

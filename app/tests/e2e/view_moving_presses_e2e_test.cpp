@@ -61,17 +61,12 @@ std::vector<WrittenButton> written_buttons() {
     const std::regex declares(R"(^\s*only_moves_view:\s*true\b)");
     const std::regex arrow(R"re(^\s*text:\s*"(‹|›|<|>|«|»|◀|▶|←|→)")re");
     std::vector<WrittenButton> buttons;
-    const fs::path ui = QUILLMOOR_UI_SOURCE_DIR;
-    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
-        const fs::path relative = fs::relative(entry.path(), ui);
-        if (entry.path().extension() != ".qml" || *relative.begin() == "tests") continue;
-        std::ifstream in(entry.path());
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const QmlSource& source : screen_sources()) {
+        const std::vector<std::string>& lines = source.lines;
         for (std::size_t at = 0; at < lines.size(); ++at) {
             if (!std::regex_search(lines[at], opens)) continue;
             WrittenButton button;
-            button.file = relative.generic_string();
+            button.file = source.file;
             const std::vector<std::string> block = block_at(lines, at);
             int depth = 0;
             for (std::size_t n = 0; n < block.size(); ++n) {
