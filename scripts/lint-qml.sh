@@ -191,8 +191,10 @@ check_loading_words() {
   refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote; in the C++, the part'"'"'s _busy flag)'
 }
 
-# Lists every move of a view the QML makes itself under $1 (`contentY = …`,
-# `positionViewAtIndex(…)`), outside the shared widgets and the tests, and fails if there is one:
+# Lists every move of a view the QML makes itself under $1 (`contentY = …`, `contentX = …`,
+# `contentY += …` and the other compound assignments, `contentY++`, `positionViewAtIndex(…)`,
+# `positionViewAtBeginning()`, `positionViewAtEnd()`), outside the shared widgets and the tests,
+# and fails if there is one:
 # a move the program makes goes through ViewPlace (ViewPlace.place, ViewPlace.show,
 # ViewPlace.place_at_index), so that FocusInView knows it for the program's and keeps following
 # the focus; a move it does not know it takes for the user's own scroll. A handler that moves a
@@ -201,7 +203,7 @@ check_view_moves() {
   local folder=$1 file found="" hits
   while IFS= read -r -d '' file; do
     [[ ${file#"$folder"/} == widgets/* ]] && continue
-    hits=$(grep -nHE '\bcontentY[[:space:]]*=[^=]|\bpositionViewAtIndex[[:space:]]*\(' "$file" |
+    hits=$(grep -nHE '\bcontent[XY][[:space:]]*([-+*/%]?=[^=]|\+\+|--)|(\+\+|--)[[:space:]]*([[:alnum:]_]+\.)*content[XY]\b|\bpositionViewAt(Index|Beginning|End)[[:space:]]*\(' "$file" |
            grep -vF "// the user's own scroll" || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
   done < <(files_outside_tests "$folder" '*.qml' '*.js')
