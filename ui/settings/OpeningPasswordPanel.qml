@@ -53,7 +53,7 @@ Item {
             return
         }
         if (keyboard && shown[0].item) {
-            shown[0].item.take_keyboard()
+            shown[0].item.take_keyboard_by_tab()
         }
         // The page is arranged first: the panel made anew has its place only then.
         ScrollIntoView.arrange_up(shown[1], root.host)

@@ -18,7 +18,7 @@ Rectangle {
     signal chosen(int theme_index)
 
     // Takes the keyboard as a key brought it there (its group's arrows), ring drawn.
-    function take_keyboard() {
+    function take_keyboard_by_tab() {
         focus_scope.forceActiveFocus(Qt.TabFocusReason)
     }
 

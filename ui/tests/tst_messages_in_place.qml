@@ -436,7 +436,7 @@ Item {
             // The keyboard on the footer's action, outside the form's fields: a field the user
             // types in keeps its place in view before a refusal that comes meanwhile, as the
             // typing walks judge.
-            findChild(panel, "close_editor").take_focus()
+            findChild(panel, "close_editor").take_keyboard_by_tab()
             page.refused_field = data.index
             page.status_text = data.text
             settle_all(page)

@@ -43,7 +43,7 @@ Rectangle {
 
     // Gives the button the keyboard focus, ringed, as Tab does: a question opening on its
     // safe answer.
-    function take_focus() {
+    function take_keyboard_by_tab() {
         focus_scope.ring_waits_for_a_key = false
         focus_scope.forceActiveFocus(Qt.TabFocusReason)
     }
