@@ -50,7 +50,7 @@ Rectangle {
     // Gives it the keyboard as the press being answered came: ringed after a key; after a click
     // on another control (whose answer hands the keyboard on to this one) the ring is drawn
     // from the next key on, as a toolkit control a click focused draws its visual focus.
-    function take_focus_as_pressed() {
+    function take_keyboard_as_pressed() {
         focus_scope.take_keyboard_as_pressed()
     }
 
