@@ -19,7 +19,7 @@ Rectangle {
 
     // Takes the keyboard as a key brought it there (its group's arrows), ring drawn.
     function take_keyboard_by_tab() {
-        focus_scope.forceActiveFocus(Qt.TabFocusReason)
+        focus_scope.take_keyboard_by_tab()
     }
 
     // The swatch shows the tile's own theme, whatever theme is active.
