@@ -109,7 +109,7 @@ Item {
                     height: header.badge_height
                     y: header.badge_below ? 0 : Math.max(header.row_height - 22, 0) / 2
                     radius: 11
-                    color: Theme.warning_band
+                    color: Theme.warning_soft
                     Text {
                         id: badge_text
                         objectName: "partial_badge_text"
@@ -121,7 +121,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: Theme.warning_text
+                        color: Theme.warning
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }

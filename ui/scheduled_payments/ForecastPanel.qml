@@ -252,7 +252,7 @@ Item {
             height: Math.max(parent.height - y - 12, 0)
             text: root.notice_text
             textFormat: Text.PlainText
-            color: Theme.warning_text
+            color: Theme.warning
             font.pixelSize: 13
             font.weight: 600
             minimumPixelSize: 9
