@@ -622,7 +622,7 @@ Item {
                 { tag: "scheduled payments", component: scheduled_component, width: 1400, height: 800,
                   rows: "tables", status: "status_text", busy: "busy" },
                 { tag: "net worth", component: net_worth_component, width: 1280, height: 720,
-                  rows: "net_worth_scroll", status: "status_text", busy: "loading" },
+                  rows: "net_worth_scroll", status: "status_text", busy: "busy" },
                 { tag: "transactions", component: transactions_component, width: 1040, height: 720,
                   rows: "table_loader", status: "transactions_status_text", busy: "transactions_busy" },
                 // Its only status line is the notice of a reload.
