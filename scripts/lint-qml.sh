@@ -179,23 +179,40 @@ check_numbered_cpp_values() {
 # The C++ ($2, the program's own code) writes no such word into the window either, in any of
 # its language tables (`.fr = "Actualisation…"`, `QStringLiteral("Calcul…")`): it raises the
 # part's `…_busy` flag and the screen says the word. A comment may quote the word.
+# The flag that says a part waits for its answer has one word too, `busy`: a QML property
+# declared or bound as `loading` or `…_loading` (`property bool history_loading`,
+# `loading: page.mw.net_worth_busy`) is refused, as is a window property of that name in the
+# C++'s property tables (`VALUE(bool, statistics_loading, false)`).
 check_loading_words() {
   local folder=$1 cpp_folder=${2:-} file found="" hits
+  local flag_name='([[:alnum:]_]+_)?loading' named=""
   while IFS= read -r -d '' file; do
     [[ ${file#"$folder"/} == widgets/loading.js ]] && continue
     hits=$(grep -nHE 'qs(Tr|Translate)\(([^()"]*"[^"]*",[[:space:]]*)?"(Chargement|Actualisation|Calcul)[^"]*…"' "$file" || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
+    [[ $file == *.qml ]] || continue
+    hits=$(grep -nHE "\bproperty[[:space:]]+[[:alnum:]_.<>]+[[:space:]]+$flag_name\b|^[[:space:]]*$flag_name[[:space:]]*:" "$file" ||
+           true)
+    [[ -n "$hits" ]] && named+="${named:+$'\n'}$hits"
   done < <(files_outside_tests "$folder" '*.qml' '*.js')
   if [[ -n "$cpp_folder" ]]; then
     hits=$(files_outside_tests "$cpp_folder" '*.cpp' '*.hpp' |
            xargs -0 -r grep -nHE '^([^/"]|/[^/*]|"[^"]*")*"(Chargement|Actualisation|Calcul)[^"]*…"' || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
+    hits=$(files_outside_tests "$cpp_folder" '*.cpp' '*.hpp' |
+           xargs -0 -r grep -nHE "\b(VALUE|Q_PROPERTY)\([[:space:]]*bool[[:space:]]*,?[[:space:]]+$flag_name\b" || true)
+    [[ -n "$hits" ]] && named+="${named:+$'\n'}$hits"
   fi
-  refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote; in the C++, the part'"'"'s _busy flag)'
+  local word_refused=0
+  refuse_found "$found" 'a loading word of its own, say the one of loading.js (Loading.word(UiLanguage.index), Loading.value_or_word, LoadingNote; in the C++, the part'"'"'s _busy flag)' ||
+    word_refused=1
+  refuse_found "$named" 'a flag of a part waiting for its answer named loading: name it busy (…_busy)' && ((word_refused == 0))
 }
 
-# Lists every move of a view the QML makes itself under $1 (`contentY = …`,
-# `positionViewAtIndex(…)`), outside the shared widgets and the tests, and fails if there is one:
+# Lists every move of a view the QML makes itself under $1 (`contentY = …`, `contentX = …`,
+# `contentY += …` and the other compound assignments, `contentY++`, `positionViewAtIndex(…)`,
+# `positionViewAtBeginning()`, `positionViewAtEnd()`), outside the shared widgets and the tests,
+# and fails if there is one:
 # a move the program makes goes through ViewPlace (ViewPlace.place, ViewPlace.show,
 # ViewPlace.place_at_index), so that FocusInView knows it for the program's and keeps following
 # the focus; a move it does not know it takes for the user's own scroll. A handler that moves a
@@ -204,7 +221,7 @@ check_view_moves() {
   local folder=$1 file found="" hits
   while IFS= read -r -d '' file; do
     [[ ${file#"$folder"/} == widgets/* ]] && continue
-    hits=$(grep -nHE '\bcontentY[[:space:]]*=[^=]|\bpositionViewAtIndex[[:space:]]*\(' "$file" |
+    hits=$(grep -nHE '\bcontent[XY][[:space:]]*([-+*/%]?=[^=]|\+\+|--)|(\+\+|--)[[:space:]]*([[:alnum:]_]+\.)*content[XY]\b|\bpositionViewAt(Index|Beginning|End)[[:space:]]*\(' "$file" |
            grep -vF "// the user's own scroll" || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
   done < <(files_outside_tests "$folder" '*.qml' '*.js')

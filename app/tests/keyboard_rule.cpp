@@ -210,8 +210,7 @@ BeforeClick before_click(QQuickWindow& window, const QQuickItem* pressed) {
 
 QString ring_astray_after_click(QQuickWindow& window, const BeforeClick& before, const QQuickItem* pressed) {
     const QQuickItem* const focus = window.activeFocusItem();
-    if (focus == nullptr || focus == window.contentItem() || is_typed_field(*focus) || popup_opener(focus) != nullptr)
-        return {};
+    if (focus == nullptr || is_typed_field(*focus) || popup_opener(focus) != nullptr) return {};
     // No ring drawn, nothing misleads.
     if (!focus_unringed(window).isEmpty()) return {};
     const QString path = item_path(*focus);

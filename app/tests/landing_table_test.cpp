@@ -222,11 +222,11 @@ std::map<std::string, int> guide_exceptions() {
     return files;
 }
 
-// How many calls in `text` move the keyboard: `forceActiveFocus` and `take_keyboard_as_pressed`
-// called, a line that is a comment or the definition of the function itself left out.
+// How many calls in `text` move the keyboard: `forceActiveFocus`, `take_keyboard_as_pressed` and
+// `take_keyboard_by_tab` called, a line that is a comment or the definition of the function itself left out.
 int keyboard_moves(const QString& text) {
-    static const QRegularExpression call(
-        QStringLiteral(R"((\bfunction\s+|\bvoid\s+(?:\w+::)?)?\b(?:forceActiveFocus|take_keyboard_as_pressed)\()"));
+    static const QRegularExpression call(QStringLiteral(
+        R"((\bfunction\s+|\bvoid\s+(?:\w+::)?)?\b(?:forceActiveFocus|take_keyboard_as_pressed|take_keyboard_by_tab)\()"));
     int moves = 0;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (line.trimmed().startsWith(QLatin1String("//"))) continue;
@@ -274,6 +274,8 @@ TEST(LandingTableTest, TheGuideNamesEveryCallThatMovesTheKeyboardOutsideTheTable
         {"function take_keyboard_as_pressed() {\n    KeyActivators.take_keyboard_as_pressed(root)\n}", 1},
         {"void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {", 0},
         {"function take_focus() { input.forceActiveFocus() }", 1},
+        {"function take_keyboard_by_tab() {\n    if (cancel_button.enabled) cancel_button.take_keyboard_by_tab()\n}",
+         1},
         {"a.forceActiveFocus(); b.forceActiveFocus(Qt.TabFocusReason)", 2},
     };
     for (const Case& c : cases) EXPECT_EQ(keyboard_moves(QString::fromUtf8(c.text)), c.moves) << c.text;

@@ -192,9 +192,9 @@ TEST(ThemeTest, PushButtonConstants) {
 TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
     struct Row {
         int index;
-        const char* warning_text;
-        const char* warning_band;
-        const char* success_band;
+        const char* warning;
+        const char* warning_soft;
+        const char* success_soft;
         const char* disabled_text;
         const char* support_card;
         const char* support_card_border;
@@ -216,9 +216,9 @@ TEST(ThemeTest, NoticeBandAndTranslucentRoles) {
     for (const Row& row : rows) {
         Theme theme(nullptr);
         theme.set_theme_index(row.index);
-        EXPECT_EQ(theme.warning_text().name().toStdString(), row.warning_text) << row.index;
-        EXPECT_EQ(theme.warning_band().name().toStdString(), row.warning_band) << row.index;
-        EXPECT_EQ(theme.success_band().name().toStdString(), row.success_band) << row.index;
+        EXPECT_EQ(theme.warning().name().toStdString(), row.warning) << row.index;
+        EXPECT_EQ(theme.warning_soft().name().toStdString(), row.warning_soft) << row.index;
+        EXPECT_EQ(theme.success_soft().name().toStdString(), row.success_soft) << row.index;
         EXPECT_EQ(theme.disabled_text().name().toStdString(), row.disabled_text) << row.index;
         EXPECT_EQ(theme.support_card().name().toStdString(), row.support_card) << row.index;
         EXPECT_EQ(theme.support_card_border().name().toStdString(), row.support_card_border) << row.index;

@@ -136,18 +136,18 @@ FocusScope {
 
             Text {
                 objectName: "state_text"
-                visible: root.page.history_loading || root.page.history_failed || !root.has_points
+                visible: root.page.history_busy || root.page.history_failed || !root.has_points
                 anchors.centerIn: parent
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: root.page.history_loading ? Loading.word(UiLanguage.index)
+                text: root.page.history_busy ? Loading.word(UiLanguage.index)
                     : root.page.history_failed ? qsTr("Impossible de charger l’historique du solde.")
                     : qsTr("Aucun historique disponible")
                 textFormat: Text.PlainText
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 font.pixelSize: 14
-                color: root.page.history_failed && !root.page.history_loading ? Theme.error : Theme.text_muted
+                color: root.page.history_failed && !root.page.history_busy ? Theme.error : Theme.text_muted
                 wrapMode: Text.Wrap
             }
 
@@ -156,7 +156,7 @@ FocusScope {
             Flow {
                 id: figures
                 objectName: "figures"
-                visible: root.has_points && !root.page.history_loading
+                visible: root.has_points && !root.page.history_busy
                 width: parent.width
                 spacing: figures.stacked ? 6 : 12
 

@@ -14,9 +14,9 @@ Item {
 
     required property var page
 
-    readonly property bool loading: root.page.balance_chart_busy
+    readonly property bool busy: root.page.balance_chart_busy
     readonly property string status_text: root.page.balance_chart_status_text
-    readonly property bool chart_shown: !root.loading && root.status_text === ""
+    readonly property bool chart_shown: !root.busy && root.status_text === ""
     readonly property real inner_width: Math.max(0, root.width - 36)
     // The badge names the accounts that open within the period, as the analysis page's note does.
     readonly property string badge_text: root.page.balance_chart_opened_text === ""
@@ -109,7 +109,7 @@ Item {
                     height: header.badge_height
                     y: header.badge_below ? 0 : Math.max(header.row_height - 22, 0) / 2
                     radius: 11
-                    color: Theme.warning_band
+                    color: Theme.warning_soft
                     Text {
                         id: badge_text
                         objectName: "partial_badge_text"
@@ -121,7 +121,7 @@ Item {
                         wrapMode: Text.Wrap
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: Theme.warning_text
+                        color: Theme.warning
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
@@ -187,7 +187,7 @@ Item {
         sourceComponent: Text {
             objectName: "chart_status_text"
             width: root.inner_width
-            text: Loading.value_or_word(root.loading, root.status_text, UiLanguage.index)
+            text: Loading.value_or_word(root.busy, root.status_text, UiLanguage.index)
             textFormat: Text.PlainText
             color: Theme.text_muted
             horizontalAlignment: Text.AlignHCenter

@@ -65,7 +65,7 @@ Item {
 
     // One account's balance history.
     property bool history_open: false
-    property bool history_loading: false
+    property bool history_busy: false
     property bool history_failed: false
     property string history_account_name: ""
     property string history_type_label: ""

@@ -458,7 +458,7 @@ Item {
             Timer {
                 id: keyboard_to_add_category
                 interval: 0
-                onTriggered: if (add_category_button.visible) add_category_button.take_focus()
+                onTriggered: if (add_category_button.visible) add_category_button.take_keyboard_by_tab()
             }
         }
     }

@@ -68,7 +68,7 @@ Item {
     // In save mode the name of the file to create is what the user types first.
     Component.onCompleted: {
         if (dialog.save_mode && file_name_field.item) {
-            (file_name_field.item as FileNameField).take_focus()
+            (file_name_field.item as FileNameField).take_keyboard_by_tab()
         } else {
             key_scope.forceActiveFocus()
         }

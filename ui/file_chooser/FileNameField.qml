@@ -20,7 +20,7 @@ RowLayout {
     // it holds or proposes.
     readonly property string field_caption: qsTr("Nom du fichier")
 
-    function take_focus() { input.forceActiveFocus() }
+    function take_keyboard_by_tab() { input.forceActiveFocus(Qt.TabFocusReason) }
 
     signal edited(string text)
     signal submitted()

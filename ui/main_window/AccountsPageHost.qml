@@ -63,7 +63,7 @@ AccountsPage {
     reconciliation_statement_text: page.mw.reconciliation_statement_text
     reconciliation_difference_text: page.mw.reconciliation_amount_b
     reconciliation_balanced: page.mw.reconciliation_state
-    history_loading: page.mw.account_history_busy
+    history_busy: page.mw.account_history_busy
     history_failed: page.mw.account_history_failed
     history_account_name: page.mw.account_history_account_name
     history_type_label: page.mw.account_history_range_label

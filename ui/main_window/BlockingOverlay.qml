@@ -13,7 +13,7 @@ Item {
 
     signal dismiss()
 
-    function take_focus() { scope.forceActiveFocus() }
+    function take_keyboard_as_pressed() { KeyActivators.take_keyboard_as_pressed(scope) }
 
     Rectangle {
         objectName: "overlay_background"

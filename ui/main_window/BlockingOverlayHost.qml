@@ -21,5 +21,5 @@ Item {
         onDismiss: host.mw.dismiss_blocking_message()
     }
 
-    Component.onCompleted: overlay.take_focus()
+    Component.onCompleted: overlay.take_keyboard_as_pressed()
 }

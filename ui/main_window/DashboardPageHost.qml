@@ -3,16 +3,16 @@ import QtQuick.Controls as QQC
 import Quillmoor
 
 // The dashboard in the main window's page area. The page shows what the window holds; the
-// window's generic names are paired with the page's names here, once. "Échéances" asks the
-// window's root to switch pages exactly as the side bar does (the page it opens loads, the
-// calendar takes its month); "Budgets" opens its page on the month the card shows; a recent
-// row only opens the transactions page, with the filters it holds.
+// window's generic names are paired with the page's names here, once. Each card's link asks
+// the window's root to switch pages exactly as the side bar does (the page it opens loads, the
+// calendar takes its month, the transactions show every account); "Budgets" then opens its
+// page on the month the card shows.
 DashboardPage {
     id: page
 
     required property MainWindow mw
 
-    // Raised for "Échéances": the root switches to the page as the side bar does.
+    // Raised by every card's link: the root switches to the page as the side bar does.
     signal navigate(int target)
     // Raised as a card's link opens another page: the keyboard, on the link that goes with the
     // dashboard, goes to that page's entry of the side bar.
@@ -47,7 +47,7 @@ DashboardPage {
     // showed last.
     onOpen_budgets: {
         page.keyboard_to_entry(Pages.budgets)
-        page.mw.current_page = Pages.budgets
+        page.navigate(Pages.budgets)
         page.mw.current_budget_month()
     }
     onOpen_scheduled_payments: {
@@ -56,7 +56,6 @@ DashboardPage {
     }
     onOpen_transactions: {
         page.keyboard_to_entry(Pages.transactions)
-        page.mw.current_page = Pages.transactions
-        page.mw.reload_transactions()
+        page.navigate(Pages.transactions)
     }
 }

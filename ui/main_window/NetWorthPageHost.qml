@@ -60,7 +60,7 @@ NetWorthPage {
     primary_currency: page.mw.net_worth_overview_text
     assets: page.mw.net_worth_assets
     liabilities: page.mw.net_worth_liabilities
-    loading: page.mw.net_worth_busy
+    busy: page.mw.net_worth_busy
     status_text: BackendMessages.translate_backend_message(page.mw.net_worth_status_text, UiLanguage.index)
     refused_field: page.mw.net_worth_refused_field
     kept_refusals: Array.from(page.mw.net_worth_kept_refusals,
@@ -176,7 +176,7 @@ NetWorthPage {
     asset_history_kind: page.mw.asset_history_kind_label
     asset_history_currency: page.mw.asset_history_detail_text
     asset_history_is_financial: page.mw.asset_history_is_financial
-    asset_history_loading: page.mw.asset_history_busy
+    asset_history_busy: page.mw.asset_history_busy
     asset_history_status: page.mw.asset_history_status_text
     asset_history_point_count: page.mw.asset_history_point_count
     asset_history_partial: page.mw.asset_history_flag

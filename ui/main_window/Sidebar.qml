@@ -53,7 +53,7 @@ Rectangle {
         for (let i = 0; i < column.children.length; ++i) {
             const entry = column.children[i] as SidebarNavItem
             if (entry && entry.page === page) {
-                entry.take_keyboard()
+                entry.take_keyboard_as_pressed()
                 return
             }
         }

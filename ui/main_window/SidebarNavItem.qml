@@ -24,7 +24,7 @@ Rectangle {
 
     // Takes the keyboard as the press being answered came: ringed after a key, from the next
     // key on after a click.
-    function take_keyboard() {
+    function take_keyboard_as_pressed() {
         focus_scope.take_keyboard_as_pressed()
     }
 

@@ -63,7 +63,7 @@ StatisticsPage {
     expense_breakdown_rows: page.mw.statistics_mortgage_rows_a
     income_breakdown_rows: page.mw.statistics_mortgage_rows_b
     income_breakdown_message: page.mw.statistics_mortgage_text_b
-    breakdown_busy: page.mw.statistics_breakdowns_busy
+    breakdown_busy: page.mw.statistics_mortgage_busy
     breakdown_total_text: page.mw.statistics_mortgage_text_c
     breakdown_flag: page.mw.statistics_mortgage_flag_a
     partial_history: page.mw.statistics_mortgage_flag_b
@@ -73,7 +73,7 @@ StatisticsPage {
     expense_trend_period_labels: page.mw.statistics_breakdown_a_values
     expense_trend_line: page.mw.statistics_breakdown_a_bars
     expense_trend_message: page.mw.statistics_breakdown_a_status_text
-    expense_trend_busy: page.mw.statistics_expense_trend_busy
+    expense_trend_busy: page.mw.statistics_breakdown_a_busy
     expense_trend_note_shown: page.mw.statistics_breakdown_a_flag
     expense_trend_bars: page.mw.statistics_breakdown_a_ticks
     expense_trend_subcategories: page.mw.statistics_choices_c
@@ -85,7 +85,7 @@ StatisticsPage {
     income_trend_period_labels: page.mw.statistics_breakdown_b_values
     income_trend_line: page.mw.statistics_breakdown_b_bars
     income_trend_message: page.mw.statistics_breakdown_b_status_text
-    income_trend_busy: page.mw.statistics_income_trend_busy
+    income_trend_busy: page.mw.statistics_breakdown_b_busy
     income_trend_note_shown: page.mw.statistics_breakdown_b_flag
     income_trend_bars: page.mw.statistics_breakdown_b_ticks
     income_trend_subcategories: page.mw.statistics_choices_e

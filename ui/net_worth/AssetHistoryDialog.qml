@@ -21,7 +21,7 @@ FocusScope {
     property string kind_label: ""
     property string currency: ""
     property bool is_financial: false
-    property bool loading: false
+    property bool busy: false
     property string status_text: ""
     property int point_count: 0
     property bool partial: false
@@ -43,7 +43,7 @@ FocusScope {
     readonly property real card_width: Math.min(root.width - 32, 820)
     readonly property real card_height: Math.min(root.height - 32, 550)
     readonly property real inner_width: root.card_width - 36
-    readonly property bool chart_shown: !root.loading && root.point_count > 0
+    readonly property bool chart_shown: !root.busy && root.point_count > 0
     // A dot per point up to this many; beyond, every n-th point and the last keep a dot (the
     // line still passes through every point), so a fund of thousands of movements does not
     // build thousands of dots and hover areas.
@@ -192,7 +192,7 @@ FocusScope {
 
             Text {
                 objectName: "history_refreshing"
-                visible: root.loading
+                visible: root.busy
                 anchors.centerIn: parent
                 text: Loading.word(UiLanguage.index)
                 textFormat: Text.PlainText
@@ -203,7 +203,7 @@ FocusScope {
             // A sentence wider than the area wraps inside it instead of running past its sides.
             Text {
                 objectName: "history_load_error"
-                visible: !root.loading && root.status_text !== ""
+                visible: !root.busy && root.status_text !== ""
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, content.width - 24)
                 text: qsTr("Impossible de charger l’historique de cet actif.")
@@ -216,7 +216,7 @@ FocusScope {
             }
             Text {
                 objectName: "history_empty"
-                visible: !root.loading && root.status_text === "" && root.point_count === 0
+                visible: !root.busy && root.status_text === "" && root.point_count === 0
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, content.width - 24)
                 text: qsTr("Aucun historique de valorisation disponible pour cet actif.")

@@ -271,7 +271,7 @@ Rectangle {
                 objectName: "delete_item"
                 text: qsTr("Supprimer")
                 danger: true
-                enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.loading
+                enabled: !root.page.liability_busy && !root.page.asset_busy && !root.page.busy
                 onClicked: root.page.ask_delete(root.mode === NetWorthEditorModes.asset ? NetWorthDeleteKinds.asset : NetWorthDeleteKinds.liability)
             }
         }

@@ -22,7 +22,7 @@ Item {
     property string primary_currency: ""
     property var assets: null
     property var liabilities: null
-    property bool loading: false
+    property bool busy: false
     property string status_text: ""
     // The field of the editor `status_text` refuses (0 none): the refusal stands under it.
     property int refused_field: 0
@@ -138,7 +138,7 @@ Item {
     property string asset_history_kind: ""
     property string asset_history_currency: ""
     property bool asset_history_is_financial: false
-    property bool asset_history_loading: false
+    property bool asset_history_busy: false
     property string asset_history_status: ""
     property int asset_history_point_count: 0
     property bool asset_history_partial: false
@@ -309,7 +309,7 @@ Item {
 
             Text {
                 objectName: "net_worth_refreshing"
-                visible: screen.loading
+                visible: screen.busy
                 x: tabs.width + 16
                 width: Math.max(parent.width - x, 0)
                 height: parent.height
@@ -322,7 +322,7 @@ Item {
 
             StatusSlot {
                 objectName: "net_worth_status"
-                visible: screen.status_text !== "" && !screen.editor_open && !screen.loading
+                visible: screen.status_text !== "" && !screen.editor_open && !screen.busy
                 x: tabs.width + 16
                 width: Math.max(parent.width - x, 0)
                 height: parent.height
@@ -426,7 +426,7 @@ Item {
             kind_label: screen.asset_history_kind
             currency: screen.asset_history_currency
             is_financial: screen.asset_history_is_financial
-            loading: screen.asset_history_loading
+            busy: screen.asset_history_busy
             status_text: screen.asset_history_status
             point_count: screen.asset_history_point_count
             partial: screen.asset_history_partial

@@ -20,10 +20,10 @@ Item {
     property int horizon_index: 0
     property bool busy: false
     // The page's lists are being loaded: the forecast is computed once they are.
-    property bool page_loading: false
+    property bool page_busy: false
     // The answer is coming: the figures and the empty table say the one loading word, not a
     // dash or "no flow" that would read as the answer.
-    readonly property bool answer_coming: root.busy || root.page_loading
+    readonly property bool answer_coming: root.busy || root.page_busy
     property string current_text: "—"
     property string inflows_text: "—"
     property string outflows_text: "—"
@@ -252,7 +252,7 @@ Item {
             height: Math.max(parent.height - y - 12, 0)
             text: root.notice_text
             textFormat: Text.PlainText
-            color: Theme.warning_text
+            color: Theme.warning
             font.pixelSize: 13
             font.weight: 600
             minimumPixelSize: 9

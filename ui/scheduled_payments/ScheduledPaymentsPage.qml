@@ -323,7 +323,7 @@ Item {
                 account_index: page.forecast_account_index
                 horizon_index: page.forecast_horizon_index
                 busy: page.forecast_busy
-                page_loading: page.busy
+                page_busy: page.busy
                 current_text: page.forecast_current
                 inflows_text: page.forecast_inflows
                 outflows_text: page.forecast_outflows

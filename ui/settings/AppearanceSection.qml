@@ -58,7 +58,7 @@ Item {
                 }
                 event.accepted = true
                 const tile = tiles.itemAt(next)
-                tile.take_keyboard()
+                tile.take_keyboard_by_tab()
                 section.choose(next)
             }
             Repeater {

@@ -38,7 +38,7 @@ ConfirmDialog {
         text: qsTr("Les données actuelles seront remplacées.")
         wrapMode: Text.WordWrap
         font.weight: 600
-        color: Theme.warning_text
+        color: Theme.warning
         Accessible.role: Accessible.StaticText
         Accessible.name: text
     }

@@ -81,7 +81,7 @@ Item {
                     width: content.width
                     text: qsTr("Un ancien journal de restauration sans destinataire identifié a été conservé. Aucune récupération automatique de ce journal n’a été effectuée.")
                     wrapMode: Text.WordWrap
-                    color: Theme.warning_text
+                    color: Theme.warning
                     // A notice that stands for no field: read out as it shows.
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
@@ -119,7 +119,7 @@ Item {
                         width: badge_label.implicitWidth + 20
                         height: 24
                         radius: 12
-                        color: root.automatic_backup_failing ? Theme.warning_band : Theme.success_band
+                        color: root.automatic_backup_failing ? Theme.warning_soft : Theme.success_soft
 
                         Text {
                             id: badge_label
@@ -129,7 +129,7 @@ Item {
                             text: qsTr("Activée")
                             font.pixelSize: 12
                             font.weight: 600
-                            color: root.automatic_backup_failing ? Theme.warning_text : Theme.success
+                            color: root.automatic_backup_failing ? Theme.warning : Theme.success
                             Accessible.role: Accessible.StaticText
                             Accessible.name: text
                         }
@@ -178,7 +178,7 @@ Item {
                               + "\n" + root.auto_backup_status_text
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        color: Theme.warning_text
+                        color: Theme.warning
                         Accessible.role: Accessible.AlertMessage
                         Accessible.name: text
                     }

@@ -133,7 +133,7 @@ Column {
                   : qsTr("Ordre supposé : jour puis mois (aucune date ne le précise).")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Theme.warning_text
+            color: Theme.warning
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

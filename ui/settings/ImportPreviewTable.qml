@@ -30,7 +30,7 @@ ImportCardFrame {
     // control that mends a refused import; false while there is nothing to import.
     function take_import_focus(): bool {
         if (!import_button.enabled) return false
-        import_button.take_focus_as_pressed()
+        import_button.take_keyboard_as_pressed()
         return true
     }
     // The import's refusal came: the section brings it into view.

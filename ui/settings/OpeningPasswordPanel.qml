@@ -44,7 +44,7 @@ Item {
     // qmllint enable type
     function give_refused_field_the_keyboard() {
         const shown = root.refused_items()
-        if (shown && shown[0].item) shown[0].item.take_keyboard()
+        if (shown && shown[0].item) shown[0].item.take_keyboard_by_tab()
     }
 
     function error_text(code) {

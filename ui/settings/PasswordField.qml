@@ -17,7 +17,7 @@ Item {
     signal enter_pressed(string text)
 
     // The keyboard into the field, as Tab gives it.
-    function take_keyboard() {
+    function take_keyboard_by_tab() {
         input.forceActiveFocus(Qt.TabFocusReason)
     }
 

@@ -18,8 +18,8 @@ Rectangle {
     signal chosen(int theme_index)
 
     // Takes the keyboard as a key brought it there (its group's arrows), ring drawn.
-    function take_keyboard() {
-        focus_scope.forceActiveFocus(Qt.TabFocusReason)
+    function take_keyboard_by_tab() {
+        focus_scope.take_keyboard_by_tab()
     }
 
     // The swatch shows the tile's own theme, whatever theme is active.

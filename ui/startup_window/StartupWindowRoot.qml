@@ -43,7 +43,7 @@ Window {
     // Return there creates, and the keys it leaves unused scroll a card taller than the window.
     Component.onCompleted: {
         Theme.theme_index = 3
-        create_button.take_focus()
+        create_button.take_keyboard_by_tab()
     }
 
     function show_status() {

@@ -391,8 +391,8 @@ Item {
                 same_colour(findChild(panel, "chart_card").color, Theme.surface, "card in " + index)
                 same_colour(findChild(panel, "chart_card").border.color, Theme.separator, "card border in " + index)
                 same_colour(findChild(panel, "chart_title").color, Theme.text, "title in " + index)
-                same_colour(findChild(panel, "partial_badge_text").color, Theme.warning_text, "badge text in " + index)
-                same_colour(findChild(panel, "partial_badge_text").parent.color, Theme.warning_band, "badge in " + index)
+                same_colour(findChild(panel, "partial_badge_text").color, Theme.warning, "badge text in " + index)
+                same_colour(findChild(panel, "partial_badge_text").parent.color, Theme.warning_soft, "badge in " + index)
                 same_colour(findChild(panel, "chart_summary_text").color, Theme.text_muted, "summary in " + index)
             }
         }

@@ -908,7 +908,7 @@ Item {
 
         function test_history_states_data() {
             return [
-                { tag: "loading", given: { history_loading: true, history_point_count: 2 },
+                { tag: "loading", given: { history_busy: true, history_point_count: 2 },
                   state: "Chargement…", figures: false },
                 { tag: "failed", given: { history_failed: true }, state: "Impossible de charger l’historique du solde.",
                   figures: false },

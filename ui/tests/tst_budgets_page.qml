@@ -132,7 +132,7 @@ Item {
             page.add_budget_line.connect(() => page.editor_open = true)
             const opener = findChild(page, "add_category_button")
             if (data.keyboard) {
-                opener.take_focus()
+                opener.take_keyboard_by_tab()
                 keyClick(Qt.Key_Return)
             } else {
                 mouseClick(opener)
@@ -154,7 +154,7 @@ Item {
             const page = make({ no_budget_lines: true })
             page.add_budget_line.connect(() => page.editor_open = true)
             const opener = findChild(findChild(page, "empty_state"), "action")
-            opener.take_focus()
+            opener.take_keyboard_by_tab()
             keyClick(Qt.Key_Return)
             verify(page.editor_open)
             const dialog = findChild(page, "line_editor").item

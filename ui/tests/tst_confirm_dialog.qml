@@ -195,7 +195,7 @@ Item {
         function test_take_focus_lands_on_the_safe_answer() {
             const made = make({})
             scene.forceActiveFocus()
-            made.dialog.take_focus()
+            made.dialog.take_keyboard_by_tab()
             verify(findChild(made.dialog, "cancel_button").focused)
         }
 

@@ -698,7 +698,7 @@ Item {
             } else if (data.press === "double_click") {
                 mouseDoubleClickSequence(entry)
             } else if (data.press === "return_on_open") {
-                open.take_focus()
+                open.take_keyboard_by_tab()
                 keyClick(Qt.Key_Return)
             } else if (data.press === "return") {
                 keys.forceActiveFocus(Qt.TabFocusReason)

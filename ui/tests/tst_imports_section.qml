@@ -872,7 +872,7 @@ Item {
                 Patience.settle(test_case, section)
                 tryVerify(() => note.visible, Patience.ms, "the guessed order's note shows")
                 compare(note.text, text)
-                same_colour(note.color, Theme.warning_text, "note")
+                same_colour(note.color, Theme.warning, "note")
                 verify(note.x >= choice.x + choice.width + 12 - 0.5, "right of the choice")
                 verify(note.x + note.width <= form.width + 0.5, "inside the form")
                 verify(note.y + note.contentHeight <= first_row.height + 0.5, "inside its row")

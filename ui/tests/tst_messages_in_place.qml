@@ -472,7 +472,7 @@ Item {
             // The keyboard on the footer's action, outside the form's fields: a field the user
             // types in keeps its place in view before a refusal that comes meanwhile, as the
             // typing walks judge.
-            findChild(panel, "close_editor").take_focus()
+            findChild(panel, "close_editor").take_keyboard_by_tab()
             page.refused_field = data.index
             page.status_text = data.text
             settle_all(page)
@@ -658,7 +658,7 @@ Item {
                 { tag: "scheduled payments", component: scheduled_component, width: 1400, height: 800,
                   rows: "tables", status: "status_text", busy: "busy" },
                 { tag: "net worth", component: net_worth_component, width: 1280, height: 720,
-                  rows: "net_worth_scroll", status: "status_text", busy: "loading" },
+                  rows: "net_worth_scroll", status: "status_text", busy: "busy" },
                 { tag: "transactions", component: transactions_component, width: 1040, height: 720,
                   rows: "table_loader", status: "transactions_status_text", busy: "transactions_busy" },
                 // Its only status line is the notice of a reload.

@@ -480,7 +480,7 @@ Item {
             ]
         }
         function test_delete_and_archive_rules(data) {
-            const page = make({ editor_mode: data.mode, liability_busy: data.busy, loading: data.loading,
+            const page = make({ editor_mode: data.mode, liability_busy: data.busy, busy: data.loading,
                                 loan_archived: data.locked, asset_busy: data.asset_busy === true })
             compare(findChild(page, "archive_item").enabled, data.archive)
             compare(findChild(page, "delete_item").enabled, data.remove)
@@ -1155,7 +1155,7 @@ Item {
 
         function test_history_parts_by_state_data() {
             return [
-                { tag: "loading", props: { loading: true, partial: true },
+                { tag: "loading", props: { busy: true, partial: true },
                   parts: ["history_partial_badge", "history_refreshing"] },
                 { tag: "load error", props: { status_text: "x" }, parts: ["history_load_error"] },
                 { tag: "no history", props: {}, parts: ["history_empty"] },

@@ -295,7 +295,7 @@ Item {
         function test_opened_from_the_keyboard_or_shown(data) {
             const host = make_host(data.file, scene.windows[0])
             const opener = findChild(host, "opener")
-            opener.take_focus()
+            opener.take_keyboard_by_tab()
             keyClick(Qt.Key_Return)
             verify(host.card, "Return on the opener opens the card")
             verify(ringed(findChild(host.card, "cancel_button")))

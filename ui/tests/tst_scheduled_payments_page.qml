@@ -943,7 +943,7 @@ Item {
             verify(notice.visible)
             compare(notice.text, notice_text)
             compare(notice.textFormat, Text.PlainText)
-            same_colour(notice.color, Theme.warning_text, "notice")
+            same_colour(notice.color, Theme.warning, "notice")
             verify(!Qt.colorEqual(notice.color, Theme.error), "the notice is not drawn as a refusal")
             verify(!findChild(page, "forecast_empty").visible, "the notice takes the empty table's place")
             const card = findChild(page, "forecast_table")

@@ -39,7 +39,7 @@ RowLayout {
     }
 
     // The keyboard in the line's amount, where a line just added is typed first.
-    function take_focus() { amount_field.forceActiveFocus(Qt.TabFocusReason) }
+    function take_keyboard_by_tab() { amount_field.forceActiveFocus(Qt.TabFocusReason) }
     // Where a refusal of the split is mended: the line's category when it is refused for it,
     // else its amount.
     function refused_input(category) { return category ? category_field : amount_field }

@@ -67,7 +67,7 @@ Flickable {
             split_rows.added_line = null
             // Only while the keyboard is still where the press left it: a user who went on to
             // another field before the line came keeps it there.
-            if (added !== null && root.Window.activeFocusItem === split_rows.focus_at_add) added.take_focus()
+            if (added !== null && root.Window.activeFocusItem === split_rows.focus_at_add) added.take_keyboard_by_tab()
         }
     }
     onContentHeightChanged: added_line_shown_later.restart()

@@ -43,14 +43,13 @@ Rectangle {
 
     // Gives the button the keyboard focus, ringed, as Tab does: a question opening on its
     // safe answer.
-    function take_focus() {
-        focus_scope.ring_waits_for_a_key = false
-        focus_scope.forceActiveFocus(Qt.TabFocusReason)
+    function take_keyboard_by_tab() {
+        focus_scope.take_keyboard_by_tab()
     }
     // Gives it the keyboard as the press being answered came: ringed after a key; after a click
     // on another control (whose answer hands the keyboard on to this one) the ring is drawn
     // from the next key on, as a toolkit control a click focused draws its visual focus.
-    function take_focus_as_pressed() {
+    function take_keyboard_as_pressed() {
         focus_scope.take_keyboard_as_pressed()
     }
 

@@ -84,8 +84,8 @@ Item {
 
     // Gives the question the keyboard, on its safe answer (the card itself while Cancel cannot
     // be pressed). It runs by itself each time the question is shown.
-    function take_focus() {
-        if (cancel_button.enabled) cancel_button.take_focus()
+    function take_keyboard_by_tab() {
+        if (cancel_button.enabled) cancel_button.take_keyboard_by_tab()
         else scope.forceActiveFocus(Qt.OtherFocusReason)
     }
 
@@ -93,8 +93,8 @@ Item {
         if (root.cancel_enabled) root.cancel()
     }
 
-    onVisibleChanged: if (root.visible) root.take_focus()
-    Component.onCompleted: if (root.visible) root.take_focus()
+    onVisibleChanged: if (root.visible) root.take_keyboard_by_tab()
+    Component.onCompleted: if (root.visible) root.take_keyboard_by_tab()
 
     Rectangle {
         objectName: "backdrop"
@@ -108,7 +108,7 @@ Item {
     ShadePressCatcher {
         surface: root
         covers_window: root.covers_window
-        onKeyboard_wanted: root.take_focus()
+        onKeyboard_wanted: root.take_keyboard_by_tab()
     }
 
     CardShadow {

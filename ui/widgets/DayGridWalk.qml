@@ -52,22 +52,22 @@ Item {
             root.wanted_key = ""
             return
         }
-        root.take_keyboard(target)
+        root.hand_keyboard_to(target)
     }
 
     // The keyboard to the wanted day, if its cell shows.
     function look_again() {
         if (root.wanted_key !== "") {
-            root.take_keyboard(root.target_of(root.wanted_key))
+            root.hand_keyboard_to(root.target_of(root.wanted_key))
         }
     }
 
-    function take_keyboard(target) {
+    function hand_keyboard_to(target) {
         if (!target || !target.enabled || !target.visible) {
             return
         }
         root.wanted_key = ""
-        target.forceActiveFocus(Qt.TabFocusReason)
+        target.take_keyboard_by_tab()
         for (let view = ScrollIntoView.page_view_of(target); view; view = ScrollIntoView.page_view_of(view)) {
             ScrollIntoView.show(view, target)
         }

@@ -35,6 +35,12 @@ Item {
     function take_keyboard_as_pressed() {
         KeyActivators.take_keyboard_as_pressed(root)
     }
+    // Takes the keyboard as Tab gives it, its ring drawn at once, however the keyboard came
+    // before: a question opening on its safe answer, an arrow walking a group.
+    function take_keyboard_by_tab() {
+        root.ring_waits_for_a_key = false
+        root.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     signal activated()
     // Any key pressed while it holds the keyboard, before it answers or passes it on.

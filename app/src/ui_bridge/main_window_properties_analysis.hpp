@@ -35,7 +35,7 @@
     LIST(StatisticsMortgageData, statistics_mortgage_rows_a, {}) /* category breakdown: the expense rows */ \
     LIST(StatisticsMortgageData, statistics_mortgage_rows_b, {}) /* category breakdown: the income rows */ \
     VALUE(QString, statistics_mortgage_text_b, QString()) /* category breakdown: note of the income card, shown instead of its rows; empty while it has rows */ \
-    VALUE(bool, statistics_breakdowns_busy, false) /* category breakdown: its answer is being read (both cards show "Chargement…" instead of their rows) */ \
+    VALUE(bool, statistics_mortgage_busy, false) /* category breakdown: its answer is being read (both cards show "Chargement…" instead of their rows) */ \
     VALUE(QString, statistics_mortgage_text_c, QString()) /* category breakdown: the income total, shown in the donut centre */ \
     VALUE(bool, statistics_mortgage_flag_a, false) /* category breakdown: the income donut cannot be drawn (non-positive total or a negative row) */ \
     VALUE(bool, statistics_mortgage_flag_b, false) /* the page's "Historique partiel" badge: the breakdown period starts before the known history */ \
@@ -47,7 +47,7 @@
     LIST(ChartValueData, statistics_breakdown_a_values, {}) /* expense trend chart: period labels, value = x in thousandths */ \
     LIST(ChartBarData, statistics_breakdown_a_bars, {}) /* expense trend chart: the line as path text (one row); no section draws it */ \
     VALUE(QString, statistics_breakdown_a_status_text, QString()) /* expense trend card: message shown instead of the chart */ \
-    VALUE(bool, statistics_expense_trend_busy, false) /* expense trend card: its answer is being read (the card shows "Chargement…" instead of the chart) */ \
+    VALUE(bool, statistics_breakdown_a_busy, false) /* expense trend card: its answer is being read (the card shows "Chargement…" instead of the chart) */ \
     VALUE(bool, statistics_breakdown_a_flag, false) /* expense trend legend: its note is shown */ \
     VALUE(int, statistics_breakdown_a_period_index, 2) /* expense trend card: period choice; edited on the analysis page */ \
     LIST(ChartTickData, statistics_breakdown_a_ticks, {}) /* expense trend chart: the bars, one per period (text = amount, x, value = y) */ \
@@ -62,7 +62,7 @@
     LIST(ChartValueData, statistics_breakdown_b_values, {}) /* income trend chart: period labels, value = x in thousandths */ \
     LIST(ChartBarData, statistics_breakdown_b_bars, {}) /* income trend chart: the line as path text (one row); no section draws it */ \
     VALUE(QString, statistics_breakdown_b_status_text, QString()) /* income trend card: message shown instead of the chart */ \
-    VALUE(bool, statistics_income_trend_busy, false) /* income trend card: its answer is being read (the card shows "Chargement…" instead of the chart) */ \
+    VALUE(bool, statistics_breakdown_b_busy, false) /* income trend card: its answer is being read (the card shows "Chargement…" instead of the chart) */ \
     VALUE(bool, statistics_breakdown_b_flag, false) /* income trend legend: its note is shown */ \
     VALUE(int, statistics_breakdown_b_period_index, 2) /* income trend card: period choice; edited on the analysis page */ \
     LIST(ChartTickData, statistics_breakdown_b_ticks, {}) /* income trend chart: the bars, one per period (text = amount, x, value = y) */ \

@@ -67,9 +67,9 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
            two_way(0x636F7E, 0x8B96A6)) /* the caption under a key figure: quieter than secondary text */              \
     COLOUR(hover_background, with_dark(hover, 0x202B38))    /* side bar hover: the hover tint, deeper in Dark */       \
     COLOUR(sidebar_background, two_way(0xFFFFFF, 0x0B0E13)) /* side bar fill, darker than surfaces in Dark */          \
-    COLOUR(warning, two_way(0xA96818, 0xEDBD69))            /* warning tone of table texts, badges and bars */         \
-    COLOUR(success_soft, two_way(0xE5F4ED, 0x19392E))       /* fill behind a good-tone badge */                        \
-    COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D))       /* fill behind a warning-tone badge */                     \
+    COLOUR(warning, two_way(0xA96818, 0xEDBD69))            /* warning tone of texts, notices, badges and bars */      \
+    COLOUR(success_soft, two_way(0xE5F4ED, 0x19392E))       /* fill behind a good-tone badge or band */                \
+    COLOUR(warning_soft, two_way(0xFDF1DD, 0x42331D))       /* fill behind a warning-tone badge or band */             \
     COLOUR(backdrop, two_way(0x000000, 0x000000))           /* dimming layer of modal dialogs (drawn translucent) */   \
     COLOUR(card_shadow, two_way(0x1A2B45, 0x000000))        /* shadow under modal cards (drawn translucent) */         \
     /* The slices of ring charts and their legend dots, by slice number: in Dark a few are lighter, so that a legend   \
@@ -96,9 +96,6 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(button_label, two_way(0x202B3A, 0xF5F7FA))          /* label of an ordinary button */                       \
     COLOUR(button_disabled, two_way(0x737F8E, 0x8B96A6))       /* label and icon of a disabled button */               \
     /* Notices, bands and cards of the settings, backup and import screens. */                                         \
-    COLOUR(warning_text, two_way(0xA96818, 0xEDBD69))        /* amber text of a warning or a pending state */          \
-    COLOUR(warning_band, two_way(0xFDF1DD, 0x42331D))        /* amber band behind a warning */                         \
-    COLOUR(success_band, two_way(0xE5F4ED, 0x19392E))        /* green band behind a good state */                      \
     COLOUR(disabled_text, two_way(0x737F8E, 0x8B96A6))       /* text of a control that cannot be used now */           \
     COLOUR(support_card, two_way(0xFFF5ED, 0x30241F))        /* fill of the About page's support card */               \
     COLOUR(support_card_border, two_way(0xE8C6AE, 0x71503B)) /* its border */                                          \
@@ -109,8 +106,8 @@ constexpr ThemeRow with_dark(const ThemeRow& light, std::uint32_t dark) {
     COLOUR(status_notice, two_way(0x3E41BD, 0x7E84F1)) /* their status line: notices as well as refusals */            \
     /* The analysis page (its card shadows are `shadow`). */                                                           \
     COLOUR(expense_accent, amber)                       /* expense trend bars, the expense cards' icon */              \
-    COLOUR(analysis_note, warning_text)                 /* amber notes: "Historique partiel.", the donut warning */    \
-    COLOUR(analysis_band, warning_band)                 /* band behind the partial-history badge */                    \
+    COLOUR(analysis_note, warning)                      /* amber notes: "Historique partiel.", the donut warning */    \
+    COLOUR(analysis_band, warning_soft)                 /* band behind the partial-history badge */                    \
     COLOUR(breakdown_card, two_way(0xFFFEFC, 0x1E222B)) /* warm card of the category breakdowns */
 
 // Colours drawn translucent, 0xAARRGGBB: the alpha is part of the role, so every screen

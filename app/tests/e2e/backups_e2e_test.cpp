@@ -146,7 +146,7 @@ TEST_F(BackupsTest, ABackupRestoredRestartsTheProgramWithoutWhatCameAfterIt) {
     EXPECT_TRUE(near_colour(section.pixelColor(automatic.x() + 6, automatic.bottom() - 6),
                             theme_colour(&ThemeTable::surface, 0)));
     EXPECT_TRUE(
-        near_colour(section.pixelColor(badge.x() + 6, badge.center().y()), theme_colour(&ThemeTable::success_band, 0)))
+        near_colour(section.pixelColor(badge.x() + 6, badge.center().y()), theme_colour(&ThemeTable::success_soft, 0)))
         << "the badge says the automatic backup works";
     const QImage create = picture(shot("backup-chooser-create-light"));
     const QRect card = geometry_of(lines, "backup_chooser/card");

@@ -403,7 +403,7 @@ TEST_F(ImportScreenTest, AGuessedDateOrderIsSaidAndTheMonthFirstChoiceStoresTheD
     const QRect format_choice = geometry_of(lines, "date_format_choice");
     EXPECT_GE(note.x(), format_choice.right());
     EXPECT_LE(std::abs(note.y() - format_choice.y()), 30);
-    EXPECT_TRUE(area_has_colour(guessed, note, theme_colour(&ThemeTable::warning_text, 0)));
+    EXPECT_TRUE(area_has_colour(guessed, note, theme_colour(&ThemeTable::warning, 0)));
     const QImage refused = picture(shot("import-refused-light"));
     EXPECT_TRUE(
         area_has_colour(refused, geometry_of(lines, "csv_chooser/status_view"), theme_colour(&ThemeTable::error, 0)))

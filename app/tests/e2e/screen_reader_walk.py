@@ -2514,9 +2514,10 @@ def main_window_walk(reader, faults, dump, language):
     elements = reader.shown_elements(reader.frames()[0])
     add = next(element for element in elements[elements.index(field):] if element.getRoleName() == "push button")
     press(reader, add)
-    # The household has its user: the program shows its dashboard, as after a click. The
-    # keyboard starts on the page's first control, the link of a card below the window's least
-    # height, which the page scrolls into view: its heading is then above the view.
+    # The household has its user: the program shows its dashboard, as after a click. The button
+    # pressed went with the settings page, and the dashboard names no control of its own for the
+    # keyboard, so the keyboard lands on the side bar's entry of the dashboard (the landing
+    # table's fallback), and the page shows its top, its heading in view.
     wait_until(f"the dashboard shows after the press action of \"{add.name}\"",
                lambda: page_heading(reader, walk.tr("Dashboard")), pump=reader.pump)
     say("first user added")

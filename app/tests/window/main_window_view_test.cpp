@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/qdir.h>
+#include <QtCore/qmetaobject.h>
 #include <QtCore/qstringlist.h>
 #include <QtCore/qtimer.h>
 #include <QtGui/qaccessible.h>
@@ -450,18 +451,24 @@ TEST_F(MainWindowViewTest, LanguageListAndSelection) {
     }
 }
 
-TEST_F(MainWindowViewTest, SideBarNavigationSwitchesAndReloads) {
-    QStringList raised;
-    mw_.on_refresh_dashboard([&] { raised << QStringLiteral("refresh_dashboard"); });
-    mw_.on_load_accounts([&] { raised << QStringLiteral("load_accounts"); });
-    mw_.on_reload_transactions([&] { raised << QStringLiteral("reload_transactions"); });
-    mw_.on_load_budget_month([&] { raised << QStringLiteral("load_budget_month"); });
-    mw_.on_load_recurring_rules([&] { raised << QStringLiteral("load_recurring_rules"); });
-    mw_.on_show_calendar_current_month([&] { raised << QStringLiteral("show_calendar_current_month"); });
-    mw_.on_load_net_worth([&] { raised << QStringLiteral("load_net_worth"); });
-    mw_.on_load_statistics([&](bool flag) {
+// Notes in `raised` each load a page's showing asks of the window.
+void note_page_loads(MainWindow& mw, QStringList& raised) {
+    mw.on_refresh_dashboard([&] { raised << QStringLiteral("refresh_dashboard"); });
+    mw.on_load_accounts([&] { raised << QStringLiteral("load_accounts"); });
+    mw.on_reload_transactions([&] { raised << QStringLiteral("reload_transactions"); });
+    mw.on_load_budget_month([&] { raised << QStringLiteral("load_budget_month"); });
+    mw.on_current_budget_month([&] { raised << QStringLiteral("current_budget_month"); });
+    mw.on_load_recurring_rules([&] { raised << QStringLiteral("load_recurring_rules"); });
+    mw.on_show_calendar_current_month([&] { raised << QStringLiteral("show_calendar_current_month"); });
+    mw.on_load_net_worth([&] { raised << QStringLiteral("load_net_worth"); });
+    mw.on_load_statistics([&](bool flag) {
         raised << (flag ? QStringLiteral("load_statistics true") : QStringLiteral("load_statistics false"));
     });
+}
+
+TEST_F(MainWindowViewTest, SideBarNavigationSwitchesAndReloads) {
+    QStringList raised;
+    note_page_loads(mw_, raised);
     mw_.on_show_account_transactions([&](const QString& id) { raised << QStringLiteral("show %1").arg(id); });
     mw_.on_quit([&] { raised << QStringLiteral("quit"); });
 
@@ -502,6 +509,66 @@ TEST_F(MainWindowViewTest, SideBarNavigationSwitchesAndReloads) {
     QMetaObject::invokeMethod(sidebar, "show_account_transactions", Q_ARG(QString, QStringLiteral("a1")));
     QMetaObject::invokeMethod(sidebar, "quit");
     EXPECT_EQ(raised.join(QLatin1Char(',')).toStdString(), "show a1,quit");
+}
+
+// Every link of the dashboard's cards (each `open_<page>` signal of its page) switches pages
+// as the side bar's entry of that page does: the same loads, in the same order, and the same
+// window after it (the account filter of the transactions dropped), whatever the link adds
+// after them (the budgets card's month).
+TEST_F(MainWindowViewTest, EveryDashboardLinkSwitchesPagesAsTheSideBarDoes) {
+    QStringList raised;
+    note_page_loads(mw_, raised);
+    QObject* const sidebar = item("sidebar");
+    ASSERT_NE(sidebar, nullptr);
+    const QMetaEnum pages = QMetaEnum::fromType<Page>();
+    const auto shown_with_filter = [&](Page page) {
+        mw_.set_current_page(page);
+        settle();
+        mw_.set_account_filter_active(1);
+        mw_.set_account_filter_name(QStringLiteral("Livret A"));
+        mw_.set_account_filter_id(QStringLiteral("a2"));
+        raised.clear();
+    };
+    const auto window_after = [&] {
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(pages.valueToKey(static_cast<int>(mw_.get_current_page())))
+            .arg(mw_.get_account_filter_active())
+            .arg(mw_.get_account_filter_name(), mw_.get_account_filter_id())
+            .toStdString();
+    };
+
+    shown_with_filter(Page::dashboard);
+    QObject* const dashboard = item("dashboard_page");
+    ASSERT_NE(dashboard, nullptr);
+    const QMetaObject& links = *dashboard->metaObject();
+    int judged = 0;
+    for (int at = 0; at < links.methodCount(); ++at) {
+        const QMetaMethod link = links.method(at);
+        const QByteArray name = link.name();
+        if (link.methodType() != QMetaMethod::Signal || !name.startsWith("open_") || link.parameterCount() != 0)
+            continue;
+        bool known = false;
+        const Page page = static_cast<Page>(pages.keyToValue(name.mid(5).constData(), &known));
+        ASSERT_TRUE(known) << name.toStdString() << " names no page";
+        SCOPED_TRACE(name.toStdString());
+        ++judged;
+
+        shown_with_filter(Page::dashboard);
+        QMetaObject::invokeMethod(sidebar, "navigate", Q_ARG(int, static_cast<int>(page)));
+        settle();
+        const QStringList by_side_bar = raised;
+        const std::string side_bar_window = window_after();
+
+        shown_with_filter(Page::dashboard);
+        QObject* const shown = item("dashboard_page");
+        ASSERT_NE(shown, nullptr);
+        QMetaObject::invokeMethod(shown, name.constData());
+        settle();
+        EXPECT_EQ(raised.mid(0, by_side_bar.size()).join(QLatin1Char(',')).toStdString(),
+                  by_side_bar.join(QLatin1Char(',')).toStdString());
+        EXPECT_EQ(window_after(), side_bar_window);
+    }
+    EXPECT_GE(judged, 3) << "the links of the budgets, scheduled payments and transactions cards";
 }
 
 TEST_F(MainWindowViewTest, NoPersonLocksEverythingButSettingsAndQuit) {

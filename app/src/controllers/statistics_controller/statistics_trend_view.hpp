@@ -58,13 +58,13 @@ public:
     }
 
     // A trend card waits for its answer: it says so instead of its chart.
-    static constexpr const char* expense_trend_busy_property = "statistics_expense_trend_busy";
-    static constexpr const char* income_trend_busy_property = "statistics_income_trend_busy";
+    static constexpr const char* expense_trend_busy_property = "statistics_breakdown_a_busy";
+    static constexpr const char* income_trend_busy_property = "statistics_breakdown_b_busy";
     [[nodiscard]] bool trend_busy(bool income) const {
-        return income ? window_.get_statistics_income_trend_busy() : window_.get_statistics_expense_trend_busy();
+        return income ? window_.get_statistics_breakdown_b_busy() : window_.get_statistics_breakdown_a_busy();
     }
     void set_trend_busy(bool income, bool busy) const {
-        income ? window_.set_statistics_income_trend_busy(busy) : window_.set_statistics_expense_trend_busy(busy);
+        income ? window_.set_statistics_breakdown_b_busy(busy) : window_.set_statistics_breakdown_a_busy(busy);
     }
 
     // A trend card's message, shown instead of its chart.

@@ -97,9 +97,9 @@ public:
         window_.set_statistics_mortgage_rows_b(std::move(rows));
     }
     // The two breakdown cards wait for their answer: they say so instead of their rows.
-    [[nodiscard]] bool breakdowns_busy() const { return window_.get_statistics_breakdowns_busy(); }
-    static constexpr const char* breakdowns_busy_property = "statistics_breakdowns_busy";
-    void set_breakdowns_busy(bool busy) const { window_.set_statistics_breakdowns_busy(busy); }
+    [[nodiscard]] bool breakdowns_busy() const { return window_.get_statistics_mortgage_busy(); }
+    static constexpr const char* breakdowns_busy_property = "statistics_mortgage_busy";
+    void set_breakdowns_busy(bool busy) const { window_.set_statistics_mortgage_busy(busy); }
     [[nodiscard]] QString expense_breakdown_note() const { return window_.get_statistics_mortgage_text_a(); }
     static constexpr const char* expense_breakdown_note_property = "statistics_mortgage_text_a";
     void set_expense_breakdown_note(const QString& text) const { window_.set_statistics_mortgage_text_a(text); }
