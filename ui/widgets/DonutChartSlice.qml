@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Shapes
 import Quillmoor
+import "clip_reach.js" as ClipReach
 
 // One ring segment of a donut chart: its outline (an SVG path the controller writes in a
 // 120-unit frame, empty for a row without a segment), scaled to the ring.
@@ -22,7 +23,9 @@ Shape {
     }
     // The default renderer smooths edges only with multisampling.
     antialiasing: true
-    visible: root.path !== ""
+    // Drawn only while some of the ring is inside every view that clips it: scrolled wholly
+    // out of sight, it would otherwise be painted unclipped over what lies around the view.
+    visible: root.path !== "" && ClipReach.overlaps_clips(root, root.chart_size, root.chart_size)
 
     ShapePath {
         strokeWidth: -1
