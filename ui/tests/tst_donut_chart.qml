@@ -346,9 +346,11 @@ Item {
             verify(Qt.colorEqual(findChild(chart, "donut_value").color, Theme.text))
         }
     
-        // Scrolled wholly out of its view, the ring leaves the bands around the view untouched.
+        // Scrolled wholly out of its view, the ring leaves the bands around the view untouched; so
+        // does each segment gone out of it while the rest of its ring is still seen.
         function test_a_ring_scrolled_out_of_its_view_is_not_drawn_data() {
-            return [{ tag: "above the view", content_y: 405 }, { tag: "below the view", content_y: 0, chart_y: 115 }]
+            return [{ tag: "above the view", content_y: 405 }, { tag: "below the view", content_y: 0, chart_y: 115 },
+                    { tag: "its upper quarters above the view", content_y: 380 }]
         }
         function test_a_ring_scrolled_out_of_its_view_is_not_drawn(data) {
             const frame = createTemporaryObject(scrolled_component, scene)
