@@ -43,6 +43,36 @@ Item {
         }
     }
 
+    // A chart with a 100 px ring in a clipping view 110 px high between two bands as high: what
+    // the view scrolls out of sight must not be drawn on either band.
+    Component {
+        id: scrolled_component
+        Rectangle {
+            id: frame
+            readonly property alias body: body
+            readonly property alias chart: chart
+            width: 420
+            height: 330
+            color: Theme.background
+            Flickable {
+                id: body
+                y: 110
+                width: frame.width
+                height: 110
+                clip: true
+                contentWidth: frame.width
+                contentHeight: 900
+                DonutChart {
+                    id: chart
+                    y: 300
+                    width: 400
+                    chart_size: 100
+                    model: scene.three_slices
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "DonutChart"
         when: windowShown
@@ -314,6 +344,30 @@ Item {
             const band = ring_point(chart, 44, 30)
             near(image.pixel(band.x, band.y), Theme.surface_muted, "track")
             verify(Qt.colorEqual(findChild(chart, "donut_value").color, Theme.text))
+        }
+    
+        // Scrolled wholly out of its view, the ring leaves the bands around the view untouched; so
+        // does each segment gone out of it while the rest of its ring is still seen.
+        function test_a_ring_scrolled_out_of_its_view_is_not_drawn_data() {
+            return [{ tag: "above the view", content_y: 405 }, { tag: "below the view", content_y: 0, chart_y: 115 },
+                    { tag: "its upper quarters above the view", content_y: 380 }]
+        }
+        function test_a_ring_scrolled_out_of_its_view_is_not_drawn(data) {
+            const frame = createTemporaryObject(scrolled_component, scene)
+            verify(frame)
+            if (data.chart_y !== undefined) frame.chart.y = data.chart_y
+            frame.body.contentY = data.content_y
+            waitForRendering(frame)
+            const image = grabImage(frame)
+            for (const band of [[0, frame.body.y], [frame.body.y + frame.body.height, frame.height]]) {
+                for (let y = band[0]; y < band[1]; y += 3) {
+                    for (let x = 0; x < frame.width; x += 3) {
+                        if (!Qt.colorEqual(image.pixel(x, y), Theme.background)) {
+                            fail("drawn outside the view at " + x + ", " + y + ": " + image.pixel(x, y))
+                        }
+                    }
+                }
+            }
         }
     }
 }

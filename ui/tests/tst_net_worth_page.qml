@@ -77,6 +77,42 @@ Item {
             verify(findChild(page, "list_card_loans").visible)
         }
 
+        // The overview scrolled until its ring has gone under the heading and the tabs: nothing of
+        // it is drawn there, in the stacked charts of display scale 1.5 as beside the trend.
+        function test_the_scrolled_ring_leaves_the_heading_band_data() {
+            return [{ tag: "stacked 1280x720 scale 1.5", width: 633, height: 480 },
+                    { tag: "side by side", width: 1600, height: 560 }]
+        }
+        function test_the_scrolled_ring_leaves_the_heading_band(data) {
+            const card = { currency: "EUR", points: [], period_labels: [], ticks: [], zero_y: 500,
+                           slices: [{ label: "Comptes", amount_text: "1 €", percent_text: "100 %", color_index: 0,
+                                      path: "M 116 60 A 56 56 0 1 1 4 60 A 56 56 0 1 1 116 60 Z" }],
+                           note: "n", gross_text: "1 €", liabilities_text: "0 €", net_text: "1 €" }
+            const page = make({ summaries: one_summary, chart_cards: [card] })
+            page.width = data.width
+            page.height = data.height
+            const scroll = findChild(page, "net_worth_scroll")
+            const body = findChild(page, "net_worth_body")
+            const ring = findChild(page, "donut_ring")
+            tryVerify(() => ring.width > 0 && body.contentHeight > body.height)
+            waitForRendering(page)
+            // The ring's bottom 10 px above the top of the view.
+            body.contentY = ring.mapToItem(page, 0, 0).y - scroll.y + ring.height + 10
+            tryVerify(() => ring.mapToItem(page, 0, ring.height).y < scroll.y)
+            waitForRendering(page)
+            const image = grabImage(page)
+            verify(ring.mapToItem(page, 0, ring.height).y < scroll.y, "the ring is under the heading")
+            for (let y = 0; y < scroll.y; y += 2) {
+                for (let x = 0; x < page.width; x += 2) {
+                    const pixel = image.pixel(x, y)
+                    if (Math.abs(pixel.r - Theme.slice_0.r) < 0.03 && Math.abs(pixel.g - Theme.slice_0.g) < 0.03
+                        && Math.abs(pixel.b - Theme.slice_0.b) < 0.03) {
+                        fail("the ring is drawn over the heading at " + x + ", " + y)
+                    }
+                }
+            }
+        }
+
         function test_the_editor_docks_only_on_the_management_tab() {
             const page = make({ editor_mode: 1 })
             verify(!findChild(page, "net_worth_editor").visible)

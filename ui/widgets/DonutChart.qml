@@ -101,6 +101,8 @@ Item {
                 required property int index
                 readonly property var record: root.row(index)
                 path: record ? record.path : ""
+                start_angle: record && record.start_angle !== undefined ? record.start_angle : 0
+                sweep: record && record.sweep !== undefined ? record.sweep : 360
                 chart_size: root.chart_size
                 fill: root.slice_color(record ? record.color_index : -1)
             }

@@ -101,12 +101,14 @@ std::string every_table_scrolled(const std::string& at, bool first, bool contras
            step({"wait", "forecast_busy", "false"}) + fit("scheduled payments scrolled") +
            step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
            step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"}) +
-           fit("net worth management scrolled") + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+           fit("net worth management scrolled") + step({"click", "net_worth_page/overview_tab"}) +
+           step({"wait", "net_worth_tab_index", "0"}) + fit("net worth overview scrolled") +
+           step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
            step({"wait_item", "list_loader/card"}) + fit("settings categories scrolled");
 }
 
 // The states this test adds to every_state at each size: the scrolled tables.
-constexpr int kScrolledStates = 7;
+constexpr int kScrolledStates = 8;
 
 // The dashboard's recent operations, their card brought into view as the user scrolling down
 // to it sees it, at each size and checked there: first the household's own operations, the
