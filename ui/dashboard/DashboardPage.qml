@@ -41,7 +41,8 @@ Item {
 
     signal open_budgets()
     signal open_scheduled_payments()
-    signal open_transactions()
+    // A recent line opened: the transactions page, with that transaction in view.
+    signal open_transactions(string transaction_id)
 
     readonly property bool wide: page.page_width >= 1400
     readonly property real content_width: Math.max(page.page_width - 18, 0) - 48
@@ -295,7 +296,7 @@ Item {
                     height: page.stacked_lower ? page.stacked_recent_height : page.lower_height
                     rows: page.recent_operations
                     busy: page.recent_busy
-                    onOpen_transactions: page.open_transactions()
+                    onOpen_transactions: (transaction_id) => page.open_transactions(transaction_id)
                 }
                 DashboardListCard {
                     id: upcoming_card

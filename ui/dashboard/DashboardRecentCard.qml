@@ -21,7 +21,8 @@ DashboardCard {
     property var rows: null
     property bool busy: false
 
-    signal open_transactions()
+    // Raised as a line is opened: the transactions page opens with that transaction in view.
+    signal open_transactions(string transaction_id)
 
     readonly property int row_count: ListModels.row_count(root.rows)
     // What the card's empty state shows.
@@ -210,7 +211,7 @@ DashboardCard {
                 // record's id): Up and Down walk from line to line by it, and a reload gives the
                 // keyboard back to the line at the same place.
                 first_row.row_key: "recent_" + row.index
-                onEdit: root.open_transactions()
+                onEdit: root.open_transactions(row.record ? String(row.record.transaction_id) : "")
             }
         }
     }

@@ -17,6 +17,8 @@ DashboardPage {
     // Raised as a card's link opens another page: the keyboard, on the link that goes with the
     // dashboard, goes to that page's entry of the side bar.
     signal keyboard_to_entry(int target)
+    // Raised as a recent line opens the transactions: the transaction the page is to show.
+    signal transaction_to_show(string transaction_id)
 
     objectName: "dashboard_page"
     page_width: width
@@ -54,8 +56,11 @@ DashboardPage {
         page.keyboard_to_entry(Pages.scheduled_payments)
         page.navigate(Pages.scheduled_payments)
     }
-    onOpen_transactions: {
+    // A recent line opens the transactions with that line in view, the keyboard on it once its
+    // row is shown (the side bar's entry holding it until then).
+    onOpen_transactions: (transaction_id) => {
         page.keyboard_to_entry(Pages.transactions)
+        page.transaction_to_show(transaction_id)
         page.navigate(Pages.transactions)
     }
 }

@@ -88,6 +88,9 @@ Window {
     // editor holds changes, shown or not; a termination signal hides the window and asks
     // nothing.
     property bool leave_asked: false
+    // The transaction a Dashboard's recent line opened the transactions page for, until the
+    // page has shown it.
+    property string transaction_to_show: ""
     function leave() {
         if (UnsavedEdits.unsaved) {
             root.leave_asked = true
@@ -202,6 +205,7 @@ Window {
                 mw: root.mw
                 onNavigate: (target) => root.switch_page(target)
                 onKeyboard_to_entry: (target) => sidebar.take_keyboard_for(target)
+                onTransaction_to_show: (transaction_id) => root.transaction_to_show = transaction_id
             }
         }
         Loader {
@@ -216,7 +220,14 @@ Window {
             active: root.mw.current_page === Pages.transactions
             width: page_area.width
             height: root.height
-            sourceComponent: TransactionsPageHost { mw: root.mw }
+            sourceComponent: TransactionsPageHost {
+                mw: root.mw
+                // Taken once, by the page made for it.
+                Component.onCompleted: {
+                    arrival_transaction_id = root.transaction_to_show
+                    root.transaction_to_show = ""
+                }
+            }
         }
         Loader {
             objectName: "budgets_host"

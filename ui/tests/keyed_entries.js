@@ -16,13 +16,13 @@ function walk(test, window, view, steps, most_tabs) {
     return keys(test, window, view, steps)
 }
 
-// Each key of `steps` ([key, index] pairs) takes the keyboard to the entry the case says,
-// ringed and inside `view`. Returns the entry left holding the keyboard.
+// Each key of `steps` ([key, index] pairs, or [key, index, modifiers]) takes the keyboard to the
+// entry the case says, ringed and inside `view`. Returns the entry left holding the keyboard.
 function keys(test, window, view, steps) {
     for (var i = 0; i < steps.length; ++i) {
         var key = steps[i][0]
         var index = steps[i][1]
-        test.keyClick(key)
+        test.keyClick(key, steps[i][2] || Qt.NoModifier)
         test.tryVerify(function () { return held(window) && held(window).index === index }, Patience.ms,
                        "the key " + key + " to entry " + index + ", not "
                        + (held(window) ? held(window).index : "off the entries"))
@@ -63,8 +63,8 @@ function overflows(card) {
 }
 
 // A list card walked from the window's keyboard to its last line: Tab reaches the card's one
-// stop, on its first line; End, Page Down (held at the last line), Up, Home and Down walk its
-// lines, each in the card's view, ringed; the last line is heard with every text `texts_of`
+// stop, on its first line; End, Page Down (held at the last line), Up, Ctrl+End, Ctrl+Home, Home
+// and Down walk its lines, each in the card's view, ringed; the last line is heard with every text `texts_of`
 // gives of its record; Tab then leaves the card. A card whose lines all show is no stop: its
 // lines are read in their order among its texts, each inside the card's view.
 function walk_card(test, window, card, texts_of, most_tabs) {
@@ -93,7 +93,9 @@ function walk_card(test, window, card, texts_of, most_tabs) {
         test.verify(heard.indexOf(texts[t]) >= 0, name + ": line " + last + " heard without \"" + texts[t]
                     + "\": " + heard)
     }
-    keys(test, window, list, [[Qt.Key_Up, last - 1], [Qt.Key_Home, 0], [Qt.Key_Down, 1], [Qt.Key_Down, 2]])
+    keys(test, window, list, [[Qt.Key_Up, last - 1], [Qt.Key_End, last, Qt.ControlModifier], [Qt.Key_Up, last - 1],
+                              [Qt.Key_Home, 0, Qt.ControlModifier], [Qt.Key_End, last], [Qt.Key_Home, 0],
+                              [Qt.Key_Down, 1], [Qt.Key_Down, 2]])
     test.keyClick(Qt.Key_Tab)
     test.verify(!held(window) || !inside(held(window), card), name + ": Tab leaves the card, not for its next line: "
                 + (held(window) ? held(window).objectName : window.activeFocusItem))

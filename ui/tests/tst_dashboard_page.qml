@@ -716,7 +716,7 @@ Item {
                 operations.push({ date: "01/02/2027", label: "Immobilienkredit · Prêt de la famille Lefèvre-Dubois",
                                   account: "Compte de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-en-P",
                                   amount: "−1 234 567 890,12 €", status: i === 0 ? "Geplant" : "", tone: 2,
-                                  planned: i === 0 })
+                                  planned: i === 0, transaction_id: "operation-" + i })
             }
             return operations
         }
@@ -751,6 +751,7 @@ Item {
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Space)
             compare(transactions.count, 2)
+            compare(transactions.signalArguments[0][0], "operation-0", "the transaction the line shows is asked for")
             compare(keys.Accessible.role, Accessible.Row)
             compare(keys.Accessible.name, line.heard_whole)
             verify(line.heard_whole.indexOf("Immobilienkredit") >= 0, line.heard_whole)

@@ -361,12 +361,39 @@ Item {
             verify(popup.opened, "a blank cell cannot be picked")
         }
 
+        // A click on a month's arrow leaves the keyboard on a day of the month it shows, never
+        // on the bare popup: the page keys and the arrows walk on from there.
+        function test_a_click_on_a_month_arrow_leaves_the_keyboard_on_a_day_data() {
+            return [{ tag: "next month", button: "next_month", title: "Avril 2025", key: Qt.Key_PageDown,
+                      walked: "Mai 2025" },
+                    { tag: "previous month", button: "previous_month", title: "Février 2025", key: Qt.Key_PageUp,
+                      walked: "Janvier 2025" }]
+        }
+        function test_a_click_on_a_month_arrow_leaves_the_keyboard_on_a_day(data) {
+            const made = make({ text: "2025-03-05" })
+            const popup = open(made.field)
+            mouseClick(findChild(popup.contentItem, data.button))
+            compare(findChild(popup.contentItem, "month_title").text, data.title)
+            const day = () => {
+                const focus = popup.contentItem.Window.activeFocusItem
+                return focus && focus.day_key !== undefined ? focus : null
+            }
+            tryVerify(() => day() !== null, Patience.ms, "the keyboard is on a day, not on "
+                      + popup.contentItem.Window.activeFocusItem)
+            keyClick(data.key)
+            compare(findChild(popup.contentItem, "month_title").text, data.walked)
+            tryVerify(() => day() !== null && findChild(day().parent, "focus_ring").active, Patience.ms,
+                      "the day walked to holds the keyboard, ringed")
+            keyClick(Qt.Key_Escape)
+        }
+
         function test_keys_on_a_day_cell() {
             const made = make({ text: "2025-03-05" })
             let popup = open(made.field)
             findChild(cell(popup, 9), "day_focus").forceActiveFocus(Qt.TabFocusReason)
-            compare(cell(popup, 9).border.width, 1)
-            same_colour(cell(popup, 9).border.color, Theme.accent)
+            const ring = findChild(cell(popup, 9), "focus_ring")
+            verify(ring.active && ring.item, "the day is ringed")
+            same_colour(ring.item.border.color, Theme.accent)
             keyClick(Qt.Key_A)
             verify(popup.opened)
             keyClick(Qt.Key_Escape)

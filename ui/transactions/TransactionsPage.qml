@@ -19,6 +19,10 @@ Item {
     // Where no row of its tables is left (the last one deleted), the keyboard goes to the
     // page's new item.
     readonly property Item key_fallback: new_transaction_button
+    // The transaction the page was opened for (a Dashboard's recent line): once the list holds
+    // its row, the row comes into view, current, the keyboard on its first control. Dropped
+    // then, or once the list has loaded without it.
+    property string arrival_transaction_id: ""
 
     // Filters and list.
     property int account_filter_index: 0

@@ -117,6 +117,38 @@ Item {
                 LineOrder {
                     list: rows
                 }
+                // The row the page was opened for comes into view, current, its first control
+                // taking the keyboard as the press came, once the list holds it.
+                function show_arrival() {
+                    const id = root.page ? root.page.arrival_transaction_id : ""
+                    const model = rows.model
+                    if (id === "" || !model || typeof model !== "object" || model.count === undefined) return
+                    for (let i = 0; i < model.count; ++i) {
+                        const record = model.get(i)
+                        if (!record || record.id !== id) continue
+                        ViewPlace.place_at_index(rows, i, ListView.Contain)
+                        rows.currentIndex = i
+                        const line = rows.itemAtIndex(i)
+                        const control = line ? line.first_row.key_target : null
+                        if (!control) return
+                        root.page.arrival_transaction_id = ""
+                        control.take_keyboard_as_pressed()
+                        return
+                    }
+                    if (!root.page.transactions_busy) root.page.arrival_transaction_id = ""
+                }
+                // Looked for once the list has laid out what changed.
+                // qmllint disable type
+                // (the linter reads Qt.callLater as a value; it calls the function once this turn is over)
+                onCountChanged: Qt.callLater(rows.show_arrival)
+                Component.onCompleted: Qt.callLater(rows.show_arrival)
+                Connections {
+                    target: root.page
+                    function onArrival_transaction_idChanged() {
+                        Qt.callLater(rows.show_arrival)
+                    }
+                }
+                // qmllint enable type
                 // A row added, or moved by its save, is brought into view.
                 Connections {
                     target: rows.model && typeof rows.model === "object" && rows.model.row_arrived !== undefined

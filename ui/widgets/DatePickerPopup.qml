@@ -75,6 +75,17 @@ QQC.Popup {
         root.field.displayed_month = CalendarSupport.month_view_for_month(root.year_number, root.month_number + delta)
     }
 
+    // A month's arrow clicked (or pressed by a screen reader) turns the month and leaves the
+    // keyboard on a day of it, the grid's stop, as the click came (its ring from the next key
+    // on): the arrows and the page keys walk on from there, never from the bare popup. Pressed
+    // by a key, the arrow keeps the keyboard, so that each Return turns one more month.
+    function step_pressed(delta) {
+        root.step(delta)
+        if (KeyActivators.handed_on_reason() === Qt.TabFocusReason) return
+        const day = walk.target_of(root.stop_key)
+        if (day) day.take_keyboard_as_pressed()
+    }
+
     function cell_label(day) {
         const separator = root.field ? root.field.separator : "/"
         const date = RegionalFormat.month_first
@@ -118,7 +129,7 @@ QQC.Popup {
                     accessible_label: qsTr("Mois précédent")
                     // Every press moves one month, the second of a double click too.
                     only_moves_view: true
-                    onClicked: root.step(-1)
+                    onClicked: root.step_pressed(-1)
                 }
 
                 Text {
@@ -146,7 +157,7 @@ QQC.Popup {
                     accessible_label: qsTr("Mois suivant")
                     // Every press moves one month, the second of a double click too.
                     only_moves_view: true
-                    onClicked: root.step(1)
+                    onClicked: root.step_pressed(1)
                 }
             }
 
@@ -206,8 +217,6 @@ QQC.Popup {
                                     height: 32
                                     radius: 4
                                     color: touch.containsMouse && day_cell.day >= 1 ? Theme.accent_soft : "transparent"
-                                    border.width: day_focus.activeFocus ? 1 : 0
-                                    border.color: Theme.accent
                                     Accessible.role: Accessible.Button
                                     Accessible.ignored: true
                                     // A cell without a day is a disabled button (its key target is
@@ -248,6 +257,21 @@ QQC.Popup {
                                         activeFocusOnTab: walk.is_stop(day_focus.day_key) || day_focus.activeFocus
                                         onActivated: root.field.apply_picked_date(day_cell.day)
                                         Keys.onEscapePressed: root.field.close_calendar()
+                                    }
+
+                                    // The keyboard's ring, drawn after a key (after a click, from
+                                    // the next key on), as every control's.
+                                    Loader {
+                                        objectName: "focus_ring"
+                                        active: day_focus.ringed
+                                        visible: day_focus.ringed
+                                        anchors.fill: parent
+                                        sourceComponent: Rectangle {
+                                            color: "transparent"
+                                            radius: 4
+                                            border.width: 1
+                                            border.color: Theme.accent
+                                        }
                                     }
                                 }
                             }

@@ -39,11 +39,10 @@ Item {
     Accessible.name: root.heard
     Accessible.focusable: true
 
-    // The entry `step` entries further (negative: before), to the first or last at most, is
-    // asked for.
-    function move(step) {
+    // The entry `index` is asked for, the first or last at most.
+    function move_to(index) {
         if (root.entry_count === 0) return
-        root.wanted(Math.max(0, Math.min(root.entry_count - 1, root.index + step)))
+        root.wanted(Math.max(0, Math.min(root.entry_count - 1, index)))
     }
     // The entry takes the keyboard, then becomes its list's Tab stop (`make_current`): the
     // toolkit keeps an entry holding the keyboard a Tab stop whatever it is told.
@@ -54,16 +53,14 @@ Item {
         root.taking = false
     }
 
+    // The keys move as on every list's rows (KeyActivators.row_asked): Ctrl+Home and Ctrl+End
+    // too, which would otherwise scroll the list away from the entry holding the keyboard.
     Keys.onPressed: (event) => {
-        if (event.modifiers !== Qt.NoModifier && event.modifiers !== Qt.KeypadModifier) return
-        const steps = { [Qt.Key_Up]: -1, [Qt.Key_Down]: 1, [Qt.Key_PageUp]: -root.page_entries,
-                        [Qt.Key_PageDown]: root.page_entries, [Qt.Key_Home]: -1e9, [Qt.Key_End]: 1e9 }
-        if (root.sideways) {
-            steps[Qt.Key_Left] = -1
-            steps[Qt.Key_Right] = 1
-        }
-        if (steps[event.key] === undefined) return
-        root.move(steps[event.key])
+        const key = !root.sideways || event.modifiers !== Qt.NoModifier ? event.key
+                    : event.key === Qt.Key_Left ? Qt.Key_Up : event.key === Qt.Key_Right ? Qt.Key_Down : event.key
+        const asked = KeyActivators.row_asked(key, event.modifiers, root.index, root.entry_count, root.page_entries)
+        if (asked < 0) return
+        root.move_to(asked)
         event.accepted = true
     }
 

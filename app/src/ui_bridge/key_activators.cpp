@@ -11,6 +11,7 @@
 #include "choice_elements.hpp"
 #include "modal_surfaces.hpp"
 #include "presses.hpp"
+#include "row_walk.hpp"
 
 namespace quillmoor::app {
 
@@ -297,6 +298,10 @@ void install_factory() {
 int KeyActivators::handed_on_reason() { return static_cast<int>(keyboard::handed_on_reason()); }
 
 bool KeyActivators::moved_by_tab() { return keyboard::last_input_was_tab(); }
+
+int KeyActivators::row_asked(int key, int modifiers, int index, int count, int page) {
+    return keyboard::row_asked(key, Qt::KeyboardModifiers(modifiers), index, count, page);
+}
 
 void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {
     if (control != nullptr) keyboard::take_keyboard_as_pressed(control);

@@ -69,6 +69,10 @@ public:
     // Gives `control` (a KeyActivator, a field) the keyboard as the press being answered came:
     // ringed after a key, its ring waiting for the next key after a click.
     Q_INVOKABLE static void take_keyboard_as_pressed(QQuickItem* control);
+
+    // The entry a key asks for among a list's `count` entries from `index`, `page` of them a
+    // view's height (keyboard::row_asked, the rule of every list's rows), or -1.
+    Q_INVOKABLE static int row_asked(int key, int modifiers, int index, int count, int page);
 };
 
 }  // namespace quillmoor::app

@@ -88,7 +88,8 @@ public:
 };
 
 // One recent operation; tone the side of its amount, a table row's amount_sign
-// (QUILLMOOR_AMOUNT_SIGNS: none for zero or a transfer, positive, negative).
+// (QUILLMOOR_AMOUNT_SIGNS: none for zero or a transfer, positive, negative); transaction_id the
+// transaction it shows, which the transactions page brings into view when the line is opened.
 struct DashboardRecentData {
     Q_GADGET
     QML_VALUE_TYPE(dashboardRecentData)
@@ -99,6 +100,7 @@ struct DashboardRecentData {
     Q_PROPERTY(QString status MEMBER status)
     Q_PROPERTY(int tone MEMBER tone)
     Q_PROPERTY(bool planned MEMBER planned)
+    Q_PROPERTY(QString transaction_id MEMBER transaction_id)
 
 public:
     QString account{};
@@ -108,6 +110,7 @@ public:
     QString status{};
     int tone = 0;
     bool planned = false;
+    QString transaction_id{};
 
     friend bool operator==(const DashboardRecentData&, const DashboardRecentData&) = default;
 };

@@ -43,14 +43,14 @@ struct WindowSize {
 };
 
 // Tab to the newest recent operation's line, ringed there, and `key` on it: the transactions open
-// as a click opens them, the keyboard on the side bar's "Transactions", the key doing nothing
-// more there; then the dashboard again.
+// as a click opens them, the keyboard on that operation's row, the key doing nothing more there;
+// then the dashboard again.
 std::string recent_line_by(const std::string& key) {
     const std::string label = "recent line by " + key;
     return step({"tab_to", "dashboard_page/recent_row_0/row_keys"}) +
            step({"keyboard_on", label + " reached", "dashboard_page/recent_row_0"}) + step({"key", key}) +
            step({"wait", "current_page", "transactions"}) + step({"wait", "transactions_busy", "false"}) +
-           step({"keyboard_on", label, "nav_transactions"}) + step({"click", "nav_dashboard"}) +
+           step({"keyboard_on", label, "transactions_page/rows"}) + step({"click", "nav_dashboard"}) +
            step({"wait", "dashboard_busy", "false"}) + step({"wait_item", "dashboard_page/recent_row_0"});
 }
 

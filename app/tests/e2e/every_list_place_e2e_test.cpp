@@ -29,6 +29,7 @@
 #include "e2e/end_to_end_support.hpp"
 #include "e2e/every_state_walk.hpp"
 #include "e2e/form_openers.hpp"
+#include "e2e/row_keys.hpp"
 #include "ui_bridge/table_lists.hpp"
 
 namespace quillmoor::app {
@@ -893,17 +894,21 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
     if (relaid) name_shots("list-place-" + walked.list + "-" + screen.language + "-" + screen.name + "-");
     const auto picture = [&](const std::string& name) { return relaid ? step({"shot", shot(name)}) : std::string{}; };
     // The arrows on a row's button walk the list: Down to the same button of the next row, in
-    // view, Up back; the other arrows and the page keys leave it there. Pressed on the first row
-    // Tab reaches, where the list stays as it was. A walk whose control is a field of the list's
-    // form (the same for every row) keeps its arrows.
+    // view, Up back; Left and Right leave it there; the page keys, Home and End (Ctrl too) walk
+    // it a view's height of rows and to its ends, each row reached in view and ringed, the next
+    // key still moving. Pressed on the first row Tab reaches, to which Tab brings the keyboard
+    // back from the list's first row that Home reached. A walk whose control is a field of the
+    // list's form (the same for every row) keeps its arrows.
     const bool arrows_walk = walk.control(1) != walk.control(2);
+    const std::string row_keys_label = "row keys of " + walked.list;
     std::string arrows;
     if (arrows_walk) {
         arrows = step({"key", "Down"}) + step({"keyboard_on", "Down on a row", walk.control(2)}) + step({"key", "Up"}) +
                  step({"keyboard_on", "Up on a row", walk.control(1)});
-        for (const std::string key : {"Right", "Left", "PageDown", "PageUp", "End", "Home"}) {
+        for (const std::string key : {"Right", "Left"}) {
             arrows += step({"key", key}) + step({"keyboard_on", key + " on a row", walk.control(1)});
         }
+        arrows += row_keys_steps(row_keys_label) + step({"tab_to", walk.control(1)});
     }
     // A row saved further down and then to the top: the keyboard follows it each time.
     std::string sorted_away;
@@ -950,6 +955,7 @@ TEST_P(EveryListPlaceTest, ActsBelowTheFirstScreenfulKeepTheListWhereItWas) {
     EXPECT_TRUE(faults.empty()) << faults;
     if (arrows_walk) {
         EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("Down on a row")) << "the arrows were not judged";
+        EXPECT_EQ(row_keys_faults(lines, row_keys_label), "") << script_end(lines);
     }
     if (walk.sorted_away) {
         EXPECT_TRUE(labels_of(lines, "keyboard_on").contains("sorted to the top")) << "the row was not saved away";

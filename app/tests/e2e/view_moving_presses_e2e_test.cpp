@@ -211,17 +211,21 @@ protected:
     }
 };
 
-// For each way of pressing twice: a click on the button (the keyboard then on it), the view
-// read, the two presses, the view read, two clicks apart on the button moving back, the view
+// For each way of pressing twice: a click on the button, the view read, the keyboard on the
+// button for the keys, the two presses, the view read, two clicks apart on the button moving back, the view
 // read again. Two steps forward and two back show the month the presses started from.
 TEST_P(MoverTest, EachOfTwoQuickPressesMovesOneStep) {
     const Mover& mover = GetParam();
     std::string script = first_user_steps() + step({"language", mover.language}) + mover.open;
     for (const Press& press : presses) {
-        script += step({"click", mover.button}) + mover.settled + report_shown(mover) + press.steps(mover) +
-                  mover.settled + report_shown(mover) + step({"shot", shot(testing::case_name(press.name))}) +
-                  step({"click", mover.back}) + mover.settled + step({"click", mover.back}) + mover.settled +
-                  report_shown(mover);
+        // Pressed by keys, the button holds the keyboard: a click on the date picker's arrow
+        // leaves it on a day of the month shown, and Tab brings it back to the arrow.
+        const std::string keys_on_button =
+            press.name == "double click" ? std::string() : step({"tab_to", mover.button});
+        script += step({"click", mover.button}) + mover.settled + report_shown(mover) + keys_on_button +
+                  press.steps(mover) + mover.settled + report_shown(mover) +
+                  step({"shot", shot(testing::case_name(press.name))}) + step({"click", mover.back}) + mover.settled +
+                  step({"click", mover.back}) + mover.settled + report_shown(mover);
     }
     const auto lines = run_script(script);
     for (std::size_t n = 0; n < presses.size(); ++n) {

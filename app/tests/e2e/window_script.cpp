@@ -779,6 +779,7 @@ private:
         if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
         if (verb == QLatin1String("described")) return described(field.value(1));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
+        if (verb == QLatin1String("focus_row")) return focus_row(field.value(1));
         if (verb == QLatin1String("tab_along")) {
             return tab_along(field.value(1), field.value(2), field.value(3), field.value(4));
         }
@@ -831,10 +832,13 @@ private:
             return acted();
         }
         if (verb == QLatin1String("key")) {
-            // "Ctrl+L": a letter with the control key held.
+            // "Ctrl+L", "Ctrl+End": a letter or a named key with the control key held.
             const QString name = field.value(1);
-            const bool control = name.startsWith(QLatin1String("Ctrl+")) && name.size() == 6 && name.at(5).isLetter();
-            const Qt::Key key = control ? static_cast<Qt::Key>(name.at(5).toUpper().unicode()) : key_named(name);
+            const bool control = name.startsWith(QLatin1String("Ctrl+")) && name.size() > 5;
+            const bool letter = control && name.size() == 6 && name.at(5).isLetter();
+            const Qt::Key key = letter    ? static_cast<Qt::Key>(name.at(5).toUpper().unicode())
+                                : control ? key_named(name.mid(5))
+                                          : key_named(name);
             if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
             if (control) {
                 QTest::keyClick(&view, key, Qt::ControlModifier);
@@ -1404,6 +1408,24 @@ private:
                     .arg(label, path, holder == nullptr ? QStringLiteral("the hidden ") + holder_path : holder_path));
         }
         report_(QStringLiteral("focus|%1|%2").arg(label, path));
+        return Outcome::done;
+    }
+
+    // "focus_row|<label>|<path>|<row>" of the item holding the keyboard: its path, and the
+    // record of the row it stands in (the nearest `row_key` around it, "" in no row), which
+    // tells apart the rows of a list whose rows share their names.
+    Outcome focus_row(const QString& label) {
+        QQuickWindow& view = *view_;
+        const QQuickItem* const focused = view.activeFocusItem();
+        if (focused == nullptr || focused == view.contentItem()) {
+            report_(QStringLiteral("focus_row|%1|nothing|").arg(label));
+            return Outcome::done;
+        }
+        QString row;
+        for (const QQuickItem* at = focused; at != nullptr && row.isEmpty(); at = at->parentItem()) {
+            row = at->property("row_key").toString();
+        }
+        report_(QStringLiteral("focus_row|%1|%2|%3").arg(label, testing::item_path(*focused), row));
         return Outcome::done;
     }
 

@@ -27,7 +27,8 @@
 //                                or radio button inside the item at <path>
 //   type <path> <text>           click the field, select all, type the text
 //   type_here <text>             types the text into whatever holds the keyboard, clicking nothing
-//   key <name>                   Escape, Return, Space, Tab, Up, Down, Left, Right, Home, End
+//   key <name>                   Escape, Return, Space, Tab, Up, Down, Left, Right, Home, End,
+//                                PageUp, PageDown, and any of them or a letter after "Ctrl+"
 //                                (Return and Space stamped a double click's time after the last)
 //   double_return <property> <ms>   Return, then Return again <ms> later by the events' clock,
 //                                once <property> (as double_click reads it) changed
@@ -100,6 +101,8 @@
 //                                objectNames on the way to it ("nothing": the window itself);
 //                                with <path>, before it "astray|<label>|<why>" unless the item
 //                                at <path> or one inside it holds the keyboard within the patience
+//   focus_row <label>            "focus_row|<label>|<path>|<row>" of the item holding the keyboard,
+//                                <row> the `row_key` of the row around it ("" in none)
 //   described <label>            "described|<label>|<path>|<name>|<description>" of the item
 //                                holding the keyboard, as a screen reader hears it
 //   tab_to <path>                Tab pressed until the item at <path> or one inside it holds the

@@ -257,6 +257,7 @@ std::vector<DashboardRecentData> recent_rows(std::span<const storage::transactio
                                                                                  : common::posted_status_label,
                            language),
             .planned = header.status() == domain::TransactionStatus::Planned,
+            .transaction_id = text_of(header.id().to_string()),
         };
         if (const auto* standard = operation.standard()) {
             const domain::Money& amount = standard->entry().amount;

@@ -1,6 +1,8 @@
 #include "row_walk.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "focus_in_view.hpp"
 #include "landing.hpp"
@@ -43,32 +45,62 @@ QQuickItem* list_of(QQuickItem* row, QQuickItem** line) {
     return nullptr;
 }
 
-// In a column of repeated rows, the line beside the one holding `row` (below it, or above):
-// the nearest of the items laid out beside that line that hold a row of another record (a
-// line of two rows is one record). `line` is set to the
-// line holding `row`; null where no line lies that way (the list's end).
-QQuickItem* line_beside(QQuickItem* row, bool below, QQuickItem** line) {
+// In a column of repeated rows, the lines of the column holding `row`, top to bottom: the
+// items laid out beside the line holding `row` that hold a row of another record (a line of two
+// rows is one record), and that line itself, set in `line`; empty (`line` null) where no line
+// lies beside it.
+std::vector<QQuickItem*> lines_around(QQuickItem* row, QQuickItem** line) {
     const QString key = row_key_of(row);
     QQuickItem* at = row;
     for (int level = 0; at != nullptr && at->parentItem() != nullptr && level < kLevels;
          ++level, at = at->parentItem()) {
-        QQuickItem* nearest = nullptr;
-        bool rows_beside = false;
+        std::vector<QQuickItem*> lines;
         for (QQuickItem* const other : at->parentItem()->childItems()) {
-            if (other == at || !other->isVisible() || !holds_another_row(other, key)) continue;
-            rows_beside = true;
-            const qreal by = other->y() - at->y();
-            if ((below ? by > 0 : by < 0) && (nearest == nullptr || std::abs(by) < std::abs(nearest->y() - at->y()))) {
-                nearest = other;
-            }
+            if (other != at && other->isVisible() && holds_another_row(other, key)) lines.push_back(other);
         }
-        if (rows_beside) {
+        if (!lines.empty()) {
+            lines.push_back(at);
+            std::ranges::stable_sort(lines, {}, [](const QQuickItem* item) { return item->y(); });
             *line = at;
-            return nearest;
+            return lines;
         }
     }
     *line = nullptr;
-    return nullptr;
+    return {};
+}
+
+// The height of the innermost view around `line` that scrolls, else the window's.
+qreal view_height_around(const QQuickItem* line) {
+    for (const QQuickItem* at = line->parentItem(); at != nullptr; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable") && at->property("contentHeight").toReal() > at->height() + 0.5) {
+            return at->height();
+        }
+    }
+    return line->window() != nullptr ? line->window()->height() : 0;
+}
+
+// How many rows as tall as `line` a view's height holds (one at least).
+int rows_a_page(const QQuickItem* line) {
+    const qreal height = view_height_around(line);
+    return line->height() > 0 ? std::max(1, static_cast<int>(std::floor(height / line->height() + 0.001))) : 1;
+}
+
+// In a column of rows of their own heights (a group's heading over its categories), how many
+// rows from the one at `index` a page goes on by, down or up: as many as show in a view's
+// height together with that row (one at least). So Page Up comes back to the row Page Down
+// left from, however tall the rows between.
+int rows_a_page(const std::vector<QQuickItem*>& lines, std::size_t index, bool down) {
+    const qreal height = view_height_around(lines[index]);
+    const qreal top = lines[index]->y();
+    const qreal bottom = top + lines[index]->height();
+    int rows = 0;
+    for (std::size_t at = index; down ? at + 1 < lines.size() : at > 0; down ? ++at : --at) {
+        const QQuickItem* const next = lines[down ? at + 1 : at - 1];
+        const qreal span = down ? next->y() + next->height() - top : bottom - next->y();
+        if (span > height + 0.5) break;
+        ++rows;
+    }
+    return std::max(1, rows);
 }
 
 // The row of `line` at the place `row` has in `old_line` (a line's first row or its row of
@@ -80,17 +112,18 @@ QQuickItem* row_like(QQuickItem* line, const QQuickItem* old_line, const QQuickI
     });
 }
 
-// The control an arrow goes to from `row`'s control at `place`: the same control of the row
-// below (`down`) or above, made and brought into view by its list; null at the list's end.
-QQuickItem* arrowed_control(QQuickItem* row, const RowPlace& place, bool down) {
+// The control a key goes to from `row`'s control at `place`: the same control of the row it
+// asks for (`row_asked`), made and brought into view by its list; null where it asks for none.
+QQuickItem* asked_control(QQuickItem* row, const RowPlace& place, const QKeyEvent& key) {
     QQuickItem* line = nullptr;
     QQuickItem* next_line = nullptr;
     if (QQuickItem* const list = list_of(row, &line); list != nullptr) {
         int index = -1;
         QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
                                   Q_ARG(qreal, line->y() + 1));
-        const int next = index + (down ? 1 : -1);
-        if (index < 0 || next < 0 || next >= list->property("count").toInt()) return nullptr;
+        const int next =
+            row_asked(key.key(), key.modifiers(), index, list->property("count").toInt(), rows_a_page(line));
+        if (index < 0 || next < 0) return nullptr;
         // Made where the list shows it, for a line the list had not made yet.
         constexpr int contain = 3;  // ListView.Contain
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, next), Q_ARG(int, contain));
@@ -100,10 +133,17 @@ QQuickItem* arrowed_control(QQuickItem* row, const RowPlace& place, bool down) {
         list->setProperty("currentIndex", next);
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, next));
     } else {
-        next_line = line_beside(row, down, &line);
+        const std::vector<QQuickItem*> lines = lines_around(row, &line);
+        const auto at = std::ranges::find(lines, line);
+        if (at == lines.end()) return nullptr;
+        const auto index = static_cast<std::size_t>(at - lines.begin());
+        const int next = row_asked(key.key(), key.modifiers(), static_cast<int>(index), static_cast<int>(lines.size()),
+                                   rows_a_page(lines, index, key.key() != Qt::Key_PageUp));
+        if (next < 0) return nullptr;
+        next_line = lines[static_cast<std::size_t>(next)];
     }
     if (next_line == nullptr || line == nullptr) return nullptr;
-    QQuickItem* const next_row = row_like(next_line, line, row);
+    QQuickItem* const next_row = next_line == line ? row : row_like(next_line, line, row);
     if (next_row == nullptr) return nullptr;
     QQuickItem* control = found_below(next_row, place.row_level, place, row_key_of(next_row));
     // A row without the same control (a built-in category has no delete button) is reached by
@@ -112,30 +152,48 @@ QQuickItem* arrowed_control(QQuickItem* row, const RowPlace& place, bool down) {
     return takes_tab_focus(control) ? control : nullptr;
 }
 
-// The arrow's places: the row it goes to, else where it is (the list's end).
+// The key's places: the row it asks for, else where it is (the list's end).
 class ArrowedRow final : public LandingPlaces {
 public:
-    ArrowedRow(QQuickItem* row, const RowPlace& place, bool down) : row_(row), place_(place), down_(down) {}
+    ArrowedRow(QQuickItem* row, const RowPlace& place, const QKeyEvent& key) : row_(row), place_(place), key_(key) {}
 
     Found at(LandingPlace place) override {
-        if (place == LandingPlace::arrowed_row_control) return {arrowed_control(row_, place_, down_)};
+        if (place == LandingPlace::arrowed_row_control) return {asked_control(row_, place_, key_)};
         return {nullptr, place == LandingPlace::stays};
     }
 
 private:
     QQuickItem* row_;
     const RowPlace& place_;
-    bool down_;
+    const QKeyEvent& key_;
 };
 
 }  // namespace
 
+int row_asked(int key, Qt::KeyboardModifiers modifiers, int index, int count, int page) {
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    const bool to_an_end = key == Qt::Key_Home || key == Qt::Key_End;
+    if (held != Qt::NoModifier && !(to_an_end && held == Qt::ControlModifier)) return -1;
+    if (index < 0 || count <= 0) return -1;
+    const int rows = std::max(1, page);
+    int asked = index;
+    switch (key) {
+    case Qt::Key_Up: asked = index - 1; break;
+    case Qt::Key_Down: asked = index + 1; break;
+    case Qt::Key_PageUp: asked = index - rows; break;
+    case Qt::Key_PageDown: asked = index + rows; break;
+    case Qt::Key_Home: asked = 0; break;
+    case Qt::Key_End: asked = count - 1; break;
+    default: return -1;
+    }
+    return std::clamp(asked, 0, count - 1);
+}
+
 bool walk_rows(QQuickWindow& window, const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     const int pressed = key.key();
-    const bool walks = pressed == Qt::Key_Up || pressed == Qt::Key_Down;
-    const bool held = pressed == Qt::Key_Left || pressed == Qt::Key_Right || pressed == Qt::Key_PageUp ||
-                      pressed == Qt::Key_PageDown || pressed == Qt::Key_Home || pressed == Qt::Key_End;
+    const bool held = (pressed == Qt::Key_Left || pressed == Qt::Key_Right) &&
+                      (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool walks = row_asked(pressed, key.modifiers(), 0, 1, 1) >= 0;
     if (!walks && !held) return false;
     // Only a program's button takes no arrow itself: a field or a choice of a row keeps its own.
     QQuickItem* const focus = window.activeFocusItem();
@@ -145,13 +203,14 @@ bool walk_rows(QQuickWindow& window, const QKeyEvent& key) {
     QQuickItem* const row = place.around[static_cast<std::size_t>(place.row_level)].item.data();
     if (row == nullptr) return false;
     if (!walks) return true;
-    // The landing table's arrow row: the same control of the row the arrow goes to, else
-    // nothing moves.
-    ArrowedRow places(row, place, pressed == Qt::Key_Down);
-    if (QQuickItem* const control = land(LandingEvent::arrow_on_row, places).control; control != nullptr) {
-        control->forceActiveFocus(Qt::TabFocusReason);
-        scroll_into_view(control, true);
-    }
+    // The landing table's arrow row: the same control of the row the key asks for, else
+    // nothing moves; either way the row holding the keyboard is in view, ringed.
+    ArrowedRow places(row, place, key);
+    QQuickItem* const control = land(LandingEvent::arrow_on_row, places).control;
+    if (control != nullptr && control != focus) control->forceActiveFocus(Qt::TabFocusReason);
+    QQuickItem* const shown = control != nullptr ? control : focus;
+    shown->setProperty("ring_waits_for_a_key", false);
+    scroll_into_view(shown, true);
     return true;
 }
 
