@@ -130,16 +130,7 @@ struct ListWalk {
 ListWalk rules_walk() {
     constexpr int kRules = 40;
     const std::string ready = step({"wait", "recurring_busy", "false"});
-    std::string fill = step({"click", "nav_scheduled_payments"}) + ready;
-    for (int n = 1; n <= kRules; ++n) {
-        fill +=
-            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
-            step({"type", "rule_editor/editor_label", numbered("Règle", n)}) +
-            step({"type", "rule_editor/editor_amount", "10"}) +
-            step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(n))}) +
-            step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-            step({"wait", "recurring_rules", std::to_string(n)}) + ready;
-    }
+    const std::string fill = walk::numbered_rules_steps(kRules);
     const auto row = [](int n) { return "rules_list/rule_row_" + std::to_string(n - 1); };
     return ListWalk{
         .fill = fill,

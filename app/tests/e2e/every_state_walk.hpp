@@ -674,4 +674,31 @@ protected:
     }
 };
 
+// The household made in a window as large as the screen allows, then every state walked with
+// `check` in the screen's language and at its size.
+inline std::string household_at_every_state(const Screen& screen, const Check& check) {
+    const bool scaled = std::string(screen.scale) != "1";
+    return (scaled ? step({"resize", "1280", "800"}) : std::string()) + household_steps() +
+           step({"language", screen.language}) +
+           step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
+           every_state(screen.language, check);
+}
+
+// Monthly rules "Règle 01" to "Règle <count>", rule n starting n days from today, made in the
+// rule editor of the scheduled payments.
+inline std::string numbered_rules_steps(int count) {
+    const std::string ready = step({"wait", "recurring_busy", "false"});
+    std::string steps = step({"click", "nav_scheduled_payments"}) + ready;
+    for (int n = 1; n <= count; ++n) {
+        steps += step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
+                 step({"type", "rule_editor/editor_label",
+                       std::string("Règle ") + (n < 10 ? "0" : "") + std::to_string(n)}) +
+                 step({"type", "rule_editor/editor_amount", "10"}) +
+                 step({"type", "rule_editor/editor_start/line_edit", typed(*platform::local_today().add_days(n))}) +
+                 step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
+                 step({"wait", "recurring_rules", std::to_string(n)}) + ready;
+    }
+    return steps;
+}
+
 }  // namespace quillmoor::app::e2e::walk

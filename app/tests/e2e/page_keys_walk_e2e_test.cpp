@@ -35,12 +35,7 @@ TEST_P(PageKeysWalkTest, EveryViewThatRunsPastTheWindowScrollsByTheKeys) {
         return steps;
     };
     name_shots(std::string("page-keys-") + screen.language + "-" + screen.name + "-");
-    const bool scaled = std::string(screen.scale) != "1";
-    // The household is made in a window as large as the screen allows.
-    const std::string script = (scaled ? step({"resize", "1280", "800"}) : std::string()) + household_steps() +
-                               step({"language", screen.language}) +
-                               step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
-                               every_state(screen.language, keys);
+    const std::string script = household_at_every_state(screen, keys);
     std::vector<std::string> environment = scale_environment(screen.scale);
     environment.push_back(exports_folder(root()));
     const std::vector<ReportLine> lines = run_script(script, environment);

@@ -23,18 +23,10 @@ struct RowKey {
 };
 inline const std::vector<RowKey>& row_keys() {
     static const std::vector<RowKey> keys = {
-        {"End", nullptr, ""},
-        {"Ctrl+End", "End", nullptr},
-        {"Down", "End", nullptr},
-        {"Home", nullptr, "End"},
-        {"Ctrl+Home", "Home", nullptr},
-        {"Up", "Home", nullptr},
-        {"PageDown", nullptr, "Home"},
-        {"PageUp", "Home", nullptr},
-        {"Ctrl+End", "End", nullptr},
-        {"Ctrl+Home", "Home", nullptr},
-        {"Down", nullptr, "Home"},
-        {"Up", "Home", nullptr},
+        {"End", nullptr, ""},           {"Ctrl+End", "End", nullptr},   {"Down", "End", nullptr},
+        {"Home", nullptr, "End"},       {"Ctrl+Home", "Home", nullptr}, {"Up", "Home", nullptr},
+        {"PageDown", nullptr, "Home"},  {"PageUp", "Home", nullptr},    {"Ctrl+End", "End", nullptr},
+        {"Ctrl+Home", "Home", nullptr}, {"Down", nullptr, "Home"},      {"Up", "Home", nullptr},
     };
     return keys;
 }

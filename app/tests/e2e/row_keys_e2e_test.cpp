@@ -35,23 +35,15 @@ std::string filled() {
     std::string steps = first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
                         step({"wait", "transactions_busy", "false"});
     for (int n = 1; n <= kOperations; ++n) {
-        steps += step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
-                 step({"type", "editor_panel/date_field/line_edit", walk::typed(*platform::local_today().add_days(-n))}) +
-                 step({"type", "editor_panel/amount_field", std::to_string(10 + n)}) +
-                 step({"type", "editor_panel/label_field", numbered("Opération", n)}) +
-                 step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
-                 step({"wait", "transactions_busy", "false"});
+        steps +=
+            step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+            step({"type", "editor_panel/date_field/line_edit", walk::typed(*platform::local_today().add_days(-n))}) +
+            step({"type", "editor_panel/amount_field", std::to_string(10 + n)}) +
+            step({"type", "editor_panel/label_field", numbered("Opération", n)}) +
+            step({"click", "editor_panel/save_correction_button"}) + step({"wait", "editor_mode", "0"}) +
+            step({"wait", "transactions_busy", "false"});
     }
-    const std::string ready = step({"wait", "recurring_busy", "false"});
-    steps += step({"click", "nav_scheduled_payments"}) + ready;
-    for (int n = 1; n <= kRules; ++n) {
-        steps += step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
-                 step({"type", "rule_editor/editor_label", numbered("Règle", n)}) +
-                 step({"type", "rule_editor/editor_amount", "10"}) +
-                 step({"type", "rule_editor/editor_start/line_edit", walk::typed(*platform::local_today().add_days(n))}) +
-                 step({"click", "rule_editor/editor_save"}) + step({"wait", "rule_editor_mode", "false"}) +
-                 step({"wait", "recurring_rules", std::to_string(n)}) + ready;
-    }
+    steps += walk::numbered_rules_steps(kRules);
     return steps;
 }
 
@@ -90,29 +82,27 @@ TEST_P(RowKeysTest, EveryKeyThatMovesLeavesTheKeyboardOnARowInView) {
         step({"key", "Down"}) + step({"key", "Ctrl+End"}) +
         step({"keyboard_on", "recent Ctrl+End", "dashboard_page/recent_row_" + std::to_string(kOperations - 1)}) +
         step({"shot", shot("recent-ctrl-end")}) + step({"key", "Up"}) +
-        step({"keyboard_on", "recent Up after Ctrl+End", "dashboard_page/recent_row_" + std::to_string(kOperations - 2)}) +
-        step({"key", "Ctrl+Home"}) + row_keys_steps("recent") +
-        upcoming +
+        step({"keyboard_on", "recent Up after Ctrl+End",
+              "dashboard_page/recent_row_" + std::to_string(kOperations - 2)}) +
+        step({"key", "Ctrl+Home"}) + row_keys_steps("recent") + upcoming +
         // A recent line far down opened by Return: the transactions page shows it, its row's
         // first control holding the keyboard.
         step({"tab_to", "dashboard_page/recent_row_0/row_keys"}) + step({"key", "Ctrl+Home"}) + down_to_opened +
         step({"keyboard_on", "recent line to open", opened}) + step({"described", "recent line to open"}) +
         step({"key", "Return"}) + step({"wait", "current_page", "transactions"}) +
-        step({"wait", "transactions_busy", "false"}) +
-        step({"keyboard_on", "line opened", "transactions_page/rows"}) + step({"described", "line opened"}) + step({"shot", shot("line-opened")}) +
+        step({"wait", "transactions_busy", "false"}) + step({"keyboard_on", "line opened", "transactions_page/rows"}) +
+        step({"described", "line opened"}) + step({"shot", shot("line-opened")}) +
         // A date field's calendar: each click on a month's arrow leaves the keyboard on a day of
         // the month shown, which the page keys and the arrows walk.
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
         step({"click", "editor_panel/date_field/calendar_button"}) + step({"wait_item", "weekday_cells"}) +
         step({"report_item", "month_title", "text"}) + step({"click", "next_month"}) +
-        step({"focus", "day after next month", "day_grid"}) +
-        step({"report_item", "month_title", "text"}) + step({"shot", shot("next-month-clicked")}) +
-        step({"key", "PageDown"}) + step({"keyboard_on", "day after Page Down", "day_grid"}) +
-        step({"report_item", "month_title", "text"}) + step({"key", "Right"}) +
-        step({"keyboard_on", "day after Right", "day_grid"}) +
-        step({"click", "previous_month"}) +
-        step({"focus", "day after previous month", "day_grid"}) + step({"key", "PageUp"}) +
-        step({"keyboard_on", "day after Page Up", "day_grid"}) +
+        step({"focus", "day after next month", "day_grid"}) + step({"report_item", "month_title", "text"}) +
+        step({"shot", shot("next-month-clicked")}) + step({"key", "PageDown"}) +
+        step({"keyboard_on", "day after Page Down", "day_grid"}) + step({"report_item", "month_title", "text"}) +
+        step({"key", "Right"}) + step({"keyboard_on", "day after Right", "day_grid"}) +
+        step({"click", "previous_month"}) + step({"focus", "day after previous month", "day_grid"}) +
+        step({"key", "PageUp"}) + step({"keyboard_on", "day after Page Up", "day_grid"}) +
         step({"report_item", "month_title", "text"}) + step({"key", "Escape"});
     const std::vector<ReportLine> lines = run_script(script, scale_environment(screen.scale));
 

@@ -19,6 +19,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QGuiApplication>
@@ -780,6 +782,7 @@ private:
         if (verb == QLatin1String("described")) return described(field.value(1));
         if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
         if (verb == QLatin1String("focus_row")) return focus_row(field.value(1));
+        if (verb == QLatin1String("row_keys_walk")) return row_keys_walk(field.value(1));
         if (verb == QLatin1String("tab_along")) {
             return tab_along(field.value(1), field.value(2), field.value(3), field.value(4));
         }
@@ -1323,6 +1326,109 @@ private:
         tab_answered_ = true;
         look_after_tab();
         return waiting(QStringLiteral("the window answers Tab"));
+    }
+
+    // The kind of a control that stands in a list's row (a `row_key` around it, a program's
+    // button) or that a list walks entry by entry (a `KeyedEntry`): the QML type of the control,
+    // "" for any other control.
+    static QString row_control_kind(const QQuickItem* focus) {
+        if (focus == nullptr) return {};
+        const QQuickItem* control = nullptr;
+        if (focus->property("entry_count").isValid() && focus->property("page_entries").isValid()) {
+            control = focus;
+        } else if (focus->property("key_activator").toBool()) {
+            constexpr int kLevels = 6;
+            int level = 0;
+            for (const QQuickItem* at = focus->parentItem(); at != nullptr && level < kLevels;
+                 at = at->parentItem(), ++level) {
+                if (!at->property("row_key").toString().isEmpty()) {
+                    control = focus->property("control").value<QQuickItem*>();
+                    break;
+                }
+            }
+        }
+        if (control == nullptr) return {};
+        return QString::fromLatin1(control->metaObject()->className()).section(QStringLiteral("_QMLTYPE_"), 0, 0);
+    }
+    // The control of a list's row as every row of the list has it: its path without the
+    // rows' numbers. A list's other rows are not walked again.
+    static QString row_control_list(const QQuickItem* focus) {
+        return testing::item_path(*focus).remove(QRegularExpression(QStringLiteral("[0-9]+")));
+    }
+
+    // Tab pressed round the window from where the keyboard is (as "tab_walk", 200 presses at
+    // most); on the first control of each list's rows Tab reaches (row_control_kind), End then
+    // Home pressed, each once the window stands still: "row_key_fault|<label>|<kind> <path>,
+    // <key> pressed: <why>" where the keyboard is then astray, unringed or out of view,
+    // "row_kind|<label>|<kind>|<path>|<moved>" for each such control (<moved> 1 where a key took
+    // the keyboard to another row), then "row_keys_walked|<label>|<controls>". The keyboard goes
+    // back to the control before the next Tab.
+    Outcome row_keys_walk(const QString& label) {
+        QQuickWindow& view = *view_;
+        if (!rk_walking_) {
+            rk_walking_ = true;
+            rk_presses_ = 0;
+            rk_phase_ = 0;
+            rk_controls_ = 0;
+            rk_answered_ = false;
+            rk_lists_.clear();
+            tab_seen_.clear();
+        }
+        lay_out(view);
+        QQuickItem* const focus = view.activeFocusItem();
+        if (still_moving(focus_place(focus))) return waiting(QStringLiteral("the window still answers the last key"));
+        const auto press = [&](Qt::Key key) {
+            QTest::keyClick(&view, key);
+            look_after_tab();
+            return waiting(QStringLiteral("the window answers a key"));
+        };
+        if (rk_phase_ == 1 || rk_phase_ == 2) {
+            const QString key = rk_phase_ == 1 ? QStringLiteral("End") : QStringLiteral("Home");
+            QString why = testing::keyboard_astray(view);
+            if (why.isEmpty()) why = testing::focus_unringed(view);
+            if (why.isEmpty()) why = testing::focus_out_of_view(view);
+            if (!why.isEmpty()) {
+                report_(
+                    QStringLiteral("row_key_fault|%1|%2 %3, %4 pressed: %5").arg(label, rk_kind_, rk_path_, key, why));
+            }
+            if (focus != rk_element_.data()) rk_moved_ = true;
+            if (rk_phase_ == 1) {
+                rk_phase_ = 2;
+                return press(Qt::Key_Home);
+            }
+            report_(QStringLiteral("row_kind|%1|%2|%3|%4").arg(label, rk_kind_, rk_path_).arg(rk_moved_ ? 1 : 0));
+            rk_phase_ = 3;
+            if (rk_element_ && rk_element_->isVisible()) rk_element_->forceActiveFocus(Qt::TabFocusReason);
+            look_after_tab();
+            return waiting(QStringLiteral("the keyboard goes back to the control"));
+        }
+        if (rk_phase_ == 3) {
+            rk_phase_ = 0;
+        } else if (rk_answered_) {
+            rk_answered_ = false;
+            if (focus == nullptr ||
+                std::ranges::any_of(tab_seen_, [focus](const auto& seen) { return seen == focus; }) ||
+                rk_presses_ >= 200) {
+                rk_walking_ = false;
+                report_(QStringLiteral("row_keys_walked|%1|%2").arg(label).arg(rk_controls_));
+                return acted();
+            }
+            tab_seen_.emplace_back(focus);
+            const QString kind = row_control_kind(focus);
+            if (!kind.isEmpty() && !rk_lists_.contains(row_control_list(focus))) {
+                rk_lists_.insert(row_control_list(focus));
+                rk_element_ = focus;
+                rk_kind_ = kind;
+                rk_path_ = testing::item_path(*focus);
+                rk_moved_ = false;
+                ++rk_controls_;
+                rk_phase_ = 1;
+                return press(Qt::Key_End);
+            }
+        }
+        ++rk_presses_;
+        rk_answered_ = true;
+        return press(Qt::Key_Tab);
     }
 
     // The panel just opened holds the keyboard in a field, so that what the user types at once
@@ -2912,6 +3018,19 @@ private:
     bool tab_walking_ = false;
     int tab_presses_ = 0;
     bool tab_answered_ = false;
+    // The walk of "row_keys_walk": its Tab presses, its phase (0 Tab, 1 End judged, 2 Home
+    // judged, 3 the keyboard given back), the control the keys are pressed on, its kind and
+    // path, whether a key moved the keyboard off it, and the lists walked.
+    bool rk_walking_ = false;
+    int rk_presses_ = 0;
+    int rk_phase_ = 0;
+    int rk_controls_ = 0;
+    bool rk_answered_ = false;
+    bool rk_moved_ = false;
+    QPointer<QQuickItem> rk_element_;
+    QString rk_kind_;
+    QString rk_path_;
+    QSet<QString> rk_lists_;
     // The items the focus held, in a "tab_walk" or on a "tab_to"'s way to its control.
     std::vector<QPointer<QQuickItem>> tab_seen_;
     bool tab_reaching_ = false;

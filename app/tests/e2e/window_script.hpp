@@ -101,6 +101,12 @@
 //                                objectNames on the way to it ("nothing": the window itself);
 //                                with <path>, before it "astray|<label>|<why>" unless the item
 //                                at <path> or one inside it holds the keyboard within the patience
+//   row_keys_walk <label>        Tab pressed round the window; on the first control of each list's
+//                                rows it reaches (a program's button in a `row_key`'s row, a
+//                                `KeyedEntry`), End then Home: "row_key_fault|<label>|<kind> <path>,
+//                                <key> pressed: <why>" where the keyboard is then astray, unringed or out of
+//                                view, "row_kind|<label>|<kind>|<path>|<moved>" for each, then
+//                                "row_keys_walked|<label>|<controls>"
 //   focus_row <label>            "focus_row|<label>|<path>|<row>" of the item holding the keyboard,
 //                                <row> the `row_key` of the row around it ("" in none)
 //   described <label>            "described|<label>|<path>|<name>|<description>" of the item

@@ -112,11 +112,25 @@ QQuickItem* row_like(QQuickItem* line, const QQuickItem* old_line, const QQuickI
     });
 }
 
+// The same control as `row`'s at `place` in the row at the place `row` has in `old_line`, of
+// `next_line`; null where that row has none that takes the keyboard.
+QQuickItem* control_of_line(QQuickItem* next_line, QQuickItem* old_line, QQuickItem* row, const RowPlace& place) {
+    if (next_line == nullptr || old_line == nullptr) return nullptr;
+    QQuickItem* const next_row = next_line == old_line ? row : row_like(next_line, old_line, row);
+    if (next_row == nullptr) return nullptr;
+    QQuickItem* control = found_below(next_row, place.row_level, place, row_key_of(next_row));
+    // A row without the same control (a built-in category has no delete button) is reached by
+    // its keyboard stand-in, its edit button.
+    if (!takes_tab_focus(control)) control = stand_in_of(next_row);
+    return takes_tab_focus(control) ? control : nullptr;
+}
+
 // The control a key goes to from `row`'s control at `place`: the same control of the row it
-// asks for (`row_asked`), made and brought into view by its list; null where it asks for none.
+// asks for (`row_asked`), made and brought into view by its list, else of the nearest row on
+// the way back to `row` that has one (a coming payment not yet due has no ✓); null where it
+// asks for none.
 QQuickItem* asked_control(QQuickItem* row, const RowPlace& place, const QKeyEvent& key) {
     QQuickItem* line = nullptr;
-    QQuickItem* next_line = nullptr;
     if (QQuickItem* const list = list_of(row, &line); list != nullptr) {
         int index = -1;
         QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
@@ -124,32 +138,39 @@ QQuickItem* asked_control(QQuickItem* row, const RowPlace& place, const QKeyEven
         const int next =
             row_asked(key.key(), key.modifiers(), index, list->property("count").toInt(), rows_a_page(line));
         if (index < 0 || next < 0) return nullptr;
-        // Made where the list shows it, for a line the list had not made yet.
-        constexpr int contain = 3;  // ListView.Contain
-        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, next), Q_ARG(int, contain));
-        // The line becomes the list's current one before its control is looked for: a list
-        // that is one Tab stop (the Dashboard's recent operations) makes only its current line's
-        // control a stop.
-        list->setProperty("currentIndex", next);
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, next));
-    } else {
-        const std::vector<QQuickItem*> lines = lines_around(row, &line);
-        const auto at = std::ranges::find(lines, line);
-        if (at == lines.end()) return nullptr;
-        const auto index = static_cast<std::size_t>(at - lines.begin());
-        const int next = row_asked(key.key(), key.modifiers(), static_cast<int>(index), static_cast<int>(lines.size()),
-                                   rows_a_page(lines, index, key.key() != Qt::Key_PageUp));
-        if (next < 0) return nullptr;
-        next_line = lines[static_cast<std::size_t>(next)];
+        const int back = next > index ? -1 : 1;
+        for (int at = next; at != index + back; at += back) {
+            // Made where the list shows it, for a line the list had not made yet.
+            constexpr int contain = 3;  // ListView.Contain
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, contain));
+            // The line becomes the list's current one before its control is looked for: a list
+            // that is one Tab stop (the Dashboard's recent operations) makes only its current
+            // line's control a stop.
+            list->setProperty("currentIndex", at);
+            QQuickItem* next_line = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, at));
+            if (QQuickItem* const control = control_of_line(next_line, line, row, place); control != nullptr) {
+                return control;
+            }
+            if (at == next && next == index) break;
+        }
+        list->setProperty("currentIndex", index);
+        return nullptr;
     }
-    if (next_line == nullptr || line == nullptr) return nullptr;
-    QQuickItem* const next_row = next_line == line ? row : row_like(next_line, line, row);
-    if (next_row == nullptr) return nullptr;
-    QQuickItem* control = found_below(next_row, place.row_level, place, row_key_of(next_row));
-    // A row without the same control (a built-in category has no delete button) is reached by
-    // its keyboard stand-in, its edit button.
-    if (!takes_tab_focus(control)) control = stand_in_of(next_row);
-    return takes_tab_focus(control) ? control : nullptr;
+    const std::vector<QQuickItem*> lines = lines_around(row, &line);
+    const auto found = std::ranges::find(lines, line);
+    if (found == lines.end()) return nullptr;
+    const auto index = static_cast<int>(found - lines.begin());
+    const int next = row_asked(key.key(), key.modifiers(), index, static_cast<int>(lines.size()),
+                               rows_a_page(lines, static_cast<std::size_t>(index), key.key() != Qt::Key_PageUp));
+    if (next < 0) return nullptr;
+    const int back = next > index ? -1 : 1;
+    for (int at = next; at != index + back; at += back) {
+        QQuickItem* const control = control_of_line(lines[static_cast<std::size_t>(at)], line, row, place);
+        if (control != nullptr) return control;
+        if (at == next && next == index) break;
+    }
+    return nullptr;
 }
 
 // The key's places: the row it asks for, else where it is (the list's end).
@@ -207,8 +228,10 @@ bool walk_rows(QQuickWindow& window, const QKeyEvent& key) {
     // nothing moves; either way the row holding the keyboard is in view, ringed.
     ArrowedRow places(row, place, key);
     QQuickItem* const control = land(LandingEvent::arrow_on_row, places).control;
-    if (control != nullptr && control != focus) control->forceActiveFocus(Qt::TabFocusReason);
+    // Held where it was, the keyboard stays on its control, which a list made current again may
+    // have taken it from.
     QQuickItem* const shown = control != nullptr ? control : focus;
+    if (window.activeFocusItem() != shown) shown->forceActiveFocus(Qt::TabFocusReason);
     shown->setProperty("ring_waits_for_a_key", false);
     scroll_into_view(shown, true);
     return true;
