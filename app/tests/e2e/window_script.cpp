@@ -1357,8 +1357,8 @@ private:
     }
 
     // Tab pressed round the window from where the keyboard is (as "tab_walk", 200 presses at
-    // most); on the first control of each list's rows Tab reaches (row_control_kind), End then
-    // Home pressed, each once the window stands still: "row_key_fault|<label>|<kind> <path>,
+    // most); on the first control of each list's rows Tab reaches (row_control_kind), End,
+    // Ctrl+End and Home pressed, each once the window stands still: "row_key_fault|<label>|<kind> <path>,
     // <key> pressed: <why>" where the keyboard is then astray, unringed or out of view,
     // "row_kind|<label>|<kind>|<path>|<moved>" for each such control (<moved> 1 where a key took
     // the keyboard to another row), then "row_keys_walked|<label>|<controls>". The keyboard goes
@@ -1382,8 +1382,10 @@ private:
             look_after_tab();
             return waiting(QStringLiteral("the window answers a key"));
         };
-        if (rk_phase_ == 1 || rk_phase_ == 2) {
-            const QString key = rk_phase_ == 1 ? QStringLiteral("End") : QStringLiteral("Home");
+        if (rk_phase_ >= 1 && rk_phase_ <= 3) {
+            const QString key = rk_phase_ == 1   ? QStringLiteral("End")
+                                : rk_phase_ == 2 ? QStringLiteral("Ctrl+End")
+                                                 : QStringLiteral("Home");
             QString why = testing::keyboard_astray(view);
             if (why.isEmpty()) why = testing::focus_unringed(view);
             if (why.isEmpty()) why = testing::focus_out_of_view(view);
@@ -1394,15 +1396,21 @@ private:
             if (focus != rk_element_.data()) rk_moved_ = true;
             if (rk_phase_ == 1) {
                 rk_phase_ = 2;
+                QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+                look_after_tab();
+                return waiting(QStringLiteral("the window answers a key"));
+            }
+            if (rk_phase_ == 2) {
+                rk_phase_ = 3;
                 return press(Qt::Key_Home);
             }
             report_(QStringLiteral("row_kind|%1|%2|%3|%4").arg(label, rk_kind_, rk_path_).arg(rk_moved_ ? 1 : 0));
-            rk_phase_ = 3;
+            rk_phase_ = 4;
             if (rk_element_ && rk_element_->isVisible()) rk_element_->forceActiveFocus(Qt::TabFocusReason);
             look_after_tab();
             return waiting(QStringLiteral("the keyboard goes back to the control"));
         }
-        if (rk_phase_ == 3) {
+        if (rk_phase_ == 4) {
             rk_phase_ = 0;
         } else if (rk_answered_) {
             rk_answered_ = false;
@@ -3018,8 +3026,8 @@ private:
     bool tab_walking_ = false;
     int tab_presses_ = 0;
     bool tab_answered_ = false;
-    // The walk of "row_keys_walk": its Tab presses, its phase (0 Tab, 1 End judged, 2 Home
-    // judged, 3 the keyboard given back), the control the keys are pressed on, its kind and
+    // The walk of "row_keys_walk": its Tab presses, its phase (0 Tab, 1 End judged, 2 Ctrl+End
+    // judged, 3 Home judged, 4 the keyboard given back), the control the keys are pressed on, its kind and
     // path, whether a key moved the keyboard off it, and the lists walked.
     bool rk_walking_ = false;
     int rk_presses_ = 0;

@@ -103,7 +103,7 @@
 //                                at <path> or one inside it holds the keyboard within the patience
 //   row_keys_walk <label>        Tab pressed round the window; on the first control of each list's
 //                                rows it reaches (a program's button in a `row_key`'s row, a
-//                                `KeyedEntry`), End then Home: "row_key_fault|<label>|<kind> <path>,
+//                                `KeyedEntry`), End, Ctrl+End, Home: "row_key_fault|<label>|<kind> <path>,
 //                                <key> pressed: <why>" where the keyboard is then astray, unringed or out of
 //                                view, "row_kind|<label>|<kind>|<path>|<moved>" for each, then
 //                                "row_keys_walked|<label>|<controls>"
