@@ -1773,6 +1773,16 @@ private:
         return nullptr;
     }
 
+    // Whether the surface `field` stands in shows an item as the data file holds it.
+    static bool shows_stored(const QQuickItem& field) {
+        for (const QQuickItem* at = field.parentItem(); at != nullptr; at = at->parentItem()) {
+            for (const QQuickItem* const child : at->childItems()) {
+                if (testing::surface_keys(*child)) return child->property("shows_stored").toBool();
+            }
+        }
+        return false;
+    }
+
     // The fields of `surface` in Tab order: its text fields and choices, shown and enabled.
     static std::vector<QQuickItem*> fields_of(QQuickItem* surface) {
         std::vector<QQuickItem*> fields;
@@ -1885,29 +1895,38 @@ private:
         return acted();
     }
 
-    // Each text field of the surface holding the keyboard, as it opened: "held|<label>|<field>|
-    // <text>|<1 when its form marks it as its proposal>" for one that holds a text. Each proposal
-    // nobody typed over is then clicked where it stands (its end, for a short value) and `typed` typed: it must read
-    // `typed` alone, else "astray|<label>|<why>"; its proposal is typed back over it after.
+    // Each text field shown in the window, as it opened, that holds a text or is marked as a
+    // proposal: "held|<label>|<field>|<text>|<marked>|<typed>|<stored>" for one of the surface
+    // holding the keyboard, "held_beside|..." for one elsewhere (a section's form, the page behind
+    // a panel); <marked> is 1 where its form marks its text as the form's proposal, <typed> where
+    // the user typed it, <stored> where its surface shows an item as stored. Each proposal of the
+    // surface holding the keyboard nobody typed over is then clicked where it stands (its end,
+    // for a short value) and `typed` typed: it must read `typed` alone, else
+    // "astray|<label>|<why>"; its proposal is typed back over it after.
     // Then "proposals|<label>|<count>".
     Outcome proposals(const QString& label, const QString& typed) {
         QQuickWindow& view = *view_;
         if (proposal_fields_.empty() && proposal_at_ == 0) {
-            // A state with no surface holding the keyboard (a page, a list) holds no proposal.
+            // A state with no surface holding the keyboard (a page, a list) has no proposal to
+            // click; its fields are still read.
             QQuickItem* const surface = surface_holding_keyboard();
-            for (QQuickItem* const field : surface != nullptr ? fields_of(surface) : std::vector<QQuickItem*>{}) {
+            const auto flag = [](bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); };
+            for (QQuickItem* const field : fields_of(view.contentItem())) {
                 if (!testing::is_typed_field(*field) || field->property("readOnly").toBool()) continue;
                 const QString text = field->property("text").toString();
                 const QObject* const kept = field->property("kept_caret").value<QObject*>();
                 // Marked by its form; holding the proposal while nobody typed over it.
                 const bool marked = kept != nullptr && kept->property("proposed").toBool();
                 const bool holding = kept != nullptr && kept->property("holds_proposal").toBool();
+                const bool by_user = kept != nullptr && kept->property("typed").toBool();
+                const bool in_surface = surface != nullptr && surface->isAncestorOf(field);
                 if (!text.isEmpty() || marked) {
-                    report_(QStringLiteral("held|%1|%2|%3|%4")
-                                .arg(label, testing::item_path(*field), text,
-                                     marked ? QStringLiteral("1") : QStringLiteral("0")));
+                    report_(QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                .arg(in_surface ? QStringLiteral("held") : QStringLiteral("held_beside"), label,
+                                     testing::item_path(*field), text, flag(marked), flag(by_user),
+                                     flag(shows_stored(*field))));
                 }
-                if (holding) proposal_fields_.emplace_back(field);
+                if (holding && in_surface) proposal_fields_.emplace_back(field);
             }
             proposal_at_ = -1;
         }
