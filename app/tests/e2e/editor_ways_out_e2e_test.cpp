@@ -38,7 +38,10 @@ enum class WayOut {
     // Typed, then a termination signal: the program ends cleanly, asking nothing.
     termination_signal,
     // Typed, the language switched to another and back, then another row (or "+ new").
-    language_and_back
+    language_and_back,
+    // Typed, then "Ouvrir un autre fichier", which starts the program again: asked, and kept
+    // by "Continuer la modification".
+    another_data_file
 };
 
 // An editor as a user reaches it: its page, two stored items, the field typed in and how the
@@ -387,8 +390,16 @@ const std::vector<Editor>& editors() {
          .open_value = "true",
          .other_text = "",
          .typed_count = "SELECT count(*) FROM persons",
-         .not_here = asked_only_by_leaving("the form is the page's only content until a user is added: no list, "
-                                           "shade or other item beside it, and the side bar opens no other page"),
+         .not_here =
+             [] {
+                 auto ways = asked_only_by_leaving(
+                     "the form is the page's only content until a user is added: no "
+                     "list, shade or other item beside it, and the side bar opens no "
+                     "other page");
+                 ways.emplace_back(WayOut::another_data_file,
+                                   "the general tab, which opens another data file, stays shut until a user is added");
+                 return ways;
+             }(),
          // The side bar's other pages stay shut: a click there says why, over the form.
          .elsewhere = step({"click", "nav_dashboard"}) + step({"wait", "first_user_notice", "true"}),
          .elsewhere_page = "settings"},
@@ -538,6 +549,7 @@ std::string way_name(WayOut way) {
     case WayOut::close_untouched: return "the_window_close_with_nothing_typed";
     case WayOut::termination_signal: return "a_termination_signal";
     case WayOut::language_and_back: return "a_language_change_and_back";
+    case WayOut::another_data_file: return "another_data_file";
     }
     return {};
 }
@@ -633,6 +645,13 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
                   step({"wait_item", question + "confirm_button"}) + step({"click", question + "cancel_button"}) +
                   step({"gone", question + "cancel_button"}) + kept + unsaved_question_steps(editor.new_item, {}, kept);
         break;
+    case WayOut::another_data_file:
+        // Asked on the general tab, the program kept; the typing found again where it was.
+        script += step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
+                  step({"click", "general_section/relaunch_button"}) +
+                  step({"wait_item", question + "confirm_button"}) + step({"key", "Escape"}) +
+                  step({"gone", question + "cancel_button"}) + step({"click", editor.page}) + editor.page_ready + kept;
+        break;
     case WayOut::termination_signal:
     case WayOut::quit_untouched:
     case WayOut::close_untouched: break;
@@ -724,11 +743,11 @@ TEST(EditorWaysOutTableTest, ASurfaceAddedWithoutARowFails) {
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorWayOutTest, ::testing::ValuesIn([] {
                              std::vector<Case> cases;
                              for (std::size_t editor = 0; editor < editors().size(); ++editor) {
-                                 for (const WayOut way :
-                                      {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
-                                       WayOut::shade_after_visit, WayOut::side_bar_while_asked, WayOut::quit,
-                                       WayOut::close, WayOut::quit_untouched, WayOut::close_untouched,
-                                       WayOut::termination_signal, WayOut::language_and_back}) {
+                                 for (const WayOut way : {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
+                                                          WayOut::shade_after_visit, WayOut::side_bar_while_asked,
+                                                          WayOut::quit, WayOut::close, WayOut::quit_untouched,
+                                                          WayOut::close_untouched, WayOut::termination_signal,
+                                                          WayOut::language_and_back, WayOut::another_data_file}) {
                                      if (applies(editors().at(editor), way)) cases.push_back({editor, way});
                                  }
                              }

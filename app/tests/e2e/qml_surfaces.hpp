@@ -100,7 +100,8 @@ inline std::set<std::string> typing_surfaces(const std::vector<QmlSource>& sourc
         if (surface) {
             std::set<std::string> seen;
             if (holds_field(name, seen)) found.insert(file->file);
-        } else if (outside && std::ranges::any_of(file->used, [&](const auto& used) { return fields.contains(used); })) {
+        } else if (outside &&
+                   std::ranges::any_of(file->used, [&](const auto& used) { return fields.contains(used); })) {
             found.insert(file->file);
         }
         for (const std::string& used : file->used) next.emplace_back(used, outside && !surface);
