@@ -120,20 +120,8 @@ TEST(TypedStaysJudgeTest, AFilledFieldNeitherProposedNorStoredIsNamed) {
 // and every field shown holds what the user typed, its form's proposal, or the stored value of
 // an item its surface shows as stored.
 TEST_P(TypedStaysTest, EveryProposalIsReplacedByWhatIsTypedAfterAClick) {
-    // A new item planned and linked to an occurrence shows the due date its search starts from:
-    // its fields are read there too, then its choices put back as the form opened.
-    const auto planned_linked = [](const std::string& state, const std::string& status) {
-        const std::string date = "editor_panel/occurrence_date";
-        return step({"choose", status, "#1"}) + step({"choose", "editor_panel/provenance_choice", "#2"}) +
-               step({"wait_item", date, "visible", "true"}) + step({"proposals", state + ", planned and linked", "7"}) +
-               step({"choose", "editor_panel/provenance_choice", "#1"}) + step({"choose", status, "#0"}) +
-               step({"gone", date});
-    };
-    const auto check = [&planned_linked](const std::string& state) {
-        std::string steps = step({"proposals", state, "7"});
-        if (state == "transaction editor") steps += planned_linked(state, "editor_panel/status_field");
-        if (state == "transfer editor") steps += planned_linked(state, "editor_panel/transfer_status_field");
-        return steps;
+    const auto check = [](const std::string& state) {
+        return step({"form_state", state}) + step({"proposals", state, "7"});
     };
     const std::string script =
         step({"resize", "1280", "720"}) + walk::household_steps() + walk::every_state(GetParam(), check);
@@ -149,6 +137,18 @@ TEST_P(TypedStaysTest, EveryProposalIsReplacedByWhatIsTypedAfterAClick) {
     }
     const std::string unmarked = unmarked_of(lines);
     EXPECT_TRUE(unmarked.empty()) << unmarked;
+    // The states the program shows as a form (the surface holding the keyboard holds a field to
+    // type in) are the forms the walks open, or reach inside an open one: a form added to the
+    // walk without its row fails here.
+    std::set<std::string> forms;
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && line.fields[0] == "form_state" && line.fields[2] == "1") {
+            forms.insert(line.fields[1]);
+        }
+    }
+    std::set<std::string> listed(walk::form_states().begin(), walk::form_states().end());
+    for (const auto& [state, why] : walk::forms_reached_inside()) listed.insert(state);
+    EXPECT_EQ(forms, listed) << "a form without its row, or a row of no form";
     // The proposals the walk met: a form that stops proposing one, or a field no longer marked,
     // shows here.
     std::string met;

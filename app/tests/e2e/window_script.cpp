@@ -750,6 +750,7 @@ private:
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));
+        if (verb == QLatin1String("form_state")) return form_state(field.value(1));
         if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
         if (verb == QLatin1String("page_keys")) {
             QQuickItem* area = nullptr;
@@ -1363,6 +1364,20 @@ private:
         report_(QStringLiteral("first_field|%1").arg(label));
         report_(walked_since(label));
         return acted();
+    }
+
+    // Whether the state shows a form, once the window stands still: the surface holding the
+    // keyboard holds a text field the user can type in. "form_state|<label>|<1 or 0>".
+    Outcome form_state(const QString& label) {
+        if (still_moving(focus_place(view_->activeFocusItem())))
+            return waiting(QStringLiteral("the window still moves"));
+        QQuickItem* const surface = surface_holding_keyboard();
+        const std::vector<QQuickItem*> fields = surface != nullptr ? fields_of(surface) : std::vector<QQuickItem*>{};
+        const bool form = std::ranges::any_of(fields, [](const QQuickItem* field) {
+            return testing::is_typed_field(*field) && !field->property("readOnly").toBool();
+        });
+        report_(QStringLiteral("form_state|%1|%2").arg(label, form ? QStringLiteral("1") : QStringLiteral("0")));
+        return Outcome::done;
     }
 
     // The item at `path` wholly in view once it stands still over a drawn frame: "in_view|<label>";
