@@ -630,5 +630,99 @@ TEST_F(NetWorthMortgageTest, ThePayDayFollowsTheFirstInstallmentUntilTheUserType
     EXPECT_EQ(pay_day(), "1");
 }
 
+// A stored loan's change proposes the installments its plan in force has left from the
+// change's effective date: the date moved, the count follows it, so the loan still ends where
+// it did; a change of rate alone moves nothing. A duration the user typed stays, even one typed
+// back to the proposal's own figure. 240 months from 5 January 2024, six paid: the change
+// proposed at 5 July, 234 installments left.
+TEST_F(NetWorthMortgageTest, TheRemainingDurationFollowsTheChangesDateUntilTheUserTypesOne) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    const auto duration = [this] { return window().get_loan_form_duration_text().toStdString(); };
+    const auto change_to = [this](const char* date) { loan().set_change_effective_date(QString::fromUtf8(date)); };
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    for (std::uint32_t n = 1; n <= 6; ++n) post(mortgage, n);
+    load();
+    const QString id = QString::fromStdString(mortgage.id().to_string());
+    open_liability(id);
+    settle();
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(duration(), "234");
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* shown;
+    };
+    const std::vector<Step> proposed{
+        {"a new rate", [this] { window().set_loan_form_rate_text(QStringLiteral("2,5")); }, "234"},
+        {"a month later", [&] { change_to("05/08/2024"); }, "233"},
+        {"seventeen months later", [&] { change_to("05/12/2025"); }, "217"},
+        {"a date that does not read", [&] { change_to("05/13/2025"); }, "217"},
+        {"back to the first change", [&] { change_to("05/07/2024"); }, "234"},
+    };
+    for (const Step& step : proposed) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(duration(), step.shown);
+    }
+    // Typed key by key back to the figure proposed: the user's all the same.
+    for (const char* typed : {"2", "23", "234"}) window().set_loan_form_duration_text(QString::fromUtf8(typed));
+    change_to("05/09/2024");
+    EXPECT_EQ(duration(), "234") << "a duration the user typed stays";
+
+    // Opened again, the proposal follows its date anew.
+    window().set_net_worth_editor_mode(0);
+    open_liability(id);
+    settle();
+    change_to("05/09/2024");
+    EXPECT_EQ(duration(), "232");
+}
+
+// A new loan's interest start (its start, from which interest runs) follows the start typed
+// while nobody types over it; typed, it stays. Its first installment stays as proposed, the
+// fifth of the month after the day the editor opened: a start typed after it is refused under
+// the start.
+TEST_F(NetWorthMortgageTest, ANewLoansInterestStartFollowsItsStartUntilTyped) {
+    today_ = day("2026-12-02");
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    window().set_liability_form_kind_index(0);
+    const auto shown = [this] {
+        return loan().first_installment_date().toStdString() + " " + loan().interest_start_date().toStdString();
+    };
+    EXPECT_EQ(shown(), "05/01/2027 02/12/2026");
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* shown;
+    };
+    const std::vector<Step> steps{
+        {"a start in the past", [this] { loan().set_start_date(QStringLiteral("20/11/2026")); },
+         "05/01/2027 20/11/2026"},
+        {"a start that does not read", [this] { loan().set_start_date(QStringLiteral("20/11/")); },
+         "05/01/2027 20/11/2026"},
+        {"a start moved again", [this] { loan().set_start_date(QStringLiteral("2026-12-01")); },
+         "05/01/2027 01/12/2026"},
+        {"the interest start typed", [this] { loan().set_interest_start_date(QStringLiteral("03/12/2026")); },
+         "05/01/2027 03/12/2026"},
+        {"a start moved after it", [this] { loan().set_start_date(QStringLiteral("01/11/2026")); },
+         "05/01/2027 03/12/2026"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(shown(), step.shown);
+    }
+    // Opened again, the proposal follows the start anew.
+    window().open_net_worth_editor();
+    window().set_net_worth_editor_mode(3);
+    loan().set_start_date(QStringLiteral("25/11/2026"));
+    EXPECT_EQ(shown(), "05/01/2027 25/11/2026");
+}
+
 }  // namespace
 }  // namespace quillmoor::app

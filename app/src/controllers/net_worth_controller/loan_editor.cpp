@@ -222,6 +222,11 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     loan.set_valuation_history(valuation_history_text(view->valuations, language));
     state.loan_lines = {};
     show_loan_lines(window);
+    // A stored debt's fields show its terms: none is a proposal that follows another, until
+    // its plan proposes the remaining duration of a change.
+    state.interest_start_proposal.drop();
+    state.remaining_duration.drop();
+    state.plan_dates.clear();
     if (state.date_keeping_load != load) window.set_outstanding_principal_date(today_text(today));
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
@@ -271,13 +276,19 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     const auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations);
     const std::size_t planned_left =
         counted_from ? installments_from(view->installments, *counted_from) : terms.duration_months;
-    std::size_t left = planned_left;
-    if (table && counted_from) {
-        left = static_cast<std::size_t>(std::ranges::count_if(
-            *table, [&](const mortgage_service::LoanTableRow& entry) { return entry.row.date >= *counted_from; }));
+    // The due dates of the plan in force, as the loan's table has them (fewer after a
+    // repayment ahead of the plan), else as planned.
+    if (table) {
+        for (const mortgage_service::LoanTableRow& entry : *table) state.plan_dates.push_back(entry.row.date);
+    } else {
+        for (const auto& installment : view->installments) state.plan_dates.push_back(installment.row.date);
     }
+    const std::size_t left = counted_from ? dates_from(state.plan_dates, *counted_from) : terms.duration_months;
     state.loaded_limits = std::move(limits);
     window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
+    // The remaining duration hangs on the change's effective date: proposed from it, and
+    // derived again as the date moves while the user has not typed a duration.
+    if (change) state.remaining_duration.propose(QString::number(left));
     window.set_loan_form_duration_text(QString::number(left));
     loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     state.proposed_payment_day = QString::number(terms.payment_day);
@@ -373,6 +384,32 @@ void LoanEditor::follow_first_installment(MainWindow& window) const {
     if (!first) return;
     state.proposed_payment_day = QString::number(first->day());
     window.set_loan_form_payment_day_text(state.proposed_payment_day);
+}
+
+void LoanEditor::follow_change_date(MainWindow& window) const {
+    PageState& state = *state_;
+    const LoanEditorView loan{window};
+    if (!state.remaining_duration.stands() || loan.duration_unit() != static_cast<int>(LoanDurationUnit::months)) {
+        return;
+    }
+    const auto change = date_of(loan.change_effective_date());
+    if (!change) return;
+    const std::size_t left = dates_from(state.plan_dates, *change);
+    // Past the plan's end no installment is left to count: the form refuses the date itself.
+    if (left == 0) return;
+    const QString text = QString::number(left);
+    state.remaining_duration.propose(text);
+    window.set_loan_form_duration_text(text);
+}
+
+void LoanEditor::follow_start_date(MainWindow& window) const {
+    PageState& state = *state_;
+    if (!state.interest_start_proposal.stands()) return;
+    const auto start = date_of(LoanEditorView{window}.start_date());
+    if (!start) return;
+    const QString interest_start = text_of(format::format_date(*start));
+    state.interest_start_proposal.propose(interest_start);
+    LoanEditorView{window}.set_interest_start_date(interest_start);
 }
 
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {

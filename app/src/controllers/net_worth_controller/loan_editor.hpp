@@ -56,6 +56,12 @@ public:
     void recheck_simple_terms(MainWindow& window) const;
     // The first installment typed anew: a pay day the user has not typed takes its day.
     void follow_first_installment(MainWindow& window) const;
+    // The change's effective date typed anew: a remaining duration the user has not typed is
+    // counted again from it on the plan in force, so that the loan still ends where it did.
+    void follow_change_date(MainWindow& window) const;
+    // The start date typed anew: a new loan's interest start that the user has not typed
+    // follows it (interest runs from the day the loan starts).
+    void follow_start_date(MainWindow& window) const;
 
 private:
     // The job of a mortgage load: reads the liability's loan view and posts it to

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/followed_proposal.hpp"
 #include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
@@ -61,6 +62,14 @@ struct PageState {
     // types, so the form never refuses a value it proposed itself.
     QString proposed_payment_day;
     QString shown_first_installment;
+    // The proposals of the loan form that hang on another field, each derived again from it
+    // while the user has not typed over it: a new loan's interest start (its start), and a
+    // stored loan's remaining duration (the installments its plan in force has left from the
+    // change's effective date, counted on `plan_dates`, so that a change of rate alone keeps
+    // the loan's end).
+    common::FollowedProposal interest_start_proposal;
+    common::FollowedProposal remaining_duration;
+    std::vector<domain::CalendarDate> plan_dates;
     // The day of a refused second valuation: its refusal goes once the date typed is another.
     std::optional<domain::CalendarDate> taken_valuation_date;
     // Of a loan's start (or reference) date and its first installment, the one typed last: a
