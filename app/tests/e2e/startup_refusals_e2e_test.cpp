@@ -282,6 +282,45 @@ TEST_P(StartRefusalsTest, TheRestoredFilesPlaceIsAskedAsANoticeNotAsARefusal) {
     EXPECT_TRUE(misplaced.empty()) << misplaced;
 }
 
+// A restore proposes, for the data file it makes, a name free in the folder listed: beside the
+// backup, where "quillmoor.sqlite" is taken, "quillmoor-2.sqlite"; in a folder opened from
+// there, where it is free, "quillmoor.sqlite", found anew as each folder opens, so the chooser
+// never refuses its own proposal as taken. A name the user typed stays in the next folder.
+class StartRestoreNameTest : public EndToEndTest {};
+
+TEST_F(StartRestoreNameTest, TheRestoredFilesNameFollowsTheFolderListedUntilTyped) {
+    ASSERT_TRUE(platform_folder());
+    const fs::path backups = folder_ / "sauvegardes";
+    fs::create_directories(backups / "ailleurs" / "plus-loin");
+    {
+        const fs::path source = make_data_file();
+        auto database = storage::Database::lock_and_open(source);
+        ASSERT_TRUE(database.has_value());
+        ASSERT_TRUE(storage::backup_repository::create_backup(*database, backups / kBackup).has_value());
+        std::move(*database).close();
+        fs::remove(source);
+    }
+    std::ofstream(backups / "quillmoor.sqlite") << "";
+    const std::string restore_location = std::to_string(static_cast<int>(startup::StartupChoice::restore_location));
+    // A folder opened by a double click: Return in a chooser that names a file confirms that name.
+    const auto open_folder = [](const std::string& name, const fs::path& path) {
+        return step({"double_click", "startup_chooser/listing/*@name=" + name}) +
+               step({"wait", "folder_path", path.string()}) + step({"wait", "busy", "false"});
+    };
+    const std::string script =
+        step({"click", "import_button"}) + step({"wait", "chooser_open", "true"}) + step({"wait", "busy", "false"}) +
+        open_folder("sauvegardes", backups) + step({"click", "startup_chooser/listing/*@name=" + kBackup}) +
+        step({"click", "startup_chooser/open_button/open_action"}) + step({"wait", "choice_kind", restore_location}) +
+        step({"wait", "busy", "false"}) + step({"report", "entered_file_name"}) +
+        open_folder("ailleurs", backups / "ailleurs") + step({"report", "entered_file_name"}) +
+        step({"type", "startup_chooser/file_name_field/file_name_input", "mien"}) +
+        open_folder("plus-loin", backups / "ailleurs" / "plus-loin") + step({"report", "entered_file_name"});
+    const std::vector<ReportLine> lines = run_script(script, {}, "QUILLMOOR_E2E_START_SCRIPT");
+    EXPECT_EQ(reported(lines, "entered_file_name", 0), "quillmoor-2.sqlite");
+    EXPECT_EQ(reported(lines, "entered_file_name", 1), "quillmoor.sqlite");
+    EXPECT_EQ(reported(lines, "entered_file_name", 2), "mien");
+}
+
 // Every enumerator of the two windows' lists of refused fields has a row of the walk or is
 // named, with its reason, among those no input reaches.
 TEST(StartRefusalsTableTest, EveryListedRefusedFieldHasARowOrAReasonWhyNoInputReachesIt) {
