@@ -630,6 +630,13 @@ TEST_F(NetWorthMortgageTest, ThePayDayFollowsTheFirstInstallmentUntilTheUserType
     EXPECT_EQ(pay_day(), "1");
 }
 
+// One edit of a form and what a field shows after it.
+struct FormStep {
+    const char* name;
+    std::function<void()> act;
+    const char* shown;
+};
+
 // A stored loan's change proposes the installments its plan in force has left from the
 // change's effective date: the date moved, the count follows it, so the loan still ends where
 // it did; a change of rate alone moves nothing. A duration the user typed stays, even one typed
@@ -652,19 +659,14 @@ TEST_F(NetWorthMortgageTest, TheRemainingDurationFollowsTheChangesDateUntilTheUs
     EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
     EXPECT_EQ(duration(), "234");
 
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        const char* shown;
-    };
-    const std::vector<Step> proposed{
+    const std::vector<FormStep> proposed{
         {"a new rate", [this] { window().set_loan_form_rate_text(QStringLiteral("2,5")); }, "234"},
         {"a month later", [&] { change_to("05/08/2024"); }, "233"},
         {"seventeen months later", [&] { change_to("05/12/2025"); }, "217"},
         {"a date that does not read", [&] { change_to("05/13/2025"); }, "217"},
         {"back to the first change", [&] { change_to("05/07/2024"); }, "234"},
     };
-    for (const Step& step : proposed) {
+    for (const FormStep& step : proposed) {
         SCOPED_TRACE(step.name);
         step.act();
         EXPECT_EQ(duration(), step.shown);
@@ -682,46 +684,48 @@ TEST_F(NetWorthMortgageTest, TheRemainingDurationFollowsTheChangesDateUntilTheUs
     EXPECT_EQ(duration(), "232");
 }
 
-// A new loan's interest start (its start, from which interest runs) follows the start typed
-// while nobody types over it; typed, it stays. Its first installment stays as proposed, the
-// fifth of the month after the day the editor opened: a start typed after it is refused under
-// the start.
-TEST_F(NetWorthMortgageTest, ANewLoansInterestStartFollowsItsStartUntilTyped) {
+// A new loan's first installment (the fifth of the month after its start) and its interest
+// start (its start, from which interest runs) follow the start typed while nobody types over
+// them, so the form never refuses the installment it proposed as before the start; typed, each
+// stays, and the pay day follows an installment typed.
+TEST_F(NetWorthMortgageTest, ANewLoansFirstInstallmentAndInterestStartFollowItsStartUntilTyped) {
     today_ = day("2026-12-02");
-    window().open_net_worth_editor();
-    window().set_net_worth_editor_mode(3);
-    window().set_liability_form_kind_index(0);
+    const auto open_new_loan = [this] {
+        window().open_net_worth_editor();
+        window().set_net_worth_editor_mode(3);
+        window().set_liability_form_kind_index(0);
+    };
     const auto shown = [this] {
-        return loan().first_installment_date().toStdString() + " " + loan().interest_start_date().toStdString();
+        return loan().first_installment_date().toStdString() + " " + loan().interest_start_date().toStdString() + " " +
+               window().get_loan_form_payment_day_text().toStdString();
     };
-    EXPECT_EQ(shown(), "05/01/2027 02/12/2026");
-    struct Step {
-        const char* name;
-        std::function<void()> act;
-        const char* shown;
+    open_new_loan();
+    EXPECT_EQ(shown(), "05/01/2027 02/12/2026 5");
+    const std::vector<FormStep> steps{
+        {"a start in March", [this] { loan().set_start_date(QStringLiteral("20/03/2027")); },
+         "05/04/2027 20/03/2027 5"},
+        {"a start that does not read", [this] { loan().set_start_date(QStringLiteral("20/03/")); },
+         "05/04/2027 20/03/2027 5"},
+        {"a start at the year's end", [this] { loan().set_start_date(QStringLiteral("2027-12-31")); },
+         "05/01/2028 31/12/2027 5"},
+        {"the first installment typed", [this] { loan().set_first_installment_date(QStringLiteral("10/02/2028")); },
+         "10/02/2028 31/12/2027 10"},
+        {"a start moved after it", [this] { loan().set_start_date(QStringLiteral("15/02/2028")); },
+         "10/02/2028 15/02/2028 10"},
+        {"the interest start typed", [this] { loan().set_interest_start_date(QStringLiteral("16/01/2028")); },
+         "10/02/2028 16/01/2028 10"},
+        {"a start moved again", [this] { loan().set_start_date(QStringLiteral("14/01/2028")); },
+         "10/02/2028 16/01/2028 10"},
     };
-    const std::vector<Step> steps{
-        {"a start in the past", [this] { loan().set_start_date(QStringLiteral("20/11/2026")); },
-         "05/01/2027 20/11/2026"},
-        {"a start that does not read", [this] { loan().set_start_date(QStringLiteral("20/11/")); },
-         "05/01/2027 20/11/2026"},
-        {"a start moved again", [this] { loan().set_start_date(QStringLiteral("2026-12-01")); },
-         "05/01/2027 01/12/2026"},
-        {"the interest start typed", [this] { loan().set_interest_start_date(QStringLiteral("03/12/2026")); },
-         "05/01/2027 03/12/2026"},
-        {"a start moved after it", [this] { loan().set_start_date(QStringLiteral("01/11/2026")); },
-         "05/01/2027 03/12/2026"},
-    };
-    for (const Step& step : steps) {
+    for (const FormStep& step : steps) {
         SCOPED_TRACE(step.name);
         step.act();
         EXPECT_EQ(shown(), step.shown);
     }
-    // Opened again, the proposal follows the start anew.
-    window().open_net_worth_editor();
-    window().set_net_worth_editor_mode(3);
+    // Opened again, both follow the start anew.
+    open_new_loan();
     loan().set_start_date(QStringLiteral("25/11/2026"));
-    EXPECT_EQ(shown(), "05/01/2027 25/11/2026");
+    EXPECT_EQ(shown(), "05/12/2026 25/11/2026 5");
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void EditorForms::open_editor() const {
     loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     // A new loan is dated from today: its interest runs from today and its first
     // installment falls on the fifth of next month, both ready to be changed.
+    // It follows the start typed while nobody types over it.
     state_->shown_first_installment = text_of(format::format_date(new_loan_first_installment(today_date)));
+    state_->first_installment_proposal.propose(state_->shown_first_installment);
     loan.set_first_installment_date(state_->shown_first_installment);
     state_->remaining_duration.drop();
     state_->plan_dates.clear();

@@ -224,6 +224,7 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     show_loan_lines(window);
     // A stored debt's fields show its terms: none is a proposal that follows another, until
     // its plan proposes the remaining duration of a change.
+    state.first_installment_proposal.drop();
     state.interest_start_proposal.drop();
     state.remaining_duration.drop();
     state.plan_dates.clear();
@@ -377,7 +378,12 @@ void LoanEditor::follow_first_installment(MainWindow& window) const {
     PageState& state = *state_;
     const LoanEditorView loan{window};
     const QString typed = loan.first_installment_date();
-    // The program's own writing, or a pay day the user typed: nothing follows.
+    // The program's own writing (its proposal, or a stored loan's installment), or a pay day the
+    // user typed: nothing follows. Once the proposal is typed over, every text is the user's.
+    const bool was_proposed = state.first_installment_proposal.stands();
+    state.first_installment_proposal.field_changed(typed);
+    if (state.first_installment_proposal.stands()) return;
+    if (was_proposed) state.shown_first_installment.clear();
     if (typed == state.shown_first_installment) return;
     if (window.get_loan_form_payment_day_text() != state.proposed_payment_day) return;
     const auto first = format::parse_user_date_opt(typed.toStdString());
@@ -404,12 +410,22 @@ void LoanEditor::follow_change_date(MainWindow& window) const {
 
 void LoanEditor::follow_start_date(MainWindow& window) const {
     PageState& state = *state_;
-    if (!state.interest_start_proposal.stands()) return;
-    const auto start = date_of(LoanEditorView{window}.start_date());
+    const LoanEditorView loan{window};
+    const auto start = date_of(loan.start_date());
     if (!start) return;
-    const QString interest_start = text_of(format::format_date(*start));
-    state.interest_start_proposal.propose(interest_start);
-    LoanEditorView{window}.set_interest_start_date(interest_start);
+    if (state.first_installment_proposal.stands()) {
+        const QString first = text_of(format::format_date(new_loan_first_installment(*start)));
+        state.first_installment_proposal.propose(first);
+        // The program's own writing: it moves no pay day, and the start stays the date typed last.
+        state.shown_first_installment = first;
+        loan.set_first_installment_date(first);
+        state.loan_date_typed_last = EditorField::start_date;
+    }
+    if (state.interest_start_proposal.stands()) {
+        const QString interest_start = text_of(format::format_date(*start));
+        state.interest_start_proposal.propose(interest_start);
+        loan.set_interest_start_date(interest_start);
+    }
 }
 
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {

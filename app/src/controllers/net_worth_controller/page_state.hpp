@@ -63,10 +63,11 @@ struct PageState {
     QString proposed_payment_day;
     QString shown_first_installment;
     // The proposals of the loan form that hang on another field, each derived again from it
-    // while the user has not typed over it: a new loan's interest start (its start), and a
-    // stored loan's remaining duration (the installments its plan in force has left from the
-    // change's effective date, counted on `plan_dates`, so that a change of rate alone keeps
-    // the loan's end).
+    // while the user has not typed over it: a new loan's first installment (the fifth of the
+    // month after its start) and interest start (its start), and a stored loan's remaining
+    // duration (the installments its plan in force has left from the change's effective date,
+    // counted on `plan_dates`, so that a change of rate alone keeps the loan's end).
+    common::FollowedProposal first_installment_proposal;
     common::FollowedProposal interest_start_proposal;
     common::FollowedProposal remaining_duration;
     std::vector<domain::CalendarDate> plan_dates;
