@@ -684,6 +684,39 @@ TEST_F(NetWorthMortgageTest, TheRemainingDurationFollowsTheChangesDateUntilTheUs
     EXPECT_EQ(duration(), "232");
 }
 
+// A stored loan's schedule of insurance amounts, one per installment, is proposed from the
+// change's effective date on, and follows the date as the remaining duration does, until typed
+// over. 240 amounts of 10,00 and the installment's number in cents, six installments paid.
+TEST_F(NetWorthMortgageTest, AnInsuranceScheduleFollowsTheChangesDateUntilTyped) {
+    std::vector<domain::Money> amounts;
+    for (std::int64_t i = 0; i < 240; ++i) amounts.push_back(domain::Money{eur_code(), 1000 + i});
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5,
+                                          .first_period = domain::OrdinaryFirstPeriod{},
+                                          .insurance = domain::ScheduleInsurance{amounts}};
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    for (std::uint32_t n = 1; n <= 6; ++n) post(mortgage, n);
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    // The first amount of the schedule shown and how many it holds.
+    const auto shown = [this] {
+        const QStringList parts = loan().insurance_schedule().split(QLatin1Char(';'));
+        return parts.first().toStdString() + " x" + std::to_string(parts.size());
+    };
+    EXPECT_EQ(shown(), "10,06 x234");
+    loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+    EXPECT_EQ(shown(), "10,07 x233");
+    loan().set_change_effective_date(QStringLiteral("05/07/2024"));
+    EXPECT_EQ(shown(), "10,06 x234");
+    loan().set_insurance_schedule(QStringLiteral("5,00;5,00"));
+    loan().set_change_effective_date(QStringLiteral("05/09/2024"));
+    EXPECT_EQ(shown(), "5,00 x2") << "a schedule the user typed stays";
+}
+
 // A new loan's first installment (the fifth of the month after its start) and its interest
 // start (its start, from which interest runs) follow the start typed while nobody types over
 // them, so the form never refuses the installment it proposed as before the start; typed, each

@@ -99,6 +99,9 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::loan_form_duration_text_changed, window, [state = state_, window] {
         state->remaining_duration.field_changed(window->get_loan_form_duration_text());
     });
+    QObject::connect(window, &MainWindow::detailed_loan_insurance_text_b_changed, window, [state = state_, window] {
+        state->insurance_schedule.field_changed(window->get_detailed_loan_insurance_text_b());
+    });
     QObject::connect(window, &MainWindow::loan_form_date_b_changed, window,
                      [self, window] { self.part<LoanEditor>().follow_start_date(*window); });
     QObject::connect(window, &MainWindow::detailed_loan_date_text_b_changed, window,

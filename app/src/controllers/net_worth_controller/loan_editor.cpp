@@ -43,6 +43,13 @@ QString money_line(const domain::Money& money) {
 }
 // The loaded plan's insurance in the detailed form; a schedule of amounts keeps those of
 // the `left` installments a change would cover.
+// A schedule's monthly amounts, the last `left` of them: those of the installments still ahead.
+QString schedule_text(std::span<const QString> amounts, std::size_t left) {
+    QStringList kept;
+    for (std::size_t i = amounts.size() - std::min(left, amounts.size()); i < amounts.size(); ++i) kept << amounts[i];
+    return kept.join(QLatin1Char(';'));
+}
+
 void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std::size_t left) {
     std::visit(
         [&](const auto& insurance) {
@@ -59,11 +66,10 @@ void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std
                 window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::outstanding_rate));
                 window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
             } else {
-                QStringList amounts;
-                const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
-                for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
+                std::vector<QString> amounts;
+                for (const domain::Money& amount : insurance.amounts) amounts.push_back(plain(amount));
                 window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::schedule));
-                loan_editor_view(window).set_insurance_schedule(amounts.join(QLatin1Char(';')));
+                loan_editor_view(window).set_insurance_schedule(schedule_text(amounts, left));
             }
         },
         terms);
@@ -227,7 +233,10 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     state.first_installment_proposal.drop();
     state.interest_start_proposal.drop();
     state.remaining_duration.drop();
+    state.insurance_schedule.drop();
     state.plan_dates.clear();
+    state.planned_dates.clear();
+    state.schedule_amounts.clear();
     if (state.date_keeping_load != load) window.set_outstanding_principal_date(today_text(today));
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
@@ -299,6 +308,13 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     loan.set_first_installment_date(state.shown_first_installment);
     loan.set_change_effective_date(change ? today_text(*change) : QString());
     show_insurance(window, terms.insurance, planned_left);
+    // A schedule of insurance amounts runs over the installments the plan has left from the
+    // change: it follows the effective date as the remaining duration does.
+    if (const auto* schedule = std::get_if<domain::ScheduleInsurance>(&terms.insurance); schedule && change) {
+        for (const auto& installment : view->installments) state.planned_dates.push_back(installment.row.date);
+        for (const domain::Money& amount : schedule->amounts) state.schedule_amounts.push_back(plain(amount));
+        state.insurance_schedule.propose(loan.insurance_schedule());
+    }
     // A correction of the starting terms keeps their first period until the user changes
     // it; a later change starts from an ordinary period.
     const bool corrects_start = change && *change == view->installments.front().row.date;
@@ -395,17 +411,21 @@ void LoanEditor::follow_first_installment(MainWindow& window) const {
 void LoanEditor::follow_change_date(MainWindow& window) const {
     PageState& state = *state_;
     const LoanEditorView loan{window};
-    if (!state.remaining_duration.stands() || loan.duration_unit() != static_cast<int>(LoanDurationUnit::months)) {
-        return;
-    }
     const auto change = date_of(loan.change_effective_date());
     if (!change) return;
     const std::size_t left = dates_from(state.plan_dates, *change);
     // Past the plan's end no installment is left to count: the form refuses the date itself.
     if (left == 0) return;
-    const QString text = QString::number(left);
-    state.remaining_duration.propose(text);
-    window.set_loan_form_duration_text(text);
+    if (state.remaining_duration.stands() && loan.duration_unit() == static_cast<int>(LoanDurationUnit::months)) {
+        const QString text = QString::number(left);
+        state.remaining_duration.propose(text);
+        window.set_loan_form_duration_text(text);
+    }
+    if (state.insurance_schedule.stands()) {
+        const QString text = schedule_text(state.schedule_amounts, dates_from(state.planned_dates, *change));
+        state.insurance_schedule.propose(text);
+        loan.set_insurance_schedule(text);
+    }
 }
 
 void LoanEditor::follow_start_date(MainWindow& window) const {

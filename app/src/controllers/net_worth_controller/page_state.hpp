@@ -71,6 +71,12 @@ struct PageState {
     common::FollowedProposal interest_start_proposal;
     common::FollowedProposal remaining_duration;
     std::vector<domain::CalendarDate> plan_dates;
+    // A stored loan's schedule of insurance amounts (one per installment of its plan, the
+    // dates `planned_dates`): the change proposes the amounts of the installments from its
+    // effective date on, and follows the date while the user has not typed over them.
+    common::FollowedProposal insurance_schedule;
+    std::vector<domain::CalendarDate> planned_dates;
+    std::vector<QString> schedule_amounts;
     // The day of a refused second valuation: its refusal goes once the date typed is another.
     std::optional<domain::CalendarDate> taken_valuation_date;
     // Of a loan's start (or reference) date and its first installment, the one typed last: a
