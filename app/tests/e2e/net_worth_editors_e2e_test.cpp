@@ -333,6 +333,29 @@ TEST_F(NetWorthEditorsTest, ANewLoanTypedWithoutDatesIsFirstPaidOnTheFifthOfNext
               std::vector<std::string>{first.toString(Qt::ISODate).toStdString() + "|5"});
 }
 
+// A new loan starting in three months, its start typed and nothing else dated: its first
+// installment and its interest start follow the start (the fifth of the month after it, the
+// start itself) rather than stay on what the form proposed from today, and it is stored so.
+TEST_F(NetWorthEditorsTest, ANewLoanStartingLaterIsFirstPaidOnTheFifthAfterItsStart) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const QDate today = QDate::currentDate();
+    const QDate start = QDate(today.year(), today.month(), 1).addMonths(3);
+    const QDate first = start.addMonths(1).addDays(4);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string script =
+        new_loan_typed(form) + step({"type", form + "start_date_row/field/line_edit", text(start)}) +
+        step({"type", form + "rate_row/field", "3"}) + step({"report", "detailed_loan_date_text_a"}) +
+        step({"report", "detailed_loan_first_period_date_text"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + owned_and_saved() + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), text(first));
+    EXPECT_EQ(reported(lines, "detailed_loan_first_period_date_text"), text(start));
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT first_payment_date || '|' || payment_day FROM mortgage_amortization_terms"),
+              std::vector<std::string>{first.toString(Qt::ISODate).toStdString() + "|5"});
+}
+
 // The duration the new loan's form proposes ("240") is one value: reached by Tab from the amount,
 // the months typed replace it rather than go on after it ("240120"), and the loan is stored
 // over what was typed.
