@@ -66,11 +66,15 @@ protected:
         return first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
                step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
     }
-    // The first user and account, then a new loan's form with its name and amount typed.
-    static std::string new_loan_typed(const std::string& form) {
+    // The first user and account, then the management tab of the net-worth page.
+    static std::string first_account_on_management() {
         return first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
                step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-               step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+               step({"wait", "net_worth_tab_index", "1"});
+    }
+    // The first user and account, then a new loan's form with its name and amount typed.
+    static std::string new_loan_typed(const std::string& form) {
+        return first_account_on_management() + step({"click", "net_worth_page/add_liability"}) +
                step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
                step({"type", form + "loan_name_row/field", "Maison"}) +
                step({"type", form + "borrowed_principal_row/field", "150000"});
@@ -550,10 +554,7 @@ TEST_F(NetWorthEditorsTest, AChangeMovedAMonthKeepsTheLoansEndUnlessItsDurationW
             data_file_ = make_known_data_file();
         }
         first_case = false;
-        std::string script = first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
-                             step({"wait", "net_worth_busy", "false"}) +
-                             step({"click", "net_worth_page/management_tab"}) +
-                             step({"wait", "net_worth_tab_index", "1"}) +
+        std::string script = first_account_on_management() +
                              new_mortgage_steps({.name = "Résidence",
                                                  .principal = "100000",
                                                  .start_date = text(today),
