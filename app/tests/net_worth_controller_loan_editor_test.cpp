@@ -717,6 +717,39 @@ TEST_F(NetWorthMortgageTest, AnInsuranceScheduleFollowsTheChangesDateUntilTyped)
     EXPECT_EQ(shown(), "5,00 x2") << "a schedule the user typed stays";
 }
 
+// A loan nothing happened on yet: a change at its first installment corrects its starting
+// terms and keeps their first period (interest pro rata from 20 June), a change later is a
+// revision from an ordinary period. The first period follows the effective date until the user
+// changes it.
+TEST_F(NetWorthMortgageTest, TheFirstPeriodFollowsTheChangesDateUntilTheUserChangesIt) {
+    const domain::AmortizationTerms terms{
+        .principal = domain::Money{eur_code(), 20000000},
+        .annual_rate_bps = 300,
+        .duration_months = 240,
+        .first_payment_date = day("2024-07-05"),
+        .payment_day = 5,
+        .first_period = domain::Actual365FirstPeriod{.interest_start_date = day("2024-06-20")}};
+    const auto mortgage = detailed_mortgage(terms, "2024-06-20");
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    const auto shown = [this] {
+        return std::to_string(window().get_detailed_loan_first_period_kind()) + " " +
+               loan().interest_start_date().toStdString();
+    };
+    const std::string prorata = std::to_string(static_cast<int>(texts::LoanFirstPeriodKind::prorata));
+    const std::string normal = std::to_string(static_cast<int>(texts::LoanFirstPeriodKind::normal));
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(shown(), prorata + " 20/06/2024");
+    loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+    EXPECT_EQ(shown().substr(0, 1), normal) << "a revision starts from an ordinary period";
+    loan().set_change_effective_date(QStringLiteral("05/07/2024"));
+    EXPECT_EQ(shown(), prorata + " 20/06/2024");
+    loan().set_interest_start_date(QStringLiteral("25/06/2024"));
+    loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+    EXPECT_EQ(shown(), prorata + " 25/06/2024") << "a first period the user changed stays";
+}
+
 // A new loan's first installment (the fifth of the month after its start) and its interest
 // start (its start, from which interest runs) follow the start typed while nobody types over
 // them, so the form never refuses the installment it proposed as before the start; typed, each

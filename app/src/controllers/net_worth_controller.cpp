@@ -99,6 +99,12 @@ void NetWorthController::register_callbacks() const {
     QObject::connect(window, &MainWindow::loan_form_duration_text_changed, window, [state = state_, window] {
         state->remaining_duration.field_changed(window->get_loan_form_duration_text());
     });
+    for (const auto changed : {&MainWindow::detailed_loan_first_period_kind_changed,
+                               &MainWindow::detailed_loan_first_period_date_text_changed,
+                               &MainWindow::detailed_loan_first_period_amount_text_changed}) {
+        QObject::connect(window, changed, window,
+                         [self, window] { self.part<LoanEditor>().first_period_changed(*window); });
+    }
     QObject::connect(window, &MainWindow::detailed_loan_insurance_text_b_changed, window, [state = state_, window] {
         state->insurance_schedule.field_changed(window->get_detailed_loan_insurance_text_b());
     });

@@ -86,6 +86,16 @@ void show_first_period(MainWindow& window, const domain::FirstPeriod& period) {
         window.set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::normal));
     }
 }
+// The first period as the form shows it: its kind and the one field that kind reads.
+QString shown_first_period(MainWindow& window) {
+    const int kind = window.get_detailed_loan_first_period_kind();
+    const LoanEditorView loan{window};
+    const QString value = kind == static_cast<int>(LoanFirstPeriodKind::prorata) ? loan.interest_start_date()
+                          : kind == static_cast<int>(LoanFirstPeriodKind::explicit_interest)
+                              ? loan.first_period_interest()
+                              : QString();
+    return QString::number(kind) + QLatin1Char('|') + value;
+}
 std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
     std::vector<EntityId> ids;
     ids.reserve(accounts.size());
@@ -234,6 +244,8 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     state.interest_start_proposal.drop();
     state.remaining_duration.drop();
     state.insurance_schedule.drop();
+    state.first_period.drop();
+    state.first_plan_date.reset();
     state.plan_dates.clear();
     state.planned_dates.clear();
     state.schedule_amounts.clear();
@@ -319,6 +331,12 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     // it; a later change starts from an ordinary period.
     const bool corrects_start = change && *change == view->installments.front().row.date;
     show_first_period(window, corrects_start ? terms.first_period : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
+    // Which of the two it is follows the effective date while the user leaves the first period.
+    if (change && view->revisions.size() == 1) {
+        state.starting_first_period = terms.first_period;
+        state.first_plan_date = view->installments.front().row.date;
+        state.first_period.propose(shown_first_period(window));
+    }
     state.loan_lines.revisions = view->revisions;
     state.loan_lines.today = today;
     if (table) {
@@ -426,6 +444,18 @@ void LoanEditor::follow_change_date(MainWindow& window) const {
         state.insurance_schedule.propose(text);
         loan.set_insurance_schedule(text);
     }
+    if (state.first_period.stands() && state.first_plan_date) {
+        state.writing_first_period = true;
+        show_first_period(window, *change == *state.first_plan_date
+                                      ? state.starting_first_period
+                                      : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
+        state.writing_first_period = false;
+        state.first_period.propose(shown_first_period(window));
+    }
+}
+
+void LoanEditor::first_period_changed(MainWindow& window) const {
+    if (!state_->writing_first_period) state_->first_period.field_changed(shown_first_period(window));
 }
 
 void LoanEditor::follow_start_date(MainWindow& window) const {

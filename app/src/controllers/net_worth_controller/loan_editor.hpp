@@ -60,6 +60,8 @@ public:
     // The change's effective date typed anew: a remaining duration the user has not typed is
     // counted again from it on the plan in force, so that the loan still ends where it did.
     void follow_change_date(MainWindow& window) const;
+    // A field of the first period edited: once the user changes it, it no longer follows the date.
+    void first_period_changed(MainWindow& window) const;
     // The start date typed anew: a new loan's first installment (the fifth of the next month)
     // and interest start (the start itself) that the user has not typed are derived again from
     // it, so that the form never refuses an installment it proposed as before the start.

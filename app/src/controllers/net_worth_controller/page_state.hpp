@@ -77,6 +77,14 @@ struct PageState {
     common::FollowedProposal insurance_schedule;
     std::vector<domain::CalendarDate> planned_dates;
     std::vector<QString> schedule_amounts;
+    // A change of a loan nothing happened on yet: at its first installment (`first_plan_date`)
+    // it corrects the starting terms and keeps their first period, later it is a revision from
+    // an ordinary period. Which one the form shows follows the effective date while the user
+    // leaves the first period as proposed; the form writing it is no typing.
+    common::FollowedProposal first_period;
+    domain::FirstPeriod starting_first_period{domain::OrdinaryFirstPeriod{}};
+    std::optional<domain::CalendarDate> first_plan_date;
+    bool writing_first_period = false;
     // The day of a refused second valuation: its refusal goes once the date typed is another.
     std::optional<domain::CalendarDate> taken_valuation_date;
     // Of a loan's start (or reference) date and its first installment, the one typed last: a
