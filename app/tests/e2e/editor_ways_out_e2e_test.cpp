@@ -535,6 +535,8 @@ const std::vector<Editor>& editors() {
 struct Case {
     std::size_t editor;
     WayOut way;
+    // The language the window leaves in, switched to once the typing is done.
+    const char* language = "fr";
 };
 
 std::string way_name(WayOut way) {
@@ -657,11 +659,13 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     case WayOut::close_untouched: break;
     case WayOut::quit:
     case WayOut::close: {
+        // Asked in the window's language: switched to once the typing is done, which it keeps.
+        if (std::string_view(GetParam().language) != "fr") script += step({"language", GetParam().language}) + kept;
         const std::string leave = way == WayOut::quit ? step({"click", "nav_quit"}) : step({"close"});
         const std::string ask = leave + step({"wait_item", question + "confirm_button"});
         // Asked, then kept by "Continuer la modification" and by Escape; asked from another
         // page too, where the editor is not shown; then left without saving.
-        script += ask + step({"shot", shot(editor.name + "-" + way_name(way) + "-asked")}) +
+        script += ask + step({"shot", shot(editor.name + "-" + way_name(way) + "-" + GetParam().language + "-asked")}) +
                   step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) + kept +
                   ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept + editor.elsewhere +
                   ask + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
@@ -748,13 +752,23 @@ INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorWayOutTest, ::testing::ValuesIn([] {
                                                           WayOut::quit, WayOut::close, WayOut::quit_untouched,
                                                           WayOut::close_untouched, WayOut::termination_signal,
                                                           WayOut::language_and_back, WayOut::another_data_file}) {
-                                     if (applies(editors().at(editor), way)) cases.push_back({editor, way});
+                                     if (!applies(editors().at(editor), way)) continue;
+                                     cases.push_back({editor, way});
+                                     // Leaving asks in every language.
+                                     if (way != WayOut::quit && way != WayOut::close) continue;
+                                     for (const char* language : kFiveLanguages) {
+                                         if (std::string_view(language) != "fr") {
+                                             cases.push_back({editor, way, language});
+                                         }
+                                     }
                                  }
                              }
                              return cases;
                          }()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return editors().at(info.param.editor).name + "_" + way_name(info.param.way);
+                             const std::string language = info.param.language;
+                             return editors().at(info.param.editor).name + "_" + way_name(info.param.way) +
+                                    (language == "fr" ? "" : "_" + language);
                          });
 
 }  // namespace
