@@ -24,6 +24,10 @@ Rectangle {
     property string refusal_text: ""
     property bool refusal_dismissed: false
     readonly property bool refusal_shown: root.refusal_text !== "" && !root.refusal_dismissed
+    // The room the refused row's line takes under it, from the refusal's own words at the rows'
+    // width: the page gives the card that much more, so that its list holds the line with its
+    // row wherever the user scrolls it (a list's line cut at the list's foot would hide it).
+    readonly property real refusal_room: root.refusal_shown ? Math.ceil(refusal_probe.implicitHeight) : 0
     onRefusal_textChanged: root.refusal_dismissed = false
     onRefusal_rule_idChanged: root.refusal_dismissed = false
     onRefusal_dateChanged: root.refusal_dismissed = false
@@ -169,6 +173,20 @@ Rectangle {
             }
         }
         // qmllint enable unqualified
+    }
+
+    // The refused row's line as it is drawn under its row, measured.
+    Text {
+        id: refusal_probe
+        visible: false
+        width: list.contentWidth
+        leftPadding: 16
+        rightPadding: 16
+        bottomPadding: 8
+        text: root.refusal_text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
     }
 
     Text {
