@@ -308,6 +308,7 @@ Item {
                     x: page.wide ? (parent.width + page.cards_gap) / 2 : 0
                     y: page.wide ? 0 : page.table_height + page.cards_gap
                     width: page.wide ? (parent.width - page.cards_gap) / 2 : parent.width
+                    resting_height: page.table_height
                     height: page.payments_height
                     payments: page.payments
                     refusal_rule_id: page.post_refusal_rule_id
