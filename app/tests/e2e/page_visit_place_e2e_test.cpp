@@ -37,9 +37,9 @@ std::vector<PageVisit> page_visits() {
         {"nav_transactions", step({"wait", "transactions_busy", "false"})},
         {"nav_accounts", step({"wait", "accounts_busy", "false"})},
         {"nav_budgets", step({"wait", "budgets_busy", "false"})},
-        {"nav_scheduled_payments",
-         step({"wait", "recurring_busy", "false"}) + step({"wait", "forecast_busy", "false"}) +
-             step({"wait_not", "forecast_notice_text", ""})},
+        {"nav_scheduled_payments", step({"wait", "recurring_busy", "false"}) +
+                                       step({"wait", "forecast_busy", "false"}) +
+                                       step({"wait_not", "forecast_notice_text", ""})},
         {"nav_net_worth", step({"wait", "net_worth_busy", "false"})},
         {"nav_analysis", step({"wait", "statistics_analysis_busy", "false"})},
         {"nav_settings", step({"wait_item", "settings_tab_0"})},

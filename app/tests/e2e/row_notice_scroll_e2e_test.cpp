@@ -172,8 +172,8 @@ TEST_P(RowNoticeScrollTest, ANoticeOfARowStaysThroughTheListsScroll) {
                   // and back to its top: the row in view, its notice whole under it.
                   step({"wheel", list, "-1"}) + step({"drawn"}) + step({"in_view", row.name + "|up", row.notice}) +
                   step({"shot", shot(row.name + " one notch up")}) + step({"wheel", list, "12"}) +
-                  step({"wheel", list, "-12"}) + step({"drawn"}) +
-                  step({"in_view", row.name + "|back", row.notice}) + step({"shot", shot(row.name + " scrolled back")});
+                  step({"wheel", list, "-12"}) + step({"drawn"}) + step({"in_view", row.name + "|back", row.notice}) +
+                  step({"shot", shot(row.name + " scrolled back")});
     }
     const std::vector<ReportLine> lines = run_script(script);
     EXPECT_EQ(script_end(lines), "script-done");
