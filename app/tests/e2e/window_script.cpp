@@ -547,10 +547,15 @@ private:
     // Whether `step` scrolls a view as the user's wheel or scroll bar does, which leaves the
     // keyboard where it was, maybe out of view.
     static bool moves_the_view(const QString& step) {
-        static const QStringList verbs = {QStringLiteral("scroll"),   QStringLiteral("scroll_to_ends"),
-                                          QStringLiteral("wheel_to"), QStringLiteral("show_top"),
-                                          QStringLiteral("in_view"),  QStringLiteral("lines_with_titles"),
-                                          QStringLiteral("hover"),    QStringLiteral("page_keys")};
+        static const QStringList verbs = {QStringLiteral("scroll"),
+                                          QStringLiteral("scroll_to_ends"),
+                                          QStringLiteral("wheel_to"),
+                                          QStringLiteral("wheel"),
+                                          QStringLiteral("show_top"),
+                                          QStringLiteral("in_view"),
+                                          QStringLiteral("lines_with_titles"),
+                                          QStringLiteral("hover"),
+                                          QStringLiteral("page_keys")};
         return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
     }
 
@@ -797,6 +802,7 @@ private:
         if (verb == QLatin1String("wheel_to")) {
             return wheel_to(field.value(1), field.value(2), field.value(3), field.value(4) == QLatin1String("up"));
         }
+        if (verb == QLatin1String("wheel")) return wheel(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.mid(3), true);
         if (verb == QLatin1String("standing_refusal"))
             return refusal(field.value(1), field.value(2), field.mid(3), false);
@@ -1015,6 +1021,29 @@ private:
                         .arg(rect.y())
                         .arg(rect.width())
                         .arg(rect.height()));
+            return Outcome::done;
+        }
+        // How far each view of the page shown that scrolls up and down stands from its start,
+        // once the window stands still: "view_place|<label>|<view's name>|<offset>".
+        if (verb == QLatin1String("view_places")) {
+            QQuickItem* const area = find_item(view, QStringLiteral("page_area"));
+            if (area == nullptr) return waiting(QStringLiteral("no page area"));
+            lay_out(view);
+            std::vector<QQuickItem*> views;
+            QStringList scrolls;
+            testing::for_each_shown_item(area, [&](QQuickItem& item) {
+                if (item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() + 0.5) {
+                    views.push_back(&item);
+                    scrolls << item.property("contentY").toString() + QLatin1Char('/') +
+                                   item.property("contentHeight").toString();
+                }
+            });
+            if (still_moving(scrolls.join(QLatin1Char(' ')))) return waiting(QStringLiteral("a view still moves"));
+            for (QQuickItem* const shown : views) {
+                const qreal offset = shown->property("contentY").toReal() - shown->property("originY").toReal();
+                report_(
+                    QStringLiteral("view_place|%1|%2|%3").arg(field.value(1), shown->objectName()).arg(qRound(offset)));
+            }
             return Outcome::done;
         }
         if (verb == QLatin1String("rows")) {
@@ -2126,6 +2155,25 @@ private:
         for (QQuickItem* const choice : choices) choice->setProperty("walked_choice", QVariant());
         choices[static_cast<std::size_t>(n) - 1]->setProperty("walked_choice", n);
         return Outcome::done;
+    }
+
+    // The wheel turned over the item at `over` by `notches` notches, one a tick, each notch's
+    // flick run to its end: down for a positive count, up for a negative one.
+    Outcome wheel(const QString& over, int notches) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const area = find_item(view, over);
+        if (area == nullptr) return waiting(QStringLiteral("no item ") + over);
+        if (phase_ >= std::abs(notches)) return Outcome::done;
+        lay_out(view);
+        const std::optional<QPointF> seen = seen_middle(view, *area);
+        if (!seen) return waiting(QStringLiteral("nothing of %1 in view to turn the wheel over").arg(over));
+        QWheelEvent turned(*seen, view.mapToGlobal(*seen), QPoint(), QPoint(0, notches < 0 ? 120 : -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        stamp_notch(turned);
+        QCoreApplication::sendEvent(&view, &turned);
+        ++phase_;
+        if (const QString moving = settle_flicks(view); !moving.isEmpty()) return failed(moving);
+        return waiting(QStringLiteral("the wheel still turns"));
     }
 
     // The wheel turned down over the item at `over`, one notch a tick, until the item at
