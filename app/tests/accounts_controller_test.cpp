@@ -229,8 +229,8 @@ TEST_F(AccountsControllerTest, ANewAccountsProposedOpeningFollowsItsCurrencyAndI
     }
 }
 
-// An opening balance the user typed stays as typed when the currency changes; a stored
-// account's opening is not proposed again.
+// An opening balance the user typed stays as typed when the currency changes, even one typed
+// back to the proposal's figure; a stored account's opening is not proposed again.
 TEST_F(AccountsControllerTest, ATypedOpeningStaysThroughAChangeOfCurrency) {
     const std::string id = stored_account("Courant", "EUR", 1250);
     load();
@@ -238,6 +238,11 @@ TEST_F(AccountsControllerTest, ATypedOpeningStaysThroughAChangeOfCurrency) {
     window().set_account_editor_opening_balance(QStringLiteral("12,50"));
     window().set_account_editor_currency(QStringLiteral("JPY"));
     EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("12,50"));
+    // Typed key by key back to the figure proposed: the user's all the same.
+    window().new_account();
+    for (const char* typed : {"0", "0,", "0,0", "0,00"}) window().set_account_editor_opening_balance(typed);
+    window().set_account_editor_currency(QStringLiteral("JPY"));
+    EXPECT_EQ(window().get_account_editor_opening_balance(), QStringLiteral("0,00"));
     window().edit_account(QString::fromStdString(id));
     runner().run_until_idle();
     const QString stored = window().get_account_editor_opening_balance();

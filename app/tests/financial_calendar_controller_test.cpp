@@ -13,6 +13,7 @@
 #include "controllers/common/amount_sign.hpp"
 #include "controllers/financial_calendar_controller.hpp"
 #include "controllers/financial_calendar_controller/calendar_cells.hpp"
+#include "controllers/refresh.hpp"
 #include "format.hpp"
 #include "quillmoor/application/account_service.hpp"
 #include "quillmoor/application/household_service.hpp"
@@ -384,11 +385,11 @@ TEST_F(FinancialCalendarControllerTest, TheChoicesOfferEveryAccountAndEachCurren
 }
 
 // The program left open from 31/12/2026 into 01/01/2027: a calendar on screen keeps the month
-// the user looks at, and the day picked in it, through any reload after a change made past the
-// day's turn, while the today mark moves to the new day; the calendar opened after midnight, or
-// "Aujourd'hui", shows January.
+// the user looks at, and the day picked in it, through the day's turn itself, through any
+// reload after a change made past it and through another day picked, while the today mark
+// moves to the new day; the calendar opened after midnight, or "Aujourd'hui", shows January.
 TEST_F(FinancialCalendarControllerTest, TheMonthOnScreenStaysOverMidnightAndTheOpenedOneIsTodays) {
-    enum class After : std::uint8_t { reload, opened, today_pressed };
+    enum class After : std::uint8_t { reload, day_turn, day_picked, opened, today_pressed };
     struct Case {
         const char* name;
         int step_before;  // months the user went to before midnight
@@ -400,6 +401,10 @@ TEST_F(FinancialCalendarControllerTest, TheMonthOnScreenStaysOverMidnightAndTheO
         {"on screen over midnight", 0, After::reload, "Décembre 2026", "2026-12-20"},
         {"a month the user went to", 3, After::reload, "Mars 2027", "2027-03-20"},
         {"a month before, on screen", -2, After::reload, "Octobre 2026", "2026-10-20"},
+        // Nobody touches it: the turn alone moves the mark, in the same grid, and only it.
+        {"the day turns on screen", 0, After::day_turn, "Décembre 2026", "2026-12-20"},
+        {"the day turns on another month", 1, After::day_turn, "Janvier 2027", "2027-01-20"},
+        {"another day picked past midnight", 0, After::day_picked, "Décembre 2026", "2026-12-29"},
         {"opened after midnight", 3, After::opened, "Janvier 2027", "2027-01-01"},
         {"today asked for after midnight", -2, After::today_pressed, "Janvier 2027", "2027-01-01"},
     };
@@ -424,10 +429,21 @@ TEST_F(FinancialCalendarControllerTest, TheMonthOnScreenStaysOverMidnightAndTheO
             runner().run_until_idle();
         }
         // A day picked in the month on screen is one the user looks at too.
-        if (c.after == After::reload) window().select_calendar_date(QString::fromUtf8(c.selected));
+        if (c.after == After::reload || c.after == After::day_turn) {
+            window().select_calendar_date(QString::fromUtf8(c.selected));
+        }
+        const RecordListModel* const grid = window().get_calendar_days();
         now = day("2027-01-01");
         switch (c.after) {
         case After::reload: window().reload_calendar_month(); break;
+        case After::day_turn:
+            window().set_current_page(MainWindow::Page::scheduled_payments);
+            window().set_scheduled_payments_view(MainWindow::ScheduledPaymentsView::calendar);
+            controllers::refresh::after_day_turn(window());
+            EXPECT_EQ(window().get_calendar_days(), grid) << "the grid is kept, its cells changed in place";
+            EXPECT_FALSE(window().get_calendar_busy());
+            break;
+        case After::day_picked: window().select_calendar_date(QString::fromUtf8(c.selected)); break;
         case After::opened: window().show_calendar_current_month(); break;
         case After::today_pressed: window().show_calendar_today(); break;
         }

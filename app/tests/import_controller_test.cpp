@@ -595,6 +595,22 @@ TEST_F(ImportControllerTest, AFrenchExportIsReadAnalysedImportedAndThenRefusedAs
     for (const QString& amount : {totals[1], totals[2]}) {
         EXPECT_FALSE(amount.section(QLatin1Char(' '), 1).contains(QLatin1Char(' '))) << amount.toStdString();
     }
+    // A mapping option changed takes the preview away; the analysis done again: its rows come
+    // with their summary, never before it, so that the preview shown is read out with its
+    // figures whole.
+    const QString first_summary = window().get_import_summary_text();
+    window().confirm_import_valid_rows();
+    ASSERT_EQ(window().get_import_summary_text().toStdString(), "");
+    std::vector<QString> summaries_with_rows;
+    const QMetaObject::Connection seen =
+        QObject::connect(&window(), &MainWindow::import_preview_rows_changed, &window(),
+                         [&] { summaries_with_rows.push_back(window().get_import_summary_text()); });
+    window().analyze_csv();
+    runner().run_until_idle();
+    QObject::disconnect(seen);
+    ASSERT_FALSE(summaries_with_rows.empty());
+    EXPECT_EQ(summaries_with_rows.back().toStdString(), first_summary.toStdString())
+        << "the rows came before their summary";
 
     window().import_csv();
     EXPECT_TRUE(window().get_import_busy());

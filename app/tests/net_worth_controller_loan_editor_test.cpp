@@ -630,5 +630,169 @@ TEST_F(NetWorthMortgageTest, ThePayDayFollowsTheFirstInstallmentUntilTheUserType
     EXPECT_EQ(pay_day(), "1");
 }
 
+// One edit of a form and what a field shows after it.
+struct FormStep {
+    const char* name;
+    std::function<void()> act;
+    const char* shown;
+};
+
+// A stored loan's change proposes the installments its plan in force has left from the
+// change's effective date: the date moved, the count follows it, so the loan still ends where
+// it did; a change of rate alone moves nothing. A duration the user typed stays, even one typed
+// back to the proposal's own figure. 240 months from 5 January 2024, six paid: the change
+// proposed at 5 July, 234 installments left.
+TEST_F(NetWorthMortgageTest, TheRemainingDurationFollowsTheChangesDateUntilTheUserTypesOne) {
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5};
+    const auto duration = [this] { return window().get_loan_form_duration_text().toStdString(); };
+    const auto change_to = [this](const char* date) { loan().set_change_effective_date(QString::fromUtf8(date)); };
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    for (std::uint32_t n = 1; n <= 6; ++n) post(mortgage, n);
+    load();
+    const QString id = QString::fromStdString(mortgage.id().to_string());
+    open_liability(id);
+    settle();
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(duration(), "234");
+
+    const std::vector<FormStep> proposed{
+        {"a new rate", [this] { window().set_loan_form_rate_text(QStringLiteral("2,5")); }, "234"},
+        {"a month later", [&] { change_to("05/08/2024"); }, "233"},
+        {"seventeen months later", [&] { change_to("05/12/2025"); }, "217"},
+        {"a date that does not read", [&] { change_to("05/13/2025"); }, "217"},
+        {"back to the first change", [&] { change_to("05/07/2024"); }, "234"},
+    };
+    for (const FormStep& step : proposed) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(duration(), step.shown);
+    }
+    // Typed key by key back to the figure proposed: the user's all the same.
+    for (const char* typed : {"2", "23", "234"}) window().set_loan_form_duration_text(QString::fromUtf8(typed));
+    change_to("05/09/2024");
+    EXPECT_EQ(duration(), "234") << "a duration the user typed stays";
+
+    // Opened again, the proposal follows its date anew.
+    window().set_net_worth_editor_mode(0);
+    open_liability(id);
+    settle();
+    change_to("05/09/2024");
+    EXPECT_EQ(duration(), "232");
+}
+
+// A stored loan's schedule of insurance amounts, one per installment, is proposed from the
+// change's effective date on, and follows the date as the remaining duration does, until typed
+// over. 240 amounts of 10,00 and the installment's number in cents, six installments paid.
+TEST_F(NetWorthMortgageTest, AnInsuranceScheduleFollowsTheChangesDateUntilTyped) {
+    std::vector<domain::Money> amounts;
+    for (std::int64_t i = 0; i < 240; ++i) amounts.push_back(domain::Money{eur_code(), 1000 + i});
+    const domain::AmortizationTerms terms{.principal = domain::Money{eur_code(), 20000000},
+                                          .annual_rate_bps = 300,
+                                          .duration_months = 240,
+                                          .first_payment_date = day("2024-01-05"),
+                                          .payment_day = 5,
+                                          .first_period = domain::OrdinaryFirstPeriod{},
+                                          .insurance = domain::ScheduleInsurance{amounts}};
+    const auto mortgage = detailed_mortgage(terms, "2023-12-05");
+    for (std::uint32_t n = 1; n <= 6; ++n) post(mortgage, n);
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    // The first amount of the schedule shown and how many it holds.
+    const auto shown = [this] {
+        const QStringList parts = loan().insurance_schedule().split(QLatin1Char(';'));
+        return parts.first().toStdString() + " x" + std::to_string(parts.size());
+    };
+    EXPECT_EQ(shown(), "10,06 x234");
+    loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+    EXPECT_EQ(shown(), "10,07 x233");
+    loan().set_change_effective_date(QStringLiteral("05/07/2024"));
+    EXPECT_EQ(shown(), "10,06 x234");
+    loan().set_insurance_schedule(QStringLiteral("5,00;5,00"));
+    loan().set_change_effective_date(QStringLiteral("05/09/2024"));
+    EXPECT_EQ(shown(), "5,00 x2") << "a schedule the user typed stays";
+}
+
+// A loan nothing happened on yet: a change at its first installment corrects its starting
+// terms and keeps their first period (interest pro rata from 20 June), a change later is a
+// revision from an ordinary period. The first period follows the effective date until the user
+// changes it.
+TEST_F(NetWorthMortgageTest, TheFirstPeriodFollowsTheChangesDateUntilTheUserChangesIt) {
+    const domain::AmortizationTerms terms{
+        .principal = domain::Money{eur_code(), 20000000},
+        .annual_rate_bps = 300,
+        .duration_months = 240,
+        .first_payment_date = day("2024-07-05"),
+        .payment_day = 5,
+        .first_period = domain::Actual365FirstPeriod{.interest_start_date = day("2024-06-20")}};
+    const auto mortgage = detailed_mortgage(terms, "2024-06-20");
+    load();
+    open_liability(QString::fromStdString(mortgage.id().to_string()));
+    settle();
+    const auto shown = [this] {
+        return std::to_string(window().get_detailed_loan_first_period_kind()) + " " +
+               loan().interest_start_date().toStdString();
+    };
+    const std::string prorata = std::to_string(static_cast<int>(texts::LoanFirstPeriodKind::prorata));
+    const std::string normal = std::to_string(static_cast<int>(texts::LoanFirstPeriodKind::normal));
+    EXPECT_EQ(loan().change_effective_date().toStdString(), "05/07/2024");
+    EXPECT_EQ(shown(), prorata + " 20/06/2024");
+    loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+    EXPECT_EQ(shown().substr(0, 1), normal) << "a revision starts from an ordinary period";
+    loan().set_change_effective_date(QStringLiteral("05/07/2024"));
+    EXPECT_EQ(shown(), prorata + " 20/06/2024");
+    loan().set_interest_start_date(QStringLiteral("25/06/2024"));
+    loan().set_change_effective_date(QStringLiteral("05/08/2024"));
+    EXPECT_EQ(shown(), prorata + " 25/06/2024") << "a first period the user changed stays";
+}
+
+// A new loan's first installment (the fifth of the month after its start) and its interest
+// start (its start, from which interest runs) follow the start typed while nobody types over
+// them, so the form never refuses the installment it proposed as before the start; typed, each
+// stays, and the pay day follows an installment typed.
+TEST_F(NetWorthMortgageTest, ANewLoansFirstInstallmentAndInterestStartFollowItsStartUntilTyped) {
+    today_ = day("2026-12-02");
+    const auto open_new_loan = [this] {
+        window().open_net_worth_editor();
+        window().set_net_worth_editor_mode(3);
+        window().set_liability_form_kind_index(0);
+    };
+    const auto shown = [this] {
+        return loan().first_installment_date().toStdString() + " " + loan().interest_start_date().toStdString() + " " +
+               window().get_loan_form_payment_day_text().toStdString();
+    };
+    open_new_loan();
+    EXPECT_EQ(shown(), "05/01/2027 02/12/2026 5");
+    const std::vector<FormStep> steps{
+        {"a start in March", [this] { loan().set_start_date(QStringLiteral("20/03/2027")); },
+         "05/04/2027 20/03/2027 5"},
+        {"a start that does not read", [this] { loan().set_start_date(QStringLiteral("20/03/")); },
+         "05/04/2027 20/03/2027 5"},
+        {"a start at the year's end", [this] { loan().set_start_date(QStringLiteral("2027-12-31")); },
+         "05/01/2028 31/12/2027 5"},
+        {"the first installment typed", [this] { loan().set_first_installment_date(QStringLiteral("10/02/2028")); },
+         "10/02/2028 31/12/2027 10"},
+        {"a start moved after it", [this] { loan().set_start_date(QStringLiteral("15/02/2028")); },
+         "10/02/2028 15/02/2028 10"},
+        {"the interest start typed", [this] { loan().set_interest_start_date(QStringLiteral("16/01/2028")); },
+         "10/02/2028 16/01/2028 10"},
+        {"a start moved again", [this] { loan().set_start_date(QStringLiteral("14/01/2028")); },
+         "10/02/2028 16/01/2028 10"},
+    };
+    for (const FormStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(shown(), step.shown);
+    }
+    // Opened again, both follow the start anew.
+    open_new_loan();
+    loan().set_start_date(QStringLiteral("25/11/2026"));
+    EXPECT_EQ(shown(), "05/12/2026 25/11/2026 5");
+}
+
 }  // namespace
 }  // namespace quillmoor::app

@@ -120,6 +120,9 @@ protected:
         window().set_loan_form_duration_text(QString::fromStdString(form.duration));
         loan().set_duration_unit(form.duration_unit);
         window().set_loan_form_rate_text(QString::fromStdString(form.rate));
+        // Typed over, as a user types it key by key: the installment is the user's, no longer the
+        // proposal that follows the start.
+        loan().set_first_installment_date(QString());
         loan().set_first_installment_date(QString::fromStdString(form.first_payment_date));
         window().set_loan_form_payment_day_text(QString::fromStdString(form.payment_day));
         window().set_detailed_loan_insurance_kind(form.insurance_kind);

@@ -29,6 +29,7 @@ protected:
         window_.on_load_import_history([this] { loads_.emplace_back("import_targets"); });
         window_.on_show_calendar_current_month([this] { loads_.emplace_back("financial_calendar"); });
         window_.on_reload_calendar_month([this] { loads_.emplace_back("financial_calendar in place"); });
+        window_.on_mark_calendar_today([this] { loads_.emplace_back("today mark"); });
     }
 
     MainWindow window_;
@@ -137,8 +138,9 @@ TEST_F(RefreshTest, AChangeReadsTheCalendarOnViewInItsOwnMonth) {
 }
 
 // Over midnight with the program open, every page of the window's list on view keeps what it
-// shows (the calendar in its own view too): the turn loads no screen that reads today. The
-// user's act (a write's reload) and coming back to the page (its showing) read the new day.
+// shows (the calendar in its own view too): the turn loads no screen that reads today, and moves
+// only the calendar's today mark, where the calendar is on view. The user's act (a write's
+// reload) and coming back to the page (its showing) read the new day.
 TEST_F(RefreshTest, AtTheDaysTurnEveryPageOnViewKeepsWhatItShowsUntilAnActOrItsShowing) {
     const QMetaEnum pages = QMetaEnum::fromType<Page>();
     ASSERT_GE(pages.keyCount(), 8);
@@ -157,6 +159,8 @@ TEST_F(RefreshTest, AtTheDaysTurnEveryPageOnViewKeepsWhatItShowsUntilAnActOrItsS
                     loads_, [&](const std::string& load) { return load.starts_with(loaded_by(screen)); });
                 EXPECT_EQ(kept, refresh::reads_today(screen)) << "screen " << static_cast<int>(screen);
             }
+            EXPECT_EQ(std::ranges::count(loads_, "today mark"),
+                      refresh::on_view(window_, refresh::Screen::financial_calendar) ? 1 : 0);
         }
     }
     // Every screen of a page reads today: only a choice fed whatever shows may load at the turn.

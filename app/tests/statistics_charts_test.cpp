@@ -81,6 +81,11 @@ TEST(StatisticsChartSeries, PointsLabelsAndLine) {
     EXPECT_TRUE(thirteen.partial);
     EXPECT_FALSE(thirteen.known_history);
 
+    // The last six months: each month named under its own point, the fifth too.
+    auto six = charts::chart_series(months(std::vector<std::int64_t>(6, 1)), std::nullopt, day(2027, 1, 1), eur, fr);
+    ASSERT_EQ(six.time_labels.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(six.time_labels[k].position, six.xs[k]) << k;
+
     // Nine drawn points: only first, last, smallest and (later) largest are labelled.
     auto nine = charts::chart_series(months({5, 1, 9, 3, 9, 4, 2, 6, 7}), std::nullopt, day(2026, 12, 1), eur, fr);
     std::vector<bool> shown;

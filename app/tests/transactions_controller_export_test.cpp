@@ -350,7 +350,8 @@ TEST_F(TransactionsExportTest, TheFileHoldsEveryRowTheFiltersSelectInTheSpreadsh
               "2024-03-02;\"Marché; \"\"bio\"\"\nsamedi\";Main;2 categories;-45,50;EUR;Posted\r\n"
               "2024-03-01;Transfer to Savings;;Transfer;-100,00;EUR;Posted\r\n");
 
-    // The same name again: the first file stays as it was, the dialog stays open.
+    // The same name again: the first file stays as it was, the dialog stays open, and the
+    // page's line of the export written stays behind it for Escape to find.
     const std::string first = read(documents() / "main.csv");
     open_dialog();
     window().set_account_filter_active(0);
@@ -359,7 +360,7 @@ TEST_F(TransactionsExportTest, TheFileHoldsEveryRowTheFiltersSelectInTheSpreadsh
     runner().run_until_idle();
     EXPECT_EQ(status(), texts::export_exists_text);
     EXPECT_TRUE(window().get_export_dialog_open());
-    EXPECT_EQ(message(), "");
+    EXPECT_EQ(message(), "2 transactions exported to main.csv.");
     EXPECT_EQ(read(documents() / "main.csv"), first);
     EXPECT_EQ(names_in(documents()), (std::vector<std::string>{"main.csv", "tout.csv"}));
 }

@@ -446,6 +446,7 @@ Rectangle {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.page.editor_over_page
         shows: root.page.account_editor_id
+        shows_stored: root.editing
         first_focus: name_input
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.page.account_editor_open = false

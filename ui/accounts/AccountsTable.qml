@@ -86,11 +86,19 @@ Rectangle {
 
         // One total per currency, under the balances they sum.
         totals: Column {
-            Rectangle {
+            // A 10 px band under the last account, its line inset by 12 on each side.
+            Item {
+                objectName: "totals_separator"
                 visible: root.total_count > 0
                 width: root.table_width
-                height: 1
-                color: Theme.separator
+                height: 10
+                Rectangle {
+                    x: 12
+                    y: 5
+                    width: Math.max(0, root.table_width - 24)
+                    height: 1
+                    color: Theme.separator
+                }
             }
 
             Repeater {
@@ -103,31 +111,38 @@ Rectangle {
                     width: root.table_width
                     height: 58
 
-                    Column {
-                        x: 12
-                        y: 10
-                        width: Math.max(0, root.balance_right - root.total_room - 12)
-                        spacing: 2
-                        Text {
-                            objectName: "total_title"
-                            width: parent.width
-                            text: qsTr("Total des comptes") + (root.total_count > 1 ? " · " + total.model.currency : "")
-                            textFormat: Text.PlainText
-                            font.pixelSize: 13
-                            font.weight: 600
-                            color: Theme.text
-                            elide: Text.ElideRight
-                        }
-                        Text {
-                            objectName: "total_count"
-                            width: parent.width
-                            text: total.model.count_text + " "
-                                  + (total.model.plural ? qsTr("comptes concernés") : qsTr("compte concerné"))
-                            textFormat: Text.PlainText
-                            font.pixelSize: 12
-                            color: Theme.text_muted
-                            elide: Text.ElideRight
-                        }
+                    // The totals stand on a tinted band, set apart from the accounts above.
+                    Rectangle {
+                        objectName: "total_band"
+                        width: root.table_width
+                        height: total.height
+                        color: Theme.surface_muted
+                    }
+                    Text {
+                        objectName: "total_title"
+                        x: 18
+                        y: 7
+                        width: Math.max(0, root.balance_right - root.total_room - 18)
+                        height: 25
+                        text: qsTr("Total des comptes") + (root.total_count > 1 ? " · " + total.model.currency : "")
+                        textFormat: Text.PlainText
+                        font.pixelSize: 17
+                        font.weight: 700
+                        color: Theme.text
+                        elide: Text.ElideRight
+                    }
+                    Text {
+                        objectName: "total_count"
+                        x: 18
+                        y: 32
+                        width: Math.max(0, root.balance_right - root.total_room - 18)
+                        height: 18
+                        text: total.model.count_text + " "
+                              + (total.model.plural ? qsTr("comptes concernés") : qsTr("compte concerné"))
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: Theme.text_muted
+                        elide: Text.ElideRight
                     }
                     Text {
                         objectName: "total_amount"

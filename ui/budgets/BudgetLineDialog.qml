@@ -192,6 +192,7 @@ Rectangle {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.over_page
         first_focus: root.first_field()
+        shows_stored: root.editing
         enter_enabled: true
         onEscape_pressed: root.close()
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

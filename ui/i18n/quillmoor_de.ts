@@ -2383,6 +2383,18 @@
         <source>Synthèses classées en </source>
         <translation>Zusammenfassungen sortiert nach </translation>
     </message>
+    <message>
+        <source>Aucun actif valorisé en %1.</source>
+        <translation>Kein bewerteter Vermögenswert in %1.</translation>
+    </message>
+    <message>
+        <source>Aucun passif en %1.</source>
+        <translation>Keine Verbindlichkeit in %1.</translation>
+    </message>
+    <message>
+        <source>Aucun crédit immobilier en %1.</source>
+        <translation>Kein Immobilienkredit in %1.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthManagement</name>

@@ -2383,6 +2383,18 @@
         <source>Synthèses classées en </source>
         <translation>Summaries grouped by </translation>
     </message>
+    <message>
+        <source>Aucun actif valorisé en %1.</source>
+        <translation>No valued assets in %1.</translation>
+    </message>
+    <message>
+        <source>Aucun passif en %1.</source>
+        <translation>No liabilities in %1.</translation>
+    </message>
+    <message>
+        <source>Aucun crédit immobilier en %1.</source>
+        <translation>No mortgages in %1.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthManagement</name>

@@ -2383,6 +2383,18 @@
         <source>Synthèses classées en </source>
         <translation>Resúmenes agrupados por </translation>
     </message>
+    <message>
+        <source>Aucun actif valorisé en %1.</source>
+        <translation>No hay activos valorados en %1.</translation>
+    </message>
+    <message>
+        <source>Aucun passif en %1.</source>
+        <translation>No hay pasivos en %1.</translation>
+    </message>
+    <message>
+        <source>Aucun crédit immobilier en %1.</source>
+        <translation>No hay hipotecas en %1.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthManagement</name>

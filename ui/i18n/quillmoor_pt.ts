@@ -2383,6 +2383,18 @@
         <source>Synthèses classées en </source>
         <translation>Resumos agrupados por </translation>
     </message>
+    <message>
+        <source>Aucun actif valorisé en %1.</source>
+        <translation>Não há ativos avaliados em %1.</translation>
+    </message>
+    <message>
+        <source>Aucun passif en %1.</source>
+        <translation>Não há passivos em %1.</translation>
+    </message>
+    <message>
+        <source>Aucun crédit immobilier en %1.</source>
+        <translation>Não há créditos à habitação em %1.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthManagement</name>

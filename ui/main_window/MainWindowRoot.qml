@@ -84,23 +84,29 @@ Window {
 
     Component.onCompleted: StylePalette.color_scheme = Theme.dark ? StylePalette.Dark : StylePalette.Light
 
-    // Leaving the program, by "Quitter" or the window's close button, asks first while an
-    // editor holds changes, shown or not; a termination signal hides the window and asks
-    // nothing.
-    property bool leave_asked: false
     // The transaction a Dashboard's recent line opened the transactions page for, until the
     // page has shown it.
     property string transaction_to_show: ""
-    function leave() {
+
+    // Leaving the program, by "Quitter", the window's close button, "Ouvrir un autre fichier"
+    // or a restore (both start the program again), asks first while an editor or a form holds
+    // changes, shown or not; a termination signal hides the window and asks nothing. `go` is
+    // what the answer "Abandonner les modifications" does: leaving by default.
+    property bool leave_asked: false
+    property var leave_action: null
+    function leave(go) {
+        const action = go ?? (() => root.mw.quit())
         if (UnsavedEdits.unsaved) {
+            root.leave_action = action
             root.leave_asked = true
         } else {
-            root.mw.quit()
+            action()
         }
     }
     onClosing: (close) => {
         if (UnsavedEdits.unsaved) {
             close.accepted = false
+            root.leave_action = () => root.mw.quit()
             root.leave_asked = true
         }
     }
@@ -262,7 +268,10 @@ Window {
             active: root.mw.current_page === Pages.settings
             width: page_area.width
             height: root.height
-            sourceComponent: SettingsPageHost { mw: root.mw }
+            sourceComponent: SettingsPageHost {
+                mw: root.mw
+                onLeaving: (go) => root.leave(go)
+            }
         }
         // qmllint enable unqualified
     }
@@ -314,8 +323,16 @@ Window {
         height: root.height
         sourceComponent: UnsavedChangesQuestion {
             covers_window: true
-            onCancel: root.leave_asked = false
-            onConfirm: root.mw.quit()
+            onCancel: {
+                root.leave_asked = false
+                root.leave_action = null
+            }
+            onConfirm: {
+                const action = root.leave_action
+                root.leave_asked = false
+                root.leave_action = null
+                if (action) action()
+            }
         }
     }
     // qmllint enable unqualified

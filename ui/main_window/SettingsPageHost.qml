@@ -10,6 +10,9 @@ SettingsPage {
     id: page
 
     required property MainWindow mw
+    // What starts the program again (another data file, a restore) ends this one: the window
+    // asks first while anything typed would be lost, and `go` runs once the user lets it.
+    signal leaving(var go)
 
     // The loader gives it the page area's width and the window's height, and follows both.
     objectName: "settings_page"
@@ -183,11 +186,17 @@ SettingsPage {
     onLoad_category_rules: page.mw.load_category_rules()
     onLoad_household_persons: page.mw.load_household_persons()
     onLoad_import_history: page.mw.load_import_history()
-    onRequest_relaunch: page.mw.request_relaunch()
+    onRequest_relaunch: {
+        const mw = page.mw
+        page.leaving(() => mw.request_relaunch())
+    }
     onOpen_donation_page: (regional_format_index) => page.mw.open_donation_page(regional_format_index)
     onOpen_csv_chooser: page.mw.open_csv_chooser()
     onRemove_open_password: page.mw.remove_open_password()
-    onRestore_backup: page.mw.restore_backup()
+    onRestore_backup: {
+        const mw = page.mw
+        page.leaving(() => mw.restore_backup())
+    }
     onSave_category: (name, kind_index) => page.mw.save_category(name, kind_index)
     onSave_international_preferences: (language_index, regional_format_index, currency_index) => page.mw.save_international_preferences(language_index, regional_format_index, currency_index)
     onSet_open_password: page.mw.set_open_password()

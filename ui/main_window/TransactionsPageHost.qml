@@ -46,6 +46,7 @@ TransactionsPage {
     onEditor_status_indexChanged: page.mw.editor_status_index = page.editor_status_index
     Binding on occurrence_due_date { value: page.mw.occurrence_due_date_text }
     onOccurrence_due_dateChanged: page.mw.occurrence_due_date_text = page.occurrence_due_date
+    occurrence_due_date_proposed: page.mw.occurrence_due_date_proposed
     Binding on occurrence_index { value: page.mw.occurrence_choice_index }
     onOccurrence_indexChanged: page.mw.occurrence_choice_index = page.occurrence_index
     Binding on planned_provenance_choice { value: page.mw.planned_origin_choice }

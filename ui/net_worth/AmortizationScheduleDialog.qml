@@ -86,10 +86,12 @@ FocusScope {
 
     // A row as a screen reader says it: its number and date, each amount after its column's
     // title (six bare amounts tell nothing apart), then its state.
+    // A row heard as it reads under the titles: each cell after its column's title, the number,
+    // the date and the state as the amounts; a row without a state says none.
     function heard_row(texts) {
-        const amounts = root.amount_titles.map((title, index) => LabelledText.labelled(title, texts[index + 2],
-                                                                                        UiLanguage.index))
-        return FieldCaption.joined([texts[0], texts[1], ...amounts, texts[8]], ", ")
+        const titles = [qsTr("N°"), qsTr("Date"), ...root.amount_titles, qsTr("État")]
+        return FieldCaption.joined(texts.map((text, index) => text === "" ? ""
+                                             : LabelledText.labelled(titles[index], text, UiLanguage.index)), ", ")
     }
 
     function state_text(state) {

@@ -22,7 +22,9 @@ Column {
     // True when the form edits the terms of a stored mortgage (fixed by the host).
     property bool revision_mode: false
     // Whether the texts the host gives are the program's proposals for a new loan (its start,
-    // term, first installment and payment day), not stored terms: a click selects them whole.
+    // term, first installment, payment day and interest start), not stored terms: a click
+    // selects them whole. A stored loan's change proposes its effective date and the remaining
+    // duration counted from it.
     property bool proposes: false
     property bool advanced_options_open: false
     // False while the fields may not be edited (busy, or an archived mortgage).
@@ -237,6 +239,8 @@ Column {
     }
     LoanFormDateRow {
         objectName: "change_effective_date_row"
+        // The first installment a change can take effect at: the program's proposal.
+        proposed: form.revision_mode
         refusal_room_kept: true
         refusal: form.refusal_of(NetWorthRefusedFields.first_installment)
         visible: form.revision_mode
@@ -281,7 +285,8 @@ Column {
     }
     LoanFormTextRow {
         objectName: "duration_row"
-        proposed: form.proposes
+        // A stored loan's remaining duration is counted from the change's effective date.
+        proposed: form.proposes || form.revision_mode
         refusal: form.refusal_of(NetWorthRefusedFields.duration)
         width: form.width
         label: form.revision_mode || form.loan_under_way ? qsTr("Durée restante") : qsTr("Durée du crédit")
@@ -444,6 +449,7 @@ Column {
     }
     LoanFormDateRow {
         objectName: "interest_start_row"
+        proposed: form.proposes
         refusal: form.refusal_of(NetWorthRefusedFields.first_period)
         visible: form.advanced_options_open && form.first_period_kind === LoanFirstPeriodKinds.prorata
         width: form.width

@@ -285,6 +285,7 @@ Rectangle {
         id: editor_keys
         modal: root.page.editor_over_page
         shows: root.mode + " " + root.page.editor_asset_id + " " + root.page.editor_liability_id
+        shows_stored: root.mode === NetWorthEditorModes.asset || root.mode === NetWorthEditorModes.liability
         enter_enabled: true
         onEscape_pressed: root.page.editor_mode = NetWorthEditorModes.closed
         onEnter_pressed: if (editor_action.visible && editor_action.enabled) editor_action.clicked()

@@ -21,6 +21,11 @@ Item {
     readonly property int chart_count: ListModels.row_count(root.page.chart_cards)
     readonly property bool wide: root.width >= 1400
     readonly property string main_currency: root.page.primary_currency
+    // Whether the household holds figures in another currency than the main one, which the list
+    // cards leave out: their empty text then says that none is in the main currency.
+    readonly property bool other_currencies: root.currency_count > 1
+        || (root.currency_count === 1 && ListModels.text_of(ListModels.row_at(root.page.summaries, 0), "currency")
+            !== root.main_currency)
 
     // The one-line height of a list card's title, as this machine's font draws it.
     readonly property real title_line_height: title_probe.implicitHeight
@@ -121,11 +126,14 @@ Item {
             Repeater {
                 model: [
                     { name: "top_assets", title: qsTr("Principaux actifs · "), rows: root.page.top_assets,
-                      empty: qsTr("Aucun actif valorisé."), wrapped: false },
+                      empty: root.other_currencies ? qsTr("Aucun actif valorisé en %1.").arg(root.main_currency)
+                                                   : qsTr("Aucun actif valorisé."), wrapped: false },
                     { name: "top_liabilities", title: qsTr("Principaux passifs · "), rows: root.page.top_liabilities,
-                      empty: qsTr("Aucun passif enregistré."), wrapped: false },
+                      empty: root.other_currencies ? qsTr("Aucun passif en %1.").arg(root.main_currency)
+                                                   : qsTr("Aucun passif enregistré."), wrapped: false },
                     { name: "loans", title: qsTr("Crédits · "), rows: root.page.loans,
-                      empty: qsTr("Aucun crédit immobilier."), wrapped: true }
+                      empty: root.other_currencies ? qsTr("Aucun crédit immobilier en %1.").arg(root.main_currency)
+                                                   : qsTr("Aucun crédit immobilier."), wrapped: true }
                 ]
                 // qmllint disable unqualified
                 delegate: DashboardListCard {

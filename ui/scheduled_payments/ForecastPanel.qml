@@ -263,14 +263,14 @@ Item {
         }
     }
 
-    // Why the forecast shows no figures is its answer: brought into view under the four cards
-    // it leaves blank, as it comes and as the page is made with it, and again while the lists
-    // above it still grow.
+    // Why the forecast shows no figures is the answer of the account or horizon picked: brought
+    // into view under the four cards it leaves blank as it comes, and again while the lists
+    // above it still grow. The page visited, or computing its forecast as it shows, stays where
+    // the user left it, its top on a first visit.
     AnswerInView {
         target: notice
         shown: root.notice_text !== ""
         answer: root.notice_text
-        shown_when_made: true
         kept_in_view: true
     }
 }

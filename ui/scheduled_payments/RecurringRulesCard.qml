@@ -1,5 +1,6 @@
 import QtQuick
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
 import "list_position.js" as ListPosition
@@ -21,7 +22,20 @@ Rectangle {
     property string switched_rule_id: ""
     property bool switched_to_active: false
     property string switched_label: ""
-    property bool switch_shown: false
+    // Read from the rules, not from the rows the list draws: a row scrolled away and dropped by
+    // the list leaves the note standing.
+    readonly property bool switch_shown: {
+        void root.rules?.revision
+        if (root.switched_rule_id === "") {
+            return false
+        }
+        for (const rule of ListModels.rows_of(root.rules, root.rules?.revision)) {
+            if (rule && rule.id === root.switched_rule_id) {
+                return rule.active === root.switched_to_active
+            }
+        }
+        return false
+    }
     // The page's next act takes the note away.
     function forget_switch() {
         root.switched_rule_id = ""
@@ -143,13 +157,6 @@ Rectangle {
                 root.switched_label = label
             }
 
-            Binding {
-                target: root
-                property: "switch_shown"
-                value: true
-                when: row.model.id === root.switched_rule_id && row.model.active === root.switched_to_active
-                restoreMode: Binding.RestoreValue
-            }
             onEdit: root.edit_rule(row.model.id)
         }
         // qmllint enable unqualified

@@ -373,6 +373,7 @@ Rectangle {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.screen.editor_over_page
         shows: root.screen.rule_editor_id
+        shows_stored: root.editing
         enter_enabled: true
         onEscape_pressed: root.screen.rule_editor_mode = false
         onEnter_pressed: if (save_button.enabled) save_button.clicked()

@@ -149,6 +149,10 @@ Item {
                                                             forecast_panel.controls_height)
     readonly property real table_height: page.wide ? page.cells.tables
                                                    : ListTabLayout.narrow_card_height(page.cells.tables)
+    // The payments card takes the room a refused posting's line takes under its row besides (the
+    // page scrolls, not the card): its list holds the line with its row wherever it is scrolled.
+    // Side by side, the rules card keeps its height.
+    readonly property real payments_height: page.table_height + payments_card.refusal_room
 
     signal new_rule()
     signal edit_rule(string rule_id)
@@ -286,7 +290,7 @@ Item {
             Item {
                 objectName: "tables"
                 width: parent.width
-                height: page.cells.tables
+                height: page.cells.tables + payments_card.refusal_room
 
                 RecurringRulesCard {
                     id: rules_card
@@ -304,7 +308,8 @@ Item {
                     x: page.wide ? (parent.width + page.cards_gap) / 2 : 0
                     y: page.wide ? 0 : page.table_height + page.cards_gap
                     width: page.wide ? (parent.width - page.cards_gap) / 2 : parent.width
-                    height: page.table_height
+                    resting_height: page.table_height
+                    height: page.payments_height
                     payments: page.payments
                     refusal_rule_id: page.post_refusal_rule_id
                     refusal_date: page.post_refusal_date

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
+import "../widgets/list_models.js" as ListModels
 import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
@@ -24,6 +25,32 @@ Rectangle {
     property string refusal_text: ""
     property bool refusal_dismissed: false
     readonly property bool refusal_shown: root.refusal_text !== "" && !root.refusal_dismissed
+    // The card's height without a refused posting's line, which the page gives it.
+    property real resting_height: 0
+    // The refused payment's place among the rows, -1 while none is refused.
+    readonly property int refused_index: {
+        if (!root.refusal_shown) {
+            return -1
+        }
+        const rows = ListModels.rows_of(root.payments, root.payments?.revision)
+        return rows.findIndex((row) => row && row.rule_id === root.refusal_rule_id && row.date_iso === root.refusal_date)
+    }
+    // The room the card takes besides for the refused row's line, measured from the refusal's
+    // own words at the rows' width: what the line needs past the list's foot while its row
+    // shows in the list at its top, so that the row never stands in view there without its line
+    // (the list scrolled back to its top would cut it); nothing where the room holds it.
+    readonly property real refusal_room: {
+        if (root.refused_index < 0) {
+            return 0
+        }
+        const lines_room = root.resting_height - 49 - list.header_height
+        const row_top = root.refused_index * list.line_height
+        if (row_top >= lines_room) {
+            return 0
+        }
+        const line_bottom = row_top + list.line_height + Math.ceil(refusal_probe.implicitHeight)
+        return Math.max(0, line_bottom - Math.max(lines_room, list.line_height))
+    }
     onRefusal_textChanged: root.refusal_dismissed = false
     onRefusal_rule_idChanged: root.refusal_dismissed = false
     onRefusal_dateChanged: root.refusal_dismissed = false
@@ -169,6 +196,20 @@ Rectangle {
             }
         }
         // qmllint enable unqualified
+    }
+
+    // The refused row's line as it is drawn under its row, measured.
+    Text {
+        id: refusal_probe
+        visible: false
+        width: list.contentWidth
+        leftPadding: 16
+        rightPadding: 16
+        bottomPadding: 8
+        text: root.refusal_text
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.pixelSize: 13
     }
 
     Text {

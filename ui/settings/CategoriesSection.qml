@@ -128,6 +128,15 @@ Item {
         values: [root.category_editor_name, root.category_editor_kind_index, root.category_editor_parent_index]
     }
     readonly property bool editor_unsaved: editor_changes.unsaved
+    // What the rule form holds that is not added: the text typed stays in the window through
+    // a visit to another tab or page, and leaving the program asks before dropping it.
+    EditorChanges {
+        objectName: "rule_form_changes"
+        name: "category_rules"
+        open: true
+        opening: "rule form"
+        values: [root.category_rule_pattern]
+    }
 
     Column {
         id: main_column

@@ -9,6 +9,7 @@ CategoryPanelFrame {
     id: root
 
     first_focus: name_field
+    shows_stored: !root.is_new
     property string category_editor_id: ""
     property bool category_editor_new_subcategory: false
     property bool category_editor_is_group_head: false

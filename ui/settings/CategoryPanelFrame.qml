@@ -39,6 +39,7 @@ Item {
     // The field the panel opens in, where it is not the first (a new subcategory opens in its
     // name, as a new category does, its main category chosen after).
     property alias first_focus: keys.first_focus
+    property alias shows_stored: keys.shows_stored
     signal escape_pressed()
     signal enter_pressed()
 

@@ -55,11 +55,14 @@ Item {
 
     // What the add-user form holds that is not saved: "Ajouter un utilisateur" again (an empty
     // form) and the shade around the form lying over the list ask before dropping a typed name.
+    // The first-user form holds a name the same way: leaving the program asks before dropping
+    // it, as it does for every editor.
     EditorChanges {
         id: editor_changes
         objectName: "editor_changes"
         name: "users"
-        open: section.panel_shown
+        open: section.panel_shown || section.first_user_shown
+        opening: section.first_user_shown ? "first" : "more"
         values: [section.new_person_name]
     }
 

@@ -288,6 +288,35 @@ Item {
             same_colour(findChild(totals[1], "total_amount").color, Theme.success, "a positive total")
         }
 
+        // The totals close the table on a tinted band under a 10 px separator band whose line is
+        // inset by 12: each title at (18, 7) in 17 px bold, its count at (18, 32) in 12 px.
+        function test_totals_stand_on_their_band_under_an_inset_line() {
+            const page = make({ accounts: three_accounts, account_totals: two_totals })
+            const band = findChild(page, "totals_separator")
+            verify(band && band.visible)
+            compare(band.height, 10)
+            const line = band.children[0]
+            compare(line.x, 12)
+            compare(line.y, 5)
+            compare(line.height, 1)
+            fuzzyCompare(line.width, band.width - 24, 0.5)
+            same_colour(line.color, Theme.separator, "the separator's line")
+            const total = findChild(page, "total_row_0")
+            const tint = findChild(total, "total_band")
+            verify(tint)
+            same_colour(tint.color, Theme.surface_muted, "the totals' band")
+            compare(tint.height, total.height)
+            const title = findChild(total, "total_title")
+            compare(title.x, 18)
+            compare(title.y, 7)
+            compare(title.font.pixelSize, 17)
+            compare(title.font.weight, Font.Bold)
+            const count = findChild(total, "total_count")
+            compare(count.x, 18)
+            compare(count.y, 32)
+            compare(count.font.pixelSize, 12)
+        }
+
         // Every currency's total is drawn at one size, whole, however long one of them is.
         function test_totals_share_one_size() {
             const totals_model = Qt.createQmlObject("import QtQuick; ListModel {}", scene)

@@ -222,6 +222,42 @@ Item {
             near(grabImage(panel).pixel(ring_x, middle), Theme.surface, "the ring goes with the focus")
         }
 
+        // The accounts' error card: on its shadow, bordered in the danger colour, its title 18 px
+        // bold in that colour, the message 14 px in the muted colour, padded 24 with 10 between,
+        // "Réessayer" across the card; pressed, it asks for the accounts again.
+        function test_the_accounts_error_card_data() {
+            return [{ tag: "blue", theme: 0 }, { tag: "dark", theme: 4 }]
+        }
+        function test_the_accounts_error_card(data) {
+            Theme.theme_index = data.theme
+            const card = createTemporaryObject(accounts_error_component, scene)
+            verify(card)
+            const frame = findChild(card, "error_card")
+            same_colour(frame.border.color, Theme.error, "the card's border")
+            compare(frame.radius, 12)
+            const title = findChild(card, "error_title")
+            compare(title.font.pixelSize, 18)
+            compare(title.font.weight, Font.Bold)
+            same_colour(title.color, Theme.error, "the title")
+            const message = findChild(card, "error_message")
+            compare(message.font.pixelSize, 14)
+            same_colour(message.color, Theme.text_muted, "the message")
+            compare(message.lineCount, 1)
+            const retry = findChild(card, "retry_button")
+            const at = (item) => item.mapToItem(card, 0, 0)
+            compare(at(title).x, 24)
+            compare(at(title).y, 24)
+            compare(at(message).y, 24 + title.height + 10)
+            compare(at(retry).y, at(message).y + message.height + 10)
+            compare(at(retry).x, 24)
+            compare(retry.width, card.width - 48)
+            compare(card.height, at(retry).y + retry.height + 24)
+            let asked = 0
+            card.retry.connect(() => ++asked)
+            mouseClick(retry)
+            compare(asked, 1)
+        }
+
         function test_widgets_take_the_theme_data() {
             return [
                 { tag: "Dark", theme: 4 },

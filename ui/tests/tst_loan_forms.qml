@@ -205,6 +205,35 @@ Item {
             compare(changes.count, 0)
         }
 
+        // What the program proposed is selected whole by a click, so that what is typed replaces
+        // it; a stored value takes the caret where the click lands. A stored loan's change
+        // proposes its effective date and the remaining duration counted from it; its rate is
+        // the stored one.
+        function test_a_click_selects_a_proposal_whole_and_places_the_caret_in_a_stored_value_data() {
+            const revision = { revision_mode: true, change_effective_date_text: "05/03/2027", duration_text: "299",
+                               rate_text: "3,50" }
+            return [
+                { tag: "stored loan's effective date", props: revision, row: "change_effective_date_row",
+                  selected: "05/03/2027" },
+                { tag: "stored loan's remaining duration", props: revision, row: "duration_row", selected: "299" },
+                { tag: "stored loan's rate", props: revision, row: "rate_row", selected: "" },
+                { tag: "new loan's interest start", props: { proposes: true, advanced_options_open: true,
+                                                             first_period_kind: LoanFirstPeriodKinds.prorata,
+                                                             interest_start_date_text: "02/12/2026" },
+                  row: "interest_start_row", selected: "02/12/2026" },
+            ]
+        }
+        function test_a_click_selects_a_proposal_whole_and_places_the_caret_in_a_stored_value(data) {
+            const form = make(detailed_component, data.props)
+            const row = findChild(form, data.row)
+            const input = findChild(row, "line_edit") || findChild(row, "field")
+            verify(input.visible)
+            mouseClick(input, input.width / 2, input.height / 2)
+            wait(0)
+            verify(input.activeFocus)
+            compare(input.selectedText, data.selected)
+        }
+
         function test_labels_follow_status_host_and_insurance_mode() {
             const form = make(detailed_component)
             const duration = findChild(findChild(form, "duration_row"), "label")

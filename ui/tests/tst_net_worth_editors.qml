@@ -1048,12 +1048,13 @@ Item {
             keyClick(Qt.Key_End)
             tryVerify(() => row_held() && row_held().index === last, Patience.ms)
             const record = data.rows[last]
-            const titled = [["Capital avant", record.opening], ["Capital remboursé", record.principal],
+            // Every cell heard after its title, the number, the date and the state too.
+            const titled = [["N°", record.number], ["Date", record.date],
+                            ["Capital avant", record.opening], ["Capital remboursé", record.principal],
                             ["Intérêts", record.interest], ["Assurance", record.insurance],
                             ["Prélèvement", record.total], ["Capital restant", record.closing]]
-            const expected = [record.number, record.date].concat(
-                titled.map(([title, value]) => LabelledText.labelled(title, value, UiLanguage.index)),
-                data.state !== "" ? [data.state] : [])
+                .concat(data.state !== "" ? [["État", data.state]] : [])
+            const expected = titled.map(([title, value]) => LabelledText.labelled(title, value, UiLanguage.index))
             compare(row_held().Accessible.role, Accessible.Row)
             compare(row_held().Accessible.name, expected.join(", "))
             keyClick(Qt.Key_Tab)

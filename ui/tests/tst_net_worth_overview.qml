@@ -24,6 +24,10 @@ Item {
         ListElement { currency: "EUR"; net_text: "2,00 €"; accounts_text: "2,00 €"; assets_text: "0,00 €";
                       liabilities_text: "0,00 €"; accounts_count: 3; assets_count: 1; liabilities_count: 2 }
     }
+    Component {
+        id: gbp_summary_component
+        ListModel {}
+    }
     ListModel {
         id: loan_rows
         ListElement { label: "Maison"; detail: "Fin : 01/01/2040"; text: "150 000,00 €"; flag: true; percent: 0 }
@@ -418,6 +422,43 @@ Item {
         }
 
         // With no figure: the line stands first and readable, the cards 14 px under it, each with its own text.
+        // The list cards hold the main currency's lines: where the household holds figures in
+        // another currency, their empty text says none is in the main one, never that none is
+        // recorded; in every language.
+        function test_an_empty_list_card_says_what_is_true_of_the_main_currency_data() {
+            return [
+                { tag: "the main currency alone", summaries: "one", language: "", other: false },
+                { tag: "beside another currency", summaries: "two", language: "", other: true },
+                { tag: "only another currency", summaries: "gbp", language: "", other: true },
+                { tag: "only another currency, English", summaries: "gbp", language: "en", other: true,
+                  liabilities: "No liabilities in EUR.", loans: "No mortgages in EUR." },
+                { tag: "the main currency alone, English", summaries: "one", language: "en", other: false,
+                  liabilities: "No liabilities recorded.", loans: "No mortgages." },
+            ]
+        }
+
+        function test_an_empty_list_card_says_what_is_true_of_the_main_currency(data) {
+            verify(UiLanguage.select(data.language))
+            const gbp = createTemporaryObject(gbp_summary_component, scene)
+            gbp.append({ currency: "GBP", net_text: "−4 152 318,77 £", accounts_text: "0,00 £",
+                         assets_text: "0,00 £", liabilities_text: "4 152 318,77 £", accounts_count: 0,
+                         assets_count: 0, liabilities_count: 2 })
+            const summaries = data.summaries === "one" ? one_summary : data.summaries === "two" ? two_summaries : gbp
+            const made = overview({ summaries: summaries }, 1400)
+            const empty_of = (name) => {
+                const state = findChild(findChild(made, "list_card_" + name), "list_card_empty_state")
+                verify(state && state.item, name + " shows its empty state")
+                return state.item.message
+            }
+            for (const name of ["top_assets", "top_liabilities", "loans"]) {
+                compare(empty_of(name).indexOf("EUR") >= 0, data.other, name + ": " + empty_of(name))
+            }
+            if (data.liabilities !== undefined) {
+                compare(empty_of("top_liabilities"), data.liabilities)
+                compare(empty_of("loans"), data.loans)
+            }
+        }
+
         function test_a_new_file_shows_the_empty_line_above_the_cards() {
             const made = overview({}, 1012)
             const empty = findChild(made, "overview_empty")

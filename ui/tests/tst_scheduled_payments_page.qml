@@ -959,11 +959,14 @@ Item {
         }
 
         // In a window of 1400 × 800 the forecast stands low on the page: why it shows no figures
-        // is brought into view with its four cards, as it comes and when the page is made with it.
+        // is brought into view with its four cards as it comes after the user's act (an account
+        // or a horizon picked); the page made with it, or computing it by itself as it shows,
+        // stays at its top.
         function test_the_forecast_notice_comes_into_view_with_the_cards_data() {
             return [
-                { tag: "as it comes", made_with: false },
-                { tag: "the page made with it", made_with: true },
+                { tag: "as it comes after a press", made_with: false, pressed: true, in_view: true },
+                { tag: "the page made with it", made_with: true, pressed: false, in_view: false },
+                { tag: "coming by itself", made_with: false, pressed: false, in_view: false },
             ]
         }
 
@@ -972,12 +975,20 @@ Item {
                 + "Transactions : 28/12/2026 Loyer de janvier."
             const page = make({ width: 1160, height: 740, forecast_notice: data.made_with ? notice_text : "" })
             waitForRendering(page)
-            page.forecast_notice = notice_text
             const area = findChild(page, "list_tab_content")
+            // The user's act on the page, before its answer comes.
+            if (data.pressed) mousePress(findChild(page, "page_header"), 4, 4)
+            if (data.pressed) mouseRelease(findChild(page, "page_header"), 4, 4)
+            page.forecast_notice = notice_text
             const notice = findChild(page, "forecast_notice")
             const shown = (item) => {
                 const top = item.mapToItem(area, 0, 0).y
                 return top >= -0.5 && top + item.height <= area.height + 0.5
+            }
+            if (!data.in_view) {
+                Patience.settle(test_case, page)
+                compare(area.contentY, area.originY, "the page at its top")
+                return
             }
             tryVerify(() => shown(notice), Patience.ms, "the notice is in view")
             for (let i = 0; i < 4; ++i) verify(shown(findChild(page, "forecast_card_" + i)), "card " + i + " in view")

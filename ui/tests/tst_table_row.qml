@@ -600,6 +600,24 @@ Item {
             compare(history.tooltip, "Historique du solde")
         }
 
+        // Each of a row's controls is heard with the row it acts on: its figures too, each
+        // after its column's title, as the eye reads them beside it (an account's balance, a
+        // budget's planned, spent and remaining amounts); a refusal standing on one takes that
+        // place while it stands.
+        function test_a_rows_controls_are_heard_with_its_figures() {
+            const row = make({ show_edit: true, show_history: true, show_delete: true, show_post: true,
+                               columns: { flex: [1, 1, 1, 1, 1, 1], actions_width: 200 } })
+            verify(row.heard_whole !== "")
+            for (const text of scene.texts) {
+                verify(row.heard_whole.indexOf(text) >= 0, "the row heard without " + text)
+            }
+            for (const name of ["edit_action", "history_action", "delete_action", "post_action"]) {
+                compare(action(row, name).item.Accessible.description, row.heard_whole, name)
+            }
+            row.post_refusal = "Le relevé du 03/01/2027 est confirmé."
+            compare(action(row, "post_action").item.Accessible.description, "Le relevé du 03/01/2027 est confirmé.")
+        }
+
         function test_edit_button_look_and_keys() {
             const row = make({ show_edit: true })
             const edits = spy(row, "edit")

@@ -46,6 +46,8 @@ ColumnLayout {
                 Layout.preferredWidth: 340
                 Layout.preferredHeight: 38
                 text: root.page.occurrence_due_date
+                // The item's own day, proposed until a stored link gives its occurrence's date.
+                proposed: root.page.occurrence_due_date_proposed
                 onEdited: root.page.occurrence_due_date = text
                 // Return looks for the occurrences near the date typed, as the button under
                 // it does; it never saves the editor around it.

@@ -345,6 +345,7 @@ Rectangle {
         // Lying over the shaded page, the panel keeps Tab among its own controls.
         modal: root.page.editor_over_page
         shows: root.mode + " " + root.page.editor_transaction_id
+        shows_stored: root.transfer_mode ? root.page.transfer_id !== "" : root.existing
         enter_enabled: true
         onEscape_pressed: if (!root.busy) root.close_editor()
         onEnter_pressed: {

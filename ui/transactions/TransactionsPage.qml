@@ -92,6 +92,8 @@ Item {
     // Provenance of a planned transaction or transfer.
     property int planned_provenance_choice: 1
     property string occurrence_due_date: ""
+    // The due date is the program's proposal (the item's own day), not a stored link's.
+    property bool occurrence_due_date_proposed: false
     property int occurrence_index: -1
     property var occurrence_candidates: []
     property string occurrence_message: ""

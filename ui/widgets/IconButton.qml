@@ -19,6 +19,9 @@ Rectangle {
     // In a table's row, what the row says of itself: the button is heard by its action and its
     // row ("Supprimer — Loyer"), so that a screen reader tells one row's button from the next.
     property string row_summary: ""
+    // What the row shows, each text after its column's title: heard after the button's name
+    // where no refusal or notice stands, the row's figures with its control.
+    property string row_heard: ""
     // Why its press was refused (a posting the period's statement forbids), heard as its
     // description while it stands.
     property string refusal: ""
@@ -43,7 +46,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.ignored: true
     Accessible.name: RowNames.named(root.accessible_label, root.row_summary)
-    Accessible.description: root.refusal !== "" ? root.refusal : root.notice
+    Accessible.description: root.refusal !== "" ? root.refusal : root.notice !== "" ? root.notice : root.row_heard
     Accessible.onPressAction: if (root.enabled) root.clicked()
 
     ColorizedImage {

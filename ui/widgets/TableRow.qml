@@ -530,6 +530,7 @@ Rectangle {
             text: root.compact_edit ? "✎" : qsTranslate("TableRowEditButton", "✎ Modifier")
             accessible_label: qsTr("Modifier")
             row_summary: root.accessible_summary
+            row_heard: root.heard_whole
             onClicked: root.edit()
 
             Loader {
@@ -554,6 +555,7 @@ Rectangle {
             icon: "qrc:/qt/qml/Quillmoor/icons/line_chart.svg"
             accessible_label: root.history_label
             row_summary: root.accessible_summary
+            row_heard: root.heard_whole
             tooltip: root.history_label
             onClicked: root.history()
         }
@@ -568,6 +570,7 @@ Rectangle {
             icon: "qrc:/qt/qml/Quillmoor/icons/trash.svg"
             accessible_label: qsTr("Supprimer")
             row_summary: root.accessible_summary
+            row_heard: root.heard_whole
             onClicked: root.remove()
         }
     }
@@ -581,6 +584,7 @@ Rectangle {
             icon: "qrc:/qt/qml/Quillmoor/icons/check_circle.svg"
             accessible_label: qsTr("Comptabiliser cette échéance")
             row_summary: root.accessible_summary
+            row_heard: root.heard_whole
             tooltip: qsTr("Comptabiliser cette échéance")
             refusal: root.post_refusal
             onClicked: root.post()

@@ -13,6 +13,9 @@ Rectangle {
     // What the row says of itself: the button is heard by its action and its row
     // ("Modifier — Loyer"), so that a screen reader tells one row's button from the next.
     property string row_summary: ""
+    // What the row shows, each text after its column's title: heard after the button's name,
+    // so that the row's figures come with its control as the eye reads them beside it.
+    property string row_heard: ""
 
     // The room for the label between the paddings; a table whose actions column is wider
     // may give it the label's natural width, so that no language cuts it.
@@ -35,6 +38,7 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.ignored: true
     Accessible.name: RowNames.named(root.accessible_label, root.row_summary)
+    Accessible.description: root.row_heard
     Accessible.onPressAction: root.clicked()
 
     // Natural width rounded up to a pixel, centred between 4 px paddings; shortened with an

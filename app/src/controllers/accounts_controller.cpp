@@ -188,8 +188,9 @@ void show_statement_line(MainWindow& window, const State& state) {
 // Zero as the amount reader takes it back in the regional format and the currency's decimals
 // ("0,00", "0.00", "0" for the yen): a proposal the program never refuses.
 void propose_opening(MainWindow& window, State& state, const QString& currency_code) {
-    state.proposed_opening = text_of(format::format_amount_for_field(0, currency_code.toStdString()));
-    window.set_account_editor_opening_balance(state.proposed_opening);
+    const QString zero = text_of(format::format_amount_for_field(0, currency_code.toStdString()));
+    state.opening_proposal.propose(zero);
+    window.set_account_editor_opening_balance(zero);
 }
 
 }  // namespace
@@ -257,10 +258,12 @@ void AccountsController::register_callbacks() const {
     // A new account's proposed opening balance follows its currency's decimals while the user
     // has not typed one.
     QObject::connect(window, &MainWindow::account_editor_currency_changed, window, [window, state = state_] {
-        if (!state->proposed_opening.isEmpty() && window->get_account_editor_id().isEmpty() &&
-            window->get_account_editor_opening_balance() == state->proposed_opening) {
+        if (state->opening_proposal.stands() && window->get_account_editor_id().isEmpty()) {
             propose_opening(*window, *state, window->get_account_editor_currency());
         }
+    });
+    QObject::connect(window, &MainWindow::account_editor_opening_balance_changed, window, [window, state = state_] {
+        state->opening_proposal.field_changed(window->get_account_editor_opening_balance());
     });
     for (const auto changed :
          {&MainWindow::account_editor_name_changed, &MainWindow::account_editor_iban_changed,
@@ -367,7 +370,7 @@ CurrencyLockCause lock_cause(storage::account_repository::CurrencyLock lock) {
 
 void fill_editor(MainWindow& window, State& state, const application::account_service::AccountEditorState& loaded) {
     const auto& account = loaded.account;
-    state.proposed_opening.clear();
+    state.opening_proposal.drop();
     state.selected_owners = account.owners();
     show_owner_choices(window, state);
     window.set_account_editor_id(text_of(account.id().to_string()));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "controllers/accounts_controller/account_rows.hpp"
+#include "controllers/common/followed_proposal.hpp"
 #include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "editor_values.hpp"
@@ -64,9 +65,9 @@ struct State {
     // of language, the view staying open through a visit to another page.
     std::optional<domain::AccountType> history_type;
     // The opening balance a new account's editor proposes (zero in its currency's decimals),
-    // empty while the editor shows a stored account: proposed again as the currency changes,
+    // none while the editor shows a stored account: proposed again as the currency changes,
     // until the user types another.
-    QString proposed_opening;
+    common::FollowedProposal opening_proposal;
 };
 
 // Puts a text on the system clipboard.

@@ -134,6 +134,7 @@ void FinancialCalendarController::register_callbacks() const {
     window->on_show_calendar_current_month([self] { self.show_current_month(); });
     window->on_show_calendar_today([self] { self.show_current_month(); });
     window->on_reload_calendar_month([self] { self.reload_month(); });
+    window->on_mark_calendar_today([self] { self.mark_today(); });
     window->on_step_calendar_month([self](int step) { self.step_month(step); });
     window->on_select_calendar_date([self](const QString& date) { self.select_date(date); });
     window->on_select_calendar_day([self] { self.show_state(); });
@@ -150,6 +151,20 @@ void FinancialCalendarController::show_current_month() const {
 }
 
 void FinancialCalendarController::reload_month() const { load_month(); }
+
+void FinancialCalendarController::mark_today() const {
+    MainWindow* const window = context_.window_here();
+    if (window == nullptr) return;
+    RecordListModel* const days = window->get_calendar_days();
+    if (days == nullptr) return;
+    const QString today = text_of(today_().to_iso());
+    for (int i = 0; i < days->count(); ++i) {
+        auto row = days->row<CalendarDayData>(i);
+        if (row.today == (row.date_key == today)) continue;
+        row.today = row.date_key == today;
+        update_model_row(*days, i, row);
+    }
+}
 
 void FinancialCalendarController::step_month(int step) const {
     const auto month = state_->displayed_month.add_months(step < 0 ? -1 : 1);
@@ -175,14 +190,17 @@ void FinancialCalendarController::select_date(const QString& date) const {
     }
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    // Within the shown month only the two cells change: the grid keeps its delegates.
+    // Within the shown month only the cells chosen and marked today change: the grid keeps its
+    // delegates, and the today mark follows the clock, past midnight too.
     RecordListModel* const days = window->get_calendar_days();
     if (state.loaded && days != nullptr && days->count() == 42) {
+        const QString today = text_of(today_().to_iso());
         for (int i = 0; i < days->count(); ++i) {
             auto row = days->row<CalendarDayData>(i);
             const bool selected = row.date_key.toStdString() == day->to_iso();
-            if (row.selected == selected) continue;
+            if (row.selected == selected && row.today == (row.date_key == today)) continue;
             row.selected = selected;
+            row.today = row.date_key == today;
             update_model_row(*days, i, row);
         }
         const auto language = window->language();

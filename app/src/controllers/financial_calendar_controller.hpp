@@ -48,6 +48,9 @@ public:
     // The shown month read again with its chosen day: a change or the day's turn moves
     // nothing the user looks at, while the today mark follows the clock.
     void reload_month() const;
+    // The today mark moved to the clock's day (the day has turned while the calendar shows): the
+    // month, the chosen day and the figures stay as they are, the grid keeps its delegates.
+    void mark_today() const;
     // One month back for a negative step, one forward otherwise.
     void step_month(int step) const;
     // A "%Y-%m-%d" day: shown at once within the month, else its month is read.

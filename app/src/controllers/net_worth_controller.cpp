@@ -90,6 +90,28 @@ void NetWorthController::register_callbacks() const {
     }
     QObject::connect(window, &MainWindow::detailed_loan_date_text_a_changed, window,
                      [self, window] { self.part<LoanEditor>().follow_first_installment(*window); });
+    // A proposal hanging on another field is the user's once typed over; until then it follows
+    // that field.
+    QObject::connect(
+        window, &MainWindow::detailed_loan_first_period_date_text_changed, window, [state = state_, window] {
+            state->interest_start_proposal.field_changed(window->get_detailed_loan_first_period_date_text());
+        });
+    QObject::connect(window, &MainWindow::loan_form_duration_text_changed, window, [state = state_, window] {
+        state->remaining_duration.field_changed(window->get_loan_form_duration_text());
+    });
+    for (const auto changed : {&MainWindow::detailed_loan_first_period_kind_changed,
+                               &MainWindow::detailed_loan_first_period_date_text_changed,
+                               &MainWindow::detailed_loan_first_period_amount_text_changed}) {
+        QObject::connect(window, changed, window,
+                         [self, window] { self.part<LoanEditor>().first_period_changed(*window); });
+    }
+    QObject::connect(window, &MainWindow::detailed_loan_insurance_text_b_changed, window, [state = state_, window] {
+        state->insurance_schedule.field_changed(window->get_detailed_loan_insurance_text_b());
+    });
+    QObject::connect(window, &MainWindow::loan_form_date_b_changed, window,
+                     [self, window] { self.part<LoanEditor>().follow_start_date(*window); });
+    QObject::connect(window, &MainWindow::detailed_loan_date_text_b_changed, window,
+                     [self, window] { self.part<LoanEditor>().follow_change_date(*window); });
     // The detailed form rechecks its rate with its projection; a stored loan's simple terms here.
     QObject::connect(window, &MainWindow::loan_form_rate_text_changed, window,
                      [self, window] { self.part<LoanEditor>().recheck_simple_terms(*window); });

@@ -133,6 +133,8 @@ void after_day_turn(MainWindow& window) {
     for (const Screen screen : all_screens) {
         if (!reads_today(screen) && on_view(window, screen)) load(window, screen);
     }
+    // What the calendar on view shows stays, but its today mark states a fact: it moves.
+    if (on_view(window, financial_calendar)) window.mark_calendar_today();
 }
 
 void show_page(MainWindow& window, MainWindow::Page page) {

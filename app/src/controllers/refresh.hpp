@@ -88,7 +88,8 @@ void show_page(MainWindow& window, MainWindow::Page page);
 // The local date has turned with the program open. A screen on view that reads today keeps
 // what it shows, figures, periods and months, until the user acts on it (a write's reload, a
 // load the user asks for) or comes back to it (its page shown again): each of those reads the
-// new day, and nothing on screen changes while nobody touches it. The others on view load again.
+// new day, and nothing on screen changes while nobody touches it, but for the calendar's today
+// mark, which says what day it is and moves. The others on view load again.
 void after_day_turn(MainWindow& window);
 
 }  // namespace quillmoor::app::controllers::refresh

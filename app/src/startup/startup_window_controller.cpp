@@ -10,6 +10,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include "app_state.hpp"
+#include "controllers/common/followed_proposal.hpp"
 #include "controllers/controller_context.hpp"
 #include "desktop_window.hpp"
 #include "file_browser.hpp"
@@ -65,6 +66,11 @@ struct Context {
     std::shared_ptr<QString> refused_name = std::make_shared<QString>();
     // The file of the listing the line refuses while `refused_field` names the chosen file.
     std::shared_ptr<QString> refused_path = std::make_shared<QString>();
+    // The name a restore proposes for the data file it makes: one still free in the folder
+    // listed, found again in each folder the chooser opens while the user has not typed one,
+    // so that the chooser never refuses a name it proposed as taken.
+    std::shared_ptr<controllers::common::FollowedProposal> restored_name =
+        std::make_shared<controllers::common::FollowedProposal>();
 
     [[nodiscard]] StartupWindow* here() const {
         return std::this_thread::get_id() == ui_thread ? window.data() : nullptr;
@@ -118,13 +124,17 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
     const file_browser::ChooserMode mode = kind == static_cast<int>(StartupChoice::import_backup)
                                                ? file_browser::backup_mode
                                                : file_browser::data_file_mode;
-    context.runtime->spawn_blocking([context, request = std::move(*request), mode] {
+    const bool restoring = kind == static_cast<int>(StartupChoice::restore_location);
+    context.runtime->spawn_blocking([context, request = std::move(*request), mode, restoring] {
         auto result = file_browser::run_browse(request, mode, context.data_folder);
         if (request.action == file_browser::BrowseAction::add_favorite ||
             request.action == file_browser::BrowseAction::remove_favorite) {
             (void)app_state::set_favorite_directories(context.state_file, request.favorites);
         }
-        post(context.window, [context, request, result = std::move(result)](StartupWindow& target) {
+        std::optional<std::string> free_name;
+        if (result && restoring) free_name = free_data_file_name(result->listing.folder);
+        post(context.window, [context, request, result = std::move(result),
+                              free_name = std::move(free_name)](StartupWindow& target) {
             if (!file_browser::is_latest(*context.chooser, request) || !target.get_chooser_open()) return;
             target.set_busy(false);
             if (!result) {
@@ -132,6 +142,11 @@ void browse(const Context& context, file_browser::BrowseAction action, const QSt
                 return;
             }
             apply_listing(target, *result, file_browser::commit_browse(*context.chooser, request, result->listing));
+            if (free_name && context.restored_name->stands() &&
+                target.get_choice_kind() == static_cast<int>(StartupChoice::restore_location)) {
+                context.restored_name->propose(text_of(*free_name));
+                target.set_entered_file_name(text_of(*free_name));
+            }
         });
     });
 }
@@ -160,6 +175,7 @@ void apply_outcome(const Context& context, StartupWindow& window, StartupOutcome
         *context.selected_backup = std::move(outcome.backup);
     }
         window.set_choice_kind(static_cast<int>(StartupChoice::restore_location));
+        context.restored_name->propose(text_of(outcome.restored_name));
         window.set_entered_file_name(text_of(outcome.restored_name));
         show_status(window, text_of(choose_destination_text), true);
         window.set_chooser_open(true);
@@ -194,6 +210,7 @@ void begin_choice(const Context& context, int kind) {
         context.chooser->state.search_text.clear();
         context.chooser->state.show_hidden = false;
     }
+    context.restored_name->drop();
     window->set_entered_file_name(QString::fromLatin1(default_file_name));
     show_status(*window, QString());
     window->set_chooser_open(true);
@@ -275,8 +292,11 @@ void install(const Context& context, StartupWindow& window) {
     window.on_choose_file([context](const QString& path, bool is_folder) { choose_entry(context, path, is_folder); });
     window.on_submit_file_name([context](const QString& name) { submit_file_name(context, name); });
     window.on_select_file([context](const QString& path) { file_selected(context, path); });
-    QObject::connect(&window, &StartupWindow::entered_file_name_changed, &window,
-                     [context] { file_name_changed(context); });
+    QObject::connect(&window, &StartupWindow::entered_file_name_changed, &window, [context] {
+        if (StartupWindow* const target = context.here())
+            context.restored_name->field_changed(target->get_entered_file_name());
+        file_name_changed(context);
+    });
     window.on_browse_parent([context](int action, const QString& path) {
         if (const auto named = file_browser::browse_action_of(action)) browse(context, *named, path);
     });

@@ -19,6 +19,7 @@
     CALLBACK(void, show_calendar_current_month, (), ()) \
     CALLBACK(void, show_calendar_today, (), ()) \
     CALLBACK(void, reload_calendar_month, (), ()) /* the shown month read again, its chosen day kept */ \
+    CALLBACK(void, mark_calendar_today, (), ()) /* the today mark moved to the clock's day, all else kept */ \
     CALLBACK(void, step_calendar_month, (int step), (step)) /* show the month `step` months after (negative: before) the one shown */ \
     CALLBACK(void, calendar_filter_changed, (int filter_index), (filter_index)) \
     CALLBACK(void, select_calendar_date, (const QString& date), (date)) \

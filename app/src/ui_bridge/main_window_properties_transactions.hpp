@@ -30,6 +30,7 @@
     VALUE(int, editor_status_index, 0) /* status of the edited transaction, a value of TransactionStatuses; edited on the transactions page */ \
     VALUE(int, editor_suggestion_index, -1) /* category index last set by applying a category suggestion (-1 when none) */ \
     VALUE(QString, occurrence_due_date_text, QString()) /* due date typed to look up the planned occurrences a planned transaction may realise; read by `find_occurrences`; edited on the transactions page */ \
+    VALUE(bool, occurrence_due_date_proposed, false) /* `occurrence_due_date_text` is the program's proposal (the item's own day), not the date of the occurrence a stored item is linked to */ \
     VALUE(int, occurrence_choice_index, -1) /* chosen occurrence in `occurrence_candidates` (-1 when none); edited on the transactions page */ \
     LIST(QString, occurrence_candidates, {}) /* planned occurrences offered for linking a planned transaction */ \
     VALUE(int, planned_origin_choice, 1) /* provenance chosen for a planned transaction or transfer, a value of ProvenanceChoices (linked: to the chosen occurrence); edited on the transactions page */ \

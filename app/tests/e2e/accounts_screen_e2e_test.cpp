@@ -187,7 +187,9 @@ TEST_F(AccountsScreenTest, FromANewFileToReconciledAndDeletedAccounts) {
     EXPECT_PIXEL(editor, QPoint(panel.x() + 8, panel.y() + panel.height() / 2), light_colour(&ThemeTable::surface));
     const QImage page = picture(shot("page"));
     const QRect table = geometry_of(lines, "accounts_table");
-    EXPECT_PIXEL(page, QPoint(table.x() + table.width() / 2, table.bottom() - 3), light_colour(&ThemeTable::surface));
+    // The table closes on its totals' tinted band.
+    EXPECT_PIXEL(page, QPoint(table.x() + table.width() / 2, table.bottom() - 3),
+                 light_colour(&ThemeTable::surface_muted));
     const QImage reconciliation = picture(shot("reconciliation"));
     const QRect summary = geometry_of(lines, "reconciliation_panel/summary");
     EXPECT_PIXEL(reconciliation, QPoint(summary.x() + 4, summary.y() + summary.height() / 2),
@@ -277,7 +279,9 @@ TEST_F(AccountsScreenTest, TheBalanceChartDrawsWhatTheProgramRecordedInDark) {
     ASSERT_GT(bar.height(), 20);
     EXPECT_PIXEL(chart, bar.center(), dark_colour(&ThemeTable::error)) << "a balance below zero hangs in red";
     const QRect table = geometry_of(lines, "accounts_table");
-    EXPECT_PIXEL(chart, QPoint(table.x() + table.width() / 2, table.bottom() - 3), dark_colour(&ThemeTable::surface));
+    // The table closes on its totals' tinted band.
+    EXPECT_PIXEL(chart, QPoint(table.x() + table.width() / 2, table.bottom() - 3),
+                 dark_colour(&ThemeTable::surface_muted));
     const QRect title = geometry_of(lines, "accounts_page/chart_panel/chart_title");
     EXPECT_TRUE(testing::area_has_colour(chart, title, dark_colour(&ThemeTable::text), 24)) << "the title in Dark";
     const QImage editor = picture(shot("editor-dark"));

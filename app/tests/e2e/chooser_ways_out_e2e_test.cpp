@@ -58,12 +58,17 @@ struct ChooserRow {
     // (in the name of the file it writes); or why its path is not typed.
     std::string to_listing{};
     std::string path_untyped{};
+    // A chooser that writes a file: the names of a file and of a folder already in the folder
+    // it opens on, each typed in its name field and refused with Return before Escape.
+    std::vector<std::string> taken{};
 };
 
 // The entries the start-up choosers refuse: files named as data files that hold none.
 const std::string kRefusedDataFile = "a-texte.sqlite";
 const std::string kNextDataFile = "a-z-texte.sqlite";
 const std::string kBackup = "sauvegarde.qmbackup";
+// The folders a chooser that writes a file finds under the name it would write.
+const std::vector<std::string> kTakenFolders{"dossier.qmbackup", "dossier.csv", "dossier.sqlite"};
 
 std::vector<ChooserRow> main_rows() {
     const std::string backups_tab = step({"click", "nav_settings"}) + step({"wait_item", "settings_tab_4"}) +
@@ -117,7 +122,8 @@ std::vector<ChooserRow> main_rows() {
          .open = create_chooser,
          .why_none = "it names a file to create: an entry chosen gives its name to the name field",
          .closed = step({"wait", "backup_dialog_open", "false"}),
-         .to_listing = step({"key", "Backtab"})},
+         .to_listing = step({"key", "Backtab"}),
+         .taken = {"avant", "dossier.qmbackup"}},
         // A backup chosen to restore, its summary shown.
         {.chooser = "backup_chooser/restore",
          .before = restore_chooser + step({"click", "backup_chooser/listing/*@name=avant.qmbackup"}) +
@@ -138,7 +144,8 @@ std::vector<ChooserRow> main_rows() {
          .open = export_chooser,
          .why_none = "it names a file to write: a file of its listing is never chosen",
          .closed = step({"wait", "export_dialog_open", "false"}),
-         .to_listing = step({"key", "Backtab"})},
+         .to_listing = step({"key", "Backtab"}),
+         .taken = {"avant", "dossier.csv"}},
     };
 }
 
@@ -156,7 +163,8 @@ std::vector<ChooserRow> start_rows() {
          .open = chooser_of("create_button", kNextDataFile),
          .why_none = "it names a file to create: an entry chosen gives its name to the name field",
          .closed = closed,
-         .to_listing = step({"key", "Backtab"})},
+         .to_listing = step({"key", "Backtab"}),
+         .taken = {kRefusedDataFile, "dossier.sqlite"}},
         {.chooser = "startup_chooser/open",
          .start_window = true,
          .form = card,
@@ -179,18 +187,20 @@ std::vector<ChooserRow> start_rows() {
                  step({"wait", "choice_kind", std::to_string(3)}) + step({"wait", "busy", "false"}),
          .why_none = "it names the file the backup is restored to: an entry chosen gives its name to the name field",
          .closed = closed,
-         .path_untyped = "it opens with the keyboard on its cancel button, where Ctrl+L types no path"},
+         .path_untyped = "it opens with the keyboard on its cancel button, where Ctrl+L types no path",
+         .taken = {kRefusedDataFile, "dossier.sqlite"}},
     };
 }
 
 // The steps of one row: the form shown, the chooser opened, its refused entry pressed with
-// Return and left with Down, Escape, the form shown again.
+// Return and left with Down, each name already taken typed and refused, Escape, the form shown
+// again.
 std::string row_steps(const ChooserRow& row, const std::string& language,
                       const std::function<std::string(const std::string&)>& shot) {
     const std::string dialog = row.chooser.substr(0, row.chooser.find('/'));
     std::string script = row.before + step({"focus", row.chooser + ":before"});
     for (const std::string& property : row.form) script += step({"report", property});
-    script += row.open;
+    script += row.open + step({"report_item", dialog, "save_mode"});
     if (!row.refused.empty()) {
         script +=
             step({"click", dialog + "/listing/*@name=" + row.refused}) + step({"key", "Return"}) +
@@ -210,6 +220,13 @@ std::string row_steps(const ChooserRow& row, const std::string& language,
     // a second click places the caret where it lands.
     script += step({"proposals", row.chooser, "7"});
     if (row.path_untyped.empty()) script += step({"key", "Tab"});
+    // A name already taken is refused by the write itself, once the chooser has handed it on.
+    for (const std::string& name : row.taken) {
+        script += step({"type", dialog + "/file_name_field/file_name_input", name}) + step({"key", "Return"}) +
+                  step({"wait_item", dialog + "/status_view", "active", "true"}) +
+                  step({"report_item", dialog, "status_text"});
+    }
+    if (!row.taken.empty()) script += step({"shot", shot(language + "-" + row.chooser + "-taken")});
     script += step({"key", "Escape"}) + row.closed + step({"shot", shot(language + "-" + row.chooser + "-escaped")}) +
               step({"focus", row.chooser + ":after"});
     for (const std::string& property : row.form) script += step({"report", property});
@@ -231,6 +248,9 @@ struct Seen {
     std::vector<std::string> unmarked;
     int proposals = -1;
     std::vector<std::string> astray;
+    // Whether it writes a file, and its line after each name already taken.
+    std::string save_mode;
+    std::vector<std::string> taken_refusals;
 };
 
 std::map<std::string, Seen> seen_of(const std::vector<ReportLine>& lines) {
@@ -266,6 +286,10 @@ std::map<std::string, Seen> seen_of(const std::vector<ReportLine>& lines) {
             (after ? seen[row].after : seen[row].before).push_back(fields[1] + "=" + fields[2]);
         } else if (fields.size() == 4 && fields[0] == "item" && fields[2] == "refusal") {
             seen[row].refusal = fields[3];
+        } else if (fields.size() == 4 && fields[0] == "item" && fields[2] == "save_mode") {
+            seen[row].save_mode = fields[3];
+        } else if (fields.size() == 4 && fields[0] == "item" && fields[2] == "status_text") {
+            seen[row].taken_refusals.push_back(fields[3]);
         } else if (fields.size() == 4 && fields[0] == "item" && fields[2] == "active") {
             seen[row].line_after_move = fields[3];
         } else if (fields.size() >= 5 && fields[0] == "described") {
@@ -329,6 +353,12 @@ protected:
             EXPECT_EQ(static_cast<int>(walked.held.size()), walked.proposals);
             EXPECT_TRUE(walked.unmarked.empty()) << ::testing::PrintToString(walked.unmarked) << " not marked proposed";
             EXPECT_TRUE(walked.astray.empty()) << ::testing::PrintToString(walked.astray);
+            // Every chooser that writes a file is walked through a name already taken, a file's
+            // and a folder's, which its write refuses: Escape after that refusal too.
+            EXPECT_EQ(walked.save_mode == "true", !row.taken.empty())
+                << "save mode " << walked.save_mode << ": a chooser that writes a file types the names it finds taken";
+            EXPECT_EQ(walked.taken_refusals.size(), row.taken.size());
+            for (const std::string& refusal : walked.taken_refusals) EXPECT_NE(refusal, "");
             if (row.refused.empty()) continue;
             EXPECT_NE(walked.refusal, "") << "the refused entry is told nothing";
             if (language != "fr") {
@@ -368,6 +398,10 @@ TEST_P(ChooserWaysOutTest, ARefusalStaysWithItsEntryAndEscapeLeavesTheFormAsItWa
     };
     // The main window: a user and an account, then each chooser of its pages.
     make_known_data_file();
+    for (const std::string& taken : kTakenFolders) {
+        fs::create_directories(folder_ / taken);
+        fs::create_directories(exports_ / taken);
+    }
     std::string script = first_user_steps() + step({"language", screen.language}) +
                          step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
                          step({"click", "nav_accounts"}) + step({"wait", "accounts_busy", "false"}) +

@@ -1,20 +1,24 @@
 // Typing in an editor is never lost without a question, whatever happens between the typing
-// and the click: a visit to another page and back leaves the editor measuring from the item
-// it opened, so another row, a new item and the shade still ask; while the question is up the
-// side bar takes no click; "Quitter" and the window's close button ask the same question, and
-// leave without a question where nothing is typed; a change of language and back keeps the
-// typing and the question. An editor to which a way does not apply says why. From a new data
-// file, on the program's own screens.
+// and the click. The editors walked are every surface of the main window holding a field the
+// user types into, read from the program's QML files, so that one without a row fails: a visit to another page and back
+// leaves the editor measuring from the item it opened, so another row, a new item and the shade still ask; while the
+// question is up the side bar takes no click; "Quitter" and the window's close button ask the same question, and leave
+// without a question where nothing is typed; a change of language and back keeps the typing and the question. An editor
+// to which a way does not apply says why. From a new data file, on the program's own screens.
 #include <gtest/gtest.h>
 
 #include <QDate>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "e2e/end_to_end_support.hpp"
+#include "e2e/qml_surfaces.hpp"
 
 namespace quillmoor::app {
 namespace {
@@ -34,13 +38,18 @@ enum class WayOut {
     // Typed, then a termination signal: the program ends cleanly, asking nothing.
     termination_signal,
     // Typed, the language switched to another and back, then another row (or "+ new").
-    language_and_back
+    language_and_back,
+    // Typed, then "Ouvrir un autre fichier", which starts the program again: asked, and kept
+    // by "Continuer la modification".
+    another_data_file
 };
 
 // An editor as a user reaches it: its page, two stored items, the field typed in and how the
 // editor says it is open.
 struct Editor {
     std::string name;
+    // The QML file of the surface typed in, under ui/.
+    std::string surface;
     std::string page;
     std::string page_ready;
     // Stores the two items from a new data file, ending on the editor's page with it closed.
@@ -67,7 +76,21 @@ struct Editor {
     std::vector<std::pair<WayOut, std::string>> not_here = {};
     // What the user does once the first row has opened the editor, before the field is read.
     std::string form_ready = {};
+    // Where the user goes between two questions of "Quitter", and the page shown there: another
+    // page, or a click on one the side bar keeps shut.
+    std::string elsewhere = step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"});
+    std::string elsewhere_page = "dashboard";
 };
+
+// The ways out of a surface that asks only as the program is left, each not walked for `why`.
+std::vector<std::pair<WayOut, std::string>> asked_only_by_leaving(const std::string& why) {
+    std::vector<std::pair<WayOut, std::string>> ways;
+    for (const WayOut way : {WayOut::other_row_after_visit, WayOut::new_item_after_visit, WayOut::shade_after_visit,
+                             WayOut::side_bar_while_asked, WayOut::language_and_back}) {
+        ways.emplace_back(way, why);
+    }
+    return ways;
+}
 
 std::string new_transaction(const std::string& label, const std::string& amount, const std::string& count) {
     return step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
@@ -153,6 +176,7 @@ std::string outstanding_form() {
 const std::vector<Editor>& editors() {
     static const std::vector<Editor> all{
         {.name = "transaction",
+         .surface = "transactions/TransactionEditorDialog.qml",
          .page = "nav_transactions",
          .page_ready = step({"wait", "transactions_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + step({"click", "nav_transactions"}) +
@@ -169,6 +193,7 @@ const std::vector<Editor>& editors() {
          .other_text = "Boulangerie",
          .typed_count = "SELECT count(*) FROM transactions WHERE label = 'Pharmacy X'"},
         {.name = "account",
+         .surface = "accounts/AccountEditorPanel.qml",
          .page = "nav_accounts",
          .page_ready = step({"wait", "accounts_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + second_account_steps(),
@@ -183,6 +208,7 @@ const std::vector<Editor>& editors() {
          .other_text = "Courant",
          .typed_count = "SELECT count(*) FROM accounts WHERE name = 'Livret X'"},
         {.name = "rule",
+         .surface = "scheduled_payments/RuleEditorPanel.qml",
          .page = "nav_scheduled_payments",
          .page_ready = step({"wait", "recurring_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + step({"click", "nav_scheduled_payments"}) +
@@ -199,6 +225,7 @@ const std::vector<Editor>& editors() {
          .other_text = "Internet",
          .typed_count = "SELECT count(*) FROM recurring_rules WHERE label = 'Loyer X'"},
         {.name = "budget_line",
+         .surface = "budgets/BudgetLineDialog.qml",
          .page = "nav_budgets",
          .page_ready = step({"wait", "budgets_busy", "false"}),
          .stored = first_user_steps() + step({"click", "nav_budgets"}) + step({"wait", "budgets_busy", "false"}) +
@@ -224,6 +251,7 @@ const std::vector<Editor>& editors() {
          .other_text = "100,00",
          .typed_count = "SELECT count(*) FROM budget_group_lines WHERE planned_minor = 7500"},
         {.name = "category",
+         .surface = "settings/CategoryEditorPanel.qml",
          .page = "nav_settings",
          .page_ready = step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}),
          .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
@@ -240,6 +268,7 @@ const std::vector<Editor>& editors() {
          .typed_count = "SELECT count(*) FROM categories WHERE name = 'Épicerie X'",
          .other_tab = "settings_tab_1"},
         {.name = "subcategory",
+         .surface = "settings/CategoryEditorPanel.qml",
          .page = "nav_settings",
          .page_ready = step({"click", "settings_tab_2"}) + step({"wait_item", "list_loader/card"}),
          .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
@@ -264,6 +293,7 @@ const std::vector<Editor>& editors() {
                      step({"wait_item", "editor_loader/name_field", "text", ""}),
          .other_tab = "settings_tab_1"},
         {.name = "transfer",
+         .surface = "transactions/TransactionEditorDialog.qml",
          .page = "nav_transactions",
          .page_ready = step({"wait", "transactions_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + second_account_steps() +
@@ -281,6 +311,7 @@ const std::vector<Editor>& editors() {
          .other_text = "Vacances",
          .typed_count = "SELECT count(*) FROM transactions WHERE label = 'Epargne X'"},
         {.name = "reconciliation",
+         .surface = "accounts/ReconciliationPanel.qml",
          .page = "nav_accounts",
          .page_ready = step({"wait", "accounts_busy", "false"}),
          .stored = first_user_steps() + first_account_steps() + step({"wait", "accounts_busy", "false"}),
@@ -301,6 +332,7 @@ const std::vector<Editor>& editors() {
                        "a statement is checked once, on an account already listed: there is no new one to start, "
                        "and \"Nouveau compte\" opens the account editor as another row does"}}},
         {.name = "user",
+         .surface = "settings/AddUserForm.qml",
          .page = "nav_settings",
          .page_ready = step({"click", "settings_tab_1"}) + step({"wait_item", "users_section/users_list"}),
          .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_1"}) +
@@ -320,6 +352,7 @@ const std::vector<Editor>& editors() {
                        "a user is added, never edited: a row offers only its deletion, which asks its own "
                        "question and leaves the form as it is"}}},
         {.name = "opening_password",
+         .surface = "settings/OpeningPasswordPanel.qml",
          .page = "nav_settings",
          .page_ready = step({"click", "settings_tab_0"}) + step({"wait_item", "general_section/password_panel"}),
          .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
@@ -340,7 +373,58 @@ const std::vector<Editor>& editors() {
                       {WayOut::shade_after_visit, "the form stands in its section, never over a list"},
                       {WayOut::side_bar_while_asked, "no click beside the form asks: only leaving the program does"},
                       {WayOut::language_and_back, "no click beside the form asks: only leaving the program does"}}},
+        // A new data file's first user, the side bar locked on the settings page until one is
+        // added: only leaving the program drops the name typed.
+        {.name = "first_user",
+         .surface = "settings/FirstUserForm.qml",
+         .page = "nav_settings",
+         .page_ready = step({"click", "settings_tab_1"}) + step({"wait_item", "first_user_form/name_field"}),
+         .stored = step({"wait", "persons_required", "true"}) + step({"wait_item", "first_user_form/name_field"}),
+         .first_row = "settings_tab_1",
+         .other_row = "",
+         .new_item = "",
+         .field = "first_user_form/name_field",
+         .stored_text = "",
+         .typed = "Iñaki Etxeberria Aranburu",
+         .open_property = "persons_required",
+         .open_value = "true",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM persons",
+         .not_here =
+             [] {
+                 auto ways = asked_only_by_leaving(
+                     "the form is the page's only content until a user is added: no "
+                     "list, shade or other item beside it, and the side bar opens no "
+                     "other page");
+                 ways.emplace_back(WayOut::another_data_file,
+                                   "the general tab, which opens another data file, stays shut until a user is added");
+                 return ways;
+             }(),
+         // The side bar's other pages stay shut: a click there says why, over the form.
+         .elsewhere = step({"click", "nav_dashboard"}) + step({"wait", "first_user_notice", "true"}),
+         .elsewhere_page = "settings"},
+        // The rule form of the categories' rules tab: the text looked for, typed and not yet added.
+        {.name = "category_rules",
+         .surface = "settings/RulesPanel.qml",
+         .page = "nav_settings",
+         .page_ready = step({"click", "settings_tab_2"}) + step({"click", "tab_rules"}) +
+                       step({"wait_item", "rules_loader/pattern_field"}),
+         .stored = first_user_steps() + step({"click", "nav_settings"}) + step({"click", "settings_tab_2"}) +
+                   step({"wait_item", "list_loader/card"}),
+         .first_row = "tab_rules",
+         .other_row = "",
+         .new_item = "",
+         .field = "rules_loader/pattern_field",
+         .stored_text = "",
+         .typed = "Carrefour Market",
+         .open_property = "categories_tab_index",
+         .open_value = "3",
+         .other_text = "",
+         .typed_count = "SELECT count(*) FROM category_rules",
+         .not_here = asked_only_by_leaving("the form stands in its tab above the rules: a rule row offers only its "
+                                           "deletion, and the text typed stays through any other click")},
         {.name = "valuation",
+         .surface = "net_worth/NetWorthEditor.qml",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
@@ -361,6 +445,7 @@ const std::vector<Editor>& editors() {
         // The page has no editor of a stored asset's own details (its row opens its
         // valuation): the asset is the new asset's form, and its other row a stored asset.
         {.name = "asset",
+         .surface = "net_worth/NetWorthEditor.qml",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + net_worth_management() + new_asset("Voilier", "1"),
@@ -378,6 +463,7 @@ const std::vector<Editor>& editors() {
                          step({"wait_item", "net_worth_editor/valuation_value_field", "text", ""})},
         // A stored loan's terms: its rate retyped.
         {.name = "loan",
+         .surface = "net_worth/NetWorthEditor.qml",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + first_account_steps() + net_worth_management() +
@@ -408,6 +494,7 @@ const std::vector<Editor>& editors() {
          .other_opened = outstanding_form()},
         // The new debt's form, a car loan chosen and its name typed.
         {.name = "debt",
+         .surface = "net_worth/NetWorthEditor.qml",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1"),
@@ -426,6 +513,7 @@ const std::vector<Editor>& editors() {
          .form_ready = step({"choose", "net_worth_editor/liability_kind_row/field", "Crédit auto"}) +
                        step({"wait", "liability_form_kind_index", "1"})},
         {.name = "outstanding_amount",
+         .surface = "net_worth/NetWorthEditor.qml",
          .page = "nav_net_worth",
          .page_ready = step({"wait", "net_worth_busy", "false"}) + step({"wait", "net_worth_tab_index", "1"}),
          .stored = first_user_steps() + net_worth_management() + new_debt("Voiture", "1") + new_debt("Moto", "2"),
@@ -447,6 +535,8 @@ const std::vector<Editor>& editors() {
 struct Case {
     std::size_t editor;
     WayOut way;
+    // The language the window leaves in, switched to once the typing is done.
+    const char* language = "fr";
 };
 
 std::string way_name(WayOut way) {
@@ -461,6 +551,7 @@ std::string way_name(WayOut way) {
     case WayOut::close_untouched: return "the_window_close_with_nothing_typed";
     case WayOut::termination_signal: return "a_termination_signal";
     case WayOut::language_and_back: return "a_language_change_and_back";
+    case WayOut::another_data_file: return "another_data_file";
     }
     return {};
 }
@@ -556,25 +647,33 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
                   step({"wait_item", question + "confirm_button"}) + step({"click", question + "cancel_button"}) +
                   step({"gone", question + "cancel_button"}) + kept + unsaved_question_steps(editor.new_item, {}, kept);
         break;
+    case WayOut::another_data_file:
+        // Asked on the general tab, the program kept; the typing found again where it was.
+        script += step({"click", "nav_settings"}) + step({"click", "settings_tab_0"}) +
+                  step({"click", "general_section/relaunch_button"}) +
+                  step({"wait_item", question + "confirm_button"}) + step({"key", "Escape"}) +
+                  step({"gone", question + "cancel_button"}) + step({"click", editor.page}) + editor.page_ready + kept;
+        break;
     case WayOut::termination_signal:
     case WayOut::quit_untouched:
     case WayOut::close_untouched: break;
     case WayOut::quit:
     case WayOut::close: {
+        // Asked in the window's language: switched to once the typing is done, which it keeps.
+        if (std::string_view(GetParam().language) != "fr") script += step({"language", GetParam().language}) + kept;
         const std::string leave = way == WayOut::quit ? step({"click", "nav_quit"}) : step({"close"});
         const std::string ask = leave + step({"wait_item", question + "confirm_button"});
         // Asked, then kept by "Continuer la modification" and by Escape; asked from another
         // page too, where the editor is not shown; then left without saving.
-        script += ask + step({"shot", shot(editor.name + "-" + way_name(way) + "-asked")}) +
+        script += ask + step({"shot", shot(editor.name + "-" + way_name(way) + "-" + GetParam().language + "-asked")}) +
                   step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) + kept +
-                  ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept +
-                  step({"click", "nav_dashboard"}) + step({"wait", "dashboard_busy", "false"}) + ask +
-                  step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
+                  ask + step({"key", "Escape"}) + step({"gone", question + "cancel_button"}) + kept + editor.elsewhere +
+                  ask + step({"click", question + "cancel_button"}) + step({"gone", question + "cancel_button"}) +
                   step({"report", "current_page"}) + ask + step({"click", question + "confirm_button"});
         const auto [code, lines] = run_to_exit(script);
         EXPECT_EQ(code, 0) << read_bytes(report_);
         // Reported only once the question was answered from another page.
-        EXPECT_EQ(reported(lines, "current_page"), "dashboard");
+        EXPECT_EQ(reported(lines, "current_page"), editor.elsewhere_page);
         EXPECT_EQ(stored(editor.typed_count), std::vector<std::string>{"0"});
         return;
     }
@@ -583,21 +682,93 @@ TEST_P(EditorWayOutTest, WhatWasTypedIsKeptOrAskedFor) {
     EXPECT_EQ(stored(editor.typed_count), std::vector<std::string>{"0"});
 }
 
+// The surfaces of the main window holding a field that no editor row walks, each with why.
+const std::map<std::string, std::string>& walked_elsewhere() {
+    static const std::map<std::string, std::string> all{
+        {"file_chooser/FileChooserDialog.qml",
+         "a chooser holds no item of the data file: the chooser walk leaves it by Escape and checks the page "
+         "behind it as it was"},
+        {"main_window/BackupFileChooserHost.qml", "a chooser: the chooser walk's"},
+        {"main_window/CsvFileChooserHost.qml", "a chooser: the chooser walk's"},
+        {"main_window/ExportFileChooserHost.qml", "a chooser: the chooser walk's"},
+    };
+    return all;
+}
+
+// The surfaces found in `sources` that have no row, and the rows of no surface found.
+std::set<std::string> surfaces_without_row(const std::vector<QmlSource>& sources) {
+    const std::set<std::string> found = typing_surfaces(sources);
+    std::set<std::string> walked;
+    for (const Editor& editor : editors()) walked.insert(editor.surface);
+    for (const auto& [surface, why] : walked_elsewhere()) walked.insert(surface);
+    std::set<std::string> odd;
+    std::ranges::set_symmetric_difference(found, walked, std::inserter(odd, odd.end()));
+    return odd;
+}
+
+// Every surface of the main window that holds a field the user types into has its row, read
+// from the program's own QML files.
+TEST(EditorWaysOutTableTest, EverySurfaceHoldingATypedFieldHasARow) {
+    const std::vector<QmlSource> sources = screen_sources();
+    EXPECT_GE(typing_surfaces(sources).size(), 12u);
+    EXPECT_EQ(surfaces_without_row(sources), std::set<std::string>{}) << "a surface without a row, or a row of none";
+}
+
+// A form added to the program, as a panel of its own or as a field in a section, fails the
+// walk until it has its row.
+TEST(EditorWaysOutTableTest, ASurfaceAddedWithoutARowFails) {
+    struct Added {
+        std::string file;
+        std::vector<std::string> lines;
+        std::string used_in;
+    };
+    const std::vector<Added> cases{
+        {"settings/NoteForm.qml",
+         {"import QtQuick", "Item {", "    Column {", "        NoteLine {", "        }", "    }", "    FormKeys {",
+          "    }", "}"},
+         "settings/UsersSection.qml"},
+        {"settings/SearchRow.qml", {"Item {", "    DateField {", "    }", "}"}, "settings/CategoriesSection.qml"},
+    };
+    for (const Added& added : cases) {
+        SCOPED_TRACE(added.file);
+        std::vector<QmlSource> sources = screen_sources();
+        std::string type = added.file.substr(added.file.rfind('/') + 1);
+        type.resize(type.size() - std::string_view(".qml").size());
+        for (QmlSource& source : sources) {
+            if (source.file == added.used_in) source.lines.insert(source.lines.end() - 1, "    " + type + " {}");
+        }
+        sources.push_back({added.file, added.lines});
+        // The note form's field is a part of its own.
+        sources.push_back({"settings/NoteLine.qml", {"Row {", "    FormTextField {", "    }", "}"}});
+        EXPECT_EQ(surfaces_without_row(sources), std::set<std::string>{added.file});
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditorWayOutTest, ::testing::ValuesIn([] {
                              std::vector<Case> cases;
                              for (std::size_t editor = 0; editor < editors().size(); ++editor) {
-                                 for (const WayOut way :
-                                      {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
-                                       WayOut::shade_after_visit, WayOut::side_bar_while_asked, WayOut::quit,
-                                       WayOut::close, WayOut::quit_untouched, WayOut::close_untouched,
-                                       WayOut::termination_signal, WayOut::language_and_back}) {
-                                     if (applies(editors().at(editor), way)) cases.push_back({editor, way});
+                                 for (const WayOut way : {WayOut::other_row_after_visit, WayOut::new_item_after_visit,
+                                                          WayOut::shade_after_visit, WayOut::side_bar_while_asked,
+                                                          WayOut::quit, WayOut::close, WayOut::quit_untouched,
+                                                          WayOut::close_untouched, WayOut::termination_signal,
+                                                          WayOut::language_and_back, WayOut::another_data_file}) {
+                                     if (!applies(editors().at(editor), way)) continue;
+                                     cases.push_back({editor, way});
+                                     // Leaving asks in every language.
+                                     if (way != WayOut::quit && way != WayOut::close) continue;
+                                     for (const char* language : kFiveLanguages) {
+                                         if (std::string_view(language) != "fr") {
+                                             cases.push_back({editor, way, language});
+                                         }
+                                     }
                                  }
                              }
                              return cases;
                          }()),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             return editors().at(info.param.editor).name + "_" + way_name(info.param.way);
+                             const std::string language = info.param.language;
+                             return editors().at(info.param.editor).name + "_" + way_name(info.param.way) +
+                                    (language == "fr" ? "" : "_" + language);
                          });
 
 }  // namespace

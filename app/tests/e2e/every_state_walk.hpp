@@ -389,6 +389,12 @@ inline Closing category_editor(const std::string& what, const std::string& opene
 // steps that judge it. The first state of each page is judged after a switch to `language`
 // with the page loaded (opened_then_switched). Each state a control opened is closed by
 // `close_state`.
+// A new item's status chosen planned and its origin linked to an occurrence of a rule.
+inline std::string planned_and_linked(const std::string& status_field) {
+    return step({"choose", status_field, "#1"}) + step({"choose", "editor_panel/provenance_choice", "#2"}) +
+           step({"wait_item", "editor_panel/occurrence_date", "visible", "true"});
+}
+
 inline std::string every_state(const std::string& language, const Check& check, const Close& close_state = pressed) {
     const auto switched = [&language](const std::string& nav, const std::string& loaded,
                                       const std::string& rewritten = {}) {
@@ -406,9 +412,17 @@ inline std::string every_state(const std::string& language, const Check& check, 
         step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) + check("transaction editor") +
         close_state(editor("transaction editor", "new_transaction_button")) + step({"click", "new_transfer_button"}) +
         step({"wait", "editor_mode", "2"}) + check("transfer editor") +
-        close_state(editor("transfer editor", "new_transfer_button")) + step({"click", "*@line_cells[1]=" + kLabel}) +
-        step({"wait", "editor_mode", "1"}) + step({"wait", "transactions_busy", "false"}) +
-        check("stored transaction") + close_state(editor("stored transaction", "*@line_cells[1]=" + kLabel)) +
+        close_state(editor("transfer editor", "new_transfer_button")) +
+        // A new transaction and a new transfer planned and linked to an occurrence: the due date
+        // the search starts from shows under the origin. Closed by Close alone.
+        step({"click", "new_transaction_button"}) + step({"wait", "editor_mode", "1"}) +
+        planned_and_linked("editor_panel/status_field") + check("planned transaction") +
+        pressed(editor("planned transaction", "new_transaction_button")) + step({"click", "new_transfer_button"}) +
+        step({"wait", "editor_mode", "2"}) + planned_and_linked("editor_panel/transfer_status_field") +
+        check("planned transfer") + pressed(editor("planned transfer", "new_transfer_button")) +
+        step({"click", "*@line_cells[1]=" + kLabel}) + step({"wait", "editor_mode", "1"}) +
+        step({"wait", "transactions_busy", "false"}) + check("stored transaction") +
+        close_state(editor("stored transaction", "*@line_cells[1]=" + kLabel)) +
         step({"click", "*@line_cells[1]=" + kSplit}) + step({"wait", "editor_mode", "1"}) +
         step({"wait", "transactions_busy", "false"}) + step({"wait_item", "editor_panel/split_row_1"}) +
         check("split transaction") + close_state(editor("split transaction", "*@line_cells[1]=" + kSplit)) +
@@ -565,26 +579,27 @@ inline std::string every_state(const std::string& language, const Check& check, 
 // The states of every_state that open a form: the user's first key must land in its first
 // field, before any Tab.
 inline const std::vector<std::string>& form_states() {
-    static const std::vector<std::string> states = {"transaction editor",
-                                                    "transfer editor",
-                                                    "stored transaction",
-                                                    "split transaction",
-                                                    "account editor",
-                                                    "stored account",
-                                                    "budget line",
-                                                    "stored budget line",
-                                                    "rule editor",
-                                                    "stored rule editor",
-                                                    "asset editor",
-                                                    "mortgage form",
-                                                    "stored loan",
-                                                    "stored mortgage",
-                                                    "opening password",
-                                                    "new user",
-                                                    "category editor",
-                                                    "subcategory editor",
-                                                    "category from the list's end"};
+    static const std::vector<std::string> states = {
+        "transaction editor", "transfer editor",    "stored transaction", "split transaction",
+        "account editor",     "stored account",     "budget line",        "stored budget line",
+        "rule editor",        "stored rule editor", "asset editor",       "asset valuations",
+        "mortgage form",      "stored loan",        "stored mortgage",    "opening password",
+        "new user",           "category editor",    "subcategory editor", "category from the list's end"};
     return states;
+}
+
+// The states of every_state that show a form reached by an act inside it, not opened as a
+// form, each with why: with form_states(), every state the program shows as a form holding the
+// keyboard, so that a form added to the walk without a row in either fails.
+inline const std::map<std::string, std::string>& forms_reached_inside() {
+    static const std::map<std::string, std::string> all{
+        {"planned transaction", "its status and origin chosen in the open editor: the keyboard stays on the choice"},
+        {"planned transfer", "its status and origin chosen in the open editor: the keyboard stays on the choice"},
+        {"loan form", "its kind chosen in the open mortgage form: the keyboard stays on the choice"},
+        {"reconciliation", "its statement's balance typed: the keyboard stays where the typing left it"},
+        {"reconciliation computed", "its difference computed: the keyboard stays on the button pressed"},
+    };
+    return all;
 }
 
 // The side bar's entry of a page and what shows the page ready again once it is made anew.
@@ -614,6 +629,7 @@ inline const std::map<std::string, Page>& page_of_form() {
         {"rule editor", scheduled},
         {"stored rule editor", scheduled},
         {"asset editor", net_worth},
+        {"asset valuations", net_worth},
         {"mortgage form", net_worth},
         {"stored loan", net_worth},
         {"stored mortgage", net_worth},
@@ -633,7 +649,7 @@ inline std::string first_field_check(const std::string& label, const std::string
 }
 
 // The states every_state gives its check.
-inline constexpr int kStates = 52;
+inline constexpr int kStates = 54;
 // The states every_state closes, and of them the question cards.
 inline constexpr int kClosings = 27;
 inline constexpr int kCards = 2;

@@ -66,11 +66,15 @@ protected:
         return first_user_steps() + step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"}) +
                step({"click", "net_worth_page/management_tab"}) + step({"wait", "net_worth_tab_index", "1"});
     }
-    // The first user and account, then a new loan's form with its name and amount typed.
-    static std::string new_loan_typed(const std::string& form) {
+    // The first user and account, then the management tab of the net-worth page.
+    static std::string first_account_on_management() {
         return first_user_steps() + first_account_steps() + step({"click", "nav_net_worth"}) +
                step({"wait", "net_worth_busy", "false"}) + step({"click", "net_worth_page/management_tab"}) +
-               step({"wait", "net_worth_tab_index", "1"}) + step({"click", "net_worth_page/add_liability"}) +
+               step({"wait", "net_worth_tab_index", "1"});
+    }
+    // The first user and account, then a new loan's form with its name and amount typed.
+    static std::string new_loan_typed(const std::string& form) {
+        return first_account_on_management() + step({"click", "net_worth_page/add_liability"}) +
                step({"wait", "net_worth_editor_mode", "3"}) + step({"wait", "liability_form_kind_index", "0"}) +
                step({"type", form + "loan_name_row/field", "Maison"}) +
                step({"type", form + "borrowed_principal_row/field", "150000"});
@@ -333,6 +337,29 @@ TEST_F(NetWorthEditorsTest, ANewLoanTypedWithoutDatesIsFirstPaidOnTheFifthOfNext
               std::vector<std::string>{first.toString(Qt::ISODate).toStdString() + "|5"});
 }
 
+// A new loan starting in three months, its start typed and nothing else dated: its first
+// installment and its interest start follow the start (the fifth of the month after it, the
+// start itself) rather than stay on what the form proposed from today, and it is stored so.
+TEST_F(NetWorthEditorsTest, ANewLoanStartingLaterIsFirstPaidOnTheFifthAfterItsStart) {
+    const std::string form = "net_worth_editor/liability_loan_parameters/";
+    const QDate today = QDate::currentDate();
+    const QDate start = QDate(today.year(), today.month(), 1).addMonths(3);
+    const QDate first = start.addMonths(1).addDays(4);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string script =
+        new_loan_typed(form) + step({"type", form + "start_date_row/field/line_edit", text(start)}) +
+        step({"type", form + "rate_row/field", "3"}) + step({"report", "detailed_loan_date_text_a"}) +
+        step({"report", "detailed_loan_first_period_date_text"}) + step({"wait", "loan_projection_valid", "true"}) +
+        step({"wait", "mortgage_form_busy", "false"}) + owned_and_saved() + step({"report", "net_worth_status_text"});
+    const auto lines = run_script(script);
+
+    EXPECT_EQ(reported(lines, "detailed_loan_date_text_a"), text(first));
+    EXPECT_EQ(reported(lines, "detailed_loan_first_period_date_text"), text(start));
+    EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+    EXPECT_EQ(stored("SELECT first_payment_date || '|' || payment_day FROM mortgage_amortization_terms"),
+              std::vector<std::string>{first.toString(Qt::ISODate).toStdString() + "|5"});
+}
+
 // The duration the new loan's form proposes ("240") is one value: reached by Tab from the amount,
 // the months typed replace it rather than go on after it ("240120"), and the loan is stored
 // over what was typed.
@@ -487,6 +514,76 @@ TEST_F(NetWorthEditorsTest, ATwentyYearMortgageIsPreviewedStoredAsPreviewedThenI
         EXPECT_TRUE(testing::area_has_colour(image, QRect(list.x() + 133, list.y(), list.width() - 133, 28),
                                              colour(&ThemeTable::text, c.theme), 60))
             << "an amount of the first row in the theme's text colour";
+    }
+}
+
+// A stored mortgage's change moved one installment later, with a new rate: the remaining
+// duration the editor proposed is counted again from the new date, so the loan still ends
+// where it did (a change of rate alone keeps the loan's end); a duration the user typed stays
+// as typed, the date moving or not. 100 000,00 over 120 months at 3 %, first paid on the 5th
+// of next month, nothing paid yet. The editor reopened on the revised plan in German at
+// 1920 × 1080 and in English at 1280 × 720.
+TEST_F(NetWorthEditorsTest, AChangeMovedAMonthKeepsTheLoansEndUnlessItsDurationWasTyped) {
+    const QDate today = QDate::currentDate();
+    const QDate next_month = QDate(today.year(), today.month(), 1).addMonths(1);
+    const QDate first(next_month.year(), next_month.month(), 5);
+    const QDate moved = first.addMonths(1);
+    const auto text = [](QDate date) { return date.toString(QStringLiteral("dd/MM/yyyy")).toStdString(); };
+    const std::string stored_form = "net_worth_editor/mortgage_loan_parameters/";
+    const std::string open_stored =
+        step({"click", "net_worth_management/liability_row_0"}) + step({"wait", "net_worth_editor_mode", "4"}) +
+        step({"wait", LoanEditorView::terms_loaded_property, "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
+        step({"wait_item", stored_form + "next_installment_line"}) + step({"wait", "loan_projection_valid", "true"});
+    struct Case {
+        const char* name;
+        // The remaining duration typed before the date moves; none leaves the proposal.
+        std::string typed;
+        std::string duration;
+        QDate last_installment;
+        const char* language;
+        int width;
+        int height;
+    };
+    bool first_case = true;
+    for (const Case& c : {Case{"proposed", "", "119", first.addMonths(119), "de", 1920, 1080},
+                          Case{"typed", "100", "100", moved.addMonths(99), "en", 1280, 720}}) {
+        SCOPED_TRACE(c.name);
+        // Each case from a new data file, in French as the program first opens.
+        if (!first_case) {
+            fs::remove_all(folder_);
+            data_file_ = make_known_data_file();
+        }
+        first_case = false;
+        std::string script = first_account_on_management() +
+                             new_mortgage_steps({.name = "Résidence",
+                                                 .principal = "100000",
+                                                 .start_date = text(today),
+                                                 .months = "120",
+                                                 .rate = "3",
+                                                 .first_installment = text(first),
+                                                 .payment_day = "5"}) +
+                             open_stored + step({"report", "loan_form_duration_text"});
+        if (!c.typed.empty()) script += step({"type", stored_form + "duration_row/field", c.typed});
+        script += step({"type", stored_form + "change_effective_date_row/field/line_edit", text(moved)}) +
+                  step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
+                  step({"type", stored_form + "rate_row/field", "2,5"}) +
+                  step({"wait", "loan_projection_valid", "true"}) + step({"wait", "mortgage_form_busy", "false"}) +
+                  step({"report", "loan_form_duration_text"}) + step({"report", "loan_projection_date_text"}) +
+                  step({"click", "net_worth_editor/editor_action"}) + step({"wait", "net_worth_editor_mode", "0"}) +
+                  step({"wait", "net_worth_busy", "false"}) + step({"report", "net_worth_status_text"}) +
+                  // Reopened on the revised plan, as a user reads it.
+                  step({"language", c.language}) + step({"resize", std::to_string(c.width), std::to_string(c.height)}) +
+                  open_stored + step({"report", "loan_projection_date_text"}) +
+                  step({"shot", shot(std::string("change-moved-") + c.name + "-" + c.language)});
+        const auto lines = run_script(script);
+
+        EXPECT_EQ(reported(lines, "loan_form_duration_text", 0), "120") << "the whole duration left, proposed";
+        EXPECT_EQ(reported(lines, "loan_form_duration_text", 1), c.duration);
+        EXPECT_EQ(reported(lines, "loan_projection_date_text", 0), text(c.last_installment));
+        EXPECT_EQ(reported(lines, "net_worth_status_text"), "");
+        EXPECT_EQ(stored("SELECT duration_months || ' ' || first_payment_date || ' ' || annual_rate_bps FROM "
+                         "mortgage_plan_revisions"),
+                  std::vector<std::string>{c.duration + " " + moved.toString(Qt::ISODate).toStdString() + " 250"});
     }
 }
 

@@ -187,7 +187,25 @@ const std::vector<NotYet>& start_not_yet_in_place() {
     return rows;
 }
 
-class StartRefusalsTest : public EndToEndTest, public ::testing::WithParamInterface<RefusalScreen> {
+// The start-up window's walks, which find a backup to restore where they list.
+class StartWindowTest : public EndToEndTest {
+protected:
+    // A backup in `folder` (the chooser's own by default), of a data file no longer there.
+    void make_backup(const fs::path& folder = {}) {
+        const fs::path source = make_data_file();
+        {
+            auto database = storage::Database::lock_and_open(source);
+            ASSERT_TRUE(database.has_value());
+            ASSERT_TRUE(
+                storage::backup_repository::create_backup(*database, (folder.empty() ? folder_ : folder) / kBackup)
+                    .has_value());
+            std::move(*database).close();
+        }
+        fs::remove(source);
+    }
+};
+
+class StartRefusalsTest : public StartWindowTest, public ::testing::WithParamInterface<RefusalScreen> {
 protected:
     void SetUp() override {
         EndToEndTest::SetUp();
@@ -224,18 +242,6 @@ protected:
                 EXPECT_NE(shown, row.french) << row.refusal.name << " is still in French";
             }
         }
-    }
-
-    // A backup in the chooser's folder, of a data file no longer there.
-    void make_backup() {
-        const fs::path source = make_data_file();
-        {
-            auto database = storage::Database::lock_and_open(source);
-            ASSERT_TRUE(database.has_value());
-            ASSERT_TRUE(storage::backup_repository::create_backup(*database, folder_ / kBackup).has_value());
-            std::move(*database).close();
-        }
-        fs::remove(source);
     }
 
     std::string pictures_;
@@ -280,6 +286,38 @@ TEST_P(StartRefusalsTest, TheRestoredFilesPlaceIsAskedAsANoticeNotAsARefusal) {
     EXPECT_EQ(ended, "script-done");
     EXPECT_TRUE(judged);
     EXPECT_TRUE(misplaced.empty()) << misplaced;
+}
+
+// A restore proposes, for the data file it makes, a name free in the folder listed: beside the
+// backup, where "quillmoor.sqlite" is taken, "quillmoor-2.sqlite"; in a folder opened from
+// there, where it is free, "quillmoor.sqlite", found anew as each folder opens, so the chooser
+// never refuses its own proposal as taken. A name the user typed stays in the next folder.
+class StartRestoreNameTest : public StartWindowTest {};
+
+TEST_F(StartRestoreNameTest, TheRestoredFilesNameFollowsTheFolderListedUntilTyped) {
+    ASSERT_TRUE(platform_folder());
+    const fs::path backups = folder_ / "sauvegardes";
+    fs::create_directories(backups / "ailleurs" / "plus-loin");
+    make_backup(backups);
+    std::ofstream(backups / "quillmoor.sqlite") << "";
+    const std::string restore_location = std::to_string(static_cast<int>(startup::StartupChoice::restore_location));
+    // A folder opened by a double click: Return in a chooser that names a file confirms that name.
+    const auto open_folder = [](const std::string& name, const fs::path& path) {
+        return step({"double_click", "startup_chooser/listing/*@name=" + name}) +
+               step({"wait", "folder_path", path.string()}) + step({"wait", "busy", "false"});
+    };
+    const std::string script =
+        step({"click", "import_button"}) + step({"wait", "chooser_open", "true"}) + step({"wait", "busy", "false"}) +
+        open_folder("sauvegardes", backups) + step({"click", "startup_chooser/listing/*@name=" + kBackup}) +
+        step({"click", "startup_chooser/open_button/open_action"}) + step({"wait", "choice_kind", restore_location}) +
+        step({"wait", "busy", "false"}) + step({"report", "entered_file_name"}) +
+        open_folder("ailleurs", backups / "ailleurs") + step({"report", "entered_file_name"}) +
+        step({"type", "startup_chooser/file_name_field/file_name_input", "mien"}) +
+        open_folder("plus-loin", backups / "ailleurs" / "plus-loin") + step({"report", "entered_file_name"});
+    const std::vector<ReportLine> lines = run_script(script, {}, "QUILLMOOR_E2E_START_SCRIPT");
+    EXPECT_EQ(reported(lines, "entered_file_name", 0), "quillmoor-2.sqlite");
+    EXPECT_EQ(reported(lines, "entered_file_name", 1), "quillmoor.sqlite");
+    EXPECT_EQ(reported(lines, "entered_file_name", 2), "mien");
 }
 
 // Every enumerator of the two windows' lists of refused fields has a row of the walk or is

@@ -80,23 +80,49 @@ TEST_P(TypedStaysTest, EveryFieldGivenBackGoesOnWithTheTyping) {
     }
 }
 
-// The forms of the walk that show an item as it is stored: every other form the walk opens is
-// a new item's, whose texts are the program's proposals.
-const std::set<std::string>& stored_items() {
-    static const std::set<std::string> all{
-        "stored transaction",    "split transaction",
-        "protected transaction", "stored account",
-        "stored budget line",    "stored rule editor",
-        "stored loan",           "stored mortgage",
-        "asset valuations",      "category from the list's end",
+// The fields the proposals step read that hold a text the program wrote, neither marked as its
+// form's proposal nor the stored value of an item its surface shows as stored, each named with
+// its state.
+std::string unmarked_of(const std::vector<ReportLine>& lines) {
+    std::string unmarked;
+    for (const auto& line : lines) {
+        if (line.fields.size() < 7 || (line.fields[0] != "held" && line.fields[0] != "held_beside")) continue;
+        const bool marked = line.fields[4] == "1";
+        const bool typed = line.fields[5] == "1";
+        const bool stored = line.fields[6] == "1";
+        if (marked || typed || stored) continue;
+        unmarked += line.fields[1] + ": " + line.fields[2] + " holds \"" + line.fields[3] +
+                    "\", neither marked proposed nor a stored item's\n";
+    }
+    return unmarked;
+}
+
+// The judge fails for a field the program filled without marking it.
+TEST(TypedStaysJudgeTest, AFilledFieldNeitherProposedNorStoredIsNamed) {
+    const auto held = [](const std::string& kind, const std::string& flags) {
+        return ReportLine{.fields = {kind, "transaction editor", "editor_panel/occurrence_date", "03/01/2027",
+                                     flags.substr(0, 1), flags.substr(1, 1), flags.substr(2, 1)}};
     };
-    return all;
+    const struct {
+        ReportLine line;
+        bool named;
+    } cases[] = {{held("held", "000"), true},
+                 {held("held_beside", "000"), true},
+                 {held("held", "100"), false},
+                 {held("held", "010"), false},
+                 {held("held", "001"), false}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(!unmarked_of({row.line}).empty(), row.named) << ::testing::PrintToString(row.line.fields);
+    }
 }
 
 // In every state of the walk, each proposal clicked and typed over reads what was typed alone,
-// and a new item's form holds no text that is not marked as the form's proposal.
+// and every field shown holds what the user typed, its form's proposal, or the stored value of
+// an item its surface shows as stored.
 TEST_P(TypedStaysTest, EveryProposalIsReplacedByWhatIsTypedAfterAClick) {
-    const auto check = [](const std::string& state) { return step({"proposals", state, "7"}); };
+    const auto check = [](const std::string& state) {
+        return step({"form_state", state}) + step({"proposals", state, "7"});
+    };
     const std::string script =
         step({"resize", "1280", "720"}) + walk::household_steps() + walk::every_state(GetParam(), check);
     const std::vector<ReportLine> lines = run_script(script, {walk::exports_folder(root())});
@@ -104,17 +130,25 @@ TEST_P(TypedStaysTest, EveryProposalIsReplacedByWhatIsTypedAfterAClick) {
     const std::string faults = faults_of(lines, {"astray"});
     EXPECT_TRUE(faults.empty()) << faults;
     std::set<std::string> proposals;
-    std::string unmarked;
     for (const auto& line : lines) {
-        if (line.fields.size() < 5 || line.fields[0] != "held") continue;
-        const std::string& state = line.fields[1];
-        if (line.fields[4] == "1") {
-            proposals.insert(state + ": " + line.fields[2]);
-        } else if (!stored_items().contains(state)) {
-            unmarked += state + ": " + line.fields[2] + " holds \"" + line.fields[3] + "\", not marked proposed\n";
+        if (line.fields.size() >= 5 && line.fields[0] == "held" && line.fields[4] == "1") {
+            proposals.insert(line.fields[1] + ": " + line.fields[2]);
         }
     }
+    const std::string unmarked = unmarked_of(lines);
     EXPECT_TRUE(unmarked.empty()) << unmarked;
+    // The states the program shows as a form (the surface holding the keyboard holds a field to
+    // type in) are the forms the walks open, or reach inside an open one: a form added to the
+    // walk without its row fails here.
+    std::set<std::string> forms;
+    for (const auto& line : lines) {
+        if (line.fields.size() >= 3 && line.fields[0] == "form_state" && line.fields[2] == "1") {
+            forms.insert(line.fields[1]);
+        }
+    }
+    std::set<std::string> listed(walk::form_states().begin(), walk::form_states().end());
+    for (const auto& [state, why] : walk::forms_reached_inside()) listed.insert(state);
+    EXPECT_EQ(forms, listed) << "a form without its row, or a row of no form";
     // The proposals the walk met: a form that stops proposing one, or a field no longer marked,
     // shows here.
     std::string met;

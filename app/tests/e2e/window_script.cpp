@@ -549,10 +549,15 @@ private:
     // Whether `step` scrolls a view as the user's wheel or scroll bar does, which leaves the
     // keyboard where it was, maybe out of view.
     static bool moves_the_view(const QString& step) {
-        static const QStringList verbs = {QStringLiteral("scroll"),   QStringLiteral("scroll_to_ends"),
-                                          QStringLiteral("wheel_to"), QStringLiteral("show_top"),
-                                          QStringLiteral("in_view"),  QStringLiteral("lines_with_titles"),
-                                          QStringLiteral("hover"),    QStringLiteral("page_keys")};
+        static const QStringList verbs = {QStringLiteral("scroll"),
+                                          QStringLiteral("scroll_to_ends"),
+                                          QStringLiteral("wheel_to"),
+                                          QStringLiteral("wheel"),
+                                          QStringLiteral("show_top"),
+                                          QStringLiteral("in_view"),
+                                          QStringLiteral("lines_with_titles"),
+                                          QStringLiteral("hover"),
+                                          QStringLiteral("page_keys")};
         return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
     }
 
@@ -752,6 +757,7 @@ private:
         if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
         if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("first_field")) return first_field(field.value(1));
+        if (verb == QLatin1String("form_state")) return form_state(field.value(1));
         if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
         if (verb == QLatin1String("page_keys")) {
             QQuickItem* area = nullptr;
@@ -800,6 +806,7 @@ private:
         if (verb == QLatin1String("wheel_to")) {
             return wheel_to(field.value(1), field.value(2), field.value(3), field.value(4) == QLatin1String("up"));
         }
+        if (verb == QLatin1String("wheel")) return wheel(field.value(1), field.value(2).toInt());
         if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.mid(3), true);
         if (verb == QLatin1String("standing_refusal"))
             return refusal(field.value(1), field.value(2), field.mid(3), false);
@@ -1021,6 +1028,29 @@ private:
                         .arg(rect.y())
                         .arg(rect.width())
                         .arg(rect.height()));
+            return Outcome::done;
+        }
+        // How far each view of the page shown that scrolls up and down stands from its start,
+        // once the window stands still: "view_place|<label>|<view's name>|<offset>".
+        if (verb == QLatin1String("view_places")) {
+            QQuickItem* const area = find_item(view, QStringLiteral("page_area"));
+            if (area == nullptr) return waiting(QStringLiteral("no page area"));
+            lay_out(view);
+            std::vector<QQuickItem*> views;
+            QStringList scrolls;
+            testing::for_each_shown_item(area, [&](QQuickItem& item) {
+                if (item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() + 0.5) {
+                    views.push_back(&item);
+                    scrolls << item.property("contentY").toString() + QLatin1Char('/') +
+                                   item.property("contentHeight").toString();
+                }
+            });
+            if (still_moving(scrolls.join(QLatin1Char(' ')))) return waiting(QStringLiteral("a view still moves"));
+            for (QQuickItem* const shown : views) {
+                const qreal offset = shown->property("contentY").toReal() - shown->property("originY").toReal();
+                report_(
+                    QStringLiteral("view_place|%1|%2|%3").arg(field.value(1), shown->objectName()).arg(qRound(offset)));
+            }
             return Outcome::done;
         }
         if (verb == QLatin1String("rows")) {
@@ -1483,6 +1513,20 @@ private:
         return acted();
     }
 
+    // Whether the state shows a form, once the window stands still: the surface holding the
+    // keyboard holds a text field the user can type in. "form_state|<label>|<1 or 0>".
+    Outcome form_state(const QString& label) {
+        if (still_moving(focus_place(view_->activeFocusItem())))
+            return waiting(QStringLiteral("the window still moves"));
+        QQuickItem* const surface = surface_holding_keyboard();
+        const std::vector<QQuickItem*> fields = surface != nullptr ? fields_of(surface) : std::vector<QQuickItem*>{};
+        const bool form = std::ranges::any_of(fields, [](const QQuickItem* field) {
+            return testing::is_typed_field(*field) && !field->property("readOnly").toBool();
+        });
+        report_(QStringLiteral("form_state|%1|%2").arg(label, form ? QStringLiteral("1") : QStringLiteral("0")));
+        return Outcome::done;
+    }
+
     // The item at `path` wholly in view once it stands still over a drawn frame: "in_view|<label>";
     // when the step's patience ends with it out of view, first "unseen|<label>|<why>".
     Outcome in_view(const QString& label, const QString& path) {
@@ -1909,6 +1953,16 @@ private:
         return nullptr;
     }
 
+    // Whether the surface `field` stands in shows an item as the data file holds it.
+    static bool shows_stored(const QQuickItem& field) {
+        for (const QQuickItem* at = field.parentItem(); at != nullptr; at = at->parentItem()) {
+            for (const QQuickItem* const child : at->childItems()) {
+                if (testing::surface_keys(*child)) return child->property("shows_stored").toBool();
+            }
+        }
+        return false;
+    }
+
     // The fields of `surface` in Tab order: its text fields and choices, shown and enabled.
     static std::vector<QQuickItem*> fields_of(QQuickItem* surface) {
         std::vector<QQuickItem*> fields;
@@ -2021,29 +2075,38 @@ private:
         return acted();
     }
 
-    // Each text field of the surface holding the keyboard, as it opened: "held|<label>|<field>|
-    // <text>|<1 when its form marks it as its proposal>" for one that holds a text. Each proposal
-    // nobody typed over is then clicked where it stands (its end, for a short value) and `typed` typed: it must read
-    // `typed` alone, else "astray|<label>|<why>"; its proposal is typed back over it after.
+    // Each text field shown in the window, as it opened, that holds a text or is marked as a
+    // proposal: "held|<label>|<field>|<text>|<marked>|<typed>|<stored>" for one of the surface
+    // holding the keyboard, "held_beside|..." for one elsewhere (a section's form, the page behind
+    // a panel); <marked> is 1 where its form marks its text as the form's proposal, <typed> where
+    // the user typed it, <stored> where its surface shows an item as stored. Each proposal of the
+    // surface holding the keyboard nobody typed over is then clicked where it stands (its end,
+    // for a short value) and `typed` typed: it must read `typed` alone, else
+    // "astray|<label>|<why>"; its proposal is typed back over it after.
     // Then "proposals|<label>|<count>".
     Outcome proposals(const QString& label, const QString& typed) {
         QQuickWindow& view = *view_;
         if (proposal_fields_.empty() && proposal_at_ == 0) {
-            // A state with no surface holding the keyboard (a page, a list) holds no proposal.
+            // A state with no surface holding the keyboard (a page, a list) has no proposal to
+            // click; its fields are still read.
             QQuickItem* const surface = surface_holding_keyboard();
-            for (QQuickItem* const field : surface != nullptr ? fields_of(surface) : std::vector<QQuickItem*>{}) {
+            const auto flag = [](bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); };
+            for (QQuickItem* const field : fields_of(view.contentItem())) {
                 if (!testing::is_typed_field(*field) || field->property("readOnly").toBool()) continue;
                 const QString text = field->property("text").toString();
                 const QObject* const kept = field->property("kept_caret").value<QObject*>();
                 // Marked by its form; holding the proposal while nobody typed over it.
                 const bool marked = kept != nullptr && kept->property("proposed").toBool();
                 const bool holding = kept != nullptr && kept->property("holds_proposal").toBool();
+                const bool by_user = kept != nullptr && kept->property("typed").toBool();
+                const bool in_surface = surface != nullptr && surface->isAncestorOf(field);
                 if (!text.isEmpty() || marked) {
-                    report_(QStringLiteral("held|%1|%2|%3|%4")
-                                .arg(label, testing::item_path(*field), text,
-                                     marked ? QStringLiteral("1") : QStringLiteral("0")));
+                    report_(QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                .arg(in_surface ? QStringLiteral("held") : QStringLiteral("held_beside"), label,
+                                     testing::item_path(*field), text, flag(marked), flag(by_user),
+                                     flag(shows_stored(*field))));
                 }
-                if (holding) proposal_fields_.emplace_back(field);
+                if (holding && in_surface) proposal_fields_.emplace_back(field);
             }
             proposal_at_ = -1;
         }
@@ -2228,6 +2291,25 @@ private:
         for (QQuickItem* const choice : choices) choice->setProperty("walked_choice", QVariant());
         choices[static_cast<std::size_t>(n) - 1]->setProperty("walked_choice", n);
         return Outcome::done;
+    }
+
+    // The wheel turned over the item at `over` by `notches` notches, one a tick, each notch's
+    // flick run to its end: down for a positive count, up for a negative one.
+    Outcome wheel(const QString& over, int notches) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const area = find_item(view, over);
+        if (area == nullptr) return waiting(QStringLiteral("no item ") + over);
+        if (phase_ >= std::abs(notches)) return Outcome::done;
+        lay_out(view);
+        const std::optional<QPointF> seen = seen_middle(view, *area);
+        if (!seen) return waiting(QStringLiteral("nothing of %1 in view to turn the wheel over").arg(over));
+        QWheelEvent turned(*seen, view.mapToGlobal(*seen), QPoint(), QPoint(0, notches < 0 ? 120 : -120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        stamp_notch(turned);
+        QCoreApplication::sendEvent(&view, &turned);
+        ++phase_;
+        if (const QString moving = settle_flicks(view); !moving.isEmpty()) return failed(moving);
+        return waiting(QStringLiteral("the wheel still turns"));
     }
 
     // The wheel turned down over the item at `over`, one notch a tick, until the item at

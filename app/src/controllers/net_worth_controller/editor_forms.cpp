@@ -69,13 +69,19 @@ void EditorForms::open_editor() const {
     loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     // A new loan is dated from today: its interest runs from today and its first
     // installment falls on the fifth of next month, both ready to be changed.
+    // It follows the start typed while nobody types over it.
     state_->shown_first_installment = text_of(format::format_date(new_loan_first_installment(today_date)));
+    state_->first_installment_proposal.propose(state_->shown_first_installment);
     loan.set_first_installment_date(state_->shown_first_installment);
+    state_->remaining_duration.drop();
+    state_->plan_dates.clear();
     loan.set_change_effective_date(QString());
     window->set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::none));
     window->set_detailed_loan_insurance_value_text(QString());
     loan.set_insurance_schedule(QString());
     window->set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::normal));
+    // The interest runs from the start: it follows the start typed while nobody types over it.
+    state_->interest_start_proposal.propose(today);
     loan.set_interest_start_date(today);
     loan.set_first_period_interest(QString());
     loan.set_advanced_open(false);

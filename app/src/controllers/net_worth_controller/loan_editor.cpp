@@ -43,6 +43,13 @@ QString money_line(const domain::Money& money) {
 }
 // The loaded plan's insurance in the detailed form; a schedule of amounts keeps those of
 // the `left` installments a change would cover.
+// A schedule's monthly amounts, the last `left` of them: those of the installments still ahead.
+QString schedule_text(std::span<const QString> amounts, std::size_t left) {
+    QStringList kept;
+    for (std::size_t i = amounts.size() - std::min(left, amounts.size()); i < amounts.size(); ++i) kept << amounts[i];
+    return kept.join(QLatin1Char(';'));
+}
+
 void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std::size_t left) {
     std::visit(
         [&](const auto& insurance) {
@@ -59,11 +66,10 @@ void show_insurance(MainWindow& window, const domain::InsuranceTerms& terms, std
                 window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::outstanding_rate));
                 window.set_detailed_loan_insurance_value_text(rate_text(insurance.rate_bps));
             } else {
-                QStringList amounts;
-                const std::size_t skipped = insurance.amounts.size() - std::min(left, insurance.amounts.size());
-                for (std::size_t i = skipped; i < insurance.amounts.size(); ++i) amounts << plain(insurance.amounts[i]);
+                std::vector<QString> amounts;
+                for (const domain::Money& amount : insurance.amounts) amounts.push_back(plain(amount));
                 window.set_detailed_loan_insurance_kind(static_cast<int>(LoanInsuranceKind::schedule));
-                loan_editor_view(window).set_insurance_schedule(amounts.join(QLatin1Char(';')));
+                loan_editor_view(window).set_insurance_schedule(schedule_text(amounts, left));
             }
         },
         terms);
@@ -79,6 +85,16 @@ void show_first_period(MainWindow& window, const domain::FirstPeriod& period) {
     } else {
         window.set_detailed_loan_first_period_kind(static_cast<int>(LoanFirstPeriodKind::normal));
     }
+}
+// The first period as the form shows it: its kind and the one field that kind reads.
+QString shown_first_period(MainWindow& window) {
+    const int kind = window.get_detailed_loan_first_period_kind();
+    const LoanEditorView loan{window};
+    const QString value = kind == static_cast<int>(LoanFirstPeriodKind::prorata) ? loan.interest_start_date()
+                          : kind == static_cast<int>(LoanFirstPeriodKind::explicit_interest)
+                              ? loan.first_period_interest()
+                              : QString();
+    return QString::number(kind) + QLatin1Char('|') + value;
 }
 std::vector<EntityId> account_ids(std::span<const domain::Account> accounts) {
     std::vector<EntityId> ids;
@@ -222,6 +238,17 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     loan.set_valuation_history(valuation_history_text(view->valuations, language));
     state.loan_lines = {};
     show_loan_lines(window);
+    // A stored debt's fields show its terms: none is a proposal that follows another, until
+    // its plan proposes the remaining duration of a change.
+    state.first_installment_proposal.drop();
+    state.interest_start_proposal.drop();
+    state.remaining_duration.drop();
+    state.insurance_schedule.drop();
+    state.first_period.drop();
+    state.first_plan_date.reset();
+    state.plan_dates.clear();
+    state.planned_dates.clear();
+    state.schedule_amounts.clear();
     if (state.date_keeping_load != load) window.set_outstanding_principal_date(today_text(today));
     publish_choices(window, std::move(view->accounts));
     if (!mortgage) return;
@@ -271,13 +298,19 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     const auto table = mortgage_service::loan_table(view->installments, view->payments, view->valuations);
     const std::size_t planned_left =
         counted_from ? installments_from(view->installments, *counted_from) : terms.duration_months;
-    std::size_t left = planned_left;
-    if (table && counted_from) {
-        left = static_cast<std::size_t>(std::ranges::count_if(
-            *table, [&](const mortgage_service::LoanTableRow& entry) { return entry.row.date >= *counted_from; }));
+    // The due dates of the plan in force, as the loan's table has them (fewer after a
+    // repayment ahead of the plan), else as planned.
+    if (table) {
+        for (const mortgage_service::LoanTableRow& entry : *table) state.plan_dates.push_back(entry.row.date);
+    } else {
+        for (const auto& installment : view->installments) state.plan_dates.push_back(installment.row.date);
     }
+    const std::size_t left = counted_from ? dates_from(state.plan_dates, *counted_from) : terms.duration_months;
     state.loaded_limits = std::move(limits);
     window.set_loan_form_rate_text(rate_text(terms.annual_rate_bps));
+    // The remaining duration hangs on the change's effective date: proposed from it, and
+    // derived again as the date moves while the user has not typed a duration.
+    if (change) state.remaining_duration.propose(QString::number(left));
     window.set_loan_form_duration_text(QString::number(left));
     loan.set_duration_unit(static_cast<int>(LoanDurationUnit::months));
     state.proposed_payment_day = QString::number(terms.payment_day);
@@ -287,10 +320,23 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
     loan.set_first_installment_date(state.shown_first_installment);
     loan.set_change_effective_date(change ? today_text(*change) : QString());
     show_insurance(window, terms.insurance, planned_left);
+    // A schedule of insurance amounts runs over the installments the plan has left from the
+    // change: it follows the effective date as the remaining duration does.
+    if (const auto* schedule = std::get_if<domain::ScheduleInsurance>(&terms.insurance); schedule && change) {
+        for (const auto& installment : view->installments) state.planned_dates.push_back(installment.row.date);
+        for (const domain::Money& amount : schedule->amounts) state.schedule_amounts.push_back(plain(amount));
+        state.insurance_schedule.propose(loan.insurance_schedule());
+    }
     // A correction of the starting terms keeps their first period until the user changes
     // it; a later change starts from an ordinary period.
     const bool corrects_start = change && *change == view->installments.front().row.date;
     show_first_period(window, corrects_start ? terms.first_period : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
+    // Which of the two it is follows the effective date while the user leaves the first period.
+    if (change && view->revisions.size() == 1) {
+        state.starting_first_period = terms.first_period;
+        state.first_plan_date = view->installments.front().row.date;
+        state.first_period.propose(shown_first_period(window));
+    }
     state.loan_lines.revisions = view->revisions;
     state.loan_lines.today = today;
     if (table) {
@@ -366,13 +412,70 @@ void LoanEditor::follow_first_installment(MainWindow& window) const {
     PageState& state = *state_;
     const LoanEditorView loan{window};
     const QString typed = loan.first_installment_date();
-    // The program's own writing, or a pay day the user typed: nothing follows.
+    // The program's own writing (its proposal, or a stored loan's installment), or a pay day the
+    // user typed: nothing follows. Once the proposal is typed over, every text is the user's.
+    const bool was_proposed = state.first_installment_proposal.stands();
+    state.first_installment_proposal.field_changed(typed);
+    if (state.first_installment_proposal.stands()) return;
+    if (was_proposed) state.shown_first_installment.clear();
     if (typed == state.shown_first_installment) return;
     if (window.get_loan_form_payment_day_text() != state.proposed_payment_day) return;
     const auto first = format::parse_user_date_opt(typed.toStdString());
     if (!first) return;
     state.proposed_payment_day = QString::number(first->day());
     window.set_loan_form_payment_day_text(state.proposed_payment_day);
+}
+
+void LoanEditor::follow_change_date(MainWindow& window) const {
+    PageState& state = *state_;
+    const LoanEditorView loan{window};
+    const auto change = date_of(loan.change_effective_date());
+    if (!change) return;
+    const std::size_t left = dates_from(state.plan_dates, *change);
+    // Past the plan's end no installment is left to count: the form refuses the date itself.
+    if (left == 0) return;
+    if (state.remaining_duration.stands() && loan.duration_unit() == static_cast<int>(LoanDurationUnit::months)) {
+        const QString text = QString::number(left);
+        state.remaining_duration.propose(text);
+        window.set_loan_form_duration_text(text);
+    }
+    if (state.insurance_schedule.stands()) {
+        const QString text = schedule_text(state.schedule_amounts, dates_from(state.planned_dates, *change));
+        state.insurance_schedule.propose(text);
+        loan.set_insurance_schedule(text);
+    }
+    if (state.first_period.stands() && state.first_plan_date) {
+        state.writing_first_period = true;
+        show_first_period(window, *change == *state.first_plan_date
+                                      ? state.starting_first_period
+                                      : domain::FirstPeriod{domain::OrdinaryFirstPeriod{}});
+        state.writing_first_period = false;
+        state.first_period.propose(shown_first_period(window));
+    }
+}
+
+void LoanEditor::first_period_changed(MainWindow& window) const {
+    if (!state_->writing_first_period) state_->first_period.field_changed(shown_first_period(window));
+}
+
+void LoanEditor::follow_start_date(MainWindow& window) const {
+    PageState& state = *state_;
+    const LoanEditorView loan{window};
+    const auto start = date_of(loan.start_date());
+    if (!start) return;
+    if (state.first_installment_proposal.stands()) {
+        const QString first = text_of(format::format_date(new_loan_first_installment(*start)));
+        state.first_installment_proposal.propose(first);
+        // The program's own writing: it moves no pay day, and the start stays the date typed last.
+        state.shown_first_installment = first;
+        loan.set_first_installment_date(first);
+        state.loan_date_typed_last = EditorField::start_date;
+    }
+    if (state.interest_start_proposal.stands()) {
+        const QString interest_start = text_of(format::format_date(*start));
+        state.interest_start_proposal.propose(interest_start);
+        loan.set_interest_start_date(interest_start);
+    }
 }
 
 void LoanEditor::withdraw_mended_loan_refusal(MainWindow& window) const {

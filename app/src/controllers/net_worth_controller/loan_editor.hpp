@@ -54,8 +54,18 @@ public:
     // own: a field that cannot take what it holds (a rate of three decimals) is refused under
     // it as it is typed, and the refusal goes once it reads.
     void recheck_simple_terms(MainWindow& window) const;
-    // The first installment typed anew: a pay day the user has not typed takes its day.
+    // The first installment typed anew: a pay day the user has not typed takes its day. It also
+    // tells whether the installment is still the proposal that follows the start.
     void follow_first_installment(MainWindow& window) const;
+    // The change's effective date typed anew: a remaining duration the user has not typed is
+    // counted again from it on the plan in force, so that the loan still ends where it did.
+    void follow_change_date(MainWindow& window) const;
+    // A field of the first period edited: once the user changes it, it no longer follows the date.
+    void first_period_changed(MainWindow& window) const;
+    // The start date typed anew: a new loan's first installment (the fifth of the next month)
+    // and interest start (the start itself) that the user has not typed are derived again from
+    // it, so that the form never refuses an installment it proposed as before the start.
+    void follow_start_date(MainWindow& window) const;
 
 private:
     // The job of a mortgage load: reads the liability's loan view and posts it to

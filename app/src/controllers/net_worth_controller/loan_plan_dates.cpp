@@ -52,6 +52,10 @@ std::optional<CalendarDate> proposed_change_date(const ChangeLimits& limits) {
     return std::nullopt;
 }
 
+std::size_t dates_from(std::span<const CalendarDate> dates, CalendarDate from) {
+    return static_cast<std::size_t>(std::ranges::count_if(dates, [&](CalendarDate date) { return date >= from; }));
+}
+
 std::size_t installments_from(std::span<const storage::mortgage_schedule::ScheduleInstallment> installments,
                               CalendarDate from) {
     return static_cast<std::size_t>(std::ranges::count_if(

@@ -51,6 +51,8 @@ inline constexpr std::string_view change_before_debt_text =
 // The change date the form proposes: the first installment a change can take effect at,
 // the next one not posted. None when none is left.
 [[nodiscard]] std::optional<domain::CalendarDate> proposed_change_date(const ChangeLimits& limits);
+// How many of the due dates `dates` fall on or after `from`.
+[[nodiscard]] std::size_t dates_from(std::span<const domain::CalendarDate> dates, domain::CalendarDate from);
 // How many installments fall on or after `from`.
 [[nodiscard]] std::size_t installments_from(
     std::span<const storage::mortgage_schedule::ScheduleInstallment> installments, domain::CalendarDate from);

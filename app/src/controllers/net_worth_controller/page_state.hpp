@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "controllers/common/followed_proposal.hpp"
 #include "controllers/common/held_text.hpp"
 #include "controllers/controller_context.hpp"
 #include "controllers/net_worth_controller/editor_refusals.hpp"
@@ -61,6 +62,29 @@ struct PageState {
     // types, so the form never refuses a value it proposed itself.
     QString proposed_payment_day;
     QString shown_first_installment;
+    // The proposals of the loan form that hang on another field, each derived again from it
+    // while the user has not typed over it: a new loan's first installment (the fifth of the
+    // month after its start) and interest start (its start), and a stored loan's remaining
+    // duration (the installments its plan in force has left from the change's effective date,
+    // counted on `plan_dates`, so that a change of rate alone keeps the loan's end).
+    common::FollowedProposal first_installment_proposal;
+    common::FollowedProposal interest_start_proposal;
+    common::FollowedProposal remaining_duration;
+    std::vector<domain::CalendarDate> plan_dates;
+    // A stored loan's schedule of insurance amounts (one per installment of its plan, the
+    // dates `planned_dates`): the change proposes the amounts of the installments from its
+    // effective date on, and follows the date while the user has not typed over them.
+    common::FollowedProposal insurance_schedule;
+    std::vector<domain::CalendarDate> planned_dates;
+    std::vector<QString> schedule_amounts;
+    // A change of a loan nothing happened on yet: at its first installment (`first_plan_date`)
+    // it corrects the starting terms and keeps their first period, later it is a revision from
+    // an ordinary period. Which one the form shows follows the effective date while the user
+    // leaves the first period as proposed; the form writing it is no typing.
+    common::FollowedProposal first_period;
+    domain::FirstPeriod starting_first_period{domain::OrdinaryFirstPeriod{}};
+    std::optional<domain::CalendarDate> first_plan_date;
+    bool writing_first_period = false;
     // The day of a refused second valuation: its refusal goes once the date typed is another.
     std::optional<domain::CalendarDate> taken_valuation_date;
     // Of a loan's start (or reference) date and its first installment, the one typed last: a

@@ -34,8 +34,8 @@ struct BackupController::Shared {
     // The folder the chooser last showed: a new backup is written there.
     fs::path shown_folder;
     // The lines the tab showed when the chooser opened (its status, its result), which the
-    // chooser's lines take the place of: leaving the chooser gives them back, a file or a name
-    // it accepts lets them go.
+    // chooser's lines take the place of: leaving the chooser gives them back, whatever it
+    // refused meanwhile; a backup chosen to restore or one written lets them go.
     struct TabLines {
         QString status;
         QString success;
@@ -265,7 +265,9 @@ void BackupController::create(const QString& file_name) const {
         return;
     }
     fs::path destination = shared_->shown_folder / *name;
-    shared_->left_tab.reset();
+    // The tab's lines of before the chooser opened stay kept until the backup is written: a
+    // name the write refuses opens the chooser again, which Escape still leaves for the tab as
+    // it was.
     window->set_backup_success_text(QString());
     window->set_backup_busy(true);
     window->set_backup_progress_text(text_of(creating_text));
@@ -290,6 +292,7 @@ void BackupController::create(const QString& file_name) const {
                 return;
             }
             window.set_backup_dialog_open(false);
+            shared->left_tab.reset();
             show_summary(window, {&MainWindow::get_backup_summary_text, &MainWindow::set_backup_summary_text},
                          *created);
             window.set_backup_success_text(text_of(created_text));

@@ -203,8 +203,14 @@ ChartSeries chart_series(std::span<const ChartPoint> points, std::optional<domai
         chart.markers.push_back({money_text(points[k].value, currency, locale), x_of(k), y_of(points[k].value), shown});
     }
     if (n > 0) {
+        // Every month of six or fewer holds its label under its own point; more share five,
+        // evenly spaced (five of six could not be: one month would go unnamed between two).
         std::vector<std::size_t> indices;
-        for (std::size_t i = 0; i <= 4; ++i) indices.push_back((n - 1) * i / 4);
+        if (n <= 6) {
+            for (std::size_t i = 0; i < n; ++i) indices.push_back(i);
+        } else {
+            for (std::size_t i = 0; i <= 4; ++i) indices.push_back((n - 1) * i / 4);
+        }
         indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
         for (const std::size_t k : indices) chart.time_labels.push_back({month_year(points[k].end), x_of(k)});
         const auto last = points.back().end;

@@ -296,8 +296,8 @@ void ExportDialog::export_transactions(const QString& file_name) const {
                                              view(*window).subcategory_filter_index());
     window->set_export_busy(true);
     show_status(*window, QString());
-    common::drop_held_text(*window, {&MainWindow::get_export_message, &MainWindow::set_export_message});
-    window->set_export_message(QString());
+    // The page's line of the last export stays until this one is written: a name the write
+    // refuses keeps the chooser open, and leaving it finds the page as it was.
 
     // A quit stops the export: the window goes before the program waits for its jobs.
     std::stop_source stop;

@@ -31,6 +31,7 @@ void ProvenanceEditor::reset_provenance(MainWindow& window, const QString& day) 
     page_->occurrence_links.clear();
     window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::independent));
     window.set_occurrence_due_date_text(day);
+    window.set_occurrence_due_date_proposed(true);
     window.set_occurrence_candidates(std::vector<QString>{});
     window.set_occurrence_choice_index(-1);
     window.set_occurrence_message(QString());
@@ -114,6 +115,7 @@ void ProvenanceEditor::apply_provenance(MainWindow& window, const application::R
         // The picker stays empty: a search on this date offers the current link again.
         window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::linked));
         window.set_occurrence_due_date_text(text_of(format::format_date(link->occurrence_date)));
+        window.set_occurrence_due_date_proposed(false);
     } else if (stored.is_independent()) {
         window.set_planned_origin_choice(static_cast<int>(ProvenanceChoice::independent));
     } else {

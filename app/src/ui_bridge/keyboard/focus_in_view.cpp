@@ -350,18 +350,18 @@ void AnswerInView::follow_place() {
     place_.clear();
     QQuickItem* const target = target_ ? target_.data() : parentItem();
     if (!kept() || target == nullptr) return;
-    place_.push_back(connect(target, &QQuickItem::yChanged, this, &AnswerInView::show_later));
+    place_.push_back(connect(target, &QQuickItem::yChanged, this, &AnswerInView::keep_later));
     QQuickItem* const view = view_around(target);
     // A field's refusal moves with every row and part above it that is laid out anew, up to
     // the view's content, which only the view's scroll moves.
     const auto follow_up = [&](QQuickItem* from, const QQuickItem* until) {
         for (QQuickItem* up = from; up != nullptr && up != until && up->parentItem() != view; up = up->parentItem()) {
-            place_.push_back(connect(up, &QQuickItem::yChanged, this, &AnswerInView::show_later));
+            place_.push_back(connect(up, &QQuickItem::yChanged, this, &AnswerInView::keep_later));
         }
     };
     if (field_) {
         // A slot that takes its room with its first refusal has its height only then.
-        place_.push_back(connect(target, &QQuickItem::heightChanged, this, &AnswerInView::show_later));
+        place_.push_back(connect(target, &QQuickItem::heightChanged, this, &AnswerInView::keep_later));
         follow_up(target->parentItem(), nullptr);
         // The field's own rows, below what it shares with its refusal.
         QQuickItem* shared = target->parentItem();
@@ -369,8 +369,8 @@ void AnswerInView::follow_place() {
         follow_up(field_, shared);
     }
     if (view == nullptr) return;
-    place_.push_back(connect(view, &QQuickItem::heightChanged, this, &AnswerInView::show_later));
-    place_.push_back(connect(view, &QQuickItem::visibleChanged, this, &AnswerInView::show_later));
+    place_.push_back(connect(view, &QQuickItem::heightChanged, this, &AnswerInView::keep_later));
+    place_.push_back(connect(view, &QQuickItem::visibleChanged, this, &AnswerInView::keep_later));
 }
 
 void AnswerInView::set_field(QQuickItem* field) {
@@ -390,21 +390,48 @@ void AnswerInView::set_through(QQuickItem* through) {
 void AnswerInView::set_shown(bool shown) {
     if (shown_ == shown) return;
     shown_ = shown;
+    if (!shown_) brought_ = false;
     emit shown_changed();
-    if (shown_ && isComponentComplete()) show_later();
+    if (shown_ && isComponentComplete()) appeared();
 }
 
 void AnswerInView::set_answer(const QVariant& answer) {
     if (answer_ == answer) return;
     answer_ = answer;
     emit answer_changed();
-    if (shown_ && isComponentComplete()) show_later();
+    if (shown_ && isComponentComplete()) appeared();
 }
 
 void AnswerInView::componentComplete() {
     QQuickItem::componentComplete();
+    if (window() != nullptr) acts_when_made_ = keyboard::acts_in(window());
     follow_place();
-    if (shown_when_made_) show_later();
+    // Made with its answer: a field's refusal stands until mended and shows with its form; a
+    // message only as the window opens with it (a restore's outcome), never at a visit.
+    if (shown_when_made_ && (field_ || (window() != nullptr && keyboard::acts_in(window()) == 0))) show_later();
+}
+
+void AnswerInView::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemSceneChange && value.window != nullptr && acts_when_made_ < 0) {
+        acts_when_made_ = keyboard::acts_in(value.window);
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+bool AnswerInView::answers_the_user() const {
+    if (field_) return true;
+    const QQuickWindow* const shown_in = window();
+    if (shown_in == nullptr) return false;
+    const int acts = keyboard::acts_in(shown_in);
+    return acts == 0 || (acts_when_made_ >= 0 && acts != acts_when_made_);
+}
+
+void AnswerInView::appeared() {
+    if (answers_the_user()) show_later();
+}
+
+void AnswerInView::keep_later() {
+    if (brought_ || field_) show_later();
 }
 
 bool AnswerInView::shown_inside(const QQuickItem* item) const {
@@ -415,6 +442,7 @@ bool AnswerInView::shown_inside(const QQuickItem* item) const {
 void AnswerInView::show_later() {
     if (!shown_ || pending_) return;
     pending_ = true;
+    brought_ = true;
     // Once the turn that brought the answer is over (every value it changed is in place), and
     // once more after the next frame has arranged the window: a list makes its new lines then.
     QMetaObject::invokeMethod(

@@ -72,7 +72,10 @@ void scroll_to_start(QQuickItem* item);
 // the least that shows it, its top first where it is taller than a view, once the answer
 // comes (`shown` turns true) or says something new (`answer` changes while shown), and, for an
 // answer that stands until mended (`shown_when_made`), again when a panel holding it opens
-// (scroll_to_start). That is done once the turn that brought
+// (scroll_to_start). A message that is no field's refusal is brought into view when it appears
+// after the user's press or key since it was made, or as its window opens before any: a page
+// visited again, or loading what it shows by itself as it is made, stays at the place the user
+// left it (its top on a first visit), whatever message it holds. That is done once the turn that brought
 // the answer is over and the positioners around it have placed it, when its place is known.
 // A refusal under a field is the one way a form brings a refusal into view: the form names the
 // slot that holds it (`target`) and the field it refuses (`field`), and nothing else.
@@ -153,6 +156,15 @@ private:
     void keep_typed_field_in_view(QQuickItem* target);
     // Whether the answer is kept in view while it shows: by its form, or as a field's refusal.
     [[nodiscard]] bool kept() const { return kept_in_view_ || field_; }
+    // An answer kept in view shown again as its place or its view moves, once it was brought
+    // into view: a message its page was made with, or loaded by itself, moves nothing.
+    void keep_later();
+    // The answer came, or said something new: brought into view where it answers the user.
+    void appeared();
+    // Whether what comes now answers the user: a field's refusal always; else a message that
+    // comes after the user acted in the window since it was made, or before any act there.
+    [[nodiscard]] bool answers_the_user() const;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
     QPointer<QQuickItem> target_;
     QPointer<QQuickItem> through_;
@@ -163,6 +175,10 @@ private:
     bool shown_when_made_ = false;
     bool kept_in_view_ = false;
     bool pending_ = false;
+    // Whether the answer was brought into view since it was made, and the window's count of the
+    // user's acts when it was made (-1 before it had a window).
+    bool brought_ = false;
+    int acts_when_made_ = -1;
     std::vector<QMetaObject::Connection> place_;
     QMetaObject::Connection frame_;
     // The window whose next frame the answer waits for, watched for the user's wheel and presses.

@@ -216,6 +216,13 @@ void FormKeys::set_returns_to_focus(bool returns) {
     }
 }
 
+void FormKeys::set_shows_stored(bool stored) {
+    if (shows_stored_ != stored) {
+        shows_stored_ = stored;
+        emit shows_stored_changed();
+    }
+}
+
 void FormKeys::set_first_focus(QQuickItem* item) {
     if (first_focus_ != item) {
         first_focus_ = item;

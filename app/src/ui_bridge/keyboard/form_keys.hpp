@@ -86,6 +86,10 @@ class FormKeys : public QQuickItem,
     // to the field that held it when the question came, not to the control whose click raised
     // it: the user goes on typing where they were.
     Q_PROPERTY(bool returns_to_focus READ returns_to_focus WRITE set_returns_to_focus NOTIFY returns_to_focus_changed)
+    // The surface shows an item as the data file holds it: a text of its fields that the form
+    // does not mark as its proposal is the stored value. False for a new item's form (and a form
+    // that stands alone), where the program writes no text but its proposals.
+    Q_PROPERTY(bool shows_stored READ shows_stored WRITE set_shows_stored NOTIFY shows_stored_changed)
     // Escape ends the surface where the surface answers `escape_pressed`: that is one of its
     // ways out (a value of WaysOut), as each of its footer's buttons names its own.
     Q_PROPERTY(int way_out READ way_out)
@@ -116,6 +120,8 @@ public:
     QQuickItem* first_focus() const { return first_focus_; }
     bool returns_to_focus() const { return returns_to_focus_; }
     void set_returns_to_focus(bool returns);
+    bool shows_stored() const { return shows_stored_; }
+    void set_shows_stored(bool stored);
     void set_first_focus(QQuickItem* item);
     int way_out() const;
     QVariant shows() const { return shows_; }
@@ -153,6 +159,7 @@ signals:
     void enter_enabled_changed();
     void first_focus_changed();
     void returns_to_focus_changed();
+    void shows_stored_changed();
     void shows_changed();
     void opener_changed();
     void escape_pressed();
@@ -230,6 +237,7 @@ private:
     bool take_focus_ = true;
     bool enter_enabled_ = false;
     bool returns_to_focus_ = false;
+    bool shows_stored_ = false;
     // A press being answered (see above), and the refusals its answer brings.
     keyboard::PressAnswer answer_;
     // The keys and clicks the window has had, counted: what is done a turn later after none.

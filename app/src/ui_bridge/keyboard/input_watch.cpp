@@ -92,9 +92,13 @@ protected:
         if (type == QEvent::MouseButtonRelease && window != nullptr) {
             note_click_release(window, *static_cast<const QMouseEvent*>(event));
         }
-        if (type == QEvent::MouseButtonPress) mark_pointer_press();
+        if (type == QEvent::MouseButtonPress) {
+            mark_pointer_press();
+            note_act(window);
+        }
         if (type == QEvent::KeyPress) {
             const auto& key = *static_cast<const QKeyEvent*>(event);
+            note_act(window);
             mark_key_press(window, key);
             if (window != nullptr) {
                 keys_.pressed(window, key);

@@ -27,6 +27,16 @@ bool& last_input_was_tab() {
     return tab;
 }
 
+namespace {
+constexpr const char* acts_property = "quillmoor_user_acts";
+}  // namespace
+
+int acts_in(const QQuickWindow* window) { return window != nullptr ? window->property(acts_property).toInt() : 0; }
+
+void note_act(QQuickWindow* window) {
+    if (window != nullptr) window->setProperty(acts_property, acts_in(window) + 1);
+}
+
 Qt::FocusReason handed_on_reason() { return last_input_was_a_key() ? Qt::TabFocusReason : Qt::OtherFocusReason; }
 
 QQuickItem* control_in(QQuickItem* item) {
@@ -44,6 +54,7 @@ Click& answered_click() {
 
 void note_press(QQuickWindow* window, QQuickItem* control) {
     static int presses = 0;
+    note_act(window);
     Click& click = answered_click();
     click.serial = ++presses;
     click.window = window;

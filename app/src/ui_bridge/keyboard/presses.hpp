@@ -28,6 +28,12 @@ bool& last_input_was_a_key();
 // closed), which a field tells apart by its focus reason alone no better than a ring does.
 bool& last_input_was_tab();
 
+// How many times the user has pressed a key, a mouse button or a control's accessible press in
+// `window` since it opened: what comes after one of them answers the user, what a page holds as
+// it is made, or loads by itself as it shows, does not.
+int acts_in(const QQuickWindow* window);
+void note_act(QQuickWindow* window);
+
 // The reason a control handed the keyboard on takes it by: as Tab gives it after a key.
 Qt::FocusReason handed_on_reason();
 

@@ -144,10 +144,12 @@ ReadyPreview ready_preview(const csv::ImportAnalysis& analysis, DataLanguage lan
 QList<QVariant> show_preview(MainWindow& window, ReadyPreview preview) {
     const PreviewTexts& texts = preview.texts;
     RecordListModel* const earlier = window.get_import_preview_rows();
-    // The shapes first: a table given rows without shapes measures every row's amount.
+    // The shapes first: a table given rows without shapes measures every row's amount. The
+    // summary before the rows too: the preview shows with them, and its summary, an alert, is
+    // read out as it shows, whole.
     window.set_import_amount_shapes(texts.amount_shapes);
-    window.set_import_preview_rows(make_model_of<ImportPreviewData>(std::move(preview.rows)));
     window.set_import_summary_text(texts.summary);
+    window.set_import_preview_rows(make_model_of<ImportPreviewData>(std::move(preview.rows)));
     window.set_import_has_matched_occurrences(static_cast<int>(texts.importable_rows));
     window.set_import_error_text(texts.notice);
     window.set_import_guessed_date_order(static_cast<int>(texts.guessed_order));
