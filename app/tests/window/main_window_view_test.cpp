@@ -545,7 +545,11 @@ TEST_F(MainWindowViewTest, EveryDashboardLinkSwitchesPagesAsTheSideBarDoes) {
     for (int at = 0; at < links.methodCount(); ++at) {
         const QMetaMethod link = links.method(at);
         const QByteArray name = link.name();
-        if (link.methodType() != QMetaMethod::Signal || !name.startsWith("open_") || link.parameterCount() != 0)
+        // A link opens its page; the recent lines' link names the transaction to show, none
+        // for the card's own link.
+        const bool names_an_item = link.parameterCount() == 1 && link.parameterType(0) == QMetaType::QString;
+        if (link.methodType() != QMetaMethod::Signal || !name.startsWith("open_") ||
+            (link.parameterCount() != 0 && !names_an_item))
             continue;
         bool known = false;
         const Page page = static_cast<Page>(pages.keyToValue(name.mid(5).constData(), &known));
@@ -562,7 +566,11 @@ TEST_F(MainWindowViewTest, EveryDashboardLinkSwitchesPagesAsTheSideBarDoes) {
         shown_with_filter(Page::dashboard);
         QObject* const shown = item("dashboard_page");
         ASSERT_NE(shown, nullptr);
-        QMetaObject::invokeMethod(shown, name.constData());
+        if (names_an_item) {
+            QMetaObject::invokeMethod(shown, name.constData(), Q_ARG(QString, QString()));
+        } else {
+            QMetaObject::invokeMethod(shown, name.constData());
+        }
         settle();
         EXPECT_EQ(raised.mid(0, by_side_bar.size()).join(QLatin1Char(',')).toStdString(),
                   by_side_bar.join(QLatin1Char(',')).toStdString());
