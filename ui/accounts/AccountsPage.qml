@@ -320,9 +320,11 @@ Item {
         x: 24
         y: actions.y + actions.height + 14
         width: screen.content_width
-        height: Math.max(0, screen.height - body.y - 24)
+        // Down to the window's foot, the page's 24 px margin at the end of what scrolls: a page
+        // a little taller than the window shows its last card whole, the margin scrolled away.
+        height: Math.max(0, screen.height - body.y)
         contentWidth: width
-        contentHeight: column.height
+        contentHeight: column.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         QQC.ScrollBar.vertical: QQC.ScrollBar {
@@ -388,7 +390,7 @@ Item {
                 visible: active
                 width: parent.width
                 // Whatever height the column leaves, and never less than the panel's minimum.
-                height: Math.max(screen.content_height >= 900 ? 340 : 270, body.height - chart_panel.y)
+                height: Math.max(screen.content_height >= 900 ? 340 : 270, body.height - 24 - chart_panel.y)
                 sourceComponent: AccountsBalanceChartPanel {
                     width: column.width
                     height: chart_panel.height
