@@ -238,9 +238,10 @@ INSTANTIATE_TEST_SUITE_P(Lists, ARowMovedTest,
                          [](const ::testing::TestParamInfo<MovedRow>& info) { return std::string{info.param.name}; });
 
 // On a row's "✎" the arrows walk the list, at 1400 × 800: Down to the next row's "✎", the list
-// following it past its first screenful, Up back to the first row, where Up leaves it; the
-// other arrows and the page keys leave it where it is. The keyboard never goes to
-// "+ Transaction" above the list.
+// following it past its first screenful, Up back to the first row, where Up leaves it; Left
+// and Right leave it where it is; Page Down and Page Up move a view of rows and back, End to
+// the last row loaded and Home to the first. The keyboard never goes to "+ Transaction" above
+// the list.
 TEST_F(TransactionsListPlaceTest, TheArrowsWalkTheRowsAndNeverLeaveTheList) {
     constexpr int kFarthest = 30;
     std::string script = list_of_purchases() + step({"resize", "1400", "800"}) + tabbed(0, 5);
@@ -252,11 +253,11 @@ TEST_F(TransactionsListPlaceTest, TheArrowsWalkTheRowsAndNeverLeaveTheList) {
     for (int n = 6; n <= kFarthest; ++n) script += step({"key", "Down"}) + on("Down to " + purchase(n), n);
     name_shots("arrows-on-rows-");
     script += step({"shot", shot("down-to-row-30")});
-    for (const std::string key : {"Right", "Left", "PageDown", "PageUp", "End", "Home"}) {
-        script += step({"key", key}) + on(key, kFarthest);
-    }
+    for (const std::string key : {"Right", "Left"}) script += step({"key", key}) + on(key, kFarthest);
+    script += step({"key", "PageDown"}) + step({"key", "PageUp"}) + on("Page Down then Page Up", kFarthest);
     for (int n = kFarthest - 1; n >= 1; --n) script += step({"key", "Up"}) + on("Up to " + purchase(n), n);
     script += step({"key", "Up"}) + on("Up on the first row", 1);
+    script += step({"key", "End"}) + on("End", 200) + step({"key", "Home"}) + on("Home", 1);
     const auto lines = run(script);
 
     EXPECT_EQ(faults(lines), std::vector<std::string>{});

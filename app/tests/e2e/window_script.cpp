@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -1388,7 +1389,8 @@ private:
 
     // Tab pressed round the window from where the keyboard is (as "tab_walk", 200 presses at
     // most); on the first control of each list's rows Tab reaches (row_control_kind), End,
-    // Ctrl+End and Home pressed, each once the window stands still: "row_key_fault|<label>|<kind> <path>,
+    // Ctrl+End, Up, Page Up, Down, Page Down, Home and Ctrl+Home pressed, each once the window
+    // stands still: "row_key_fault|<label>|<kind> <path>,
     // <key> pressed: <why>" where the keyboard is then astray, unringed or out of view,
     // "row_kind|<label>|<kind>|<path>|<moved>" for each such control (<moved> 1 where a key took
     // the keyboard to another row), then "row_keys_walked|<label>|<controls>". The keyboard goes
@@ -1412,10 +1414,25 @@ private:
             look_after_tab();
             return waiting(QStringLiteral("the window answers a key"));
         };
-        if (rk_phase_ >= 1 && rk_phase_ <= 3) {
-            const QString key = rk_phase_ == 1   ? QStringLiteral("End")
-                                : rk_phase_ == 2 ? QStringLiteral("Ctrl+End")
-                                                 : QStringLiteral("Home");
+        // The keys a user may press on a row, each judged where it leaves the keyboard: from the
+        // first row to the last and back, so that each key starts where the one before left it
+        // and the walk ends on the first row, where the control walked stands.
+        struct RowKey {
+            Qt::Key key;
+            Qt::KeyboardModifier modifier;
+            const char* name;
+        };
+        static constexpr std::array<RowKey, 8> row_keys{{{Qt::Key_End, Qt::NoModifier, "End"},
+                                                         {Qt::Key_End, Qt::ControlModifier, "Ctrl+End"},
+                                                         {Qt::Key_Up, Qt::NoModifier, "Up"},
+                                                         {Qt::Key_PageUp, Qt::NoModifier, "Page Up"},
+                                                         {Qt::Key_Down, Qt::NoModifier, "Down"},
+                                                         {Qt::Key_PageDown, Qt::NoModifier, "Page Down"},
+                                                         {Qt::Key_Home, Qt::NoModifier, "Home"},
+                                                         {Qt::Key_Home, Qt::ControlModifier, "Ctrl+Home"}}};
+        const int last_key = static_cast<int>(row_keys.size());
+        if (rk_phase_ >= 1 && rk_phase_ <= last_key) {
+            const QString key = QString::fromLatin1(row_keys[static_cast<std::size_t>(rk_phase_ - 1)].name);
             QString why = testing::keyboard_astray(view);
             if (why.isEmpty()) why = testing::focus_unringed(view);
             if (why.isEmpty()) why = testing::focus_out_of_view(view);
@@ -1424,23 +1441,20 @@ private:
                     QStringLiteral("row_key_fault|%1|%2 %3, %4 pressed: %5").arg(label, rk_kind_, rk_path_, key, why));
             }
             if (focus != rk_element_.data()) rk_moved_ = true;
-            if (rk_phase_ == 1) {
-                rk_phase_ = 2;
-                QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
+            if (rk_phase_ < last_key) {
+                const RowKey& next = row_keys[static_cast<std::size_t>(rk_phase_)];
+                ++rk_phase_;
+                QTest::keyClick(&view, next.key, next.modifier);
                 look_after_tab();
                 return waiting(QStringLiteral("the window answers a key"));
             }
-            if (rk_phase_ == 2) {
-                rk_phase_ = 3;
-                return press(Qt::Key_Home);
-            }
             report_(QStringLiteral("row_kind|%1|%2|%3|%4").arg(label, rk_kind_, rk_path_).arg(rk_moved_ ? 1 : 0));
-            rk_phase_ = 4;
+            rk_phase_ = last_key + 1;
             if (rk_element_ && rk_element_->isVisible()) rk_element_->forceActiveFocus(Qt::TabFocusReason);
             look_after_tab();
             return waiting(QStringLiteral("the keyboard goes back to the control"));
         }
-        if (rk_phase_ == 4) {
+        if (rk_phase_ == last_key + 1) {
             rk_phase_ = 0;
         } else if (rk_answered_) {
             rk_answered_ = false;
