@@ -2,9 +2,9 @@
 // side-bar page, settings tab, second tab, and each editor, panel and dialog they open), as the
 // program's tree holds them: Tab goes round the window, and on the first control of each list's
 // rows it reaches End, Ctrl+End, Up, Page Up, Down, Page Down, Home and Ctrl+Home are pressed
-// (row_keys_walk), after each the keyboard on a control drawn, ringed and wholly in view. Each kind of such control has its row here, saying
-// which rule answers its keys: a kind met without a row fails the walk. Five languages at
-// 1280 × 720 and at display scale 1.5.
+// (row_keys_walk), after each the keyboard on a control drawn, ringed and wholly in view. Each kind of such control has
+// its row here, saying which rule answers its keys: a kind met without a row fails the walk. Five languages at 1280 ×
+// 720 and at display scale 1.5.
 #include <gtest/gtest.h>
 
 #include <map>
