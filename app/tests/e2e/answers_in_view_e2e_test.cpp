@@ -53,14 +53,7 @@ std::string household_steps() {
            step({"type", "backup_chooser/file_name_field/file_name_input", kBackup}) +
            step({"click", "backup_chooser/confirm_button/confirm_action"}) + step({"wait", "backup_busy", "false"}) +
            step({"wait_not", "backup_success_text", ""}) + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_busy", "false"}) + step({"click", "reconcile_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "true"}) +
-           step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
-           step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
-           step({"click", "reconciliation_panel/compute_button"}) +
-           step({"wait", AccountsView::balanced_property, "true"}) +
-           step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"}) +
+           step({"wait", "accounts_busy", "false"}) + walk::statement_confirmed_today() +
            step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
            step({"type", "rule_editor/editor_label", kRule}) + step({"type", "rule_editor/editor_amount", "100"}) +

@@ -58,6 +58,19 @@ inline std::string typed(const domain::CalendarDate& date) {
 
 inline std::string today_typed() { return typed(platform::local_today()); }
 
+// A statement of today confirmed on the Accounts page at a zero balance, for the first account
+// or `account`: every entry it holds up to today is protected from then on.
+inline std::string statement_confirmed_today(const std::string& account = {}) {
+    return step({"click", "reconcile_button"}) + step({"wait", "reconciliation_dialog_mode", "true"}) +
+           (account.empty() ? std::string() : step({"choose", "reconciliation_panel/account_choice", account})) +
+           step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
+           step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
+           step({"click", "reconciliation_panel/compute_button"}) +
+           step({"wait", controllers::accounts_controller::AccountsView::balanced_property, "true"}) +
+           step({"click", "reconciliation_panel/confirm_button"}) +
+           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"});
+}
+
 // The first of this month, when the mortgage's first payment falls due.
 inline domain::CalendarDate first_of_this_month() {
     const domain::CalendarDate today = platform::local_today();

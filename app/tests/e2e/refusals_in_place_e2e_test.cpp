@@ -111,16 +111,8 @@ std::string household_steps() {
            step({"wait", "post_dialog_busy", "false"}) + step({"click", "post_dialog/confirm_button"}) +
            step({"wait", RecurringView::post_dialog_open_property, "false"}) +
            step({"wait", "recurring_busy", "false"}) + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_busy", "false"}) + step({"click", "reconcile_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "true"}) +
-           step({"choose", "reconciliation_panel/account_choice", "Livret"}) +
-           step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
-           step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
-           step({"click", "reconciliation_panel/compute_button"}) +
-           step({"wait", AccountsView::balanced_property, "true"}) +
-           step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"}) +
-           forms::new_asset() + step({"type", "net_worth_editor/asset_name_field", kFund}) +
+           step({"wait", "accounts_busy", "false"}) + walk::statement_confirmed_today("Livret") + forms::new_asset() +
+           step({"type", "net_worth_editor/asset_name_field", kFund}) +
            step({"choose", "net_worth_editor/asset_kind_choice", "Actif financier"}) +
            step({"type", "net_worth_editor/asset_valuation_date_field", "01/01/2024"}) +
            step({"type", "net_worth_editor/asset_value_field", "1000"}) +

@@ -30,14 +30,7 @@ const std::string kRule = "Courses Biocoop samedi";
 std::string household_steps() {
     const std::string start = QDate::currentDate().addDays(-56).toString(QStringLiteral("dd/MM/yyyy")).toStdString();
     return first_user_steps() + first_account_steps() + step({"click", "nav_accounts"}) +
-           step({"wait", "accounts_busy", "false"}) + step({"click", "reconcile_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "true"}) +
-           step({"type", "reconciliation_panel/statement_date/line_edit", today_typed()}) +
-           step({"type", "reconciliation_panel/statement_balance", "0,00"}) +
-           step({"click", "reconciliation_panel/compute_button"}) +
-           step({"wait", AccountsView::balanced_property, "true"}) +
-           step({"click", "reconciliation_panel/confirm_button"}) +
-           step({"wait", "reconciliation_dialog_mode", "false"}) + step({"wait", "accounts_busy", "false"}) +
+           step({"wait", "accounts_busy", "false"}) + walk::statement_confirmed_today() +
            step({"click", "nav_scheduled_payments"}) + step({"wait", "recurring_busy", "false"}) +
            step({"click", "new_rule_button"}) + step({"wait", "rule_editor_mode", "true"}) +
            step({"type", "rule_editor/editor_label", kRule}) + step({"type", "rule_editor/editor_amount", "100"}) +
