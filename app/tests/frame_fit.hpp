@@ -74,6 +74,41 @@ inline QStringList texts_outside_frame(QQuickItem& frame) {
     return found;
 }
 
+// What the views that scroll up and down, each scrolled to its end, do not show whole of their
+// last part (the text, control or card lowest in each, among those no view inside it holds): a
+// form's last line left under the editor's foot is read by no scroll. "path "text": why" for
+// each such view.
+inline QStringList ends_cut(QQuickWindow& window) {
+    QStringList found;
+    const std::vector<QQuickItem*> parts = parts_to_reach(window);
+    const auto view_of = [](const QQuickItem& item) -> const QQuickItem* {
+        for (const QQuickItem* at = item.parentItem(); at != nullptr; at = at->parentItem()) {
+            if (at->inherits("QQuickFlickable")) return at;
+        }
+        return nullptr;
+    };
+    for_each_shown_item(window.contentItem(), [&](QQuickItem& view) {
+        if (!view.inherits("QQuickFlickable") || view.height() < 1.0) return;
+        if (view.property("contentHeight").toReal() <= view.height() + 0.5) return;
+        const QQuickItem* last = nullptr;
+        for (const QQuickItem* part : parts) {
+            if (view_of(*part) != &view) continue;
+            if (last == nullptr || scene_box(*part).bottom() > scene_box(*last).bottom()) last = part;
+        }
+        if (last == nullptr) return;
+        const QRectF box = scene_box(*last);
+        const QRectF shown = box.intersected(scene_box(view));
+        if (shown.height() < box.height() - 1.0) {
+            found.append(QStringLiteral("%1: %2 of %3 px in view of %4 at its end")
+                             .arg(part_name(*last))
+                             .arg(qRound(std::max<qreal>(0, shown.height())))
+                             .arg(qRound(box.height()))
+                             .arg(item_path(view)));
+        }
+    });
+    return found;
+}
+
 // How many of the lines of `list` (a ListView) show whole, together with the titles over them:
 // none while a part of `titles` is out of view (past the window's edge, or cut by a view that
 // clips or scrolls it), else the lines whose whole box is in view.

@@ -193,6 +193,12 @@ TEST_F(TransactionRowsTest, ATransferIsShownFromTheSideOfTheFilteredAccount) {
     EXPECT_EQ(unfiltered.account, "");
     EXPECT_EQ(unfiltered.category, "Virement");
     EXPECT_EQ(unfiltered.label, "main \xE2\x86\x92 savings");
+    // Its two ends, which the list keeps both of however narrow the label's column.
+    EXPECT_EQ(unfiltered.route_from, "main");
+    EXPECT_EQ(unfiltered.route_to, "savings");
+    const TransactionData shown = rows::to_transaction_data(unfiltered);
+    EXPECT_EQ(shown.route_from, QStringLiteral("main"));
+    EXPECT_EQ(shown.route_to, QStringLiteral("savings"));
     EXPECT_EQ(unfiltered.amount, "50,00 " EURO);
     EXPECT_EQ(unfiltered.credit, "50,00 " EURO);
     EXPECT_EQ(unfiltered.debit, "50,00 " EURO);
@@ -201,6 +207,7 @@ TEST_F(TransactionRowsTest, ATransferIsShownFromTheSideOfTheFilteredAccount) {
 
     const auto from_source = build({item}, 1, id("main")).front();
     EXPECT_EQ(from_source.label, "Transfer to savings");
+    EXPECT_EQ(from_source.route_to, "") << "seen from one side, the row names one account";
     EXPECT_EQ(from_source.amount, MINUS "50,00 " EURO);
     EXPECT_EQ(from_source.debit, "50,00 " EURO);
     EXPECT_EQ(from_source.credit, "");
@@ -219,6 +226,7 @@ TEST_F(TransactionRowsTest, ATransferIsShownFromTheSideOfTheFilteredAccount) {
     EXPECT_EQ(build({item}, 0, id("main")).front().label, "Virement vers Compte inconnu");
     EXPECT_EQ(build({item}, 1, id("main")).front().label, "Transfer to Unknown account");
     EXPECT_EQ(build({item}, 4).front().label, "main \xE2\x86\x92 Unbekanntes Konto");
+    EXPECT_EQ(build({item}, 4).front().route_to, "Unbekanntes Konto");
 }
 
 TEST_F(TransactionRowsTest, AnAssetTransferNamesItsAssetInTheUserLanguage) {

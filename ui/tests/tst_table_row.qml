@@ -430,6 +430,47 @@ Item {
             tryCompare(text, "text", whole)
         }
 
+        // A transfer's route keeps both its accounts and the arrow between them: short of room
+        // each name gives way (the longer first), never the destination elided off the end.
+        function test_a_route_keeps_both_ends_while_its_names_give_way_data() {
+            return [
+                { tag: "a long source, a short destination", from: "Compte joint de la famille Oliveira-Schneider a Lisboa",
+                  to: "Sparbuch", to_whole: true, width: 900 },
+                { tag: "a short source, a long destination", from: "Courant",
+                  to: "Livret d'épargne de la famille Oliveira-Schneider a Lisboa", from_whole: true, width: 900 },
+                { tag: "two long names", from: "Compte joint de la famille Oliveira-Schneider a Lisboa",
+                  to: "Livret d'épargne de la famille Lefèvre-Dubois-Martinez à Saint-Rémy", width: 900 },
+                { tag: "a narrow column", from: "Compte joint de la famille Oliveira-Schneider a Lisboa",
+                  to: "Sparbuch", width: 640 },
+            ]
+        }
+
+        function test_a_route_keeps_both_ends_while_its_names_give_way(data) {
+            const layout = Object.assign({}, scene.giving_layout)
+            layout.records = [{}, { route: item => item.from !== "" ? [item.from, item.to] : null }, {}, {}, {}, {}]
+            const whole = data.from + " → " + data.to
+            const row = make({ width: data.width, columns: layout, source: { from: data.from, to: data.to },
+                               cells: texts_with({ 1: whole }) })
+            const text = cell_text(row, 1)
+            verify(!text.truncated, "the route is drawn whole as shown: " + text.text)
+            verify(text.text.length < whole.length, text.text)
+            const ends = text.text.split(" → ")
+            compare(ends.length, 2, "one arrow between the two names: " + text.text)
+            const kept = (shown, name, whole_name) => whole_name ? shown === name
+                                                                 : shown.endsWith("…") && name.startsWith(shown.slice(0, -1))
+            verify(kept(ends[0], data.from, !!data.from_whole), "the source: " + ends[0])
+            verify(kept(ends[1], data.to, !!data.to_whole), "the destination: " + ends[1])
+            verify(ends[0].length >= 4 && ends[1].length >= 4, "each name keeps some of its letters: " + text.text)
+            verify(part(row, 1, "cut_tooltip").active, "the whole route in its tooltip")
+            // With room, the whole route; a row of no route elides as before.
+            row.width = 2400
+            tryCompare(text, "text", whole)
+            row.width = data.width
+            row.source = { from: "", to: "" }
+            tryCompare(text, "text", whole)
+            verify(text.truncated, "a plain text is elided at its end")
+        }
+
         function test_an_elided_text_is_whole_in_its_tooltip() {
             const row = make({ width: 700, columns: scene.giving_layout, cells: texts_with({ 1: scene.giving_texts[0] }) })
             const loader = part(row, 1, "cut_tooltip")

@@ -159,6 +159,9 @@ Item {
         // A transfer's label keeps room for its icon (and every column for its title).
         { title: qsTranslate("TransactionsTable", "Libellé"), role: "label", emphasis: true,
           icon: row => row.is_transfer ? "qrc:/qt/qml/Quillmoor/icons/transfer.svg" : "",
+          // A transfer between two accounts keeps both of them, the source's name and the
+          // destination's each giving way: the row has no account cell to tell either.
+          route: row => row.route_from && row.route_to ? [row.route_from, row.route_to] : null,
           width: 150, flex: 3, gives_way: 2, floor: 60, metrics: label_metrics, icon_room: 20, holds_title: true },
         { title: qsTranslate("TransactionsTable", "Catégorie"), role: "category", width: 110, flex: 2, gives_way: 1,
           metrics: cell_metrics, holds_title: true },

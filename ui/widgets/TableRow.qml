@@ -166,6 +166,11 @@ Rectangle {
             // the column's `kept_end`): short of room the text before it gives way.
             readonly property string kept_end: typeof cell.column.kept_end === "function" && root.source
                                                ? String(cell.column.kept_end(root.source) || "") : ""
+            // The two ends of a route the text joins by an arrow (a transfer's accounts, given by
+            // the column's `route` as [from, to]), or none: short of room each name gives way, the
+            // longer first, and the arrow and both ends stay.
+            readonly property var route: typeof cell.column.route === "function" && root.source
+                                         ? cell.column.route(root.source) : null
             // A text of a column that gives way shown shortened (its tooltip then shows it whole),
             // set by the loaded text.
             property bool cut: false
@@ -325,10 +330,30 @@ Rectangle {
                         probe.forceLayout()
                         return probe.truncated
                     }
+                    // The route with each name cut to at most `room` characters, an ellipsis after a
+                    // name cut.
+                    function route_text(from, to, room) {
+                        const cut = name => name.length <= room ? name : name.slice(0, room).replace(/\s+$/, "") + "…"
+                        return cut(from) + " → " + cut(to)
+                    }
+                    // The most of each name the lines hold, tried from the longest down: a name cut
+                    // shorter can wrap worse (its words fall otherwise on the two lines), so no
+                    // halving finds it.
+                    function fit_route(from, to) {
+                        let room = Math.max(from.length, to.length) - 1
+                        while (room > 1 && content.probe_truncated(content.route_text(from, to, room))) --room
+                        content.shown = content.route_text(from, to, room)
+                    }
                     function fit_kept_end() {
                         const whole = cell.modelData
                         const kept = cell.kept_end
                         const whole_truncated = content.probe_truncated(whole)
+                        const route = cell.route
+                        if (content.gives_way && whole_truncated && Array.isArray(route) && route.length === 2
+                            && route[0] !== "" && route[1] !== "") {
+                            content.fit_route(String(route[0]), String(route[1]))
+                            return
+                        }
                         if (!content.gives_way || kept === "" || !whole.endsWith(kept) || !whole_truncated) {
                             content.shown = whole
                             return
@@ -351,6 +376,7 @@ Rectangle {
                         target: cell
                         function onModelDataChanged() { content.fit_kept_end() }
                         function onKept_endChanged() { content.fit_kept_end() }
+                        function onRouteChanged() { content.fit_kept_end() }
                     }
                     // The cell's text laid out as the label lays it out, measured off screen.
                     Text {

@@ -25,6 +25,8 @@ struct TransactionData {
     Q_PROPERTY(int direction MEMBER direction)
     Q_PROPERTY(bool is_transfer MEMBER is_transfer)
     Q_PROPERTY(bool is_posted MEMBER is_posted)
+    Q_PROPERTY(QString route_from MEMBER route_from)
+    Q_PROPERTY(QString route_to MEMBER route_to)
 
 public:
     QString account{};
@@ -39,6 +41,9 @@ public:
     int direction = 0;
     bool is_transfer = false;
     bool is_posted = false;
+    // A transfer shown with both its accounts: the names its label joins, "" otherwise.
+    QString route_from{};
+    QString route_to{};
 
     friend bool operator==(const TransactionData&, const TransactionData&) = default;
 };

@@ -1199,6 +1199,15 @@ private:
             report_(QStringLiteral("inside|%1|%2").arg(field.value(1)).arg(outside.size()));
             return Outcome::done;
         }
+        if (verb == QLatin1String("ends_whole")) {
+            // ends_whole|<label>: reports "end_cut|<label>|<why>" for each view scrolled to its
+            // end (scroll_to_ends) whose last part it does not show whole, then "ends|<label>|<count>".
+            lay_out(view);
+            const QStringList cut = testing::ends_cut(view);
+            for (const QString& line : cut) report_(QStringLiteral("end_cut|%1|%2").arg(field.value(1), line));
+            report_(QStringLiteral("ends|%1|%2").arg(field.value(1)).arg(cut.size()));
+            return Outcome::done;
+        }
         if (verb == QLatin1String("show_top")) {
             // Scrolls the page until the item's top is the top of its view, as a user
             // scrolling down to a card would.

@@ -128,9 +128,9 @@ TransactionRow transfer_row(const domain::Transfer& transfer, const TransactionR
         row.credit = plain;
         row.direction = static_cast<int>(common::AmountSign::positive);
     } else {
-        row.label = common::account_name_or_unknown(source.account_id, context.accounts, context.language) +
-                    " \xE2\x86\x92 " +
-                    common::account_name_or_unknown(destination.account_id, context.accounts, context.language);
+        row.route_from = common::account_name_or_unknown(source.account_id, context.accounts, context.language);
+        row.route_to = common::account_name_or_unknown(destination.account_id, context.accounts, context.language);
+        row.label = row.route_from + " \xE2\x86\x92 " + row.route_to;
         row.amount = plain;
         row.credit = plain;
         row.debit = plain;
@@ -262,9 +262,9 @@ std::vector<application::TransactionExportRow> export_rows_in_list_order(std::sp
 
 TransactionData to_transaction_data(const TransactionRow& row) {
     const auto text = [](const std::string& value) { return text_of(value); };
-    return TransactionData{text(row.account), text(row.amount), text(row.category), text(row.credit),
-                           text(row.date),    text(row.debit),  text(row.id),       text(row.label),
-                           text(row.status),  row.direction,    row.is_transfer,    row.is_posted};
+    return TransactionData{text(row.account), text(row.amount), text(row.category),   text(row.credit),  text(row.date),
+                           text(row.debit),   text(row.id),     text(row.label),      text(row.status),  row.direction,
+                           row.is_transfer,   row.is_posted,    text(row.route_from), text(row.route_to)};
 }
 
 }  // namespace quillmoor::app::controllers::transactions_controller

@@ -49,6 +49,10 @@ struct TransactionRow {
     int direction = 0;
     bool is_transfer = false;
     bool is_posted = false;
+    // A transfer listed with both its accounts: the two names its label joins by an arrow,
+    // which the list keeps both of however narrow its column (each name giving way).
+    std::string route_from{};
+    std::string route_to{};
     // What the export writes of the row: its date and the money on the side shown.
     domain::CalendarDate transaction_date;
     domain::Money exported;
