@@ -657,6 +657,13 @@ Item {
             }
             row.post_refusal = "Le relevé du 03/01/2027 est confirmé."
             compare(action(row, "post_action").item.Accessible.description, "Le relevé du 03/01/2027 est confirmé.")
+            // A state badge that takes clicks (a rule's "Active") is one of the row's controls too.
+            const badge_row = make({ status_badge_interactive: true, cells: texts_with({ 4: "Active" }),
+                                     columns: badge_layout(200) })
+            const touch = findChild(part(badge_row, 4, "status_badge").item, "status_badge_touch")
+            verify(touch.item, "the badge takes clicks")
+            compare(touch.item.Accessible.description, badge_row.heard_whole)
+            verify(badge_row.heard_whole.indexOf("Boulangerie") >= 0, badge_row.heard_whole)
         }
 
         function test_edit_button_look_and_keys() {

@@ -246,6 +246,8 @@ Rectangle {
                             Accessible.name: RowNames.named(root.status_badge_tooltip !== ""
                                                             ? cell.modelData + " · " + root.status_badge_tooltip
                                                             : cell.modelData, root.accessible_summary)
+                            // Heard with the row it acts on, as the row's other controls are.
+                            Accessible.description: root.heard_whole
                             Accessible.onPressAction: root.status_clicked()
                             onClicked: {
                                 root.status_clicked()

@@ -1591,6 +1591,65 @@ def judge_tables(snapshot, surface, faults, tables_expected=()):
             break
 
 
+def judge_row_controls_heard(snapshot, surface, faults):
+    """A row's control is heard with its row: each button under a "table row" says, in its
+    name or its description, every text drawn on the row's cells (a budget's planned, spent
+    and remaining amounts, an account's balance), as the eye reads them beside it. A button
+    whose description holds none of them tells a refusal or a notice standing on the row,
+    which takes the row's place while it stands."""
+    buttons = {"push button", "toggle button"}
+    for number, row in enumerate(snapshot.nodes):
+        if row.role != "table row":
+            continue
+        under = snapshot.under(number)[1:]
+        controls = [at for at in under if snapshot.nodes[at].role in buttons and snapshot.nodes[at].name]
+        # A button's own label (drawn on it, whether or not the bridge holds it under it) is
+        # that button's, not the row's.
+        boxes = [snapshot.nodes[at].box for at in controls]
+        texts = [said(snapshot.nodes[at].name) for at in under
+                 if snapshot.nodes[at].role in ("label", "static") and words(snapshot.nodes[at].name)
+                 and not any(inside(snapshot.nodes[at].box, box) for box in boxes)]
+        for at in controls:
+            control = snapshot.nodes[at]
+            description = said(description_of(control))
+            heard = said(control.name) + " " + description
+            missing = [text for text in texts if text not in heard]
+            # A refusal or notice drawn with the row (under its line) or standing for it.
+            tells_a_message = description and (description in texts
+                                                or not any(text in description for text in texts))
+            if not missing or tells_a_message:
+                continue
+            faults.append(f"{surface}: the button \"{control.name}\" of the row \"{row.name}\" at {row.box} is "
+                          f"heard without \"{missing[0]}\" drawn on its row")
+
+
+def judge_cells_heard_alike(snapshot, surface, faults):
+    """A table's row is heard alike in all its cells: where some of them are heard after their
+    column's title (an installment's amounts), every cell is, its number, date and state too;
+    a row that names its cells bare (an import's preview) names them all so."""
+    for number, table in enumerate(snapshot.nodes):
+        if table.role != "table":
+            continue
+        under = snapshot.under(number)[1:]
+        headers = [snapshot.nodes[at] for at in under if snapshot.nodes[at].role in ("column header",
+                                                                                       "table column header")]
+        titles = [said(header.name) for header in headers if words(header.name)]
+        for at in under:
+            row = snapshot.nodes[at]
+            if row.role != "table row" or not row.name:
+                continue
+            name = said(row.name)
+            cells = [said(snapshot.nodes[inner].name) for inner in snapshot.under(at)[1:]
+                     if snapshot.nodes[inner].role == "table cell" and words(snapshot.nodes[inner].name)]
+            titled = [cell for cell in cells
+                      if any(re.search(re.escape(title) + r"\W{0,3}" + re.escape(cell), name) for title in titles)]
+            bare = [cell for cell in cells if cell not in titled]
+            if titled and bare:
+                faults.append(f"{surface}: the row \"{row.name}\" of the table \"{table.name}\" hears "
+                              f"\"{bare[0]}\" without its column's title, where \"{titled[0]}\" comes after its own")
+                break
+
+
 def card_on_top(snapshot):
     """The number of the card or dialog the user answers or closes, shown on top (the last in
     the tree's order that holds a control), or None: an alert that holds no control is a
@@ -1656,6 +1715,8 @@ def judge_heard_as_seen(walk, surface, snapshot):
     judge_page_cards(snapshot, walk.page_cards.get(surface, {}), surface, faults)
     judge_modal(walk.reader, snapshot, surface, faults)
     judge_table_buttons(walk.reader, snapshot, surface, faults)
+    judge_row_controls_heard(snapshot, surface, faults)
+    judge_cells_heard_alike(snapshot, surface, faults)
     judge_choices(walk.reader, snapshot, surface, faults)
     expected = [walk.tr(title) for household, where, title in TABLES_SHOWN
                 if household == walk.household and where == surface]
@@ -3319,6 +3380,30 @@ def judge_scenes():
         judge_page_cards(snapshot, card_lines, "scene", faults)
         return faults
 
+    # A budget's row on the budgets page: its name, its figures, and its edit button described
+    # by `description`.
+    budget_texts = ["Auto/moto", "300,00 €", "120,00 €", "180,00 €"]
+
+    def row_faults(description, drawn_with_it=()):
+        snapshot = scene(frame(), (1, SceneElement("table row", "Auto/moto"), (10, 100, 900, 40)),
+                         *[(2, SceneElement("label", text), (10 + 150 * index, 110, 140, 20))
+                           for index, text in enumerate(budget_texts + list(drawn_with_it))],
+                         (2, SceneElement("push button", "Modifier — Auto/moto", description), (700, 105, 120, 30)),
+                         (2, SceneElement("label", "Modifier"), (720, 110, 80, 20)))
+        return listed(lambda faults: judge_row_controls_heard(snapshot, "scene", faults))
+
+    # An installment of the schedule's table heard as `heard`.
+    def cells_faults(heard):
+        snapshot = scene(frame(), (1, SceneElement("table", "Tableau d’amortissement"), (210, 150, 780, 400)),
+                         (2, SceneElement("column header", "N°"), (210, 150, 60, 24)),
+                         (2, SceneElement("column header", "Date"), (270, 150, 100, 24)),
+                         (2, SceneElement("column header", "Capital restant"), (370, 150, 150, 24)),
+                         (2, SceneElement("table row", heard), (210, 180, 780, 28)),
+                         (3, SceneElement("table cell", "1"), (210, 180, 60, 28)),
+                         (3, SceneElement("table cell", "01/02/2027"), (270, 180, 100, 28)),
+                         (3, SceneElement("table cell", "1 200,00 €"), (370, 180, 150, 28)))
+        return listed(lambda faults: judge_cells_heard_alike(snapshot, "scene", faults))
+
     # The keyboard on a button at the least window's foot at display scale 1.5, at `top`.
     def focus_scene(top, scrolled):
         button = SceneElement("push button", "Enregistrer",
@@ -3345,6 +3430,22 @@ def judge_scenes():
          lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(bare_rows), window)),
         ("a table walked row by row to its last, each heard by its cells", False,
          lambda: judge_table_keys(schedule_table, 13, SceneTableKeys(heard_rows), window)),
+        # a row's controls and cells
+        ("a row's button heard by its name alone", True, lambda: row_faults("")),
+        ("a row's button heard with some of its figures", True, lambda: row_faults("Prévu : 300,00 €")),
+        ("a row's button heard with its figures", False,
+         lambda: row_faults("Prévu : 300,00 €, Dépensé : 120,00 €, Reste : 180,00 €")),
+        ("a row's button telling the refusal that stands on it", False,
+         lambda: row_faults("Le relevé du 03/01/2027 est confirmé.")),
+        ("a row's button telling the refusal drawn under its line", False,
+         lambda: row_faults("Le relevé du 03/01/2027 est confirmé.", ["Le relevé du 03/01/2027 est confirmé."])),
+        ("a row's button heard by its name alone, a refusal drawn under another line", True,
+         lambda: row_faults("", ["Le relevé du 03/01/2027 est confirmé."])),
+        ("an installment whose number and date are heard without their titles", True,
+         lambda: cells_faults("1, 01/02/2027, Capital restant : 1 200,00 €")),
+        ("an installment heard with every title", False,
+         lambda: cells_faults("N° : 1, Date : 01/02/2027, Capital restant : 1 200,00 €")),
+        ("a preview's line heard by its bare cells", False, lambda: cells_faults("1, 01/02/2027, 1 200,00 €")),
         # computed texts
         ("a computed figure only drawn", True, lambda: judge_computed_heard(computed_scene(None), [payment])),
         ("a computed figure read in its place", False,
