@@ -1598,6 +1598,7 @@ def judge_row_controls_heard(snapshot, surface, faults):
     whose description holds none of them tells a refusal or a notice standing on the row,
     which takes the row's place while it stands."""
     buttons = {"push button", "toggle button"}
+    heard_with_rows = 0
     for number, row in enumerate(snapshot.nodes):
         if row.role != "table row":
             continue
@@ -1618,9 +1619,12 @@ def judge_row_controls_heard(snapshot, surface, faults):
             tells_a_message = description and (description in texts
                                                 or not any(text in description for text in texts))
             if not missing or tells_a_message:
+                heard_with_rows += 1
                 continue
             faults.append(f"{surface}: the button \"{control.name}\" of the row \"{row.name}\" at {row.box} is "
                           f"heard without \"{missing[0]}\" drawn on its row")
+    if heard_with_rows and surface != "scene":
+        say(f"{surface}: {heard_with_rows} buttons of table rows heard with their rows")
 
 
 def judge_cells_heard_alike(snapshot, surface, faults):
@@ -1641,8 +1645,11 @@ def judge_cells_heard_alike(snapshot, surface, faults):
             name = said(row.name)
             cells = [said(snapshot.nodes[inner].name) for inner in snapshot.under(at)[1:]
                      if snapshot.nodes[inner].role == "table cell" and words(snapshot.nodes[inner].name)]
+            # "Title: text" as one of the parts the row's name joins by commas: a cell's text met
+            # inside another's words ("Ligne 4 : date invalide", a line's state) is no title.
             titled = [cell for cell in cells
-                      if any(re.search(re.escape(title) + r"\W{0,3}" + re.escape(cell), name) for title in titles)]
+                      if any(re.search(r"(?:^|, )" + re.escape(title) + r"\W{0,3}" + re.escape(cell) + r"(?:,|$)", name)
+                             for title in titles)]
             bare = [cell for cell in cells if cell not in titled]
             if titled and bare:
                 faults.append(f"{surface}: the row \"{row.name}\" of the table \"{table.name}\" hears "
@@ -3446,6 +3453,8 @@ def judge_scenes():
         ("an installment heard with every title", False,
          lambda: cells_faults("N° : 1, Date : 01/02/2027, Capital restant : 1 200,00 €")),
         ("a preview's line heard by its bare cells", False, lambda: cells_faults("1, 01/02/2027, 1 200,00 €")),
+        ("a preview's line whose state names a column's title", False,
+         lambda: cells_faults("1, 01/02/2027, 1 200,00 €, Date 1 invalide")),
         # computed texts
         ("a computed figure only drawn", True, lambda: judge_computed_heard(computed_scene(None), [payment])),
         ("a computed figure read in its place", False,
