@@ -427,9 +427,35 @@ inline QString shown_text_of(const QQuickItem& item) {
     return {};
 }
 
+// `text` with each piece that starts one of `own_texts` and is cut by an ellipsis (a name that
+// gives way in its cell, "Compte de la fam… → Réserve de la fa…") taken out as the whole
+// name is: the words left are the user's, whatever language they share with the program.
+inline QString without_cut_own_texts(QString text, const QStringList& own_texts) {
+    const QChar ellipsis(0x2026);
+    qsizetype at = text.indexOf(ellipsis);
+    while (at >= 0) {
+        // The longest piece before the ellipsis, from the start of a word, that starts a name.
+        qsizetype cut_from = -1;
+        for (qsizetype start = 0; start < at && cut_from < 0; ++start) {
+            if (start > 0 && !text.at(start - 1).isSpace()) continue;
+            const QString piece = text.mid(start, at - start);
+            const bool starts_a_name = std::ranges::any_of(
+                own_texts, [&](const QString& own) { return own.size() > piece.size() && own.startsWith(piece); });
+            if (piece.size() >= 3 && starts_a_name) cut_from = start;
+        }
+        if (cut_from < 0) {
+            at = text.indexOf(ellipsis, at + 1);
+            continue;
+        }
+        text.replace(cut_from, at - cut_from + 1, QStringLiteral("\n"));
+        at = text.indexOf(ellipsis, cut_from + 1);
+    }
+    return text;
+}
+
 // The texts of `window` that hold a text of another language (French, by the French texts):
 // "path "text": the text it holds". Each of `own_texts` (names the user typed) is taken out
-// of a text before it is searched.
+// of a text before it is searched, whole or cut by an ellipsis.
 inline QStringList texts_in_french(QQuickWindow& window, const ForeignTexts& french, QStringList own_texts) {
     QStringList found;
     if (french.empty()) return found;
@@ -441,6 +467,7 @@ inline QStringList texts_in_french(QQuickWindow& window, const ForeignTexts& fre
         for (const QString& own : own_texts) {
             if (!own.isEmpty()) searched.replace(own, QStringLiteral("\n"));
         }
+        searched = without_cut_own_texts(searched, own_texts);
         const QString source = french.found_in(searched);
         if (!source.isEmpty()) found.append(QStringLiteral("%1 \"%2\": %3").arg(item_path(item), text, source));
     });

@@ -229,5 +229,28 @@ constexpr std::string_view translations[] = {
     EXPECT_EQ(french.found_in(QString::fromUtf8("Ménage")).toStdString(), "Ménage");
 }
 
+// A name the user typed that gives way in its cell ("Compte de la fam…") is the user's all the
+// same: it is taken out of the text searched, as the whole name is, and only such a name.
+TEST(FrenchTexts, TakesOutTheUsersNamesCutByAnEllipsis) {
+    const QStringList own{QString::fromUtf8("Compte de la famille Lefèvre"), QString::fromUtf8("Réserve de la famille"),
+                          QStringLiteral("Maison de campagne"), QStringLiteral("Compte")};
+    struct Case {
+        const char* shown;
+        const char* searched;
+    };
+    const std::vector<Case> cases{
+        {"Compte de la fam… → Réserve de la fa…", "\n → \n"},
+        {"Maison… (archivé)", "\n (archivé)"},
+        // A word of the program's cut where no name starts it, and a piece too short to tell.
+        {"Virement vers Compte joint… → Sparbuch", "Virement vers Compte joint… → Sparbuch"},
+        {"Co… → Sparbuch", "Co… → Sparbuch"},
+        {"Compte de la famille Lefèvre", "Compte de la famille Lefèvre"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(testing::without_cut_own_texts(QString::fromUtf8(c.shown), own).toStdString(), c.searched)
+            << c.shown;
+    }
+}
+
 }  // namespace
 }  // namespace quillmoor::app
