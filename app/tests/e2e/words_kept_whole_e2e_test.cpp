@@ -69,20 +69,22 @@ TEST_P(SplitNoteInView, TheNoteOfABalancedSplitStandsWholeAboveTheFoot) {
     const std::string note = "editor_panel/complete_note";
     const std::string script =
         in_the_screen() + first_account_steps() + forms::new_transaction() +
-        step({"type", "editor_panel/amount_field", "60,00"}) + step({"type", "editor_panel/label_field", "Jardinerie"}) +
-        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_0"}) +
-        step({"click", "editor_panel/add_split_button"}) + step({"wait_item", "editor_panel/split_row_1"}) +
+        step({"type", "editor_panel/amount_field", "60,00"}) +
+        step({"type", "editor_panel/label_field", "Jardinerie"}) + step({"click", "editor_panel/add_split_button"}) +
+        step({"wait_item", "editor_panel/split_row_0"}) + step({"click", "editor_panel/add_split_button"}) +
+        step({"wait_item", "editor_panel/split_row_1"}) +
         step({"type", "editor_panel/split_row_0/split_amount", "45,00"}) +
         step({"type", "editor_panel/split_row_1/split_amount", "15,00"}) +
-        step({"wait", TransactionsView::split_complete_property, "true"}) + step({"wait_item", note, "visible", "true"}) +
-        step({"in_view", "complete note", note}) + step({"shot", shot(shot_name("split-complete"))});
+        step({"wait", TransactionsView::split_complete_property, "true"}) +
+        step({"wait_item", note, "visible", "true"}) + step({"in_view", "complete note", note}) +
+        step({"shot", shot(shot_name("split-complete"))});
     const auto lines = run_script(script);
     EXPECT_EQ(faults_of(lines, {"unseen"}), "") << "the note is cut where the user reads it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplitNoteInView,
-                         ::testing::Values(Screen{"fr", 1400, 800}, Screen{"es", 1280, 720},
-                                           Screen{"pt", 1280, 720}, Screen{"fr", 1920, 1080}),
+                         ::testing::Values(Screen{"fr", 1400, 800}, Screen{"es", 1280, 720}, Screen{"pt", 1280, 720},
+                                           Screen{"fr", 1920, 1080}),
                          screen_name);
 
 class TransferRouteWhole : public WordsKeptWhole {};
@@ -120,8 +122,7 @@ TEST_P(TransferRouteWhole, BothAccountsOfATransferStayInItsRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TransferRouteWhole,
-                         ::testing::Values(Screen{"pt", 1280, 720}, Screen{"fr", 1400, 800},
-                                           Screen{"de", 1920, 1080}),
+                         ::testing::Values(Screen{"pt", 1280, 720}, Screen{"fr", 1400, 800}, Screen{"de", 1920, 1080}),
                          screen_name);
 
 // Each form the walk of every state opens or reaches, every view in it scrolled to its end:
@@ -133,7 +134,8 @@ TEST_P(FormEndsWhole, EachFormScrolledToItsEndShowsItsLastLineWhole) {
     const std::vector<std::string>& opened = walk::form_states();
     const std::size_t forms = opened.size() + walk::forms_reached_inside().size();
     const auto at_its_end = [&](const std::string& what) {
-        if (std::ranges::find(opened, what) == opened.end() && !walk::forms_reached_inside().contains(what)) return std::string();
+        if (std::ranges::find(opened, what) == opened.end() && !walk::forms_reached_inside().contains(what))
+            return std::string();
         std::string name = std::string("form-end-") + screen.language + "-" + screen.name + "-" + what;
         std::ranges::replace(name, ' ', '-');
         return step({"scroll_to_ends"}) + step({"ends_whole", what}) + step({"shot", shot(name)});

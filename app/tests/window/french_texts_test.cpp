@@ -247,8 +247,7 @@ TEST(FrenchTexts, TakesOutTheUsersNamesCutByAnEllipsis) {
         {"Compte de la famille Lefèvre", "Compte de la famille Lefèvre"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(testing::without_cut_own_texts(QString::fromUtf8(c.shown), own).toStdString(), c.searched)
-            << c.shown;
+        EXPECT_EQ(testing::without_cut_own_texts(QString::fromUtf8(c.shown), own).toStdString(), c.searched) << c.shown;
     }
 }
 
