@@ -8,6 +8,7 @@
 #include "page_visit_note.hpp"
 #include "press_answer.hpp"
 #include "presses.hpp"
+#include "tab_reach.hpp"
 #include "way_out.hpp"
 
 #include <QtCore/qcoreapplication.h>

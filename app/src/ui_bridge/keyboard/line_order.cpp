@@ -8,6 +8,7 @@
 
 #include "focus_in_view.hpp"
 #include "presses.hpp"
+#include "tab_reach.hpp"
 
 namespace quillmoor::app {
 

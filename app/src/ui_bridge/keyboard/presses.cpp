@@ -4,6 +4,7 @@
 
 #include "landing.hpp"
 #include "surfaces.hpp"
+#include "tab_reach.hpp"
 
 namespace quillmoor::app::keyboard {
 
@@ -68,20 +69,6 @@ void take_keyboard_as_pressed(QQuickItem* control) {
     if (control->hasActiveFocus() && control->property("ring_waits_for_a_key").isValid()) {
         control->setProperty("ring_waits_for_a_key", reason != Qt::TabFocusReason);
     }
-}
-
-bool takes_tab_focus(const QQuickItem* item) {
-    return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
-}
-
-QQuickItem* next_control(QQuickItem* from, bool forward) {
-    QQuickItem* next = from;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(forward);
-        if (next == nullptr || next == from) return nullptr;
-        if (takes_tab_focus(next)) return next;
-    }
-    return nullptr;
 }
 
 QQuickItem* control_of(QQuickItem* grabber) {

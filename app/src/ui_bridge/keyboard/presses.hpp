@@ -81,12 +81,6 @@ void note_click_release(QQuickWindow* window, const QMouseEvent& release);
 // click gives it, its ring waiting for the next key.
 void press_as_clicked(QQuickWindow* window, QQuickItem* control);
 
-// Whether Tab reaches `item`: shown, enabled and taking the focus on Tab.
-bool takes_tab_focus(const QQuickItem* item);
-
-// The control Tab reaches from `from`, forward or back, other than `from` itself.
-QQuickItem* next_control(QQuickItem* from, bool forward);
-
 // The control that takes the focus for the item a press was given to: the item itself when
 // Tab reaches it (a toolkit control), else the key target laid over the pointer area of one
 // of the program's buttons (a `KeyActivator`, which says so by `key_activator`), else the

@@ -8,6 +8,7 @@
 #include "landing.hpp"
 #include "presses.hpp"
 #include "row_place.hpp"
+#include "tab_reach.hpp"
 
 namespace quillmoor::app::keyboard {
 
