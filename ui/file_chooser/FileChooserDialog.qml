@@ -595,7 +595,7 @@ Item {
     // it: there Escape only leaves the text as it is); Tab goes round the dialog alone.
     FormKeys {
         id: dialog_keys
-        take_focus: false
+        takes_keyboard_itself: true
         onEscape_pressed: {
             if (!(path_field.item as Item)?.activeFocus) {
                 dialog.request_close()

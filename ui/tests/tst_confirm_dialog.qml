@@ -192,7 +192,7 @@ Item {
         }
 
         // A host giving the question the focus once created puts it on the safe answer too.
-        function test_take_focus_lands_on_the_safe_answer() {
+        function test_taking_the_keyboard_lands_on_the_safe_answer() {
             const made = make({})
             scene.forceActiveFocus()
             made.dialog.take_keyboard_by_tab()

@@ -324,7 +324,7 @@ Item {
     // Escape answers as Cancel does; Tab goes round the two buttons. Closed, the question
     // hands the focus back to what held it before (the editor it was asked over).
     FormKeys {
-        take_focus: false
+        takes_keyboard_itself: true
         returns_to_focus: root.returns_to_focus
         onEscape_pressed: root.answer_cancel()
     }

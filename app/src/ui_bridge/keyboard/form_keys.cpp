@@ -196,10 +196,10 @@ void FormKeys::set_modal(bool modal) {
     }
 }
 
-void FormKeys::set_take_focus(bool take_focus) {
-    if (take_focus_ != take_focus) {
-        take_focus_ = take_focus;
-        emit take_focus_changed();
+void FormKeys::set_takes_keyboard_itself(bool itself) {
+    if (takes_keyboard_itself_ != itself) {
+        takes_keyboard_itself_ = itself;
+        emit takes_keyboard_itself_changed();
     }
 }
 
@@ -321,7 +321,7 @@ void FormKeys::opened() {
 }
 
 void FormKeys::take_the_focus() {
-    if (!take_focus_ || !isVisible() || parentItem() == nullptr) {
+    if (takes_keyboard_itself_ || !isVisible() || parentItem() == nullptr) {
         return;
     }
     // A modal dialog shown over this surface keeps the focus it holds: the side panel beneath
