@@ -371,29 +371,15 @@ Item {
                     // listing, which they move through: Tab reaches them between the places and the name
                     // field or the buttons, as the dialog is drawn, and they are heard where the listing is.
                     //
-                    // They take the keyboard as a KeyActivator does: handed it by a press (a click on
-                    // the shade, an entry opened, a typed path, a refusal), ringed after a key, their
-                    // ring waiting for the next key after a click (`ring_waits_for_a_key`, which
-                    // KeyActivators.take_keyboard_as_pressed sets), as a toolkit control a click
-                    // focused shows its visual focus only from the next key on.
-                    FocusScope {
+                    // They take the keyboard as a KeyActivator does, by the same rule
+                    // (`RingedStop`): handed it by a press (a click on the shade, an entry opened, a
+                    // typed path, a refusal), ringed after a key, their ring waiting for the next
+                    // key after a click.
+                    RingedStop {
                         id: key_scope
                         objectName: "key_scope"
-                        property bool ring_waits_for_a_key: false
-                        readonly property bool ringed: key_scope.activeFocus && !key_scope.ring_waits_for_a_key
-                        function take_keyboard_as_pressed() {
-                            KeyActivators.take_keyboard_as_pressed(key_scope)
-                        }
                         anchors.fill: parent
-                        activeFocusOnTab: true
-                        Keys.onPressed: (event) => {
-                            key_scope.ring_waits_for_a_key = false
-                            event.accepted = dialog.handle_key(event)
-                        }
-                        onActiveFocusChanged: {
-                            if (!key_scope.activeFocus || KeyActivators.handed_on_reason() === Qt.TabFocusReason)
-                                key_scope.ring_waits_for_a_key = false
-                        }
+                        onKey_pressed: (event) => event.accepted = dialog.handle_key(event)
                         // Reached by Tab before an entry is chosen, the keys are heard as the folder's list,
                         // with the refusal of the file chosen while it stands.
                         Accessible.role: Accessible.List
