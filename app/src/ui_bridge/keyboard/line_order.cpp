@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "focus_in_view.hpp"
 #include "presses.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app {
 

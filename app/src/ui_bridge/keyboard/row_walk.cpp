@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "focus_in_view.hpp"
 #include "landing.hpp"
 #include "presses.hpp"
 #include "row_place.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app::keyboard {
 
