@@ -39,8 +39,9 @@ void show_in_view(QQuickItem* view, QQuickItem* item);
 // Every move of a view the QML makes (ScrollIntoView.show, a list's rows brought into view, a
 // listing kept at its place, a page back at its top) goes through here, so that it is the
 // program's move and keeps clear of the pinned bands: FocusInView takes any other move for the
-// user's own scroll and stops following the focus in that view (scripts/lint-qml.sh refuses
-// one written in a screen's file).
+// user's own scroll and stops following the focus in that view. Only the shared widgets call
+// it: a screen names what comes into view to them (scripts/lint-qml.sh refuses a move or a
+// call of this written in a screen's file).
 class ViewPlace : public QObject {
     Q_OBJECT
     QML_ELEMENT
