@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/list_position.js" as ListPosition
+import "../widgets/row_arrival.js" as RowArrival
 
 // The program's own file chooser, drawn over its whole window: a path bar, the places, the
 // listing of the current folder, a file-name field in save mode, a status line and the
@@ -80,11 +82,7 @@ Item {
         // The entry holding the keyboard goes with the old listing: the listing's keys keep it,
         // as the press that opened the entry came.
         if (listing.activeFocus) key_scope.take_keyboard_as_pressed()
-        const kept = listing.contentY - listing.originY
-        listing.model = dialog.entries
-        listing.forceLayout()
-        const end = Math.max(0, listing.contentHeight - listing.height)
-        ViewPlace.place(listing, listing.originY + Math.min(kept, end))
+        ListPosition.replace_model(listing, dialog.entries)
     }
 
     onSelected_pathChanged: {
@@ -152,13 +150,13 @@ Item {
         }
         let current = -1
         for (let index = 0; index < listing.count && current < 0; ++index) {
-            ViewPlace.place_at_index(listing, index, ListView.Contain)
+            ViewPlace.place_at_index(listing, index, ListView.Contain) // placed by its screen: each entry made to read its path
             const row = listing.itemAtIndex(index) as FileEntryRow
             if (row && row.path === dialog.selected_path) current = index
         }
         const next = current < 0 ? (step > 0 ? 0 : listing.count - 1)
                                  : Math.max(0, Math.min(listing.count - 1, current + step))
-        ViewPlace.place_at_index(listing, next, ListView.Contain)
+        RowArrival.bring_into_view(listing, next, ListView.Contain)
         const row = listing.itemAtIndex(next) as FileEntryRow
         if (row) {
             row.click()

@@ -1,14 +1,15 @@
 #include "form_keys.hpp"
 
+#include "answer_in_view.hpp"
 #include "came_from.hpp"
 #include "editor_values.hpp"
-#include "focus_in_view.hpp"
 #include "input_watch.hpp"
 #include "landing.hpp"
 #include "page_visit_note.hpp"
 #include "press_answer.hpp"
 #include "presses.hpp"
 #include "tab_reach.hpp"
+#include "view_place.hpp"
 #include "way_out.hpp"
 
 #include <QtCore/qcoreapplication.h>

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "focus_in_view.hpp"
 #include "landing.hpp"
 #include "presses.hpp"
 #include "row_place.hpp"
 #include "tab_reach.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app::keyboard {
 
