@@ -72,8 +72,7 @@ std::string scene_of(const Step& step, const char* line) {
     const std::string list_height = step.page_scrolls_list ? "900" : "150";
     return "FocusInView {} Flickable { id: page; objectName: 'page'; y: 0; width: 500; height: 300; clip: true;"
            " contentHeight: 940; ListView { id: list; objectName: 'list'; y: 20; width: 300; height: " +
-           list_height +
-           "; clip: true; model: 30; delegate: " + line +
+           list_height + "; clip: true; model: 30; delegate: " + line +
            " } }"
            " function start() { list.currentIndex = " +
            std::to_string(step.from) + "; list.positionViewAtIndex(" + std::to_string(step.from) +
