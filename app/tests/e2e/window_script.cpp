@@ -62,25 +62,59 @@ namespace quillmoor::app {
 
 namespace {
 
-// The events of the keyboard's landing table walked since a step last judged where the keyboard
-// landed, by their names in the table: the step reports them beside its own label.
-std::vector<std::string>& walked_events() {
-    static std::vector<std::string> walked;
-    return walked;
+// The walks of the keyboard's landing table heard since a step last judged where the keyboard
+// landed: the event walked, the place its walk stood at, the control it found, and whether that
+// control held the keyboard already as the walk ended (its walker gives it the keyboard after).
+struct HeardWalk {
+    keyboard::LandingEvent event;
+    keyboard::LandingPlace place;
+    QPointer<QQuickItem> control;
+    bool held = false;
+};
+
+std::vector<HeardWalk>& heard_walks() {
+    static std::vector<HeardWalk> heard;
+    return heard;
 }
 
-void hear_walk(keyboard::LandingEvent event, const keyboard::Landing&) {
-    walked_events().emplace_back(keyboard::event_name(event));
+bool holds_keyboard(const QQuickItem& control, const QQuickItem* focus) {
+    return focus != nullptr && (focus == &control || control.isAncestorOf(focus));
 }
 
-// Reports the events walked since the last judgement under `label`, and starts the next count.
-QString walked_since(const QString& label) {
-    QStringList names;
-    for (const std::string& name : walked_events()) {
-        if (!names.contains(QString::fromStdString(name))) names << QString::fromStdString(name);
-    }
-    walked_events().clear();
-    return QStringLiteral("walked|%1|%2").arg(label, names.join(QLatin1Char(' ')));
+void hear_walk(keyboard::LandingEvent event, const keyboard::Landing& landing) {
+    QQuickItem* const control = landing.control;
+    const QQuickWindow* const window = control != nullptr ? control->window() : nullptr;
+    const bool held = window != nullptr && holds_keyboard(*control, window->activeFocusItem());
+    heard_walks().push_back({event, landing.place, control, held});
+}
+
+// The walk that placed the keyboard where `focus` is: the last one heard whose control holds it
+// now and did not hold it as the walk ended (it moved it there); where none moved it, the last
+// one that found it there already (it kept it there). Null where no walk found it: a walk that
+// merely ran meanwhile, elsewhere or without a control, placed nothing.
+const HeardWalk* walk_that_placed(const QQuickItem* focus) {
+    const std::vector<HeardWalk>& heard = heard_walks();
+    const auto holds = [&](const HeardWalk& walk) { return walk.control && holds_keyboard(*walk.control, focus); };
+    const auto moved = std::ranges::find_if(heard.rbegin(), heard.rend(),
+                                            [&](const HeardWalk& walk) { return holds(walk) && !walk.held; });
+    if (moved != heard.rend()) return &*moved;
+    const auto kept = std::ranges::find_if(heard.rbegin(), heard.rend(), holds);
+    return kept != heard.rend() ? &*kept : nullptr;
+}
+
+// Reports, under `label`, the event whose walk placed the keyboard where `focus` is and the place
+// it stood at ("walked|<label>|<event>|<place>", both empty where no walk did), and starts the
+// next count.
+QString walked_since(const QString& label, const QQuickItem* focus) {
+    const auto name = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const HeardWalk* const placed = walk_that_placed(focus);
+    const QString line = QStringLiteral("walked|%1|%2|%3")
+                             .arg(label, placed != nullptr ? name(keyboard::event_name(placed->event)) : QString(),
+                                  placed != nullptr ? name(keyboard::place_name(placed->place)) : QString());
+    heard_walks().clear();
+    return line;
 }
 
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
@@ -1523,7 +1557,7 @@ private:
         }
         if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
         report_(QStringLiteral("first_field|%1").arg(label));
-        report_(walked_since(label));
+        report_(walked_since(label, view_->activeFocusItem()));
         return acted();
     }
 
@@ -1714,7 +1748,7 @@ private:
             }
         }
         report_(QStringLiteral("keyboard_on|%1").arg(label));
-        report_(walked_since(label));
+        report_(walked_since(label, view_->activeFocusItem()));
         return Outcome::done;
     }
 
