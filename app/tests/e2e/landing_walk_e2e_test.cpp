@@ -60,24 +60,43 @@ const std::map<std::string, std::string>& events_without_a_driver() {
     return events;
 }
 
-// The moments whose keyboard the walk of another event places, or none, by their steps' whole
-// labels, and the event whose walk places it there: each is accepted for that moment alone, and
-// every other moment's keyboard must have been placed by the walk of the event its label names.
-const std::map<std::string, std::string>& walked_otherwise() {
-    static const std::map<std::string, std::string> moments = {
+// The moments whose keyboard the walk of another event places, or none (""), by their steps'
+// whole labels, and the events whose walk may place it there: each is accepted for that moment
+// alone, and every other moment's keyboard must have been placed by the walk of the event its
+// label names.
+const std::map<std::string, std::set<std::string>>& walked_otherwise() {
+    static const std::map<std::string, std::set<std::string>> moments = {
         // The first user added leaves the form's field in the window, hidden with its page: the
         // keeper takes the keyboard resting on no control for stranded, whose order lands on the
         // same page's top.
-        {"page_shown_without_press — the first user added", "stranded"},
+        {"page_shown_without_press — the first user added", {"stranded"}},
         // The accounts' row deleted: its list gives the next row the keyboard itself.
-        {"row_removed — accounts", ""},
-        // The reconciliation's account chosen leaves the keyboard on the choice pressed.
-        {"list_closed — reconciliation's account", "control_pressed"},
+        {"row_removed — accounts", {""}},
+        // An account deleted from its editor, or a payment posted and no longer due: the row the
+        // surface was opened from goes as the surface ends, and the keeper walks on from where the
+        // end's order leaves it (`same_control_anew` on) as for a row removed, whose order is the
+        // same from there.
+        {"ended_deleted — account deletion", {"row_removed"}},
+        {"ended_posted — post dialog", {"row_removed"}},
+        // A rule deleted from its editor is archived by the question, whose end hands the keyboard
+        // back to the editor's delete button; the editor, which the archive closes without a way
+        // of its own, ends as an escape and hands it back to the rule's row.
+        {"ended_archived — rule deletion", {"ended_escaped"}},
         // A date typed in a transaction's editor whose Return saves it reloads the rows as the
         // editor ends: where its hand-back finds the row's control made anew before the keeper
         // looks for it, the end's order (which walks on to the reload's places) lands it.
-        {"list_reloaded — transactions dated tomorrow", "ended_escaped"},
-        {"list_reloaded — transactions dated today again", "ended_escaped"},
+        {"list_reloaded — transactions dated tomorrow", {"list_reloaded", "ended_escaped"}},
+        {"list_reloaded — transactions dated today again", {"list_reloaded", "ended_escaped"}},
+        // The budget's lines and the assets' rows carry no key (`row_key`): the row walk finds no
+        // row around their buttons, and no walk of the table answers Up and Down there; the
+        // keyboard holds still on the button.
+        {"arrow_on_row — budget_lines Down", {""}},
+        {"arrow_on_row — budget_lines Up", {""}},
+        {"arrow_on_row — net_worth_assets Down", {""}},
+        {"arrow_on_row — net_worth_assets Up", {""}},
+        // The reconciliation's account chosen by a click leaves the keyboard on the choice, where
+        // the panel's opening put it: the list it opened never took it.
+        {"list_closed — reconciliation's account clicked", {"opened_by_new"}},
     };
     return moments;
 }
@@ -95,14 +114,17 @@ std::string misplaced_moments(const std::vector<ReportLine>& lines) {
         const std::string event = at.substr(0, at.find(" — "));
         if (event == at || std::ranges::find(events, event) == events.end()) continue;
         const auto otherwise = walked_otherwise().find(at);
-        const std::string& wanted = otherwise != walked_otherwise().end() ? otherwise->second : event;
+        const std::set<std::string> wanted =
+            otherwise != walked_otherwise().end() ? otherwise->second : std::set<std::string>{event};
         const std::string& placed = line.fields[2];
-        if (placed == wanted) continue;
+        if (wanted.contains(placed)) continue;
         const std::string place = line.fields.size() > 3 ? line.fields[3] : std::string();
+        std::string named;
+        for (const std::string& one : wanted) named += (named.empty() ? "" : " or ") + (one.empty() ? "none" : one);
         faults += at + ": " +
                   (placed.empty() ? std::string("no walk placed the keyboard")
                                   : "the " + placed + " walk placed the keyboard, at its " + place) +
-                  (wanted.empty() ? std::string(", where none should") : ", not the " + wanted + " walk") + "\n";
+                  ", not " + named + "\n";
     }
     return faults;
 }
@@ -409,7 +431,8 @@ std::string lists_closed() {
     return step({"click", "nav_accounts"}) + kAccountsReady + tab_and_return("reconcile_button") +
            step({"wait_item", "reconciliation_panel/panel_cancel"}) +
            step({"choose", "reconciliation_panel/account_choice", walk::kAccount}) +
-           landed("list_closed", "reconciliation's account", "reconciliation_panel/account_choice") +
+           landed("list_closed", "reconciliation's account clicked", "reconciliation_panel/account_choice") +
+
            step({"key", "Escape"}) + step({"gone", "reconciliation_panel/panel_cancel"}) + kAccountsReady;
 }
 
@@ -497,7 +520,8 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
         const std::string entry = "nav_" + page;
         started += tab_and_return("nav_dashboard") + page_shown("nav_dashboard") +
                    step({"wait", "dashboard_busy", "false"}) + tab_and_return(card + "/list_card_action") +
-                   page_shown(entry) + landed("page_shown_by_press", card + "'s link", entry);
+                   page_shown(entry) + landed("page_shown_by_press", card + "'s link", entry) +
+                   step({"shot", shot(card + "-link")});
     }
     const std::vector<ReportLine> again = run_script(started + step({"quit"}), environment());
     EXPECT_EQ(script_end(again), "script-done");
@@ -518,7 +542,7 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
     const std::string misplaced = misplaced_moments(lines);
     EXPECT_TRUE(misplaced.empty()) << misplaced;
     const std::set<std::string> walked = labels_of(lines, "walked");
-    for (const auto& [moment, event] : walked_otherwise()) {
+    for (const auto& [moment, accepted] : walked_otherwise()) {
         EXPECT_TRUE(walked.contains(moment)) << moment << " is listed as walked otherwise but was not judged";
     }
     // Every form of the program's list was opened by a key and judged in its first field.
@@ -603,9 +627,11 @@ TEST(LandingWalk, EveryEventHasADriver) {
     for (const auto& [event, why] : events_without_a_driver()) {
         EXPECT_TRUE(std::ranges::find(events, event) != events.end()) << event << " is no event of the table";
     }
-    for (const auto& [moment, event] : walked_otherwise()) {
-        EXPECT_TRUE(event.empty() || std::ranges::find(events, event) != events.end())
-            << moment << ": " << event << " is no event of the table";
+    for (const auto& [moment, accepted] : walked_otherwise()) {
+        for (const std::string& event : accepted) {
+            EXPECT_TRUE(event.empty() || std::ranges::find(events, event) != events.end())
+                << moment << ": " << event << " is no event of the table";
+        }
     }
 }
 

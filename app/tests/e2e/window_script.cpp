@@ -77,15 +77,27 @@ std::vector<HeardWalk>& heard_walks() {
     return heard;
 }
 
+// The window the script drives, whose keyboard a walk that moves nothing leaves where it is.
+QPointer<QQuickWindow>& scripted_window() {
+    static QPointer<QQuickWindow> window;
+    return window;
+}
+
 bool holds_keyboard(const QQuickItem& control, const QQuickItem* focus) {
     return focus != nullptr && (focus == &control || control.isAncestorOf(focus));
 }
 
 void hear_walk(keyboard::LandingEvent event, const keyboard::Landing& landing) {
-    QQuickItem* const control = landing.control;
+    // A walk that lands on `stays` (its order's last place) leaves the keyboard on what holds it:
+    // that is the control it found; an order that ran out without it found none.
+    const std::span<const keyboard::LandingPlace> order = keyboard::landing_order(event);
+    const bool stays = landing.control == nullptr && !landing.stopped &&
+                       std::ranges::find(order, keyboard::LandingPlace::stays) != order.end();
+    const QQuickWindow* const scripted = scripted_window();
+    QQuickItem* const control = stays && scripted != nullptr ? scripted->activeFocusItem() : landing.control;
     const QQuickWindow* const window = control != nullptr ? control->window() : nullptr;
     const bool held = window != nullptr && holds_keyboard(*control, window->activeFocusItem());
-    heard_walks().push_back({event, landing.place, control, held});
+    heard_walks().push_back({event, stays ? keyboard::LandingPlace::stays : landing.place, control, held});
 }
 
 // The walk that placed the keyboard where `focus` is: the last one heard whose control holds it
@@ -495,6 +507,7 @@ class Script : public std::enable_shared_from_this<Script> {
 public:
     Script(QObject& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
         : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {
+        scripted_window() = &view;
         keyboard::hear_walks(&hear_walk);
     }
 
