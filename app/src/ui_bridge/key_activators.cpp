@@ -10,6 +10,7 @@
 #include "accessible_items.hpp"
 #include "choice_elements.hpp"
 #include "modal_surfaces.hpp"
+#include "page_press.hpp"
 #include "presses.hpp"
 #include "row_walk.hpp"
 
@@ -306,6 +307,8 @@ int KeyActivators::entry_asked(QQuickItem* entry, int key, int modifiers) {
 void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {
     if (control != nullptr) keyboard::take_keyboard_as_pressed(control);
 }
+
+void KeyActivators::land_on_pressed_page(QQuickItem* entry) { keyboard::land_on_pressed_page(entry); }
 
 void KeyActivators::announce(QQuickItem* activator) {
     install_factory();

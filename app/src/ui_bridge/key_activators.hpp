@@ -70,6 +70,10 @@ public:
     // ringed after a key, its ring waiting for the next key after a click.
     Q_INVOKABLE static void take_keyboard_as_pressed(QQuickItem* control);
 
+    // A page shown by a press: the side bar's `entry` of it (its key activator) takes the
+    // keyboard as the landing table's `page_shown_by_press` row says (keyboard/page_press.hpp).
+    Q_INVOKABLE static void land_on_pressed_page(QQuickItem* entry);
+
     // The entry a key asks for from `entry` (a KeyedEntry), or -1: the rule of every list's
     // rows (keyboard::entry_asked), so a list walked entry by entry answers each key as a
     // list of rows' buttons does.
