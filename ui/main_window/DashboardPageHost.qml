@@ -41,6 +41,8 @@ DashboardPage {
     recent_operations: page.mw.dashboard_recent
     upcoming_payments: page.mw.dashboard_list_a
     budget_lines: page.mw.dashboard_distribution
+    upcoming_more_count: page.mw.dashboard_upcoming_more
+    budgets_more_count: page.mw.dashboard_budgets_more
 
     // The card shows this month's budgets: the page opens on this month, not on the one it
     // showed last.
