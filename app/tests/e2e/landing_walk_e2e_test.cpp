@@ -87,9 +87,9 @@ const std::map<std::string, std::set<std::string>>& walked_otherwise() {
         // looks for it, the end's order (which walks on to the reload's places) lands it.
         {"list_reloaded — transactions dated tomorrow", {"list_reloaded", "ended_escaped"}},
         {"list_reloaded — transactions dated today again", {"list_reloaded", "ended_escaped"}},
-        // The budget's lines and the assets' rows carry no key (`row_key`): the row walk finds no
-        // row around their buttons, and no walk of the table answers Up and Down there; the
-        // keyboard holds still on the button.
+        // The walk's budget holds one line and its net worth one asset: Up and Down have no other
+        // row to go to, so no walk answers them and the keyboard holds still on the button (the
+        // rule itself is walked on lists of many rows by ListKeysTest).
         {"arrow_on_row — budget_lines Down", {""}},
         {"arrow_on_row — budget_lines Up", {""}},
         {"arrow_on_row — net_worth_assets Down", {""}},
