@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the QML module's files: no colour literal (colours come from Theme, whose table is
 # in C++), no numbered value a list names (nor in the program's C++), no loading word of a
-# screen's own, no view moved but through ViewPlace, no refusal brought into view but by
-# RefusalInView, then qmllint. The module must be built first: qmllint reads its qmldir and type
+# screen's own, no view moved but through ViewPlace, nothing brought into view by a screen
+# itself, then qmllint. The module must be built first: qmllint reads its qmldir and type
 # information from the build folder.
 # Usage: lint-qml.sh [build folder]   or   lint-qml.sh --colours [folder]  (the colour check alone)
 #        lint-qml.sh --toolkit-buttons [folder]  (the themed-widgets check alone)
@@ -11,7 +11,7 @@
 #        lint-qml.sh --loading-words [folder] [C++ folder]  (the one loading word check alone)
 #        lint-qml.sh --view-moves [folder]  (the check that every view is moved through ViewPlace alone)
 #        lint-qml.sh --button-names [folder]  (the check that every button is named by its accessible_label alone)
-#        lint-qml.sh --refusals-in-view [folder]  (the check that no screen brings a refusal into view itself)
+#        lint-qml.sh --brought-into-view [folder]  (the check that no screen brings anything into view itself)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -209,23 +209,39 @@ check_loading_words() {
   refuse_found "$named" 'a flag of a part waiting for its answer named loading: name it busy (…_busy)' && ((word_refused == 0))
 }
 
-# Lists every move of a view the QML makes itself under $1 (`contentY = …`, `contentX = …`,
-# `contentY += …` and the other compound assignments, `contentY++`, `positionViewAtIndex(…)`,
-# `positionViewAtBeginning()`, `positionViewAtEnd()`), outside the shared widgets and the tests,
-# and fails if there is one:
-# a move the program makes goes through ViewPlace (ViewPlace.place, ViewPlace.show,
-# ViewPlace.place_at_index), so that FocusInView knows it for the program's and keeps following
-# the focus; a move it does not know it takes for the user's own scroll. A handler that moves a
-# view for the user (the wheel over a list) says so on the line: `// the user's own scroll`.
+# Lists every move of a view the QML makes itself under $1, outside the shared widgets and the
+# tests, and fails if there is one:
+# - an assignment to `contentY` or `contentX` (`= …`, `+= …` and the other compound ones, `++`),
+#   written by name or by bracket (`list["contentY"] = …`);
+# - a binding of either (`contentY: …`, a `Binding` or `PropertyChanges` whose `property` is one);
+# - an animation on either (`NumberAnimation on contentY`, `Behavior on contentX`, an animation
+#   whose `property` or `properties` names one);
+# - a list positioned by its own calls (`positionViewAtIndex(…)`, `positionViewAtBeginning()`,
+#   `positionViewAtEnd()`) or a view flicked (`flick(…)`).
+# A move the program makes goes through the shared part (ViewPlace), so that FocusInView knows
+# it for the program's and keeps following the focus; a move it does not know it takes for the
+# user's own scroll, and a binding or an animation would take the view back from under the
+# wheel. A handler that moves a view for the user (the wheel over a list) says so on the line:
+# `// the user's own scroll`.
+view_move_forms=(
+  '\bcontent[XY][[:space:]]*([-+*/%]?=[^=]|\+\+|--)'
+  '(\+\+|--)[[:space:]]*([[:alnum:]_]+\.)*content[XY]\b'
+  "\\[[[:space:]]*[\"']content[XY][\"'][[:space:]]*\\][[:space:]]*([-+*/%]?=[^=]|\\+\\+|--)"
+  '^[[:space:]]*([[:alnum:]_]+\.)*content[XY][[:space:]]*:'
+  '\bpropert(y|ies)[[:space:]]*:[[:space:]]*"([^"]*[,[:space:]])?content[XY]\b'
+  '\bon[[:space:]]+content[XY]\b'
+  '\bpositionViewAt(Index|Beginning|End)[[:space:]]*\('
+  '(^|[^[:alnum:]_])flick[[:space:]]*\('
+)
 check_view_moves() {
-  local folder=$1 file found="" hits
+  local folder=$1 file found="" hits pattern
+  pattern=$(IFS='|'; echo "${view_move_forms[*]}")
   while IFS= read -r -d '' file; do
     [[ ${file#"$folder"/} == widgets/* ]] && continue
-    hits=$(grep -nHE '\bcontent[XY][[:space:]]*([-+*/%]?=[^=]|\+\+|--)|(\+\+|--)[[:space:]]*([[:alnum:]_]+\.)*content[XY]\b|\bpositionViewAt(Index|Beginning|End)[[:space:]]*\(' "$file" |
-           grep -vF "// the user's own scroll" || true)
+    hits=$(grep -nHE "$pattern" "$file" | grep -vF "// the user's own scroll" || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
   done < <(files_outside_tests "$folder" '*.qml' '*.js')
-  refuse_found "$found" 'a view moved by the QML itself: move it through ViewPlace (place, show, place_at_index), or mark a move of the user'"'"'s own with the comment "the user'"'"'s own scroll"'
+  refuse_found "$found" 'a view moved by the QML itself: move it through the shared part (AnswerInView, RowArrival, ListPosition, ScrollIntoView.back_to_start), or mark a move of the user'"'"'s own with the comment "the user'"'"'s own scroll"'
 }
 
 # Lists every program button under $1 (`Button {`, `IconButton {`, a file whose root is one),
@@ -258,37 +274,29 @@ if [[ "${1:-}" == "--button-names" ]]; then
   exit 0
 fi
 
-# Lists every refusal a screen under $1 brings into view itself, outside the shared widgets and
-# the tests, and fails if there is one: a call that moves a view to show an item
-# (`ScrollIntoView.show`, `ScrollIntoView.arrange_up`, `ViewPlace.show`, `ViewPlace.show_around`)
-# on a line that names a refusal, or in a function of the screen's whose name does
-# (`show_refused_field`). A form names its refused field and the slot under it to its
-# RefusalInView (AnswerInView), the one way, which shows them again as the language changes or
-# the form is laid out anew. A refused row of a list, which its list lays out anew (its rows
-# below made) before it is shown, says so on the line: `// a list's refused row`.
-check_refusals_in_view() {
+# Lists every call under $1 with which a screen brings something into view itself, outside the
+# shared widgets and the tests, and fails if there is one: `ScrollIntoView.show`,
+# `ScrollIntoView.arrange_up` and any call of ViewPlace (`place`, `place_at_index`, `show` …). A
+# screen names what comes into view and when to the shared part, which shows it again as the
+# language changes, the page is laid out anew or its view given another height: an answer or a
+# message to an AnswerInView (a field's refusal to a RefusalInView, a row's line too, shown by its
+# list), a row that arrives to RowArrival, a list's new model to ListPosition, a page back at its
+# top to ScrollIntoView.back_to_start. A place the shared part cannot know says why on its line:
+# `// placed by its screen: <why>`.
+check_brought_into_view() {
   local folder=$1 file found="" hits
   while IFS= read -r -d '' file; do
     [[ ${file#"$folder"/} == widgets/* ]] && continue
-    hits=$(awk '
-      /(^|[^A-Za-z0-9_])function[[:space:]]+[A-Za-z0-9_]+[[:space:]]*\(/ {
-        name = $0
-        sub(/.*function[[:space:]]+/, "", name)
-        sub(/[[:space:]]*\(.*/, "", name)
-        in_refusal = tolower(name) ~ /refus/
-      }
-      /(ScrollIntoView\.(show|arrange_up)|ViewPlace\.(show|show_around))[[:space:]]*\(/ {
-        if ((in_refusal || tolower($0) ~ /refus/) && index($0, "// a list'"'"'s refused row") == 0) print FILENAME ":" FNR ":" $0
-      }
-    ' "$file")
+    hits=$(grep -nHE '(\bScrollIntoView\.(show|arrange_up)|\bViewPlace\.[[:alnum:]_]+)[[:space:]]*\(' "$file" |
+           grep -vE '// placed by its screen: *[[:alnum:]]' || true)
     [[ -n "$hits" ]] && found+="${found:+$'\n'}$hits"
   done < <(files_outside_tests "$folder" '*.qml' '*.js')
-  refuse_found "$found" 'a refusal brought into view by the screen itself: name the slot and its field to a RefusalInView (AnswerInView)'
+  refuse_found "$found" 'brought into view by the screen itself: name it to the shared part (AnswerInView, RefusalInView, RowArrival, ListPosition, ScrollIntoView.back_to_start), or say why on the line in the comment "placed by its screen: <why>"'
 }
 
-if [[ "${1:-}" == "--refusals-in-view" ]]; then
-  check_refusals_in_view "${2:-$root/ui}"
-  echo "lint-qml: every refusal brought into view by RefusalInView"
+if [[ "${1:-}" == "--brought-into-view" ]]; then
+  check_brought_into_view "${2:-$root/ui}"
+  echo "lint-qml: nothing brought into view by a screen itself"
   exit 0
 fi
 
@@ -336,7 +344,7 @@ check_numbered_cpp_values "$root/app/src"
 check_loading_words "$root/ui" "$root/app/src"
 check_view_moves "$root/ui"
 check_button_names "$root/ui"
-check_refusals_in_view "$root/ui"
+check_brought_into_view "$root/ui"
 qmllint=/usr/lib/qt6/bin/qmllint
 [[ -x "$qmllint" ]] || qmllint=$(command -v qmllint6 || command -v qmllint)
 

@@ -111,6 +111,56 @@ TEST(DashboardRows, BudgetRowsShowUsageAndStatusOverspentFirst) {
     EXPECT_EQ(rows::budget_rows(budgets, categories, DataLanguage::German, fr)[2].detail, "Nahe am Limit");
 }
 
+// The cards list the first coming payments and budget lines: what they were not given is
+// counted for them, from the counts the read made before its cuts, so that a fifth budget line
+// (four listed) or a sixth payment is not lost from view.
+TEST(DashboardRows, TheCardsCountWhatTheyAreNotGiven) {
+    struct Case {
+        const char* name;
+        std::size_t upcoming_found;
+        std::size_t lines_found;  // category lines before the read's cut
+        std::size_t lines_held;   // what the read kept of them
+        std::size_t groups;
+        bool budgets_read;
+        int upcoming_more;
+        int budgets_more;
+    };
+    const std::vector<Case> cases{
+        {"nothing", 0, 0, 0, 0, true, 0, 0},
+        {"fewer than the card holds", 0, 2, 2, 1, true, 0, 0},
+        {"five lines, four kept", 0, 5, 4, 0, true, 0, 1},
+        {"four lines and two groups, four rows listed", 0, 4, 4, 2, true, 0, 2},
+        {"a count not given counts the lines held", 0, 0, 3, 2, true, 0, 1},
+        {"nine coming payments, none given", 9, 0, 0, 0, true, 9, 0},
+        {"a budget that could not be read", 0, 0, 0, 0, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        application::dashboard_service::DashboardFigures figures;
+        figures.upcoming.found = c.upcoming_found;
+        if (c.budgets_read) {
+            application::dashboard_service::MonthBudgets budgets;
+            for (std::size_t n = 0; n < c.lines_held; ++n) {
+                budgets.lines.push_back(*domain::BudgetLineProgress::create(
+                    id_of(static_cast<std::uint8_t>(n + 1)), eur(10000), eur(100 * static_cast<std::int64_t>(n))));
+            }
+            for (std::size_t n = 0; n < c.groups; ++n) {
+                budgets.groups.push_back(
+                    application::BudgetGroupProgress{"Groupe " + std::to_string(n), eur(5000), eur(1000), eur(4000),
+                                                     id_of(static_cast<std::uint8_t>(50 + n)), false});
+            }
+            budgets.lines_found = c.lines_found;
+            figures.budgets = budgets;
+        } else {
+            figures.budgets =
+                std::unexpected(application::ApplicationError(application::ApplicationError::Kind::Repository));
+        }
+        const auto texts = rows::dashboard_texts(figures, "EUR", DataLanguage::French, fr);
+        EXPECT_EQ(texts.upcoming_more, c.upcoming_more);
+        EXPECT_EQ(texts.budgets_more, c.budgets_more);
+    }
+}
+
 // A coming payment's label the program wrote (a mortgage's linked payment, a transfer's
 // start) is in the card's language; the user's label as typed.
 TEST(DashboardRows, ComingPaymentsLabelsInTheLanguage) {

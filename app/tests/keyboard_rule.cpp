@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "text_fit.hpp"
-#include "ui_bridge/keyboard/focus_in_view.hpp"
 #include "ui_bridge/keyboard/focus_keeper.hpp"
+#include "ui_bridge/keyboard/view_place.hpp"
 
 namespace quillmoor::app::testing {
 

@@ -38,6 +38,10 @@ Item {
     property bool figures_busy: false
     property var upcoming_payments: null
     property var budget_lines: null
+    // How many coming payments and budget lines there are beyond the ones the cards were given
+    // (they list the first few): each card counts them under its lines.
+    property int upcoming_more_count: 0
+    property int budgets_more_count: 0
 
     signal open_budgets()
     signal open_scheduled_payments()
@@ -90,16 +94,14 @@ Item {
     readonly property real lower_y: page.charts_y + page.charts_height + 18
     readonly property real viewport_height: Math.max(page.page_height, page.wide ? 840 : 1080)
     readonly property real base_lower_height: Math.max(290, page.viewport_height - 24 - page.lower_y)
-    // "Budgets du mois" is as tall as its rows (the few the dashboard keeps), so none hides
-    // behind a scroll bar; "À venir" takes the rest of the column, two rows at the least, and
-    // the lower block grows (the page scrolls) when the column needs more. Without rows each
-    // card holds its empty state whole, its message wrapped inside the card.
+    // "Budgets du mois" and "À venir" are each as tall as their lines (the few the dashboard
+    // keeps, with the count of the others), so none hides behind a scroll bar: the lower block
+    // grows, and the page scrolls, when the column needs more than the window leaves it, and
+    // "À venir" takes what the column has beyond that. Without rows each card holds its empty
+    // state whole, its message wrapped inside the card.
     readonly property bool budgets_listed: ListModels.row_count(page.budget_lines) > 0
     readonly property real budgets_card_height: page.budgets_listed ? budgets_card.natural_height
         : Math.max((page.base_lower_height - 14) / 2, budgets_card.natural_height)
-    // Room for the first two coming payments whole, however many lines their titles take.
-    readonly property real upcoming_least_height: upcoming_card.row_count === 0 ? upcoming_card.natural_height
-        : upcoming_card.body_y + 18 + Math.max(2 * 42, upcoming_card.leading_rows_height(2))
     readonly property real column_width: page.wide ? (page.content_width - 28) / 3 : (page.content_width - 14) / 3
     // Where the right-hand column would be too narrow for a card's title beside its button and
     // a row's detail beside its amount (a window at display scale 1.5), the three lower cards
@@ -112,7 +114,7 @@ Item {
                                                                        : Math.max(200, budgets_card.natural_height)
     readonly property real lower_height: page.stacked_lower
         ? page.stacked_recent_height + 14 + page.stacked_upcoming_height + 14 + page.stacked_budgets_height
-        : Math.max(page.base_lower_height, page.budgets_card_height + 14 + page.upcoming_least_height)
+        : Math.max(page.base_lower_height, page.budgets_card_height + 14 + upcoming_card.natural_height)
     readonly property real chart_card_width: page.wide ? (page.content_width - 28) / 3
                                                        : page.stacked_charts ? page.content_width
                                                                              : (page.content_width - 14) / 2
@@ -314,6 +316,7 @@ Item {
                                                       UiLanguage.index)
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/account_card.svg"
                     rows: page.upcoming_payments
+                    more_count: page.upcoming_more_count
                     onAction_clicked: page.open_scheduled_payments()
                 }
                 DashboardListCard {
@@ -330,6 +333,7 @@ Item {
                                                       UiLanguage.index)
                     empty_icon: "qrc:/qt/qml/Quillmoor/icons/nav_budgets.svg"
                     rows: page.budget_lines
+                    more_count: page.budgets_more_count
                     onAction_clicked: page.open_budgets()
                 }
             }

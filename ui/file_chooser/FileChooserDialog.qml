@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import Quillmoor
+import "../widgets/list_position.js" as ListPosition
+import "../widgets/row_arrival.js" as RowArrival
 
 // The program's own file chooser, drawn over its whole window: a path bar, the places, the
 // listing of the current folder, a file-name field in save mode, a status line and the
@@ -80,11 +82,7 @@ Item {
         // The entry holding the keyboard goes with the old listing: the listing's keys keep it,
         // as the press that opened the entry came.
         if (listing.activeFocus) key_scope.take_keyboard_as_pressed()
-        const kept = listing.contentY - listing.originY
-        listing.model = dialog.entries
-        listing.forceLayout()
-        const end = Math.max(0, listing.contentHeight - listing.height)
-        ViewPlace.place(listing, listing.originY + Math.min(kept, end))
+        ListPosition.replace_model(listing, dialog.entries)
     }
 
     onSelected_pathChanged: {
@@ -152,13 +150,13 @@ Item {
         }
         let current = -1
         for (let index = 0; index < listing.count && current < 0; ++index) {
-            ViewPlace.place_at_index(listing, index, ListView.Contain)
+            ViewPlace.place_at_index(listing, index, ListView.Contain) // placed by its screen: each entry made to read its path
             const row = listing.itemAtIndex(index) as FileEntryRow
             if (row && row.path === dialog.selected_path) current = index
         }
         const next = current < 0 ? (step > 0 ? 0 : listing.count - 1)
                                  : Math.max(0, Math.min(listing.count - 1, current + step))
-        ViewPlace.place_at_index(listing, next, ListView.Contain)
+        RowArrival.bring_into_view(listing, next, ListView.Contain)
         const row = listing.itemAtIndex(next) as FileEntryRow
         if (row) {
             row.click()
@@ -371,29 +369,15 @@ Item {
                     // listing, which they move through: Tab reaches them between the places and the name
                     // field or the buttons, as the dialog is drawn, and they are heard where the listing is.
                     //
-                    // They take the keyboard as a KeyActivator does: handed it by a press (a click on
-                    // the shade, an entry opened, a typed path, a refusal), ringed after a key, their
-                    // ring waiting for the next key after a click (`ring_waits_for_a_key`, which
-                    // KeyActivators.take_keyboard_as_pressed sets), as a toolkit control a click
-                    // focused shows its visual focus only from the next key on.
-                    FocusScope {
+                    // They take the keyboard as a KeyActivator does, by the same rule
+                    // (`RingedStop`): handed it by a press (a click on the shade, an entry opened, a
+                    // typed path, a refusal), ringed after a key, their ring waiting for the next
+                    // key after a click.
+                    RingedStop {
                         id: key_scope
                         objectName: "key_scope"
-                        property bool ring_waits_for_a_key: false
-                        readonly property bool ringed: key_scope.activeFocus && !key_scope.ring_waits_for_a_key
-                        function take_keyboard_as_pressed() {
-                            KeyActivators.take_keyboard_as_pressed(key_scope)
-                        }
                         anchors.fill: parent
-                        activeFocusOnTab: true
-                        Keys.onPressed: (event) => {
-                            key_scope.ring_waits_for_a_key = false
-                            event.accepted = dialog.handle_key(event)
-                        }
-                        onActiveFocusChanged: {
-                            if (!key_scope.activeFocus || KeyActivators.handed_on_reason() === Qt.TabFocusReason)
-                                key_scope.ring_waits_for_a_key = false
-                        }
+                        onKey_pressed: (event) => event.accepted = dialog.handle_key(event)
                         // Reached by Tab before an entry is chosen, the keys are heard as the folder's list,
                         // with the refusal of the file chosen while it stands.
                         Accessible.role: Accessible.List
@@ -595,7 +579,7 @@ Item {
     // it: there Escape only leaves the text as it is); Tab goes round the dialog alone.
     FormKeys {
         id: dialog_keys
-        take_focus: false
+        takes_keyboard_itself: true
         onEscape_pressed: {
             if (!(path_field.item as Item)?.activeFocus) {
                 dialog.request_close()

@@ -16,7 +16,7 @@ Flickable {
     // Brings the last segment, the current folder, to the right edge; a path that fits
     // stays at its start.
     function show_end() {
-        ViewPlace.place_across(bar, Math.max(0, bar.contentWidth - bar.width))
+        ViewPlace.place_across(bar, Math.max(0, bar.contentWidth - bar.width)) // placed by its screen: no item marks a path's end
     }
 
     // A new path shows its end once its segments are laid out (the row measures them

@@ -2134,6 +2134,13 @@
     </message>
 </context>
 <context>
+    <name>DashboardListCard</name>
+    <message>
+        <source>+%1 de plus</source>
+        <translation>+%1 más</translation>
+    </message>
+</context>
+<context>
     <name>DashboardPage</name>
     <message>
         <source>Dashboard</source>

@@ -69,7 +69,7 @@ Item {
     // goes back to what started that work (the restore's button, through the question that
     // asked), never to the side bar.
     FormKeys {
-        take_focus: false
+        takes_keyboard_itself: true
         onEscape_pressed: if (root.has_message) root.dismiss()
     }
 

@@ -14,9 +14,6 @@ DashboardPage {
 
     // Raised by every card's link: the root switches to the page as the side bar does.
     signal navigate(int target)
-    // Raised as a card's link opens another page: the keyboard, on the link that goes with the
-    // dashboard, goes to that page's entry of the side bar.
-    signal keyboard_to_entry(int target)
     // Raised as a recent line opens the transactions: the transaction the page is to show.
     signal transaction_to_show(string transaction_id)
 
@@ -44,22 +41,21 @@ DashboardPage {
     recent_operations: page.mw.dashboard_recent
     upcoming_payments: page.mw.dashboard_list_a
     budget_lines: page.mw.dashboard_distribution
+    upcoming_more_count: page.mw.dashboard_upcoming_more
+    budgets_more_count: page.mw.dashboard_budgets_more
 
     // The card shows this month's budgets: the page opens on this month, not on the one it
     // showed last.
     onOpen_budgets: {
-        page.keyboard_to_entry(Pages.budgets)
         page.navigate(Pages.budgets)
         page.mw.current_budget_month()
     }
     onOpen_scheduled_payments: {
-        page.keyboard_to_entry(Pages.scheduled_payments)
         page.navigate(Pages.scheduled_payments)
     }
     // A recent line opens the transactions with that line in view, the keyboard on it once its
     // row is shown (the side bar's entry holding it until then).
     onOpen_transactions: (transaction_id) => {
-        page.keyboard_to_entry(Pages.transactions)
         page.transaction_to_show(transaction_id)
         page.navigate(Pages.transactions)
     }

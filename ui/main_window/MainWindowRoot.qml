@@ -111,14 +111,16 @@ Window {
         }
     }
 
-    // The side bar's navigation: every page but Settings is locked while the household has
-    // no person (a click on one makes the settings page say why); every activation reloads
-    // the page, also when it is already shown.
+    // The side bar's navigation and the dashboard cards' links: every page but Settings is
+    // locked while the household has no person (a click on one makes the settings page say
+    // why); every activation reloads the page, also when it is already shown. The keyboard goes
+    // to the page's entry before the page is shown, so that a link never holds it hidden.
     function switch_page(page: int) {
         if (page !== Pages.settings && root.mw.persons_required) {
             root.mw.first_user_notice = true
             return
         }
+        sidebar.take_keyboard_for(page)
         root.mw.current_page = page
         switch (page) {
         case Pages.dashboard:
@@ -210,7 +212,6 @@ Window {
             sourceComponent: DashboardPageHost {
                 mw: root.mw
                 onNavigate: (target) => root.switch_page(target)
-                onKeyboard_to_entry: (target) => sidebar.take_keyboard_for(target)
                 onTransaction_to_show: (transaction_id) => root.transaction_to_show = transaction_id
             }
         }

@@ -46,14 +46,14 @@ Rectangle {
     signal navigate(int page)
     signal quit()
 
-    // Gives the keyboard to the entry of `page`, as the press that showed that page came (a
-    // card's link on the dashboard): the link goes with its page, and its page's entry is
-    // where the next Return shows the same page again, not the dashboard.
+    // A page shown by a press (its entry, a card's link on the dashboard): its entry takes the
+    // keyboard as the press came, where the landing table's `page_shown_by_press` row lets it,
+    // so that the link goes with its page and the next Return shows the same page again.
     function take_keyboard_for(page: int) {
         for (let i = 0; i < column.children.length; ++i) {
             const entry = column.children[i] as SidebarNavItem
             if (entry && entry.page === page) {
-                entry.take_keyboard_as_pressed()
+                KeyActivators.land_on_pressed_page(entry.key_control)
                 return
             }
         }

@@ -22,11 +22,8 @@ Rectangle {
 
     signal clicked()
 
-    // Takes the keyboard as the press being answered came: ringed after a key, from the next
-    // key on after a click.
-    function take_keyboard_as_pressed() {
-        focus_scope.take_keyboard_as_pressed()
-    }
+    // What takes the keyboard for the entry.
+    readonly property Item key_control: focus_scope
 
     implicitHeight: 42
     height: 42

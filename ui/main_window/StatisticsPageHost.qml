@@ -5,7 +5,10 @@ import Quillmoor
 // The analysis page in the main window's page area. The window's generic statistics names are
 // paired with the page's roles here, once: the choices are linked both ways (so they outlive
 // the page), everything else follows the window, and each pick is forwarded to the callback
-// the statistics controllers handle.
+// the statistics controllers handle. The window's names are its interface's and stay; the
+// page's say what each holds. Two groups read as something else: `statistics_mortgage_*` is
+// the category breakdown (its two donut cards, no loan's), `statistics_breakdown_a_*` and
+// `_b_*` the expense and income trend cards, and `statistics_panel_a_*`/`_b_*` their picks.
 StatisticsPage {
     id: page
 
@@ -13,6 +16,9 @@ StatisticsPage {
 
     objectName: "statistics_page"
 
+    // The choices, card by card: the history's period, the cash card's account and period, the
+    // page's currency, the breakdown's period, then each trend card's category, period and
+    // sub-category.
     Binding on history_period_index { value: page.mw.statistics_history_period_index }
     onHistory_period_indexChanged: page.mw.statistics_history_period_index = page.history_period_index
     Binding on account_index { value: page.mw.statistics_analysis_account_index }
@@ -36,6 +42,7 @@ StatisticsPage {
     Binding on income_trend_subcategory_index { value: page.mw.statistics_choice_e_index }
     onIncome_trend_subcategory_indexChanged: page.mw.statistics_choice_e_index = page.income_trend_subcategory_index
 
+    // The income-expense balance history card.
     history_label_width: page.mw.statistics_history_label_width
     history_bars: page.mw.statistics_history_series_a
     history_current_period: page.mw.statistics_history_current_period
@@ -45,6 +52,7 @@ StatisticsPage {
     history_note_visible: page.mw.statistics_history_flag
     history_value_ticks: page.mw.statistics_history_series_c
     history_zero_y: page.mw.statistics_history_extent
+    // The cash balance card, and the page's currencies.
     account_choices: page.mw.statistics_analysis_accounts
     cash_date_axis: page.mw.statistics_analysis_series_a
     cash_line: page.mw.statistics_analysis_series_b
@@ -59,6 +67,8 @@ StatisticsPage {
     cash_value_axis: page.mw.statistics_analysis_series_d
     cash_zero_y: page.mw.statistics_analysis_value_a
     currency_choices: page.mw.statistics_choices_a
+    // The category breakdown: the expenses card, the income card and its donut, and the page's
+    // partial-history badge.
     expense_breakdown_message: page.mw.statistics_mortgage_text_a
     expense_breakdown_rows: page.mw.statistics_mortgage_rows_a
     income_breakdown_rows: page.mw.statistics_mortgage_rows_b
@@ -67,6 +77,7 @@ StatisticsPage {
     breakdown_total_text: page.mw.statistics_mortgage_text_c
     breakdown_flag: page.mw.statistics_mortgage_flag_a
     partial_history: page.mw.statistics_mortgage_flag_b
+    // The expense trend card.
     expense_trend_label_width: page.mw.statistics_breakdown_a_label_width
     expense_trend_categories: page.mw.statistics_choices_b
     expense_trend_current_period: page.mw.statistics_breakdown_a_current_period
@@ -79,6 +90,7 @@ StatisticsPage {
     expense_trend_subcategories: page.mw.statistics_choices_c
     expense_trend_value_ticks: page.mw.statistics_breakdown_a_labels
     expense_trend_zero_y: page.mw.statistics_breakdown_a_extent
+    // The income trend card.
     income_trend_label_width: page.mw.statistics_breakdown_b_label_width
     income_trend_categories: page.mw.statistics_choices_d
     income_trend_current_period: page.mw.statistics_breakdown_b_current_period
@@ -92,6 +104,7 @@ StatisticsPage {
     income_trend_value_ticks: page.mw.statistics_breakdown_b_labels
     income_trend_zero_y: page.mw.statistics_breakdown_b_extent
 
+    // Each pick asks its card's answer again.
     onHistory_period_changed: page.mw.load_statistics_history()
     onBreakdown_period_changed: page.mw.load_mortgage_statistics()
     onCash_filter_changed: page.mw.refresh_statistics_analysis()

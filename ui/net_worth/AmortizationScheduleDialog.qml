@@ -405,7 +405,7 @@ FocusScope {
 
     // Escape closes it wherever the focus stands in it; Tab goes round it alone.
     FormKeys {
-        take_focus: false
+        takes_keyboard_itself: true
         onEscape_pressed: root.close()
     }
 }

@@ -9,7 +9,8 @@ import "../widgets/list_models.js" as ListModels
 // the ring's card taller where a large total needs a larger ring),
 // then the largest assets, the largest liabilities and the loans side by side, and, with
 // several currencies, a note saying which one the lists are in. The height is computed
-// from the inputs only: the lists' row counts and, when wide, the page's visible height.
+// from the inputs only: the lists' lines as their cards measure them and, when wide, the
+// page's visible height.
 Item {
     id: root
 
@@ -29,13 +30,19 @@ Item {
 
     // The one-line height of a list card's title, as this machine's font draws it.
     readonly property real title_line_height: title_probe.implicitHeight
-    // The list cards' height: what their rows need (42 per asset or liability, 70 per loan,
-    // the title and the card's margins of 18, 12 and 18, never under 148); a wide tab gives the
-    // charts a share of the visible height and the cards what is left under them, at least
-    // their rows up to 220.
-    readonly property real list_content_height: Math.max(148, 48 + root.title_line_height + Math.max(
-        42 * ListModels.row_count(root.page.top_assets), 42 * ListModels.row_count(root.page.top_liabilities),
-        70 * ListModels.row_count(root.page.loans)))
+    // The list cards' common height: what the card of most lines needs, as each card measures
+    // its lines at its width (a name or a title on two lines, a loan's detail), never under
+    // 148; a wide tab gives the charts a share of the visible height and the cards what is left
+    // under them, at least their lines up to 220 (past that a card scrolls its lines under a
+    // bar that stays). Narrower, the page scrolls and the cards hold every line.
+    readonly property real list_content_height: {
+        let most = 148
+        for (let i = 0; i < list_repeater.count; ++i) {
+            const card = list_repeater.itemAt(i)
+            if (card) most = Math.max(most, card.natural_height)
+        }
+        return most
+    }
     readonly property real chart_height: root.wide
         ? Math.min(Math.max((root.available_height - 124) * 0.52, 326), 480) : 326
     readonly property real list_card_height: root.wide
@@ -124,6 +131,7 @@ Item {
             height: root.stacked_lists ? 3 * root.list_card_height + 2 * 14 : root.list_card_height
 
             Repeater {
+                id: list_repeater
                 model: [
                     { name: "top_assets", title: qsTr("Principaux actifs · "), rows: root.page.top_assets,
                       empty: root.other_currencies ? qsTr("Aucun actif valorisé en %1.").arg(root.main_currency)

@@ -4,6 +4,7 @@ import Quillmoor
 import "../widgets/loading.js" as Loading
 import "../widgets/editor_placement.js" as EditorPlacement
 import "../widgets/list_models.js" as ListModels
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The household's worth: header "Patrimoine", the tabs "Vue d’ensemble" and "Gestion",
 // the status line, the overview or the management tables, the editor docked at the
@@ -223,7 +224,7 @@ Item {
     readonly property bool editor_unsaved: editor_changes.unsaved
 
     // Each tab opens at its top: where the other one was scrolled means nothing in it.
-    onTab_indexChanged: ViewPlace.place(scroll.contentItem, (scroll.contentItem as Flickable).originY)
+    onTab_indexChanged: ScrollIntoView.back_to_start(scroll.contentItem as Flickable)
 
     function open_new_asset() {
         editor_changes.request(() => {

@@ -3,7 +3,7 @@ import Quillmoor
 import "../widgets/loading.js" as Loading
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_measure.js" as TableMeasure
-import "list_position.js" as ListPosition
+import "../widgets/list_position.js" as ListPosition
 import "list_tab_layout.js" as ListTabLayout
 
 // The cash-flow forecast of one account: the section heading, then the controls row (an

@@ -3,7 +3,7 @@ import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
-import "list_position.js" as ListPosition
+import "../widgets/list_position.js" as ListPosition
 
 // The card of the recurring rules: its heading, the column header that scrolls away with
 // the rows, and one row per rule with its status badge (a click switches the rule) and

@@ -2,10 +2,9 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 import "../widgets/table_columns.js" as TableColumns
 import "../widgets/table_measure.js" as TableMeasure
-import "list_position.js" as ListPosition
+import "../widgets/list_position.js" as ListPosition
 
 // The card of the past and coming payments over 90 days on each side of today: one row
 // per unposted occurrence with its "Prévision" badge and the post action on due rows, and
@@ -54,38 +53,6 @@ Rectangle {
     onRefusal_textChanged: root.refusal_dismissed = false
     onRefusal_rule_idChanged: root.refusal_dismissed = false
     onRefusal_dateChanged: root.refusal_dismissed = false
-
-    // The refused row and its line scrolled into the part of the list the page shows, so that
-    // the page stays where the user pressed; only where that part cannot hold them does the
-    // page scroll too. The row first takes the line's room: until it does, the list knows the
-    // row as it was and would leave the line under its last line in view.
-    function show_refusal(row) {
-        if (!row.refused) {
-            return
-        }
-        row.forceLayout()
-        list.forceLayout()
-        const page_view = ScrollIntoView.page_view_of(list)
-        let top = list.header_height
-        let bottom = list.height
-        if (page_view) {
-            const at = list.mapToItem(page_view, 0, 0).y
-            top = Math.max(top, -at)
-            bottom = Math.min(bottom, page_view.height - at)
-        }
-        const row_top = row.mapToItem(list, 0, 0).y
-        const row_bottom = row_top + row.height
-        let shift = 0
-        if (row_bottom > bottom) {
-            shift = row_bottom - bottom
-        }
-        if (row_top - shift < top) {
-            shift = row_top - top
-        }
-        const most = list.originY + Math.max(list.contentHeight - list.height, 0)
-        ViewPlace.place(list, Math.min(Math.max(list.contentY + shift, list.originY), most))
-        ScrollIntoView.show(page_view, row.refusal) // a list's refused row, laid out by its list first
-    }
 
     // The labels and accounts take the room of the longest one, up to a bound, the amounts
     // and states theirs whole at their size. Short of room the accounts, then the labels
@@ -173,7 +140,16 @@ Rectangle {
             readonly property bool refused: root.refusal_shown && row.model.rule_id === root.refusal_rule_id
                                             && row.model.date_iso === root.refusal_date
             readonly property alias refusal: refusal_line
-            onRefusedChanged: if (row.refused) Qt.callLater(root.show_refusal, row)
+            // The refused row and its line come into view in the part of the list the page shows,
+            // so that the page stays where the user pressed; they stay there as the language or
+            // the rows above change.
+            AnswerInView {
+                visible: false
+                target: row.refused ? refusal_line : null
+                field: row.refused ? row.first_row : null
+                shown: row.refused
+                answer: refusal_line.text
+            }
             // Under its own row, across it and so under its post action: the rows below make
             // room for it rather than lie under it.
             Text {

@@ -4,6 +4,7 @@ import Quillmoor
 import "import_columns.js" as ImportColumns
 import "../widgets/list_models.js" as ListModels
 import "../widgets/refusals.js" as Refusals
+import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The Imports tab: the import card (target account, file, column mapping, status and
 // result lines), the preview of the analysed file, the history of earlier imports and,
@@ -66,7 +67,7 @@ Rectangle {
     readonly property Flickable scrolling_view: scroller.contentItem as Flickable
     // Back to the page's top, its heading and tabs in view.
     function show_page_top() {
-        ViewPlace.place(scroller.contentItem as Flickable, 0)
+        ScrollIntoView.back_to_start(scroller.contentItem as Flickable)
     }
 
     // The confirmation is the form's own affair: a new form starts without it.

@@ -3,7 +3,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Layouts
 import QtQuick.Window
 import Quillmoor
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The start-up window: a card offering to create, open or restore a data file, with the
 // language choice, the status line and, while a choice is in progress, the file chooser
@@ -46,10 +45,15 @@ Window {
         create_button.take_keyboard_by_tab()
     }
 
-    function show_status() {
-        if (status_text.item) {
-            ScrollIntoView.show(scroller, status_text)
-        }
+    // The message is why the window shows: it is brought into view whenever it comes or says
+    // something new, and kept there as it moves or takes other lines.
+    AnswerInView {
+        objectName: "status_in_view"
+        visible: false
+        target: status_text
+        shown: status_text.item !== null
+        answer: root.sw.status_message
+        kept_in_view: true
     }
 
     CardShadow {
@@ -206,10 +210,6 @@ Window {
                     Layout.fillWidth: true
                     Layout.preferredHeight: status_text.implicitHeight
                     Layout.minimumHeight: status_text.Layout.preferredHeight
-                    // The message is why the window shows: it is scrolled into view whenever it
-                    // comes, changes its height or moves.
-                    onYChanged: root.show_status()
-                    onHeightChanged: root.show_status()
                     // qmllint disable unqualified
                     sourceComponent: StartupStatusText {
                         width: root.content_width

@@ -66,7 +66,7 @@ function overflows(card) {
 // stop, on its first line; End, Page Down (held at the last line), Up, Ctrl+End, Ctrl+Home, Home
 // and Down walk its lines, each in the card's view, ringed; the last line is heard with every text `texts_of`
 // gives of its record; Tab then leaves the card. A card whose lines all show is no stop: its
-// lines are read in their order among its texts, each inside the card's view.
+// lines are read in their order among its texts, each inside the card's view, its texts whole.
 function walk_card(test, window, card, texts_of, most_tabs) {
     var name = card.objectName
     var list = test.findChild(card, "list_card_list")
@@ -77,6 +77,13 @@ function walk_card(test, window, card, texts_of, most_tabs) {
             var line = test.findChild(list, "list_row_" + i)
             test.verify(line && !line.activeFocusOnTab, name + ": line " + i + " of a card that shows them all is no stop")
             test.verify(line.y + line.height <= list.height + 0.5, name + ": line " + i + " shows")
+            // Its texts whole: a long name takes the lines it needs rather than be cut.
+            for (var part of ["list_row_title", "list_row_detail", "list_row_amount"]) {
+                var text = test.findChild(line, part)
+                test.verify(text && !text.truncated && text.paintedWidth <= text.width + 0.5
+                            && text.paintedHeight <= text.height + 1,
+                            name + ": line " + i + "'s " + part + " cut: " + (text ? text.text : "none"))
+            }
         }
         return null
     }

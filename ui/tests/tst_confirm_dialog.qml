@@ -191,12 +191,29 @@ Item {
             compare(made.confirms.count, 0)
         }
 
-        // A host giving the question the focus once created puts it on the safe answer too.
-        function test_take_focus_lands_on_the_safe_answer() {
-            const made = make({})
+        // Asked for the keyboard again once made (its shade pressed), the question gives it to its
+        // safe answer, ringed; while Cancel cannot be pressed (its step runs) the card holds it,
+        // drawing no ring, and Return there answers nothing.
+        function test_taking_the_keyboard_data() {
+            return [
+                { tag: "Cancel enabled", cancel_enabled: true, lands: "cancel_button", cancels: 1 },
+                { tag: "Cancel disabled", cancel_enabled: false, lands: "dialog", cancels: 0 },
+            ]
+        }
+
+        function test_taking_the_keyboard(data) {
+            const made = make({ cancel_enabled: data.cancel_enabled })
             scene.forceActiveFocus()
-            made.dialog.take_keyboard_by_tab()
-            verify(findChild(made.dialog, "cancel_button").focused)
+            made.dialog.take_keyboard()
+            const cancel = findChild(made.dialog, "cancel_button")
+            const card_keys = findChild(made.dialog, "focus_scope")
+            const lands = cancel.focused ? "cancel_button" : card_keys.activeFocus ? "dialog" : ""
+            compare(lands, data.lands)
+            const ring = findChild(cancel, "focus_ring")
+            compare(ring.active && ring.item.visible, data.cancel_enabled, "a ring stands only on Cancel")
+            keyClick(Qt.Key_Return)
+            compare(made.cancels.count, data.cancels)
+            compare(made.confirms.count, 0)
         }
 
         // Tab goes round the question's two buttons, never to what lies behind it nor to the

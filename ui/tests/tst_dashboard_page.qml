@@ -599,7 +599,7 @@ Item {
         }
 
         // "Budgets du mois" shows each of its rows whole, at the common window sizes; "À venir"
-        // keeps the rest of the column.
+        // keeps the rest of the column, never less than its lines.
         function test_budgets_card_is_as_tall_as_its_rows_data() {
             const four = scene.budgets.concat([{ text: "5,00 € / 100,00 €", detail: "Budget mensuel",
                                                  label: "Auto", percent: 5, flag: false }])
@@ -620,12 +620,76 @@ Item {
             verify(list.contentHeight <= list.height + 0.5, "no row hidden")
             verify(!list.interactive)
             compare(card.height, card.body_y + 52 * data.rows.length + 18)
-            // The two list cards fill the lower block's column, 14 px apart.
+            // The two list cards fill the lower block's column, 14 px apart, the coming payments
+            // with at least the room of their lines.
             const upcoming = findChild(page, "upcoming_card")
-            verify(upcoming.height >= 82 + 2 * 42)
+            verify(upcoming.height >= upcoming.natural_height - 0.5, upcoming.height + " < " + upcoming.natural_height)
             compare(upcoming.y + upcoming.height + 14, card.y)
             compare(card.y + card.height, findChild(page, "dashboard_lower").height)
             compare(findChild(page, "recent_card").height, findChild(page, "dashboard_lower").height)
+        }
+
+        // Beside the recent operations of a 1280 × 720 window, and of a 1920 × 1080 one, the
+        // column's two cards show every line they were given, whole, the page growing (and
+        // scrolling) for them rather than the cards; the lines the dashboard does not list (a
+        // fifth budget line, a sixth coming payment) are counted under the last one, inside the
+        // card, in the window's language.
+        function test_the_column_cards_hold_their_lines_and_count_the_others_data() {
+            return [
+                { tag: "1280 × 720, French", width: 1060, height: 720, language: "", upcoming_more: 0,
+                  budgets_more: 1, upcoming_word: "", budgets_word: "+1 de plus" },
+                { tag: "1280 × 720, English", width: 1060, height: 720, language: "en", upcoming_more: 0,
+                  budgets_more: 1, upcoming_word: "", budgets_word: "+1 more" },
+                { tag: "1280 × 720, English, more payments", width: 1060, height: 720, language: "en",
+                  upcoming_more: 3, budgets_more: 0, upcoming_word: "+3 more", budgets_word: "" },
+                { tag: "1920 × 1080, German", width: 1700, height: 1080, language: "de", upcoming_more: 2,
+                  budgets_more: 4, upcoming_word: "+2 weitere", budgets_word: "+4 weitere" },
+                { tag: "scale 1.5, Spanish", width: 633, height: 480, language: "es", upcoming_more: 1,
+                  budgets_more: 1, upcoming_word: "+1 más", budgets_word: "+1 más" },
+            ]
+        }
+        function test_the_column_cards_hold_their_lines_and_count_the_others(data) {
+            verify(UiLanguage.select(data.language))
+            const coming = []
+            for (const label of ["Loyer", "Assurance habitation", "Électricité", "Abonnement téléphone",
+                                 "Crédit immobilier · Prêt principal"]) {
+                coming.push({ text: "−" + (coming.length + 1) + "20,00 €", detail: (10 + coming.length) + "/03",
+                              label: label, percent: -1, flag: false })
+            }
+            const budgets = scene.budgets.concat([{ text: "5,00 € / 100,00 €", detail: "Budget mensuel",
+                                                    label: "Auto", percent: 5, flag: false }])
+            const page = make({ width: data.width, height: data.height, upcoming_payments: coming,
+                                budget_lines: budgets, upcoming_more_count: data.upcoming_more,
+                                budgets_more_count: data.budgets_more })
+            waitForRendering(page)
+            const lower = findChild(page, "dashboard_lower")
+            for (const [name, count, word] of [["upcoming_card", 5, data.upcoming_word],
+                                                ["budgets_card", 4, data.budgets_word]]) {
+                const card = findChild(page, name)
+                const list = findChild(card, "list_card_list")
+                verify(!KeyedEntries.overflows(card), name + " holds every line: " + card.height + " px for "
+                       + card.natural_height)
+                compare(list.count, count)
+                for (let i = 0; i < count; ++i) {
+                    const row = findChild(list, "list_row_" + i)
+                    verify(row, name + ": line " + i + " made")
+                    verify(row.y + row.height <= list.contentY + list.height + 0.5,
+                           name + ": line " + i + " ends at " + (row.y + row.height) + " in a list of " + list.height)
+                }
+                verify(list.y + list.height <= card.height - 18 + 0.5, name + ": the list inside its card")
+                verify(card.y + card.height <= lower.height + 0.5, name + " inside the lower block")
+                const more = findChild(card, "list_card_more")
+                compare(more.visible, word !== "", name + ": the count of the other lines")
+                if (word === "") continue
+                compare(more.text, word)
+                compare(more.Accessible.name, word)
+                verify(more.y >= list.y + list.height, name + ": the count under the last line")
+                verify(more.y + more.height <= card.height - 18 + 0.5, name + ": the count inside the card")
+                verify(more.paintedWidth <= more.width + 0.5, name + ": the count whole")
+            }
+            const upcoming = findChild(page, "upcoming_card")
+            const budgets_card = findChild(page, "budgets_card")
+            verify(upcoming.y + upcoming.height + 14 <= budgets_card.y + 0.5, "the coming payments above the budgets")
         }
 
         // A long title takes a second line and the row grows with it; the status and the
@@ -760,13 +824,14 @@ Item {
             compare(transactions.count, 3)
         }
 
-        // Every list card of the page, with more coming payments than their card shows beside the
-        // recent operations (1280 × 720, 1920 × 1080): an overflowing card is one Tab stop walked to
-        // its last line, heard whole; a card whose lines all show (the month's budgets, as tall as
-        // its lines) is no stop, its lines read among its texts.
+        // Every list card of the page, with more coming payments than the dashboard lists, beside
+        // the recent operations (1280 × 720, 1920 × 1080): each card is as tall as its lines, the
+        // page scrolling for them, so that no card is a stop: its lines are read among its texts,
+        // each whole inside the card (a card cut to a height it was given would be one Tab stop
+        // walked to its last line, heard whole).
         function test_every_list_card_is_walked_to_its_last_line_data() {
-            return [{ tag: "1280 × 720", width: 1060, height: 720, language: "de", overflowing: ["upcoming_card"] },
-                    { tag: "1920 × 1080", width: 1700, height: 1080, language: "pt", overflowing: ["upcoming_card"] }]
+            return [{ tag: "1280 × 720", width: 1060, height: 720, language: "de", overflowing: [] },
+                    { tag: "1920 × 1080", width: 1700, height: 1080, language: "pt", overflowing: [] }]
         }
         function test_every_list_card_is_walked_to_its_last_line(data) {
             verify(UiLanguage.select(data.language))
@@ -1077,8 +1142,8 @@ Item {
         }
 
         // A card of fixed height shows its last row whole: the six expense rows ("Autres
-        // catégories" last) under a currency note, and the first two coming payments with
-        // titles on two lines in a 1280 × 720 window.
+        // catégories" last) under a currency note; and the coming payments' card, as tall as its
+        // lines, shows all four with titles on two lines in a 1280 × 720 window.
         function test_fixed_cards_show_their_last_row_whole_data() {
             return [{ tag: "1280", width: 1060 }, { tag: "scale 1.5", width: 633 }, { tag: "1920", width: 1700 }]
         }
@@ -1112,7 +1177,7 @@ Item {
                        "row " + i + " cut: " + (row.y + row.height) + " > " + list.height)
                 ++whole
             }
-            verify(whole >= 2, "the first two coming payments show, " + whole + " did")
+            compare(whole, 4, "every coming payment shows whole")
         }
 
         // At 1280 × 720 the page is taller than the window: the wheel over a list that fits its
@@ -1131,8 +1196,9 @@ Item {
                   above_bottom: 0, wheel: 120, page_scrolls: true },
                 { tag: "recent operations, short", card: "recent_card", list: "recent_list", rows: null,
                   above_bottom: 0, wheel: 120, page_scrolls: true },
+                // Twelve lines make the card and the page taller, not the list scroll.
                 { tag: "coming payments, long", card: "upcoming_card", list: "list_card_list", rows: many,
-                  above_bottom: 60, wheel: -120, page_scrolls: false },
+                  above_bottom: 60, wheel: 120, page_scrolls: true },
             ]
         }
         function test_the_wheel_over_a_list(data) {

@@ -20,7 +20,7 @@ Item {
 
             property bool modal: true
             property bool enter_enabled: true
-            property bool take_focus: true
+            property bool takes_keyboard_itself: false
             property bool with_inner: false
             property bool panel_shown: true
             property bool with_question: false
@@ -177,7 +177,7 @@ Item {
                     modal: fixture.modal
                     shows: fixture.shows
                     enter_enabled: fixture.enter_enabled
-                    take_focus: fixture.take_focus
+                    takes_keyboard_itself: fixture.takes_keyboard_itself
                     onEscape_pressed: fixture.escapes++
                     onEnter_pressed: fixture.enters++
                 }
@@ -386,7 +386,7 @@ Item {
                 FormKeys {
                     id: press_keys
                     surface: press_fixture.surface
-                    take_focus: false
+                    takes_keyboard_itself: true
                     onEscape_pressed: press_fixture.escapes++
                 }
             }
@@ -528,7 +528,7 @@ Item {
         }
 
         function test_a_part_of_the_page_leaves_the_focus_where_it_is() {
-            const fixture = make({ take_focus: false })
+            const fixture = make({ takes_keyboard_itself: true })
             focus_target(fixture, "behind_before").forceActiveFocus()
             fixture.panel_shown = false
             fixture.panel_shown = true

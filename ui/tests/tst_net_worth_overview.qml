@@ -164,15 +164,17 @@ Item {
         // 64 of the drawings); wide: X = clamp((P − 124) × 0.52, 326, 480) and H = max(min(R, 220), P − 124 − X − 4);
         // narrow: X = 326 and H = R.
         // Every list card of the overview, with 12 assets, 10 liabilities and 6 loans: a wide tab
-        // (1920 × 1080) gives the cards less than their lines; narrower (1280 × 720, display scale
-        // 1.5) the cards are as tall as lines of one title line, and long names on two lines run
-        // past them. Each card is then one Tab stop walked to its last line, heard whole.
+        // (1920 × 1080) gives the cards what the window leaves under the charts, less than their
+        // lines: each card is then one Tab stop walked to its last line, heard whole. Narrower
+        // (1280 × 720, display scale 1.5) the page scrolls and the cards are as tall as their
+        // lines, long names on two lines or three: no card is a stop, each line whole in its card.
         function test_every_list_card_is_walked_to_its_last_line_data() {
-            return [{ tag: "wide", width: 1600, visible_height: 900, language: "de", name: "Bien" },
+            return [{ tag: "wide", width: 1600, visible_height: 900, language: "de", name: "Bien", overflowing: true },
                     { tag: "side by side, long names", width: 1012, visible_height: 0, language: "pt",
-                      name: "Maison de la famille Lefèvre-Dubois-Martinez" },
+                      name: "Maison de la famille Lefèvre-Dubois-Martinez", overflowing: false },
                     { tag: "stacked, long names", width: 600, visible_height: 0, language: "es",
-                      name: "Maison de vacances de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-de-Provence" }]
+                      name: "Maison de vacances de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-de-Provence",
+                      overflowing: false }]
         }
         function test_every_list_card_is_walked_to_its_last_line(data) {
             verify(UiLanguage.select(data.language))
@@ -186,11 +188,72 @@ Item {
             compare(cards.length, 3, "the overview's list cards")
             scene.forceActiveFocus()
             for (const card of cards) {
-                verify(KeyedEntries.overflows(card), card.objectName + " holds more lines than it shows")
+                compare(KeyedEntries.overflows(card), data.overflowing, card.objectName + " holds more lines than it shows")
                 KeyedEntries.walk_card(test_case, scene.Window.window, card, (row) => [row.label, row.text].concat(
                     String(row.detail).split("\n")))
             }
             scene.forceActiveFocus()
+        }
+
+        // One coming mortgage, as the controller words it, in a 1280 × 720 window (the tab 1012
+        // px wide), at display scale 1.5 (stacked cards) and in a wide tab: the debts' card (its
+        // German title on two lines) and the loans' card show their one line whole, its name, its
+        // start and its figures uncut, with no scroll bar; the three cards keep one height, the
+        // one of most lines.
+        function test_a_coming_mortgage_shows_its_line_whole_data() {
+            const rows = []
+            for (const [tag, width, visible, language] of [["1280 × 720, German", 1012, 0, "de"],
+                                                          ["scale 1.5, German", 600, 0, "de"],
+                                                          ["1920 × 1080, German", 1600, 900, "de"],
+                                                          ["1280 × 720, French", 1012, 0, ""]]) {
+                rows.push({ tag: tag, width: width, visible: visible, language: language })
+            }
+            return rows
+        }
+        function test_a_coming_mortgage_shows_its_line_whole(data) {
+            verify(UiLanguage.select(data.language))
+            const name = "Baufinanzierung Eigentumswohnung Lindenstraße"
+            const made = overview({ summaries: one_summary,
+                                    top_liabilities: [{ label: name, detail: "Geplant · Beginn 01.03.2028",
+                                                        text: "287.500,00 €", percent: -1, flag: true }],
+                                    loans: [{ label: name + " · Geplant", detail: "287.500,00 € offen\nBeginn: 01.03.2028",
+                                              text: "1.284,37 €/Monat", percent: -1, flag: false }] },
+                                  data.width, data.visible)
+            waitForRendering(made)
+            for (const name_of_card of ["list_card_top_liabilities", "list_card_loans"]) {
+                const card = findChild(made, name_of_card)
+                const list = findChild(card, "list_card_list")
+                verify(!KeyedEntries.overflows(card), name_of_card + ": " + card.height + " px for "
+                       + card.natural_height)
+                const row = findChild(list, "list_row_0")
+                verify(row, name_of_card + ": the line made")
+                verify(row.y + row.height <= list.height + 0.5, name_of_card + ": the line ends at "
+                       + (row.y + row.height) + " in a list of " + list.height)
+                verify(list.y + list.height <= card.height - 18 + 0.5, name_of_card + ": the list inside its card")
+                for (const part of ["list_row_title", "list_row_detail", "list_row_amount"]) {
+                    const text = findChild(row, part)
+                    verify(!text.truncated, name_of_card + " " + part + " whole")
+                    compare(text.fontInfo.pixelSize, text.font.pixelSize, name_of_card + " " + part + " at its size")
+                    verify(text.paintedWidth <= text.width + 0.5, name_of_card + " " + part + " " + text.paintedWidth
+                           + " in " + text.width)
+                    verify(text.paintedHeight <= text.height + 1, name_of_card + " " + part + " " + text.paintedHeight
+                           + " high in " + text.height)
+                    const bottom = text.mapToItem(list, 0, text.height).y
+                    verify(bottom <= list.height + 0.5, name_of_card + " " + part + " ends at " + bottom)
+                }
+                const title = findChild(card, "list_card_title")
+                verify(!title.truncated, name_of_card + ": its title whole")
+            }
+            const cards = ["list_card_top_assets", "list_card_top_liabilities", "list_card_loans"].map(
+                (card_name) => findChild(made, card_name))
+            const most = Math.max(148, ...cards.map((card) => card.natural_height))
+            for (const card of cards) {
+                if (data.visible > 0) {
+                    verify(card.height >= most - 0.5, card.objectName + ": " + card.height + " px for " + most)
+                } else {
+                    fuzzyCompare(card.height, most, 0.001, card.objectName + ": the cards' one height")
+                }
+            }
         }
 
         function test_the_list_cards_take_their_rows_height_data() {

@@ -62,7 +62,7 @@ Item {
                 text: "Tableau de bord"
             }
             FormKeys {
-                take_focus: false
+                takes_keyboard_itself: true
             }
         }
     }

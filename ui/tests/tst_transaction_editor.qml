@@ -606,8 +606,8 @@ Item {
             mouseClick(label)
             tryVerify(() => label.activeFocus, Patience.ms, "the label field, clicked")
             split_lines.append({ text: "", value: 0, is_header: false })
-            tryVerify(() => findChild(form, "split_row_0") !== null && !form.showing_added_line, Patience.ms,
-                      "the line shown")
+            tryVerify(() => findChild(form, "split_row_0") !== null, Patience.ms, "the line made")
+            Patience.settle(test_case, form)
             waitForRendering(form)
             verify(label.activeFocus, "the keyboard stays in the label field")
         }

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Quillmoor
 import "../widgets/list_models.js" as ListModels
 import "../widgets/refusals.js" as Refusals
-import "../widgets/scroll_into_view.js" as ScrollIntoView
 
 // The form of a standard transaction: account, date, type, amount, label, category and
 // status, the provenance of a planned one, and the split of its amount over categories.
@@ -39,42 +38,14 @@ Flickable {
 
     // A line just added comes into view with the split's figures under it, whole: a line cut
     // at the form's edge reads as another figure ("0,00 €" as "0.00 €" without the comma's
-    // tail). Their places are known once the form has arranged them, when the figures move or
-    // the form grows; it is tried again then until they stand in view.
-    property bool showing_added_line: false
-    function show_added_line() {
-        if (!root.showing_added_line || !root.has_splits) {
-            return
-        }
-        const last = split_rows.itemAt(split_rows.count - 1)
-        if (last === null) {
-            return
-        }
-        ScrollIntoView.arrange_up(last, root)
-        // Until the form has arranged the figures under the new line, their place is the old
-        // one (or none at all while they were hidden): it is tried again when they move.
-        const rows_bottom = split_rows_column.mapToItem(root.contentItem, 0, split_rows_column.height).y
-        const button_top = add_split_button.mapToItem(root.contentItem, 0, 0).y
-        const top = splits_totals.mapToItem(root.contentItem, 0, 0).y
-        if (button_top < rows_bottom || top < button_top + add_split_button.height) {
-            return
-        }
-        ScrollIntoView.show(root, splits_totals)
-        ScrollIntoView.show(root, last)
-        if (top >= root.contentY && top + splits_totals.height <= root.contentY + root.height) {
-            root.showing_added_line = false
-            const added = split_rows.added_line
-            split_rows.added_line = null
-            // Only while the keyboard is still where the press left it: a user who went on to
-            // another field before the line came keeps it there.
-            if (added !== null && root.Window.activeFocusItem === split_rows.focus_at_add) added.take_keyboard_by_tab()
-        }
-    }
-    onContentHeightChanged: added_line_shown_later.restart()
-    Timer {
-        id: added_line_shown_later
-        interval: 0
-        onTriggered: root.show_added_line()
+    // tail).
+    AnswerInView {
+        objectName: "added_line_in_view"
+        visible: false
+        target: split_rows.added_line
+        through: splits_totals
+        shown: split_rows.added_line !== null
+        answer: split_rows.added_line
     }
 
     contentWidth: 340
@@ -352,7 +323,7 @@ Flickable {
                 objectName: "split_rows"
                 model: root.page.editor_split_lines
                 // The line "Ajouter une ventilation" adds takes the keyboard in its amount, so
-                // that what is typed at once lands there, once it is shown with the figures.
+                // that what is typed at once lands there, and comes into view with the figures.
                 property int line_to_focus: -1
                 property Item added_line: null
                 // What held the keyboard as "Ajouter une ventilation" was pressed.
@@ -361,7 +332,9 @@ Flickable {
                     if (index === split_rows.line_to_focus) {
                         split_rows.line_to_focus = -1
                         split_rows.added_line = item
-                        added_line_shown_later.restart()
+                        // Only while the keyboard is still where the press left it: a user who went
+                        // on to another field before the line came keeps it there.
+                        if (root.Window.activeFocusItem === split_rows.focus_at_add) item.take_keyboard_by_tab()
                     }
                 }
 
@@ -385,7 +358,6 @@ Flickable {
             text: qsTr("Ajouter une ventilation")
             enabled: root.editable
             onClicked: {
-                root.showing_added_line = true
                 split_rows.focus_at_add = root.Window.activeFocusItem
                 split_rows.line_to_focus = split_rows.count
                 root.page.add_split_line()
@@ -398,8 +370,6 @@ Flickable {
             visible: root.has_splits
             page: root.page
             Layout.preferredWidth: 340
-            onYChanged: added_line_shown_later.restart()
-            onVisibleChanged: added_line_shown_later.restart()
         }
 
         // The split's refusal under its figures, its place kept while the split shows.

@@ -126,7 +126,7 @@ Item {
                     for (let i = 0; i < model.count; ++i) {
                         const record = model.get(i)
                         if (!record || record.id !== id) continue
-                        ViewPlace.place_at_index(rows, i, ListView.Contain)
+                        RowArrival.bring_into_view(rows, i, ListView.Contain)
                         rows.currentIndex = i
                         const line = rows.itemAtIndex(i)
                         const control = line ? line.first_row.key_target : null

@@ -82,9 +82,12 @@ Item {
     signal confirm()
     signal cancel()
 
-    // Gives the question the keyboard, on its safe answer (the card itself while Cancel cannot
-    // be pressed). It runs by itself each time the question is shown.
-    function take_keyboard_by_tab() {
+    // Gives the question the keyboard. It runs by itself each time the question is shown, and
+    // when its shade asks the keyboard back. Its safe answer takes it as Tab gives it, ringed;
+    // while Cancel cannot be pressed the card holds it itself, drawing no ring, by no key of
+    // the user's: the reason a surface's keys give where their order runs out (FormKeys), not
+    // Tab's, which a control reads as "show my focus".
+    function take_keyboard() {
         if (cancel_button.enabled) cancel_button.take_keyboard_by_tab()
         else scope.forceActiveFocus(Qt.OtherFocusReason)
     }
@@ -93,8 +96,8 @@ Item {
         if (root.cancel_enabled) root.cancel()
     }
 
-    onVisibleChanged: if (root.visible) root.take_keyboard_by_tab()
-    Component.onCompleted: if (root.visible) root.take_keyboard_by_tab()
+    onVisibleChanged: if (root.visible) root.take_keyboard()
+    Component.onCompleted: if (root.visible) root.take_keyboard()
 
     Rectangle {
         objectName: "backdrop"
@@ -108,7 +111,7 @@ Item {
     ShadePressCatcher {
         surface: root
         covers_window: root.covers_window
-        onKeyboard_wanted: root.take_keyboard_by_tab()
+        onKeyboard_wanted: root.take_keyboard()
     }
 
     CardShadow {
@@ -324,7 +327,7 @@ Item {
     // Escape answers as Cancel does; Tab goes round the two buttons. Closed, the question
     // hands the focus back to what held it before (the editor it was asked over).
     FormKeys {
-        take_focus: false
+        takes_keyboard_itself: true
         returns_to_focus: root.returns_to_focus
         onEscape_pressed: root.answer_cancel()
     }

@@ -7,6 +7,11 @@ import "list_models.js" as ListModels
 // opens the list's own page, then the rows, or an empty state without rows. Rows that run past
 // the card are read by the keyboard: the list is one Tab stop on its current line, walked by
 // the arrows, the page keys, Home and End, each line heard whole (DashboardListRow).
+// A card is as tall as its lines need (`natural_height`): the page that places it gives it that
+// height where it has the room, and scrolls itself rather than the card. A card that holds fewer
+// lines than it has says so: lines that run past a height it was given scroll inside it under a
+// scroll bar that stays, and lines its source kept back (`more_count`) are counted under the
+// last one ("+2 de plus").
 // Delegates, inline components and loaded children read this file's ids (the bound-component
 // pragma breaks Loader on Qt 6.4), which qmllint cannot see.
 // qmllint disable unqualified
@@ -19,6 +24,8 @@ DashboardCard {
     property var rows: null
     // Rows whose detail wraps onto two lines (70 px rows rather than 42).
     property bool wrapped_detail: false
+    // The lines the card's source holds beyond the rows it gave (it gives only its first ones).
+    property int more_count: 0
 
     signal action_clicked()
 
@@ -115,11 +122,15 @@ DashboardCard {
     // state with its message wrapped at the card's width, and the bottom padding.
     readonly property real rows_height: root.leading_rows_height(root.row_count)
     readonly property real empty_height: empty_state.active ? empty_state.implicitHeight : 0
-    readonly property real natural_height: root.body_y + (root.row_count > 0 ? root.rows_height : root.empty_height) + 18
+    readonly property real natural_height: root.body_y + (root.row_count > 0 ? root.rows_height + root.more_height
+                                                                            : root.empty_height) + 18
+    // The line that counts the lines kept back, 6 px under the last line shown.
+    readonly property bool more_shown: root.row_count > 0 && root.more_count > 0
+    readonly property real more_height: root.more_shown ? 6 + more_line.implicitHeight : 0
     // The room the rows have, and the height of as many leading rows as it holds whole: the
     // list is cut to it, so that no row shows cut in half at the card's foot (the rest
     // scroll into view, row by row).
-    readonly property real rows_room: Math.max(0, root.height - 18 - root.body_y)
+    readonly property real rows_room: Math.max(0, root.height - 18 - root.body_y - root.more_height)
     readonly property real whole_rows_height: {
         let sum = 0
         for (let i = 0; i < root.row_count; ++i) {
@@ -191,10 +202,12 @@ DashboardCard {
         snapMode: ListView.SnapToItem
         model: root.row_count
         boundsBehavior: Flickable.StopAtBounds
-        // A list that fits lets the wheel scroll the page.
-        interactive: contentHeight > height
+        // A list that fits lets the wheel scroll the page; one cut to the card's height keeps its
+        // bar in view, the sign that it holds more lines than it shows (measured on the lines,
+        // not on the list's estimate of its content).
+        interactive: root.lines_overflow
         QQC.ScrollBar.vertical: QQC.ScrollBar {
-            policy: list.contentHeight > list.height ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
+            policy: root.lines_overflow ? QQC.ScrollBar.AlwaysOn : QQC.ScrollBar.AlwaysOff
         }
         // The lines in the order of their rows, the one holding the keyboard the list's current
         // one, kept made when scrolled away: the list's one Tab stop.
@@ -215,5 +228,20 @@ DashboardCard {
             amount_below: root.amount_below(item)
             amount_shown: root.amount_shown(item)
         }
+    }
+    Text {
+        id: more_line
+        objectName: "list_card_more"
+        visible: root.more_shown
+        x: 18 + root.text_inset
+        y: root.body_y + list.height + 6
+        width: root.text_width
+        text: qsTr("+%1 de plus").arg(root.more_count)
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.pixelSize: 12
+        color: Theme.text_muted
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

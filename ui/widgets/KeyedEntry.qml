@@ -4,8 +4,9 @@ import Quillmoor
 // An entry of a list or table inside a surface that the keyboard walks entry by entry (a
 // table's row, a chart's value): the list's current entry is its one stop in the Tab order,
 // Up and Down (and Left and Right where the entries stand side by side, `sideways`) move the
-// keyboard to the entry before or after, Page Up and Page Down by `page_entries`, Home and End
-// to the first and the last. A screen reader hears the entry by `heard` as it takes the
+// keyboard to the entry before or after, Page Up and Page Down a page, Home and End (Ctrl too)
+// to the first and the last, as on every list's rows (KeyActivators.entry_asked: a ListView's
+// entries are counted and paged by their list, as its rows' buttons are). A screen reader hears the entry by `heard` as it takes the
 // keyboard. The list's kind brings the entry a key asks for into view, gives it the keyboard
 // and makes it its Tab stop (`wanted`, through `take`): KeyedTableRow for a ListView's rows; a
 // chart's Repeater of values does it itself.
@@ -17,7 +18,8 @@ Item {
     property string heard: ""
     // The list's current entry, its Tab stop.
     property bool current: false
-    // The entries of its list, and how many a page moves by.
+    // For the values of a chart, which stand in no list: how many there are, and how many a
+    // page moves by. A ListView's entries are counted and paged by their list.
     property int entry_count: 0
     property int page_entries: 1
     // Whether Left and Right move as Up and Down do (the values of a chart, left to right).
@@ -39,11 +41,6 @@ Item {
     Accessible.name: root.heard
     Accessible.focusable: true
 
-    // The entry `index` is asked for, the first or last at most.
-    function move_to(index) {
-        if (root.entry_count === 0) return
-        root.wanted(Math.max(0, Math.min(root.entry_count - 1, index)))
-    }
     // The entry takes the keyboard, then becomes its list's Tab stop (`make_current`): the
     // toolkit keeps an entry holding the keyboard a Tab stop whatever it is told.
     function take(make_current) {
@@ -53,14 +50,13 @@ Item {
         root.taking = false
     }
 
-    // The keys move as on every list's rows (KeyActivators.row_asked): Ctrl+Home and Ctrl+End
-    // too, which would otherwise scroll the list away from the entry holding the keyboard.
+    // The keys move as on every list's rows: Ctrl+Home and Ctrl+End too, which would otherwise
+    // scroll the list away from the entry holding the keyboard. Held at the list's ends, the key
+    // is used up all the same.
     Keys.onPressed: (event) => {
-        const key = !root.sideways || event.modifiers !== Qt.NoModifier ? event.key
-                    : event.key === Qt.Key_Left ? Qt.Key_Up : event.key === Qt.Key_Right ? Qt.Key_Down : event.key
-        const asked = KeyActivators.row_asked(key, event.modifiers, root.index, root.entry_count, root.page_entries)
+        const asked = KeyActivators.entry_asked(root, event.key, event.modifiers)
         if (asked < 0) return
-        root.move_to(asked)
+        root.wanted(asked)
         event.accepted = true
     }
 

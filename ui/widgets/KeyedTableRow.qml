@@ -2,8 +2,8 @@ import QtQuick
 import Quillmoor
 
 // A row of a table that the keyboard walks (KeyedEntry), the delegate's root in the table's
-// ListView: the list's current row is the table's one Tab stop, a page moves by the rows the
-// list shows, and each row is brought into the list's view as it takes the keyboard (also when
+// ListView: the list's current row is the table's one Tab stop, a page moves by the rows a
+// view's height shows (as on every list's rows), and each row is brought into the list's view as it takes the keyboard (also when
 // Tab comes back to it scrolled away). A screen reader hears it as a row named by `heard` (its
 // cells, and where bare figures would say nothing, their column titles); its cells are
 // `Accessible.Cell`s under the table's `ColumnHeader`s. The import preview, the amortization
@@ -12,10 +12,6 @@ KeyedEntry {
     id: root
 
     Accessible.role: Accessible.Row
-    entry_count: root.ListView.view ? root.ListView.view.count : 0
-    // The rows the list shows whole, one at least.
-    page_entries: root.ListView.view && root.height > 0 ? Math.max(1, Math.floor(root.ListView.view.height
-                                                                               / root.height)) : 1
     onWanted: (index) => {
         const list = root.ListView.view
         ViewPlace.place_at_index(list, index, ListView.Contain)

@@ -12,6 +12,14 @@ function show(flickable, item) {
     Quillmoor.ViewPlace.show(flickable, item)
 }
 
+// Puts `view` back at its start: a tab or a page shown anew opens at its top, its heading in
+// view, wherever the view stood for what it showed before.
+function back_to_start(view) {
+    if (view) {
+        Quillmoor.ViewPlace.place(view, view.originY)
+    }
+}
+
 // Arranges the positioners from `item` up to `top` at once: a slot that has just taken its
 // room moves what follows it, and only then is the place of what is shown known.
 function arrange_up(item, top) {

@@ -27,7 +27,7 @@ namespace {
 
 const QString no_figure = QStringLiteral("—");
 
-void show_busy(MainWindow& window, const State& state) { view(window).set_busy(state.list_loading || state.writing); }
+void show_busy(MainWindow& window, const State& state) { view(window).set_busy(state.list_busy || state.writing); }
 
 std::optional<domain::EntityId> parse_id(const QString& text) {
     auto id = domain::EntityId::parse(text.toStdString());
@@ -295,14 +295,14 @@ void AccountsController::load_accounts() const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const std::uint64_t number = ++state_->list_requests;
-    state_->list_loading = true;
+    state_->list_busy = true;
     show_busy(*window, *state_);
     if (held_refusal(*window) == nullptr) window->set_accounts_status_text(QString());
     context_.runner->spawn([context = context_, database = database_, state = state_, number] {
         auto overview = application::accounts_overview::load(database);
         context.post([overview = std::move(overview), state, number](MainWindow& target) {
             if (state->list_requests != number) return;
-            state->list_loading = false;
+            state->list_busy = false;
             show_busy(target, *state);
             if (overview) {
                 state->load_failure.reset();

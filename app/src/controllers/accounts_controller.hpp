@@ -46,8 +46,10 @@ struct State {
     std::vector<domain::EntityId> selected_owners;  // the editor's ticked persons
     std::vector<ShownAccount> accounts;             // the rows of `accounts`, in order
     std::uint64_t list_requests = 0;                // the newest load's number
-    bool list_loading = false;
-    bool writing = false;  // a save, deletion or recording is running
+    // The page's two parts of its busy state (the window's `accounts_busy`): the list is being
+    // read; a save, deletion or recording is running.
+    bool list_busy = false;
+    bool writing = false;
     // The last account deleted: a second click landing after the first one's result finds
     // it gone, and must not be refused over the first click's success.
     std::optional<domain::EntityId> deleted_account;

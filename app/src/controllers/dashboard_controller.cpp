@@ -41,6 +41,8 @@ void show_texts(MainWindow& window, const dashboard_rows::DashboardTexts& texts)
     window.set_dashboard_recent(texts.recent);
     page.set_upcoming_payments(texts.upcoming);
     page.set_budget_lines(texts.budgets);
+    window.set_dashboard_upcoming_more(texts.upcoming_more);
+    window.set_dashboard_budgets_more(texts.budgets_more);
 }
 
 }  // namespace dashboard

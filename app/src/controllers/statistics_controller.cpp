@@ -109,12 +109,14 @@ Result<HistoryResult> load_history(const storage::Database& database, const std:
     return result;
 }
 
-struct PanelResult {
+// A trend card's totals period by period, and the other currency that has some where the
+// chosen one has none.
+struct TrendResult {
     std::vector<charts::ChartPoint> points;
     std::optional<std::string> other_currency;
 };
 
-Result<PanelResult> load_panel(const storage::Database& database, const std::vector<domain::Category>& categories,
+Result<TrendResult> load_trend(const storage::Database& database, const std::vector<domain::Category>& categories,
                                const domain::Currency& currency, const std::vector<std::string>& others,
                                const application::CategorySelection& filter, int period, domain::CalendarDate today,
                                bool expenses, const std::function<bool()>& outdated) {
@@ -122,7 +124,7 @@ Result<PanelResult> load_panel(const storage::Database& database, const std::vec
     if (!range) return std::unexpected(range.error());
     auto totals = side_totals(database, categories, currency, filter, *range, today, expenses);
     if (!totals) return std::unexpected(totals.error());
-    PanelResult result{points_of(*totals), std::nullopt};
+    TrendResult result{points_of(*totals), std::nullopt};
     const auto any_positive = [](const std::vector<application::PeriodTotal>& list) {
         return std::any_of(list.begin(), list.end(), [](const auto& total) { return total.total.amount_minor > 0; });
     };
@@ -143,13 +145,13 @@ Result<PanelResult> load_panel(const storage::Database& database, const std::vec
 }
 
 // The period's lines and totals; their rows are named in the language they are shown in.
-struct DistributionResult {
+struct BreakdownResult {
     application::StatisticsPeriodSummary summary;
     application::StatisticsRange range;
 };
 
-Result<DistributionResult> load_distribution(const storage::Database& database, const domain::Currency& currency,
-                                             int period, domain::CalendarDate today) {
+Result<BreakdownResult> load_breakdown(const storage::Database& database, const domain::Currency& currency, int period,
+                                       domain::CalendarDate today) {
     auto range = application::statistics_range(today, period);
     if (!range) return std::unexpected(range.error());
     auto lines =
@@ -168,7 +170,7 @@ Result<DistributionResult> load_distribution(const storage::Database& database, 
         if (!sum) return std::unexpected(sum.error());
         summary.income = *sum;
     }
-    return DistributionResult{std::move(summary), *range};
+    return BreakdownResult{std::move(summary), *range};
 }
 
 }  // namespace
@@ -189,12 +191,12 @@ void StatisticsController::register_callbacks() const {
         if (here != nullptr && refresh::on_view(*here, refresh::Screen::statistics)) self.reword(*here);
     });
     window->on_load_statistics_history([self = *this] { self.request_history(); });
-    view(*window).on_breakdown_period_chosen([self = *this] { self.request_distribution(); });
+    view(*window).on_breakdown_period_chosen([self = *this] { self.request_breakdown(); });
     for (const bool income : {false, true}) {
         view(*window).on_trend_category_chosen(income,
                                                [self = *this, income] { self.rebuild_subcategory_choices(income); });
-        view(*window).on_trend_subcategory_chosen(income, [self = *this, income] { self.request_panel(income); });
-        view(*window).on_trend_period_chosen(income, [self = *this, income] { self.request_panel(income); });
+        view(*window).on_trend_subcategory_chosen(income, [self = *this, income] { self.request_trend(income); });
+        view(*window).on_trend_period_chosen(income, [self = *this, income] { self.request_trend(income); });
     }
 }
 
@@ -289,19 +291,19 @@ std::optional<StatisticsController::Chosen> StatisticsController::chosen_currenc
 }
 
 void StatisticsController::request_all() const {
-    request_panel(false);
-    request_panel(true);
+    request_trend(false);
+    request_trend(true);
     request_history();
-    request_distribution();
+    request_breakdown();
 }
 
 void StatisticsController::load(bool force) const {
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
-    ++counters_->panel[0];
-    ++counters_->panel[1];
+    ++counters_->trend[0];
+    ++counters_->trend[1];
     ++counters_->history;
-    ++counters_->distribution;
+    ++counters_->breakdown;
     const std::uint64_t number = ++counters_->load;
     if (!force && !state_->currencies.empty()) {
         request_all();
@@ -412,9 +414,9 @@ void StatisticsController::request_history() const {
     });
 }
 
-void StatisticsController::request_panel(bool income) const {
+void StatisticsController::request_trend(bool income) const {
     const std::size_t side = income ? 1 : 0;
-    const std::uint64_t number = ++counters_->panel[side];
+    const std::uint64_t number = ++counters_->trend[side];
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const Card card = income ? Card::income_trend : Card::expense_trend;
@@ -448,16 +450,17 @@ void StatisticsController::request_panel(bool income) const {
                             others = std::move(others),
                             filter = subcategories[static_cast<std::size_t>(subcategory)].filter,
                             start = chosen->history_start, period, today, locale, has_kind, card, say] {
-        const auto outdated = [&self, side, number] { return self.counters_->panel[side] != number; };
+        const auto outdated = [&self, side, number] { return self.counters_->trend[side] != number; };
         if (outdated()) return;
-        auto panel = load_panel(self.database_, categories, currency, others, filter, period, today, !income, outdated);
-        self.context_.post([self, number, side, income, panel = std::move(panel), currency, start, today, locale,
+        auto totals =
+            load_trend(self.database_, categories, currency, others, filter, period, today, !income, outdated);
+        self.context_.post([self, number, side, income, totals = std::move(totals), currency, start, today, locale,
                             has_kind, card, say](MainWindow& target) {
-            if (self.counters_->panel[side] != number) return;
-            if (!panel) return self.show_card(target, card, say(Note::Unavailable));
+            if (self.counters_->trend[side] != number) return;
+            if (!totals) return self.show_card(target, card, say(Note::Unavailable));
             self.show_card(target, card,
-                           [income, chart = charts::chart_series(panel->points, start, today, currency, locale),
-                            facts = charts::TrendFacts{!income, has_kind, panel->other_currency}](
+                           [income, chart = charts::chart_series(totals->points, start, today, currency, locale),
+                            facts = charts::TrendFacts{!income, has_kind, totals->other_currency}](
                                MainWindow& shown, DataLanguage language) {
                                auto trend = statistics_trends::trend_view(chart, facts, language);
                                const auto trends = view(shown);
@@ -483,7 +486,7 @@ void StatisticsController::rebuild_subcategory_choices(bool income) const {
     const auto& categories = state_->category_choices[side];
     if (category < 0 || static_cast<std::size_t>(category) >= categories.size()) {
         // Outdates a request in flight, so that its card does not wait for an answer never shown.
-        request_panel(income);
+        request_trend(income);
         return;
     }
     const auto kind = income ? domain::CategoryKind::Income : domain::CategoryKind::Expense;
@@ -491,11 +494,11 @@ void StatisticsController::rebuild_subcategory_choices(bool income) const {
         state_->categories, kind, categories[static_cast<std::size_t>(category)], window->language());
     view(*window).set_trend_subcategory_index(income, 0);
     view(*window).set_trend_subcategories(income, charts::labels_of(state_->subcategory_choices[side]));
-    request_panel(income);
+    request_trend(income);
 }
 
-void StatisticsController::request_distribution() const {
-    const std::uint64_t number = ++counters_->distribution;
+void StatisticsController::request_breakdown() const {
+    const std::uint64_t number = ++counters_->breakdown;
     MainWindow* const window = context_.window_here();
     if (window == nullptr) return;
     const auto chosen = chosen_currency(view(*window).currency_index());
@@ -513,11 +516,11 @@ void StatisticsController::request_distribution() const {
     const domain::CalendarDate today = today_();
     context_.runner->spawn([self = *this, number, categories = state_->categories, currency = *currency,
                             start = chosen->history_start, period, today, locale, say] {
-        if (self.counters_->distribution != number) return;
-        auto found = load_distribution(self.database_, currency, period, today);
+        if (self.counters_->breakdown != number) return;
+        auto found = load_breakdown(self.database_, currency, period, today);
         self.context_.post([self, number, found = std::move(found), categories, start, locale,
                             say](MainWindow& target) {
-            if (self.counters_->distribution != number) return;
+            if (self.counters_->breakdown != number) return;
             if (!found) return self.show_card(target, Card::breakdowns, say(Note::Unavailable));
             self.show_card(
                 target, Card::breakdowns,

@@ -45,9 +45,9 @@ public:
     void load(bool force) const;
     void reload() const;
     void request_history() const;
-    void request_panel(bool income) const;
+    void request_trend(bool income) const;
     void rebuild_subcategory_choices(bool income) const;
-    void request_distribution() const;
+    void request_breakdown() const;
 
 private:
     // What a card shows, written in the language it is given.
@@ -64,9 +64,9 @@ private:
     };
     // Written on the UI thread; the jobs read them to stop early once outdated.
     struct Counters {
-        std::atomic<std::uint64_t> panel[2] = {0, 0};
+        std::atomic<std::uint64_t> trend[2] = {0, 0};
         std::atomic<std::uint64_t> history = 0;
-        std::atomic<std::uint64_t> distribution = 0;
+        std::atomic<std::uint64_t> breakdown = 0;
         std::atomic<std::uint64_t> load = 0;
     };
     // The chosen currency and its history start, when the index names one.

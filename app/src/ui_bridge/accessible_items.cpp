@@ -4,7 +4,7 @@
 #include <QtQuick/qquickitem.h>
 #include <QtQuick/qquickwindow.h>
 
-#include "keyboard/focus_in_view.hpp"
+#include "keyboard/view_place.hpp"
 #include "modal_surfaces.hpp"
 
 namespace quillmoor::app::accessible_items {

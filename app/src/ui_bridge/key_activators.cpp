@@ -10,6 +10,7 @@
 #include "accessible_items.hpp"
 #include "choice_elements.hpp"
 #include "modal_surfaces.hpp"
+#include "page_press.hpp"
 #include "presses.hpp"
 #include "row_walk.hpp"
 
@@ -299,13 +300,15 @@ int KeyActivators::handed_on_reason() { return static_cast<int>(keyboard::handed
 
 bool KeyActivators::moved_by_tab() { return keyboard::last_input_was_tab(); }
 
-int KeyActivators::row_asked(int key, int modifiers, int index, int count, int page) {
-    return keyboard::row_asked(key, Qt::KeyboardModifiers(modifiers), index, count, page);
+int KeyActivators::entry_asked(QQuickItem* entry, int key, int modifiers) {
+    return keyboard::entry_asked(entry, key, Qt::KeyboardModifiers(modifiers));
 }
 
 void KeyActivators::take_keyboard_as_pressed(QQuickItem* control) {
     if (control != nullptr) keyboard::take_keyboard_as_pressed(control);
 }
+
+void KeyActivators::land_on_pressed_page(QQuickItem* entry) { keyboard::land_on_pressed_page(entry); }
 
 void KeyActivators::announce(QQuickItem* activator) {
     install_factory();

@@ -70,9 +70,14 @@ public:
     // ringed after a key, its ring waiting for the next key after a click.
     Q_INVOKABLE static void take_keyboard_as_pressed(QQuickItem* control);
 
-    // The entry a key asks for among a list's `count` entries from `index`, `page` of them a
-    // view's height (keyboard::row_asked, the rule of every list's rows), or -1.
-    Q_INVOKABLE static int row_asked(int key, int modifiers, int index, int count, int page);
+    // A page shown by a press: the side bar's `entry` of it (its key activator) takes the
+    // keyboard as the landing table's `page_shown_by_press` row says (keyboard/page_press.hpp).
+    Q_INVOKABLE static void land_on_pressed_page(QQuickItem* entry);
+
+    // The entry a key asks for from `entry` (a KeyedEntry), or -1: the rule of every list's
+    // rows (keyboard::entry_asked), so a list walked entry by entry answers each key as a
+    // list of rows' buttons does.
+    Q_INVOKABLE static int entry_asked(QQuickItem* entry, int key, int modifiers);
 };
 
 }  // namespace quillmoor::app

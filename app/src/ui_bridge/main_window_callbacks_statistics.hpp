@@ -2,6 +2,10 @@
 
 // Callbacks handled by the statistics controllers of the analysis page.
 // CALLBACK(result, name, (parameters), (arguments)).
+// The names are fixed by the window's interface: `load_mortgage_statistics` asks the category
+// breakdown again (its period picked), no loan's; `statistics_panel_a_*` are the expense trend
+// card's picks and `statistics_panel_b_*` the income one's: `_choices` its category picked (its
+// sub-categories listed anew), `_changed` its sub-category, `_changed_alt` its period.
 // clang-format off
 #define QUILLMOOR_MW_CALLBACKS_STATISTICS(CALLBACK) \
     CALLBACK(void, load_statistics, (bool reload), (reload)) \

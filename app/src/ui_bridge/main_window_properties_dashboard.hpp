@@ -21,5 +21,7 @@
     VALUE(QString, dashboard_count_text, QStringLiteral("0")) /* count shown by the dashboard, as text ("0" until loaded) */ \
     LIST(DashboardRecentData, dashboard_recent, {}) /* recent operations of the dashboard */ \
     VALUE(QString, header_caption_text, QStringLiteral("—")) /* the accounts' balances summed per currency, each total as money text, joined by " · " */ \
-    LIST(CompositionData, dashboard_list_a, {}) /* rows of the card "À venir" (upcoming scheduled payments) */
+    LIST(CompositionData, dashboard_list_a, {}) /* rows of the card "À venir" (upcoming scheduled payments) */ \
+    VALUE(int, dashboard_upcoming_more, 0) /* coming payments of the next 30 days beyond the rows of "À venir" */ \
+    VALUE(int, dashboard_budgets_more, 0) /* budget lines of the month beyond the rows of "Budgets du mois" */
 // clang-format on

@@ -1,6 +1,6 @@
-// The lines of the pages' list cards read by the keyboard alone: a card whose lines run past it
-// is one Tab stop, walked by the keys to its last line, which comes into view ringed and is
-// heard whole, in the five languages at 1280 × 720 and at display scale 1.5.
+// The lines of the pages' list cards seen whole: a card is as tall as its lines where the page
+// has the room, the page scrolling for them, so that the wheel over the page brings every line
+// of a card into view whole, in the five languages at 1280 × 720 and at display scale 1.5.
 
 #include <gtest/gtest.h>
 
@@ -31,13 +31,17 @@ const std::vector<ListCard>& list_cards() {
     static const std::vector<ListCard> cards = {
         {"net_worth/NetWorthOverview.qml", "list_card_top_assets", nullptr},
         {"net_worth/NetWorthOverview.qml", "list_card_top_liabilities",
-         "walked by tst_net_worth_overview.qml with more debts than the card shows"},
+         "walked by tst_net_worth_overview.qml: more debts than a wide tab has room for, and a coming "
+         "mortgage's line whole in German"},
         {"net_worth/NetWorthOverview.qml", "list_card_loans",
-         "walked by tst_net_worth_overview.qml with more loans than the card shows"},
+         "walked by tst_net_worth_overview.qml: more loans than a wide tab has room for, and a coming "
+         "mortgage's line whole in German"},
         {"dashboard/DashboardPage.qml", "upcoming_card",
-         "walked by tst_dashboard_page.qml with more coming payments than the card shows"},
+         "as tall as its lines: walked by tst_dashboard_page.qml, every line whole and the payments not "
+         "listed counted"},
         {"dashboard/DashboardPage.qml", "budgets_card",
-         "as tall as its lines, never past them: walked by tst_dashboard_page.qml as a card that is no stop"},
+         "as tall as its lines: walked by tst_dashboard_page.qml, every line whole and the lines not "
+         "listed counted"},
     };
     return cards;
 }
@@ -107,61 +111,68 @@ protected:
             // clang-format on
         }
     }
-    // Names long enough to take two lines or more in every card: the card, as tall as lines
-    // of one line each, shows fewer lines than it holds.
+    // Names long enough to take two lines or more in every card: a card sized for lines of one
+    // line each would cut them.
     static std::string asset_name(int i) {
         return "Résidence secondaire de la famille Lefèvre-Dubois-Martinez à Saint-Rémy-de-Provence " +
                std::to_string(i);
     }
 };
 
-// Each card walked here: Tab reaches its first line, End its last, which is in view, ringed and
-// heard with its name and its amount; Page Down there keeps the keyboard on it.
-TEST_P(CardLinesWalkTest, EveryLineOfACardIsReachedByTheKeysAndHeardWhole) {
+// Each card walked here holds its lines at the least screens, however many lines their long
+// names take: the page scrolls for them, not the card. The wheel over the page brings each line
+// of the card into view whole (a line cut by the card's foot is never wholly in view), the card's
+// own list stays at its top, and the last line shows its name whole beside its amount.
+TEST_P(CardLinesWalkTest, EveryLineOfACardIsSeenWholeAsThePageScrolls) {
     const Screen& screen = GetParam();
     std::string script = step({"language", screen.language}) +
                          step({"resize", std::to_string(screen.width), std::to_string(screen.height)}) +
                          step({"click", "nav_net_worth"}) + step({"wait", "net_worth_busy", "false"});
     std::vector<const ListCard*> walked;
+    const auto line_label = [](const ListCard& card, int i) {
+        return std::string{card.card} + " line " + std::to_string(i + 1);
+    };
     for (const ListCard& card : list_cards()) {
         if (card.walked_elsewhere != nullptr) continue;
         walked.push_back(&card);
-        const std::string line = "net_worth_overview/" + std::string{card.card} + "/list_row_";
+        const std::string path = "net_worth_overview/" + std::string{card.card};
+        const std::string line = path + "/list_row_";
         const std::string last = line + std::to_string(kAssets - 1);
-        const std::string label = std::string{card.card} + " line " + std::to_string(kAssets);
-        script += step({"wait_item", line + "0"}) + step({"tab_to", line + "0"}) + step({"key", "End"}) +
-                  step({"keyboard_on", label, last}) + step({"described", label}) +
-                  step({"report_item", last + "/list_row_amount", "text"}) + step({"key", "PageDown"}) +
-                  step({"keyboard_on", label + " after Page Down", last});
+        script += step({"wait_item", line + "0"}) + step({"report_item", path, "lines_overflow"});
+        for (int i = 0; i < kAssets; ++i) {
+            script += step({"wheel_to", line_label(card, i), "net_worth_scroll", line + std::to_string(i)});
+        }
+        script += step({"report_item", last + "/list_row_title", "text"}) +
+                  step({"report_item", last + "/list_row_title", "truncated"}) +
+                  step({"report_item", last + "/list_row_amount", "text"}) +
+                  step({"report_item", path + "/list_card_list", "contentY"});
     }
     const auto lines = run_script(script, scale_environment(screen.scale));
 
-    const auto reached = labels_of(lines, "keyboard_on");
+    const auto wheeled = labels_of(lines, "wheeled");
     std::string faults;
     for (const auto& line : lines) {
         const std::string& kind = line.fields.empty() ? std::string() : line.fields[0];
-        if ((kind == "astray" || kind == "unringed" || kind == "unseen") && line.fields.size() >= 3) {
-            faults += kind + " " + line.fields[1] + ": " + line.fields.back() + "\n";
-        }
+        if (kind == "unseen" && line.fields.size() >= 3)
+            faults += "unseen " + line.fields[1] + ": " + line.fields.back() + "\n";
     }
     for (const ListCard* card : walked) {
-        const std::string label = std::string{card->card} + " line " + std::to_string(kAssets);
-        if (!reached.contains(label)) {
-            faults += "card " + std::string{card->card} + " line " + std::to_string(kAssets) + " never reached\n";
-            continue;
+        const std::string path = "net_worth_overview/" + std::string{card->card};
+        const std::string last = path + "/list_row_" + std::to_string(kAssets - 1);
+        for (int i = 0; i < kAssets; ++i) {
+            if (!wheeled.contains(line_label(*card, i))) faults += line_label(*card, i) + " never seen whole\n";
         }
-        std::string heard;
-        for (const auto& line : lines) {
-            if (line.fields.size() >= 4 && line.fields[0] == "described" && line.fields[1] == label) {
-                heard = line.fields[3];
-            }
+        const std::pair<std::string, std::string> expected[] = {
+            {path + ".lines_overflow", "false"},
+            {path + "/list_card_list.contentY", "0"},
+            {last + "/list_row_title.text", asset_name(kAssets)},
+            {last + "/list_row_title.truncated", "false"},
+        };
+        for (const auto& [name, value] : expected) {
+            const std::string now = reported(lines, name);
+            if (now != value) faults += name + " is \"" + now + "\", not \"" + value + "\"\n";
         }
-        const std::string amount = reported(lines, "net_worth_overview/" + std::string{card->card} + "/list_row_" +
-                                                       std::to_string(kAssets - 1) + "/list_row_amount.text");
-        for (const std::string& text : {asset_name(kAssets), amount}) {
-            if (heard.find(text) == std::string::npos)
-                faults += label + " heard as \"" + heard + "\", not " + text + "\n";
-        }
+        if (reported(lines, last + "/list_row_amount.text").empty()) faults += last + " shows no amount\n";
     }
     EXPECT_TRUE(faults.empty()) << faults << script_end(lines);
 }

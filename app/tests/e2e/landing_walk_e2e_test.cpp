@@ -4,10 +4,11 @@
 // the program's ways out, a task ended, a list reloaded, a row removed, an arrow on a row and the
 // keyboard left on no control (an import greying the button pressed and the page's own control).
 // Each event of the table has a driver that raises it over the program's own lists (the side
-// bar's entries, the every-state walk's forms and closings, the tables, to which the household
-// gives rows of its own where it has none the keyboard reaches), and after it the
-// keyboard must stand on the place the table's order gives it, ringed where a key did it, in
-// view, and where a page was shown without a press, the page's top in view. An event without a
+// bar's entries, the Dashboard's card links, the every-state walk's forms and closings, the
+// tables, to which the household gives rows of its own where it has none the keyboard reaches),
+// and after it the keyboard must stand on the place the table's order gives it, placed there by
+// the walk of that event, ringed where a key did it, in view, and where a page was shown without
+// a press, the page's top in view. An event without a
 // driver fails, and a page, a form or a table added to the program's lists is walked without
 // this file naming it. From a new data file, on the program's own screens, five languages at
 // 1280 × 720 and at display scale 1.5.
@@ -59,28 +60,73 @@ const std::map<std::string, std::string>& events_without_a_driver() {
     return events;
 }
 
-// The moments whose driver raises them while the program walks another event of the table, or
-// none, and the events it walks there: each is accepted for that moment alone, and any other
-// event named by a driver must be the one the program walked since the judgement before.
+// The moments whose keyboard the walk of another event places, or none (""), by their steps'
+// whole labels, and the events whose walk may place it there: each is accepted for that moment
+// alone, and every other moment's keyboard must have been placed by the walk of the event its
+// label names.
 const std::map<std::string, std::set<std::string>>& walked_otherwise() {
     static const std::map<std::string, std::set<std::string>> moments = {
-        // Return on a side-bar entry shows its page and leaves the keyboard on the entry, which
-        // it was on already: no walk moves it.
-        {"page_shown_by_press", {""}},
         // The first user added leaves the form's field in the window, hidden with its page: the
         // keeper takes the keyboard resting on no control for stranded, whose order lands on the
         // same page's top.
-        {"page_shown_without_press", {"stranded"}},
+        {"page_shown_without_press — the first user added", {"stranded"}},
         // The accounts' row deleted: its list gives the next row the keyboard itself.
-        {"row_removed", {""}},
-        // The reconciliation's account chosen leaves the keyboard on the choice pressed.
-        {"list_closed", {"control_pressed"}},
+        {"row_removed — accounts", {""}},
+        // An account deleted from its editor, or a payment posted and no longer due: the row the
+        // surface was opened from goes as the surface ends, and the keeper walks on from where the
+        // end's order leaves it (`same_control_anew` on) as for a row removed, whose order is the
+        // same from there.
+        {"ended_deleted — account deletion", {"row_removed"}},
+        {"ended_posted — post dialog", {"row_removed"}},
+        // A rule deleted from its editor is archived by the question, whose end hands the keyboard
+        // back to the editor's delete button; the editor, which the archive closes without a way
+        // of its own, ends as an escape and hands it back to the rule's row.
+        {"ended_archived — rule deletion", {"ended_escaped"}},
         // A date typed in a transaction's editor whose Return saves it reloads the rows as the
         // editor ends: where its hand-back finds the row's control made anew before the keeper
         // looks for it, the end's order (which walks on to the reload's places) lands it.
-        {"list_reloaded", {"ended_escaped"}},
+        {"list_reloaded — transactions dated tomorrow", {"list_reloaded", "ended_escaped"}},
+        {"list_reloaded — transactions dated today again", {"list_reloaded", "ended_escaped"}},
+        // The walk's budget holds one line and its net worth one asset: Up and Down have no other
+        // row to go to, so no walk answers them and the keyboard holds still on the button (the
+        // rule itself is walked on lists of many rows by ListKeysTest).
+        {"arrow_on_row — budget_lines Down", {""}},
+        {"arrow_on_row — budget_lines Up", {""}},
+        {"arrow_on_row — net_worth_assets Down", {""}},
+        {"arrow_on_row — net_worth_assets Up", {""}},
+        // The reconciliation's account chosen by a click leaves the keyboard on the choice, where
+        // the panel's opening put it: the list it opened never took it.
+        {"list_closed — reconciliation's account clicked", {"opened_by_new"}},
     };
     return moments;
+}
+
+// The moments judged whose keyboard the walk of the event their label names did not place, each
+// with the walk that did: the program's build for these tests reports, at each judgement, the
+// event whose walk placed the keyboard where it stands and the place it stood at. A label that
+// names no event of the table (a language's change) is not judged here.
+std::string misplaced_moments(const std::vector<ReportLine>& lines) {
+    const std::vector<std::string> events = landing_events();
+    std::string faults;
+    for (const ReportLine& line : lines) {
+        if (line.fields.size() < 3 || line.fields[0] != "walked") continue;
+        const std::string& at = line.fields[1];
+        const std::string event = at.substr(0, at.find(" — "));
+        if (event == at || std::ranges::find(events, event) == events.end()) continue;
+        const auto otherwise = walked_otherwise().find(at);
+        const std::set<std::string> wanted =
+            otherwise != walked_otherwise().end() ? otherwise->second : std::set<std::string>{event};
+        const std::string& placed = line.fields[2];
+        if (wanted.contains(placed)) continue;
+        const std::string place = line.fields.size() > 3 ? line.fields[3] : std::string();
+        std::string named;
+        for (const std::string& one : wanted) named += (named.empty() ? "" : " or ") + (one.empty() ? "none" : one);
+        faults += at + ": " +
+                  (placed.empty() ? std::string("no walk placed the keyboard")
+                                  : "the " + placed + " walk placed the keyboard, at its " + place) +
+                  ", not " + named + "\n";
+    }
+    return faults;
 }
 
 // The label of a judged place: its moment, then what raised it.
@@ -385,7 +431,8 @@ std::string lists_closed() {
     return step({"click", "nav_accounts"}) + kAccountsReady + tab_and_return("reconcile_button") +
            step({"wait_item", "reconciliation_panel/panel_cancel"}) +
            step({"choose", "reconciliation_panel/account_choice", walk::kAccount}) +
-           landed("list_closed", "reconciliation's account", "reconciliation_panel/account_choice") +
+           landed("list_closed", "reconciliation's account clicked", "reconciliation_panel/account_choice") +
+
            step({"key", "Escape"}) + step({"gone", "reconciliation_panel/panel_cancel"}) + kAccountsReady;
 }
 
@@ -468,6 +515,14 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
     for (const std::string& entry : side_bar_entries()) {
         started += tab_and_return(entry) + page_shown(entry) + landed("page_shown_by_press", entry, entry);
     }
+    // Each card's link on the Dashboard, by Return: its page's entry takes the keyboard.
+    for (const auto& [card, page] : card_links()) {
+        const std::string entry = "nav_" + page;
+        started += tab_and_return("nav_dashboard") + page_shown("nav_dashboard") +
+                   step({"wait", "dashboard_busy", "false"}) + tab_and_return(card + "/list_card_action") +
+                   page_shown(entry) + landed("page_shown_by_press", card + "'s link", entry) +
+                   step({"shot", shot(card + "-link")});
+    }
     const std::vector<ReportLine> again = run_script(started + step({"quit"}), environment());
     EXPECT_EQ(script_end(again), "script-done");
     lines.insert(lines.end(), again.begin(), again.end());
@@ -482,23 +537,13 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
         EXPECT_TRUE(std::ranges::any_of(judged, [&](const std::string& at) { return at.starts_with(event + " — "); }))
             << event << " has no driver";
     }
-    // Each moment judged was the event its step names: the program walked that event's order since
-    // the judgement before (the program's build for these tests reports the events it walked).
-    const std::vector<std::string> events = landing_events();
-    for (const ReportLine& line : lines) {
-        if (line.fields.size() < 3 || line.fields[0] != "walked") continue;
-        const std::string& at = line.fields[1];
-        const std::string event = at.substr(0, at.find(" — "));
-        if (event == at || std::ranges::find(events, event) == events.end()) continue;
-        const std::string walked = " " + line.fields[2] + " ";
-        const auto otherwise = walked_otherwise().find(event);
-        const bool accepted =
-            otherwise != walked_otherwise().end() &&
-            std::ranges::any_of(otherwise->second, [&](const std::string& instead) {
-                return instead.empty() ? line.fields[2].empty() : walked.find(" " + instead + " ") != std::string::npos;
-            });
-        EXPECT_TRUE(accepted || walked.find(" " + event + " ") != std::string::npos)
-            << at << ": the program walked " << (line.fields[2].empty() ? std::string("no event") : line.fields[2]);
+    // Each moment judged had its keyboard placed by the walk of the event its step names, or of
+    // the event listed for that moment; each moment listed was judged.
+    const std::string misplaced = misplaced_moments(lines);
+    EXPECT_TRUE(misplaced.empty()) << misplaced;
+    const std::set<std::string> walked = labels_of(lines, "walked");
+    for (const auto& [moment, accepted] : walked_otherwise()) {
+        EXPECT_TRUE(walked.contains(moment)) << moment << " is listed as walked otherwise but was not judged";
     }
     // Every form of the program's list was opened by a key and judged in its first field.
     for (const std::string& form : walk::form_states()) {
@@ -518,9 +563,12 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
         EXPECT_TRUE(at.ends_with(control) || at.find(control + "/") != std::string::npos)
             << line.fields[1] << ": the keyboard is on " << at << ", not on a row's " << control.substr(1);
     }
-    // Every page of the side bar was pressed.
+    // Every page of the side bar was pressed, and every card's link.
     for (const std::string& entry : side_bar_entries()) {
         EXPECT_TRUE(judged.contains(label("page_shown_by_press", entry))) << entry << " was not pressed";
+    }
+    for (const auto& [card, page] : card_links()) {
+        EXPECT_TRUE(judged.contains(label("page_shown_by_press", card + "'s link"))) << card << " was not pressed";
     }
     // The Dashboard shown without a press stood at its top: its title 24 px below the window's.
     int tops = 0;
@@ -536,6 +584,40 @@ TEST_P(LandingWalkTest, TheKeyboardLandsOnEachMomentsPlaceInView) {
 INSTANTIATE_TEST_SUITE_P(Screens, LandingWalkTest, ::testing::ValuesIn(walk::five_languages_on_the_least_screen()),
                          language_and_screen);
 
+class LandingJudgeTest : public walk::WalkTest {};
+
+// The walk's judge, on the program's own screens: a moment whose keyboard the walk of another
+// event placed (a press's walk claimed for the keyboard an editor's opening put in its field),
+// and an editor's end named as a reload of its list, are judged failing; the same moments named
+// by their own events pass.
+TEST_F(LandingJudgeTest, AMomentNamedByAnotherEventsWalkFails) {
+    const std::string opened = step({"wait", "account_editor_mode", "true"}) + kAccountsReady;
+    const std::string escaped =
+        step({"key", "Escape"}) + step({"wait", "account_editor_mode", "false"}) + kAccountsReady;
+    const std::string wrong_scene = label("control_pressed", "the new account's button clicked");
+    const std::string wrong_reload = label("list_reloaded", "the account editor escaped");
+    const std::string script =
+        walk::household_first_user_steps() + step({"click", "nav_accounts"}) + kAccountsReady +
+        // The click's press gave "+ New" the keyboard, then the editor's opening gave it its name.
+        step({"click", "new_account_button"}) + opened + step({"keyboard_on", wrong_scene, "editor_panel/name_field"}) +
+        // Its escape gave it back to "+ New": no list was reloaded.
+        escaped + step({"keyboard_on", wrong_reload, "new_account_button"}) +
+        // The same moments, named by their own events.
+        step({"key", "Return"}) + opened + step({"first_field", label("opened_by_new", "account editor")}) + escaped +
+        landed(ended_by("escaped"), "account editor", "new_account_button") + step({"quit"});
+    const std::vector<ReportLine> lines = run_script(script);
+    ASSERT_EQ(script_end(lines), "script-done");
+    const std::string misplaced = misplaced_moments(lines);
+    std::set<std::string> misjudged;
+    for (std::size_t at = 0; at < misplaced.size();) {
+        const std::size_t end = misplaced.find('\n', at);
+        const std::string fault = misplaced.substr(at, end - at);
+        misjudged.insert(fault.substr(0, fault.find(": ")));
+        at = end + 1;
+    }
+    EXPECT_EQ(misjudged, (std::set<std::string>{wrong_scene, wrong_reload})) << misplaced;
+}
+
 // Every event of the table has a driver here, or says why not; each way out is an event.
 TEST(LandingWalk, EveryEventHasADriver) {
     const std::vector<std::string> events = landing_events();
@@ -544,6 +626,12 @@ TEST(LandingWalk, EveryEventHasADriver) {
     }
     for (const auto& [event, why] : events_without_a_driver()) {
         EXPECT_TRUE(std::ranges::find(events, event) != events.end()) << event << " is no event of the table";
+    }
+    for (const auto& [moment, accepted] : walked_otherwise()) {
+        for (const std::string& event : accepted) {
+            EXPECT_TRUE(event.empty() || std::ranges::find(events, event) != events.end())
+                << moment << ": " << event << " is no event of the table";
+        }
     }
 }
 

@@ -427,7 +427,8 @@ TEST_F(NetWorthScreenTest, AThreeCurrencyHouseholdLeadsWithTheMainCurrencyAndCou
 // counts it from its start, so today's liabilities leave it out, and says so under the
 // liabilities figure with its principal, in view with it; the loans card lists it with its start
 // and the principal it will owe, never "no mortgages", and the top liabilities card beside it as
-// upcoming, never "no liabilities recorded". Each in German and Portuguese, every text whole.
+// upcoming, never "no liabilities recorded", each card holding its line whole under a title on two
+// lines. Each in German and Portuguese, every text whole.
 TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFigure) {
     use_screen(1280, 720);
     const QDate today = QDate::currentDate();
@@ -436,8 +437,11 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
     const std::string summary = "net_worth_overview/summary_EUR/";
     const std::string loan_row = "net_worth_overview/list_card_loans/list_row_0/";
     const std::string top_row = "net_worth_overview/list_card_top_liabilities/list_row_0/";
+    // A name that takes two lines on its card, under a German title that takes two as well: the
+    // card grows for its line rather than cut it.
+    const std::string name = "Baufinanzierung Eigentumswohnung";
     std::string script = first_user_steps() + first_account_steps() + management_steps() +
-                         new_mortgage_steps({.name = "Baufinanzierung",
+                         new_mortgage_steps({.name = name,
                                              .principal = "1250000",
                                              .start_date = text(start),
                                              .months = "300",
@@ -449,20 +453,25 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
     const std::vector<std::string> languages{"de", "pt"};
     for (const std::string& language : languages) {
         const std::string at = language + " 1280x720 coming loan ";
-        script += step({"language", language}) + step({"own_texts", "Baufinanzierung", "Courant"}) +
-                  step({"show_top", "net_worth_overview/summary_EUR"}) +
-                  step({"in_view", at + "figures", summary + "liabilities_card"}) +
-                  step({"in_view", at + "note", summary + "liabilities_note"}) + step({"fit", at + "figures"}) +
-                  step({"report_item", summary + "liabilities_note", "text"}) +
-                  step({"report_item", summary + "liabilities_card", "caption"}) +
-                  step({"wheel_to", at + "loans", "net_worth_scroll", loan_row + "list_row_detail"}) +
-                  step({"in_view", at + "loan", loan_row + "list_row_detail"}) + step({"fit", at + "loans"}) +
-                  step({"report_item", loan_row + "list_row_title", "text"}) +
-                  step({"report_item", loan_row + "list_row_detail", "text"}) +
-                  step({"in_view", at + "top liability", top_row + "list_row_detail"}) +
-                  step({"report_item", top_row + "list_row_title", "text"}) +
-                  step({"report_item", top_row + "list_row_detail", "text"}) +
-                  step({"report_item", top_row + "list_row_amount", "text"});
+        script +=
+            step({"language", language}) + step({"own_texts", name, "Courant"}) +
+            step({"show_top", "net_worth_overview/summary_EUR"}) +
+            step({"in_view", at + "figures", summary + "liabilities_card"}) +
+            step({"in_view", at + "note", summary + "liabilities_note"}) + step({"fit", at + "figures"}) +
+            step({"report_item", summary + "liabilities_note", "text"}) +
+            step({"report_item", summary + "liabilities_card", "caption"}) +
+            step({"wheel_to", at + "loans", "net_worth_scroll", loan_row + "list_row_detail"}) +
+            step({"in_view", at + "loan", loan_row + "list_row_detail"}) + step({"fit", at + "loans"}) +
+            step({"report_item", loan_row + "list_row_title", "text"}) +
+            step({"report_item", loan_row + "list_row_detail", "text"}) +
+            step({"in_view", at + "top liability", top_row + "list_row_detail"}) +
+            step({"report_item", top_row + "list_row_title", "text"}) +
+            step({"report_item", top_row + "list_row_detail", "text"}) +
+            step({"report_item", top_row + "list_row_amount", "text"}) +
+            step({"wheel_to", at + "whole top liability", "net_worth_scroll", top_row.substr(0, top_row.size() - 1)}) +
+            step({"wheel_to", at + "whole loan", "net_worth_scroll", loan_row.substr(0, loan_row.size() - 1)}) +
+            step({"report_item", "net_worth_overview/list_card_top_liabilities", "lines_overflow"}) +
+            step({"report_item", "net_worth_overview/list_card_loans", "lines_overflow"});
     }
     const std::string pictures = screenshot_folder("net_worth_coming_loan");
     const auto lines = run_script(script, {"QUILLMOOR_FIT_PICTURES=" + pictures});
@@ -471,11 +480,10 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
     // language, the note before and after its principal, the liabilities' count, the loan's
     // title, the word after its principal, and the top liabilities card's detail
     const std::vector<std::vector<std::string>> expected{
-        {"„Baufinanzierung“ (",
-         " €) zählt ab dem " + date + ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
-         "0 Verbindlichkeiten", "Baufinanzierung · Geplant", " € offen\\nBeginn: " + date, "Geplant · Beginn " + date},
-        {"«Baufinanzierung» (", " €) conta a partir de " + date + ": ainda não está nos passivos nem no líquido.",
-         "0 passivos", "Baufinanzierung · A iniciar", " € em dívida\\nInício: " + date, "A iniciar · início a " + date},
+        {"„" + name + "“ (", " €) zählt ab dem " + date + ": noch nicht in den Verbindlichkeiten und im Nettovermögen.",
+         "0 Verbindlichkeiten", name + " · Geplant", " € offen\\nBeginn: " + date, "Geplant · Beginn " + date},
+        {"«" + name + "» (", " €) conta a partir de " + date + ": ainda não está nos passivos nem no líquido.",
+         "0 passivos", name + " · A iniciar", " € em dívida\\nInício: " + date, "A iniciar · início a " + date},
     };
     const auto digits_of = [](const std::string& text) {
         std::string digits;
@@ -491,7 +499,10 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
         ASSERT_TRUE(note.starts_with(expected[i][0]) && amount_end != std::string::npos) << note;
         EXPECT_EQ(digits_of(note.substr(expected[i][0].size(), amount_end - expected[i][0].size())), "125000000")
             << note;
-        EXPECT_EQ(reported(lines, top_row + "list_row_title.text", i), "Baufinanzierung");
+        EXPECT_EQ(reported(lines, top_row + "list_row_title.text", i), name);
+        // Each card holds its one line whole, with no scroll bar.
+        EXPECT_EQ(reported(lines, "net_worth_overview/list_card_top_liabilities.lines_overflow", i), "false");
+        EXPECT_EQ(reported(lines, "net_worth_overview/list_card_loans.lines_overflow", i), "false");
         EXPECT_EQ(reported(lines, top_row + "list_row_detail.text", i), expected[i][5]);
         EXPECT_EQ(digits_of(reported(lines, top_row + "list_row_amount.text", i)), "125000000");
         EXPECT_EQ(reported(lines, summary + "liabilities_card.caption", i), expected[i][2]);
@@ -503,7 +514,8 @@ TEST_F(NetWorthScreenTest, AMortgageStartingLaterStandsOnTheOverviewBesideItsFig
         EXPECT_EQ(digits_of(detail.substr(0, word)), "125000000") << detail;
     }
     for (const auto& line : lines) {
-        if (line.fields.size() >= 3 && (line.fields[0] == "cut" || line.fields[0] == "french")) {
+        if (line.fields.size() >= 3 &&
+            (line.fields[0] == "cut" || line.fields[0] == "french" || line.fields[0] == "unseen")) {
             ADD_FAILURE() << line.fields[0] << " " << line.fields[1] << ": " << line.fields[2];
         }
     }

@@ -29,18 +29,6 @@ namespace {
 
 using namespace e2e;
 
-// Each card of the dashboard with a link, and the page its link opens.
-std::vector<std::pair<std::string, std::string>> card_links() {
-    const std::string source = ui_source("dashboard/DashboardPage.qml");
-    const std::regex card(
-        R"re(DashboardListCard\s*\{[^{}]*?objectName:\s*"([a-z_]+)"[^{}]*?onAction_clicked:\s*page\.open_([a-z_]+)\(\))re");
-    std::vector<std::pair<std::string, std::string>> links;
-    for (auto at = std::sregex_iterator(source.begin(), source.end(), card); at != std::sregex_iterator(); ++at) {
-        links.emplace_back((*at)[1], (*at)[2]);
-    }
-    return links;
-}
-
 // How many tabs the settings page's strip repeats.
 int settings_tabs() {
     const std::string source = ui_source("settings/SettingsPage.qml");

@@ -1,10 +1,11 @@
 // The keys that move, on the lists the other walks leave to their own files: the Dashboard's
-// recent operations and its coming payments, read line by line by the arrows, the page keys,
-// Home and End with Ctrl too, each line reached in view and ringed and the next key still
-// moving; a date field's calendar after a click on its month's arrows, the keyboard on a day
-// the keys walk; and a recent line opened by Return far down the list, which the transactions
-// page shows in view with the keyboard on its row. In a language and at a size where the lines
-// run past their cards: English at 1280 × 720, and Portuguese at display scale 1.5.
+// recent operations, read line by line by the arrows, the page keys, Home and End with Ctrl
+// too, each line reached in view and ringed and the next key still moving (its coming payments,
+// a card as tall as its lines, need no keys of their own: the card shows them all and counts
+// the ones it does not list); a date field's calendar after a click on its month's arrows, the
+// keyboard on a day the keys walk; and a recent line opened by Return far down the list, which
+// the transactions page shows in view with the keyboard on its row. In a language and at a size
+// where the lines run past their cards: English at 1280 × 720, and Portuguese at display scale 1.5.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -65,13 +66,11 @@ protected:
 TEST_P(RowKeysTest, EveryKeyThatMovesLeavesTheKeyboardOnARowInView) {
     const walk::Screen& screen = GetParam();
     const std::string opened = "dashboard_page/recent_row_" + std::to_string(kOpened);
-    // The coming payments, a list card whose lines run past it beside the recent operations
-    // (a narrow window stacks the cards, each as tall as its lines).
-    const bool beside = std::string(screen.scale) == "1";
-    const std::string upcoming = beside ? step({"tab_to", "dashboard_page/upcoming_card/list_row_0"}) +
-                                              row_keys_steps("upcoming") + step({"key", "Ctrl+End"}) +
-                                              step({"shot", shot("upcoming-ctrl-end")})
-                                        : std::string();
+    // The coming payments, beside the recent operations or under them: the card holds the five
+    // it lists and counts the others.
+    const std::string upcoming = step({"report_item", "dashboard_page/upcoming_card", "lines_overflow"}) +
+                                 step({"report_item", "dashboard_page/upcoming_card/list_card_more", "text"}) +
+                                 step({"shot", shot("upcoming")});
     std::string down_to_opened;
     for (int n = 0; n < kOpened; ++n) down_to_opened += step({"key", "Down"});
     const std::string script =
@@ -108,9 +107,10 @@ TEST_P(RowKeysTest, EveryKeyThatMovesLeavesTheKeyboardOnARowInView) {
 
     EXPECT_EQ(faults_of(lines, {"astray", "unringed", "unseen"}), "") << script_end(lines);
     EXPECT_EQ(row_keys_faults(lines, "recent"), "");
-    if (beside) {
-        EXPECT_EQ(row_keys_faults(lines, "upcoming"), "");
-    }
+    EXPECT_EQ(reported(lines, "dashboard_page/upcoming_card.lines_overflow"), "false");
+    EXPECT_TRUE(reported(lines, "dashboard_page/upcoming_card/list_card_more.text")
+                    .starts_with("+" + std::to_string(kRules - 5) + " "))
+        << "the coming payments not listed are not counted";
     const std::string title = "month_title.text";
     EXPECT_NE(reported(lines, title, 1), reported(lines, title, 0)) << "the click moved no month";
     EXPECT_NE(reported(lines, title, 2), reported(lines, title, 1)) << "Page Down on the day moved no month";

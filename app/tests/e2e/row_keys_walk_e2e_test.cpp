@@ -20,9 +20,9 @@ namespace {
 using namespace e2e;
 using namespace e2e::walk;
 
-// Each kind of row control, and the rule that answers its keys: the program's buttons in a
+// Each kind of row control, and the walk that answers its keys: the program's buttons in a
 // list's row walk the rows (`keyboard::walk_rows`), the entries a list walks itself ask the same
-// rule (`KeyedEntry`, through `KeyActivators.row_asked`).
+// rule which entry a key goes to (`KeyedEntry`, through `keyboard::entry_asked`).
 const std::map<std::string, std::string>& row_kinds() {
     static const std::map<std::string, std::string> kinds = {
         {"TableRowEditButton", "a row's ✎: walk_rows"},

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/end_to_end_support.hpp"
@@ -28,6 +29,18 @@ inline std::vector<std::string> side_bar_entries() {
         if ((*at)[1] != "nav_quit") names.push_back((*at)[1]);
     }
     return names;
+}
+
+// Each card of the dashboard with a link, and the page its link opens.
+inline std::vector<std::pair<std::string, std::string>> card_links() {
+    const std::string source = ui_source("dashboard/DashboardPage.qml");
+    const std::regex card(
+        R"re(DashboardListCard\s*\{[^{}]*?objectName:\s*"([a-z_]+)"[^{}]*?onAction_clicked:\s*page\.open_([a-z_]+)\(\))re");
+    std::vector<std::pair<std::string, std::string>> links;
+    for (auto at = std::sregex_iterator(source.begin(), source.end(), card); at != std::sregex_iterator(); ++at) {
+        links.emplace_back((*at)[1], (*at)[2]);
+    }
+    return links;
 }
 
 // The page an entry shows shows its host active.

@@ -62,25 +62,71 @@ namespace quillmoor::app {
 
 namespace {
 
-// The events of the keyboard's landing table walked since a step last judged where the keyboard
-// landed, by their names in the table: the step reports them beside its own label.
-std::vector<std::string>& walked_events() {
-    static std::vector<std::string> walked;
-    return walked;
+// The walks of the keyboard's landing table heard since a step last judged where the keyboard
+// landed: the event walked, the place its walk stood at, the control it found, and whether that
+// control held the keyboard already as the walk ended (its walker gives it the keyboard after).
+struct HeardWalk {
+    keyboard::LandingEvent event;
+    keyboard::LandingPlace place;
+    QPointer<QQuickItem> control;
+    bool held = false;
+};
+
+std::vector<HeardWalk>& heard_walks() {
+    static std::vector<HeardWalk> heard;
+    return heard;
 }
 
-void hear_walk(keyboard::LandingEvent event, const keyboard::Landing&) {
-    walked_events().emplace_back(keyboard::event_name(event));
+// The window the script drives, whose keyboard a walk that moves nothing leaves where it is.
+QPointer<QQuickWindow>& scripted_window() {
+    static QPointer<QQuickWindow> window;
+    return window;
 }
 
-// Reports the events walked since the last judgement under `label`, and starts the next count.
-QString walked_since(const QString& label) {
-    QStringList names;
-    for (const std::string& name : walked_events()) {
-        if (!names.contains(QString::fromStdString(name))) names << QString::fromStdString(name);
-    }
-    walked_events().clear();
-    return QStringLiteral("walked|%1|%2").arg(label, names.join(QLatin1Char(' ')));
+bool holds_keyboard(const QQuickItem& control, const QQuickItem* focus) {
+    return focus != nullptr && (focus == &control || control.isAncestorOf(focus));
+}
+
+void hear_walk(keyboard::LandingEvent event, const keyboard::Landing& landing) {
+    // A walk that lands on `stays` (its order's last place) leaves the keyboard on what holds it:
+    // that is the control it found; an order that ran out without it found none.
+    const std::span<const keyboard::LandingPlace> order = keyboard::landing_order(event);
+    const bool stays = landing.control == nullptr && !landing.stopped &&
+                       std::ranges::find(order, keyboard::LandingPlace::stays) != order.end();
+    const QQuickWindow* const scripted = scripted_window();
+    QQuickItem* const control = stays && scripted != nullptr ? scripted->activeFocusItem() : landing.control;
+    const QQuickWindow* const window = control != nullptr ? control->window() : nullptr;
+    const bool held = window != nullptr && holds_keyboard(*control, window->activeFocusItem());
+    heard_walks().push_back({event, stays ? keyboard::LandingPlace::stays : landing.place, control, held});
+}
+
+// The walk that placed the keyboard where `focus` is: the last one heard whose control holds it
+// now and did not hold it as the walk ended (it moved it there); where none moved it, the last
+// one that found it there already (it kept it there). Null where no walk found it: a walk that
+// merely ran meanwhile, elsewhere or without a control, placed nothing.
+const HeardWalk* walk_that_placed(const QQuickItem* focus) {
+    const std::vector<HeardWalk>& heard = heard_walks();
+    const auto holds = [&](const HeardWalk& walk) { return walk.control && holds_keyboard(*walk.control, focus); };
+    const auto moved = std::ranges::find_if(heard.rbegin(), heard.rend(),
+                                            [&](const HeardWalk& walk) { return holds(walk) && !walk.held; });
+    if (moved != heard.rend()) return &*moved;
+    const auto kept = std::ranges::find_if(heard.rbegin(), heard.rend(), holds);
+    return kept != heard.rend() ? &*kept : nullptr;
+}
+
+// Reports, under `label`, the event whose walk placed the keyboard where `focus` is and the place
+// it stood at ("walked|<label>|<event>|<place>", both empty where no walk did), and starts the
+// next count.
+QString walked_since(const QString& label, const QQuickItem* focus) {
+    const auto name = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const HeardWalk* const placed = walk_that_placed(focus);
+    const QString line = QStringLiteral("walked|%1|%2|%3")
+                             .arg(label, placed != nullptr ? name(keyboard::event_name(placed->event)) : QString(),
+                                  placed != nullptr ? name(keyboard::place_name(placed->place)) : QString());
+    heard_walks().clear();
+    return line;
 }
 
 // Long enough for a loaded machine; a step waits only as long as its condition is false.
@@ -461,6 +507,7 @@ class Script : public std::enable_shared_from_this<Script> {
 public:
     Script(QObject& window, QQuickWindow& view, std::deque<QString> steps, std::function<void(const QString&)> report)
         : window_(&window), view_(&view), steps_(std::move(steps)), report_(std::move(report)) {
+        scripted_window() = &view;
         keyboard::hear_walks(&hear_walk);
     }
 
@@ -550,16 +597,8 @@ private:
     // Whether `step` scrolls a view as the user's wheel or scroll bar does, which leaves the
     // keyboard where it was, maybe out of view.
     static bool moves_the_view(const QString& step) {
-        static const QStringList verbs = {QStringLiteral("scroll"),
-                                          QStringLiteral("scroll_to_ends"),
-                                          QStringLiteral("wheel_to"),
-                                          QStringLiteral("wheel"),
-                                          QStringLiteral("show_top"),
-                                          QStringLiteral("in_view"),
-                                          QStringLiteral("lines_with_titles"),
-                                          QStringLiteral("hover"),
-                                          QStringLiteral("page_keys")};
-        return verbs.contains(step.section(QLatin1Char('\t'), 0, 0));
+        const Verb* const verb = verb_named(step.section(QLatin1Char('\t'), 0, 0));
+        return verb != nullptr && verb->moves_the_view;
     }
 
     // Why the keyboard is not where the user can see it: on no shown, enabled control of the
@@ -715,584 +754,825 @@ private:
         return waiting(unanswered);
     }
 
+    // One verb of the script: its name, what answers it (handed the step's fields, the verb first),
+    // and whether it scrolls a view as the user's wheel or scroll bar does, which leaves the
+    // keyboard where it was, maybe out of view.
+    struct Verb {
+        std::string_view name;
+        Outcome (*answer)(Script& script, const QStringList& field);
+        bool moves_the_view = false;
+    };
+
+    // A handler of the script's own as a verb's answer.
+    template <Outcome (Script::*handler)(const QStringList&)>
+    static Outcome by(Script& script, const QStringList& field) {
+        return (script.*handler)(field);
+    }
+
+    // The verb named `name`, null for a step the script does not know. The verbs by family, each
+    // named once.
+    static const Verb* verb_named(const QString& name) {
+        // The keyboard: keys, text typed, Tab walked round the window or along a list.
+        static constexpr auto kKeys = std::to_array<Verb>({
+            {"key", &Script::by<&Script::key_step>},
+            {"double_return",
+             [](Script& script, const QStringList& field) {
+                 return script.double_key(Qt::Key_Return, field.value(1), field.value(2).toInt());
+             }},
+            {"double_key", &Script::by<&Script::double_key_step>},
+            {"type", &Script::by<&Script::type_step>},
+            {"type_here", &Script::by<&Script::type_here_step>},
+            {"select_all", &Script::by<&Script::select_all_step>},
+            {"type_later", [](Script& script,
+                              const QStringList& field) { return script.type_later(field.value(1), field.value(2)); }},
+            {"type_back",
+             [](Script& script, const QStringList& field) { return script.type_back(field.value(1), field.value(2)); }},
+            {"tab_to", [](Script& script, const QStringList& field) { return script.tab_to(field.value(1)); }},
+            {"tab_along",
+             [](Script& script, const QStringList& field) {
+                 return script.tab_along(field.value(1), field.value(2), field.value(3), field.value(4));
+             }},
+            {"tab_walk",
+             [](Script& script, const QStringList& field) {
+                 return script.tab_walk(field.value(1), field.value(2).toInt());
+             }},
+            {"focus_row", [](Script& script, const QStringList& field) { return script.focus_row(field.value(1)); }},
+            {"row_keys_walk",
+             [](Script& script, const QStringList& field) { return script.row_keys_walk(field.value(1)); }},
+            {"page_keys", &Script::by<&Script::page_keys_step>, true},
+        });
+        // The mouse: clicks and presses, the wheel, the pointer at rest, a view scrolled by hand.
+        static constexpr auto kMouse = std::to_array<Verb>({
+            {"click", &Script::by<&Script::click_step>},
+            {"double_click",
+             [](Script& script, const QStringList& field) {
+                 return script.double_click(field.value(1), field.value(2));
+             }},
+            {"click_at", &Script::by<&Script::click_at_step>},
+            {"press_inside",
+             [](Script& script, const QStringList& field) { return script.press_inside(field.value(1)); }},
+            {"press_beside",
+             [](Script& script, const QStringList& field) {
+                 return script.press_beside(field.value(1), field.value(2));
+             }},
+            {"hover", &Script::by<&Script::hover_step>, true},
+            {"wheel",
+             [](Script& script, const QStringList& field) {
+                 return script.wheel(field.value(1), field.value(2).toInt());
+             },
+             true},
+            {"wheel_to",
+             [](Script& script, const QStringList& field) {
+                 return script.wheel_to(field.value(1), field.value(2), field.value(3),
+                                        field.value(4) == QLatin1String("up"));
+             },
+             true},
+            {"scroll", &Script::by<&Script::scroll_step>, true},
+            {"scroll_to_ends", [](Script& script, const QStringList&) { return script.scroll_to_ends(); }, true},
+            {"show_top", &Script::by<&Script::show_top_step>, true},
+        });
+        // Where the keyboard is: its landing judged, its surface and that surface's ways out.
+        static constexpr auto kKeyboardPlace = std::to_array<Verb>({
+            {"keyboard_on",
+             [](Script& script, const QStringList& field) {
+                 return script.keyboard_on(field.value(1), field.value(2));
+             }},
+            {"first_field",
+             [](Script& script, const QStringList& field) { return script.first_field(field.value(1)); }},
+            {"focus",
+             [](Script& script, const QStringList& field) { return script.focus(field.value(1), field.value(2)); }},
+            {"in_view",
+             [](Script& script, const QStringList& field) { return script.in_view(field.value(1), field.value(2)); },
+             true},
+            {"form_state", [](Script& script, const QStringList& field) { return script.form_state(field.value(1)); }},
+            {"ways_out", [](Script& script, const QStringList& field) { return script.ways_out(field.value(1)); }},
+            {"away",
+             [](Script& script, const QStringList& field) { return script.away(field.value(1), field.value(2)); }},
+        });
+        // Forms: choices made and walked, refusals, proposals, questions answered.
+        static constexpr auto kForms = std::to_array<Verb>({
+            {"choose",
+             [](Script& script, const QStringList& field) { return script.choose(field.value(1), field.value(2)); }},
+            {"each_choice",
+             [](Script& script, const QStringList& field) {
+                 return script.each_choice(field.value(1), field.value(2));
+             }},
+            {"mark_choice",
+             [](Script& script, const QStringList& field) {
+                 return script.mark_choice(field.value(1), field.value(2).toInt());
+             }},
+            {"refusal",
+             [](Script& script, const QStringList& field) {
+                 return script.refusal(field.value(1), field.value(2), field.mid(3), true);
+             }},
+            {"standing_refusal",
+             [](Script& script, const QStringList& field) {
+                 return script.refusal(field.value(1), field.value(2), field.mid(3), false);
+             }},
+            {"no_refusal", [](Script& script,
+                              const QStringList& field) { return script.no_refusal(field.value(1), field.value(2)); }},
+            {"proposals",
+             [](Script& script, const QStringList& field) { return script.proposals(field.value(1), field.value(2)); }},
+            {"proposals_unrefused",
+             [](Script& script, const QStringList& field) {
+                 return script.proposals_unrefused(field.value(1), field.value(2));
+             }},
+            {"answered",
+             [](Script& script, const QStringList& field) {
+                 return script.answered(field.value(1), field.value(2), field.value(3));
+             }},
+            {"boxes", &Script::by<&Script::boxes_step>},
+        });
+        // A screen reader: accessible actions, what it hears, a state held for an outside reader.
+        static constexpr auto kAccessible = std::to_array<Verb>({
+            {"act",
+             [](Script& script, const QStringList& field) { return script.act(field.value(1), field.value(2)); }},
+            {"act_entry",
+             [](Script& script, const QStringList& field) {
+                 return script.act_entry(field.value(1), field.value(2).toInt());
+             }},
+            {"described", [](Script& script, const QStringList& field) { return script.described(field.value(1)); }},
+            {"heard",
+             [](Script& script, const QStringList& field) {
+                 return script.heard(field.value(1), field.value(2), field.mid(3));
+             }},
+            {"heard_alone",
+             [](Script& script, const QStringList& field) {
+                 return script.heard_alone(field.value(1), field.value(2), field.value(3), field.value(4));
+             }},
+            {"hold", &Script::by<&Script::hold_step>},
+        });
+        // Reading the window: properties and items awaited or reported, places, rows, figures.
+        static constexpr auto kReading = std::to_array<Verb>({
+            {"wait", &Script::by<&Script::wait_step>},
+            {"wait_not", &Script::by<&Script::wait_not_step>},
+            {"wait_item", &Script::by<&Script::wait_item_step>},
+            {"gone", &Script::by<&Script::gone_step>},
+            {"report", &Script::by<&Script::report_step>},
+            {"report_item", &Script::by<&Script::report_item_step>},
+            {"geometry", &Script::by<&Script::geometry_step>},
+            {"view_places", &Script::by<&Script::view_places_step>},
+            {"rows", &Script::by<&Script::rows_step>},
+            {"net_worth_figures", &Script::by<&Script::net_worth_figures_step>},
+        });
+        // The window's picture: a frame drawn, a shot, texts cut, faint or of another language.
+        static constexpr auto kPictures = std::to_array<Verb>({
+            {"drawn", &Script::by<&Script::drawn_step>},
+            {"shot", &Script::by<&Script::shot_step>},
+            {"fit", &Script::by<&Script::fit_step>},
+            {"inside", &Script::by<&Script::inside_step>},
+            {"ends_whole", &Script::by<&Script::ends_whole_step>},
+            {"lines_with_titles", &Script::by<&Script::lines_with_titles_step>, true},
+            {"contrast", &Script::by<&Script::contrast_step>},
+            {"foreign", &Script::by<&Script::foreign_step>},
+            {"own_texts", &Script::by<&Script::own_texts_step>},
+        });
+        // The side bar while a surface is open.
+        static constexpr auto kSideBar = std::to_array<Verb>({
+            {"side_bar_refused",
+             [](Script& script, const QStringList& field) { return script.side_bar_refused(field.value(1)); }},
+            {"side_bar_unchanged", [](Script& script, const QStringList&) { return script.side_bar_unchanged(); }},
+            {"side_bar_free", [](Script& script, const QStringList&) { return script.side_bar_free(); }},
+        });
+        // The program: properties set, callbacks, the language, the window's size, the disk,
+        // backups, pauses and the end.
+        static constexpr auto kProgram = std::to_array<Verb>({
+            {"set", &Script::by<&Script::set_step>},
+            {"invoke", &Script::by<&Script::invoke_step>},
+            {"call", &Script::by<&Script::call_step>},
+            {"language", &Script::by<&Script::language_step>},
+            {"resize", &Script::by<&Script::resize_step>},
+            {"pause", &Script::by<&Script::pause_step>},
+            {"collect_garbage", &Script::by<&Script::collect_garbage_step>},
+            {"disk", [](Script& script, const QStringList& field) { return script.set_disk(field.value(1)); }},
+            {"backup", &Script::by<&Script::backup_step>},
+            {"close", &Script::by<&Script::close_step>},
+            {"quit", &Script::by<&Script::quit_step>},
+        });
+        static const std::map<QString, const Verb*> verbs = [] {
+            const std::array<std::span<const Verb>, 9> families = {
+                kKeys, kMouse, kKeyboardPlace, kForms, kAccessible, kReading, kPictures, kSideBar, kProgram};
+            std::map<QString, const Verb*> named;
+            for (const std::span<const Verb> family : families) {
+                for (const Verb& verb : family) {
+                    const QString spelled =
+                        QString::fromLatin1(verb.name.data(), static_cast<qsizetype>(verb.name.size()));
+                    if (!named.emplace(spelled, &verb).second) {
+                        qFatal("the script's verb %s is named twice", verb.name.data());
+                    }
+                }
+            }
+            return named;
+        }();
+        const auto verb = verbs.find(name);
+        return verb != verbs.end() ? verb->second : nullptr;
+    }
+
     Outcome attempt(const QString& step) {
         const QStringList field = step.split(QLatin1Char('\t'));
-        const QString verb = field.value(0);
+        const Verb* const verb = verb_named(field.value(0));
+        if (verb == nullptr) return failed(QStringLiteral("unknown step"));
+        return verb->answer(*this, field);
+    }
+
+    Outcome click_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const item = usable(field.value(1));
+        if (item == nullptr) return Outcome::waiting;
+        lay_out(view);
+        bring_into_view(*item);
+        // Pressed where it stands once what came before is laid out (a preview's rows made
+        // above it move it down): brought into view again until it stands still, unless a
+        // pause has timed the press.
+        if (!after_pause_ && still_moving(places_of({item}))) {
+            return waiting(QStringLiteral("the item still moves"));
+        }
+        // Further clicks follow at once, before the window has answered the first.
+        const int times = std::max(1, field.value(2).toInt());
+        note_click(*item);
+        if (!click_at_centre(view, *item)) {
+            wheel_toward(view, *item);
+            return waiting(QStringLiteral("the item is not where the user sees it"));
+        }
+        for (int i = 1; i < times; ++i) click_at_centre(view, *item);
+        return acted();
+    }
+
+    Outcome boxes_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const form = find_item(view, field.value(2));
+        if (form == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+        testing::for_each_shown_item(form, [&](QQuickItem& item) {
+            if (!item.inherits("QQuickCheckBox") && !item.inherits("QQuickRadioButton")) return;
+            report_(QStringLiteral("box|%1|%2|%3|%4")
+                        .arg(field.value(1), item.objectName(), text_of(item.property("checked")),
+                             item.property("text").toString()));
+        });
+        return Outcome::done;
+    }
+
+    Outcome page_keys_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* area = nullptr;
+        if (!field.value(2).isEmpty()) {
+            area = find_item(view, field.value(2));
+            if (area == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+        }
+        // The keys are pressed from a control that leaves them to the page: a field's caret
+        // and a choice's entries keep theirs, so Tab goes on to the next other control.
+        const auto keeps_keys = [&view] {
+            const QQuickItem* const focus = view.activeFocusItem();
+            return focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit") ||
+                                        focus->inherits("QQuickComboBox"));
+        };
+        for (int press = 0; press < 40 && keeps_keys(); ++press) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        lay_out(view);
+        const testing::PageKeysWalk walk = testing::walk_page_keys(view, area);
+        if (!walk.fault.isEmpty()) report_(QStringLiteral("unscrolled|%1|%2").arg(field.value(1), walk.fault));
+        report_(QStringLiteral("page_keys|%1|%2|%3")
+                    .arg(field.value(1), walk.view.isEmpty() ? QStringLiteral("fits") : walk.view)
+                    .arg(walk.page_downs));
+        return acted();
+    }
+
+    Outcome type_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const item = usable(field.value(1));
+        if (item == nullptr) return Outcome::waiting;
+        const Outcome clicked = click_for(
+            *item, [&] { return has_focus_within(view, *item); }, QStringLiteral("the field did not take the focus"),
+            true);
+        if (clicked != Outcome::done) return clicked;
+        select_all(view);
+        if (field.value(2).isEmpty()) {
+            QTest::keyClick(&view, Qt::Key_Delete);
+        } else {
+            type_text(view, field.value(2));
+        }
+        return acted();
+    }
+
+    Outcome type_here_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        type_text(view, field.value(1));
+        return acted();
+    }
+
+    // Ctrl+A in the field holding the keyboard: what is typed next replaces its text.
+    Outcome select_all_step(const QStringList& /*field*/) {
+        QQuickWindow& view = *view_;
+        select_all(view);
+        return acted();
+    }
+
+    Outcome key_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // "Ctrl+L", "Ctrl+End": a letter or a named key with the control key held.
+        const QString name = field.value(1);
+        const bool control = name.startsWith(QLatin1String("Ctrl+")) && name.size() > 5;
+        const bool letter = control && name.size() == 6 && name.at(5).isLetter();
+        const Qt::Key key = letter    ? static_cast<Qt::Key>(name.at(5).toUpper().unicode())
+                            : control ? key_named(name.mid(5))
+                                      : key_named(name);
+        if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
+        if (control) {
+            QTest::keyClick(&view, key, Qt::ControlModifier);
+        } else if (key == Qt::Key_Return || key == Qt::Key_Space) {
+            press_stamped(view, key, next_return_time());
+        } else {
+            QTest::keyClick(&view, key);
+        }
+        return acted();
+    }
+
+    Outcome double_key_step(const QStringList& field) {
+        const Qt::Key key = key_named(field.value(1));
+        if (key != Qt::Key_Return && key != Qt::Key_Space) return failed(QStringLiteral("not Return or Space"));
+        return double_key(key, field.value(2), field.value(3).toInt());
+    }
+
+    Outcome scroll_step(const QStringList& field) {
+        QQuickItem* const item = usable(field.value(1));
+        if (item == nullptr) return Outcome::waiting;
+        if (!item->inherits("QQuickFlickable")) return failed(QStringLiteral("not a list"));
+        item->setProperty("contentY", field.value(2).toDouble());
+        return acted();
+    }
+
+    Outcome drawn_step(const QStringList& /*field*/) {
+        QQuickWindow& view = *view_;
+        if (phase_ == 0) {
+            phase_ = 1;
+            frame_drawn_ = false;
+            QObject::disconnect(frame_watch_);
+            frame_watch_ = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [self = weak_from_this()] {
+                if (const auto script = self.lock()) script->frame_drawn_ = true;
+            });
+            // A frame is drawn even where nothing changed since the last one.
+            view.update();
+            return waiting(QStringLiteral("no frame drawn"));
+        }
+        if (!frame_drawn_) return waiting(QStringLiteral("no frame drawn"));
+        QObject::disconnect(frame_watch_);
+        return Outcome::done;
+    }
+
+    Outcome collect_garbage_step(const QStringList& /*field*/) {
+        QQuickWindow& view = *view_;
+        QQmlEngine* const engine = qmlEngine(view.contentItem()->childItems().value(0));
+        if (engine == nullptr) return failed(QStringLiteral("no QML engine"));
+        engine->collectGarbage();
+        return Outcome::done;
+    }
+
+    Outcome pause_step(const QStringList& field) {
+        const auto until = last_act_ + std::chrono::milliseconds(field.value(1).toInt());
+        if (std::chrono::steady_clock::now() >= until) return Outcome::done;
+        return waiting(QStringLiteral("pausing"));
+    }
+
+    Outcome hold_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        const QString file = qEnvironmentVariable("QUILLMOOR_E2E_HOLD_FILE");
+        if (file.isEmpty()) return failed(QStringLiteral("no QUILLMOOR_E2E_HOLD_FILE names the reader's file"));
+        if (phase_ == 0) {
+            phase_ = 1;
+            // The reader's walk of a state takes longer than any answer of the window.
+            deadline_ = std::chrono::steady_clock::now() + hold_patience;
+            // What the card on top draws, for the reader to find each text in what the card
+            // tells it.
+            for (QString text : e2e::texts_of_top_card(view)) {
+                report_(QStringLiteral("drawn|%1|%2")
+                            .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+            }
+            // What the forms shown compute for the user, for the reader to hear each.
+            for (QString text : e2e::computed_texts_shown(view)) {
+                report_(QStringLiteral("computed|%1|%2")
+                            .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+            }
+            // Each card of the page in view, its title and what is drawn on it, for the reader
+            // to hear the card named by its title and each text inside it.
+            for (const e2e::PageCard& card : e2e::page_cards(view)) {
+                const auto plain = [](QString text) { return text.replace(QLatin1Char('|'), QLatin1Char(' ')); };
+                report_(QStringLiteral("page_card|%1|%2").arg(field.value(1), plain(card.title)));
+                for (const QString& text : card.texts) {
+                    report_(
+                        QStringLiteral("page_card_text|%1|%2|%3").arg(field.value(1), plain(card.title), plain(text)));
+                }
+            }
+            // The refusals standing under their fields, for the reader to hear each at its
+            // field: the tree tells no colour.
+            for (QQuickItem* const refusal : refusals_in(*view.contentItem())) {
+                const QQuickItem* const slot = refusal->parentItem();
+                if (slot == nullptr || !slot->property("refuses").isValid()) continue;
+                QString text = testing::shown_text(*refusal);
+                report_(QStringLiteral("refusal_shown|%1|%2")
+                            .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+            }
+            // Every message a slot shows (a result, a notice, a refusal), for the reader to
+            // hear each as an alert or as the description of the control it concerns.
+            testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
+                const QQuickItem* const slot = item.parentItem();
+                if (!item.inherits("QQuickText") || slot == nullptr || !slot->property("refuses").isValid() ||
+                    !slot->property("room_from_first_message").isValid()) {
+                    return;
+                }
+                QString text = item.property("text").toString().simplified();
+                if (text.isEmpty() || item.width() <= 0 || item.height() <= 0 || item.opacity() <= 0) return;
+                report_(QStringLiteral("slot_shown|%1|%2")
+                            .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
+            });
+            // Where the eye sees the surface on top and what the views clip away, for the
+            // reader to find nothing else shown: window coordinates, and the window's size
+            // for the reader to scale them to the bus's.
+            const auto box = [](const QRectF& at) {
+                return QStringLiteral("%1|%2|%3|%4")
+                    .arg(qRound(at.x()))
+                    .arg(qRound(at.y()))
+                    .arg(qRound(at.width()))
+                    .arg(qRound(at.height()));
+            };
+            report_(QStringLiteral("window_size|%1|%2|%3").arg(field.value(1)).arg(view.width()).arg(view.height()));
+            if (const std::optional<e2e::TopSurface> top = e2e::top_surface_box(view)) {
+                for (const QRectF& over : top->over) {
+                    report_(QStringLiteral("top_surface|%1|%2").arg(field.value(1), box(over)));
+                }
+                report_(QStringLiteral("shade|%1|%2").arg(field.value(1), box(top->shade)));
+            }
+            for (const QRectF& clipped : e2e::clipped_element_boxes(view)) {
+                report_(QStringLiteral("clipped|%1|%2").arg(field.value(1), box(clipped)));
+            }
+            report_(QStringLiteral("held|") + field.value(1));
+        }
+        if (!QFileInfo::exists(file)) return waiting(QStringLiteral("the reader has not let go"));
+        QFile::remove(file);
+        return Outcome::done;
+    }
+
+    Outcome wait_step(const QStringList& field) {
+        QObject& window = *window_;
+        const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
+        if (now == field.value(2)) return Outcome::done;
+        return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(1), now));
+    }
+
+    Outcome wait_not_step(const QStringList& field) {
+        QObject& window = *window_;
+        const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
+        if (now != field.value(2)) return Outcome::done;
+        return waiting(QStringLiteral("%1 is still \"%2\"").arg(field.value(1), now));
+    }
+
+    Outcome wait_item_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const item = find_item(view, field.value(1));
+        if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+        if (field.size() < 3) return Outcome::done;
+        const QString now = text_of(read(*item, reading_of(field.value(2))));
+        if (now == field.value(3)) return Outcome::done;
+        return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(2), now));
+    }
+
+    Outcome gone_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        if (find_item(view, field.value(1)) == nullptr) return Outcome::done;
+        return waiting(QStringLiteral("still shown"));
+    }
+
+    Outcome report_step(const QStringList& field) {
+        QObject& window = *window_;
+        report_(QStringLiteral("property|%1|%2")
+                    .arg(field.value(1), text_of(window.property(field.value(1).toUtf8().constData()))));
+        return Outcome::done;
+    }
+
+    Outcome report_item_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const item = find_item(view, field.value(1));
+        if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+        report_(QStringLiteral("item|%1|%2|%3")
+                    .arg(field.value(1), field.value(2), text_of(read(*item, reading_of(field.value(2))))));
+        return Outcome::done;
+    }
+
+    Outcome geometry_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const item = find_item(view, field.value(1));
+        if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+        // Where the item stands once the window has answered what came before (a form
+        // laid out, a list scrolled), however long a busy machine takes.
+        lay_out(view);
+        if (still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
+        const QRect rect = scene_rect(*item).toAlignedRect();
+        report_(QStringLiteral("geometry|%1|%2|%3|%4|%5")
+                    .arg(field.value(1))
+                    .arg(rect.x())
+                    .arg(rect.y())
+                    .arg(rect.width())
+                    .arg(rect.height()));
+        return Outcome::done;
+    }
+
+    // How far each view of the page shown that scrolls up and down stands from its start,
+    // once the window stands still: "view_place|<label>|<view's name>|<offset>".
+    Outcome view_places_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        QQuickItem* const area = find_item(view, QStringLiteral("page_area"));
+        if (area == nullptr) return waiting(QStringLiteral("no page area"));
+        lay_out(view);
+        std::vector<QQuickItem*> views;
+        QStringList scrolls;
+        testing::for_each_shown_item(area, [&](QQuickItem& item) {
+            if (item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() + 0.5) {
+                views.push_back(&item);
+                scrolls << item.property("contentY").toString() + QLatin1Char('/') +
+                               item.property("contentHeight").toString();
+            }
+        });
+        if (still_moving(scrolls.join(QLatin1Char(' ')))) return waiting(QStringLiteral("a view still moves"));
+        for (QQuickItem* const shown : views) {
+            const qreal offset = shown->property("contentY").toReal() - shown->property("originY").toReal();
+            report_(QStringLiteral("view_place|%1|%2|%3").arg(field.value(1), shown->objectName()).arg(qRound(offset)));
+        }
+        return Outcome::done;
+    }
+
+    Outcome rows_step(const QStringList& /*field*/) {
         QObject& window = *window_;
         MainWindow* const main_window = qobject_cast<MainWindow*>(&window);
-        QQuickWindow& view = *view_;
-        if (verb == QLatin1String("click")) {
-            QQuickItem* const item = usable(field.value(1));
-            if (item == nullptr) return Outcome::waiting;
-            lay_out(view);
-            bring_into_view(*item);
-            // Pressed where it stands once what came before is laid out (a preview's rows made
-            // above it move it down): brought into view again until it stands still, unless a
-            // pause has timed the press.
-            if (!after_pause_ && still_moving(places_of({item}))) {
-                return waiting(QStringLiteral("the item still moves"));
-            }
-            // Further clicks follow at once, before the window has answered the first.
-            const int times = std::max(1, field.value(2).toInt());
-            note_click(*item);
-            if (!click_at_centre(view, *item)) {
-                wheel_toward(view, *item);
-                return waiting(QStringLiteral("the item is not where the user sees it"));
-            }
-            for (int i = 1; i < times; ++i) click_at_centre(view, *item);
-            return acted();
-        }
-        if (verb == QLatin1String("act")) return act(field.value(1), field.value(2));
-        if (verb == QLatin1String("act_entry")) return act_entry(field.value(1), field.value(2).toInt());
-        if (verb == QLatin1String("boxes")) {
-            QQuickItem* const form = find_item(view, field.value(2));
-            if (form == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
-            testing::for_each_shown_item(form, [&](QQuickItem& item) {
-                if (!item.inherits("QQuickCheckBox") && !item.inherits("QQuickRadioButton")) return;
-                report_(QStringLiteral("box|%1|%2|%3|%4")
-                            .arg(field.value(1), item.objectName(), text_of(item.property("checked")),
-                                 item.property("text").toString()));
-            });
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("double_click")) return double_click(field.value(1), field.value(2));
-        if (verb == QLatin1String("tab_walk")) return tab_walk(field.value(1), field.value(2).toInt());
-        if (verb == QLatin1String("first_field")) return first_field(field.value(1));
-        if (verb == QLatin1String("form_state")) return form_state(field.value(1));
-        if (verb == QLatin1String("in_view")) return in_view(field.value(1), field.value(2));
-        if (verb == QLatin1String("page_keys")) {
-            QQuickItem* area = nullptr;
-            if (!field.value(2).isEmpty()) {
-                area = find_item(view, field.value(2));
-                if (area == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
-            }
-            // The keys are pressed from a control that leaves them to the page: a field's caret
-            // and a choice's entries keep theirs, so Tab goes on to the next other control.
-            const auto keeps_keys = [&view] {
-                const QQuickItem* const focus = view.activeFocusItem();
-                return focus != nullptr && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit") ||
-                                            focus->inherits("QQuickComboBox"));
-            };
-            for (int press = 0; press < 40 && keeps_keys(); ++press) {
-                QTest::keyClick(&view, Qt::Key_Tab);
-                QCoreApplication::processEvents();
-            }
-            lay_out(view);
-            const testing::PageKeysWalk walk = testing::walk_page_keys(view, area);
-            if (!walk.fault.isEmpty()) report_(QStringLiteral("unscrolled|%1|%2").arg(field.value(1), walk.fault));
-            report_(QStringLiteral("page_keys|%1|%2|%3")
-                        .arg(field.value(1), walk.view.isEmpty() ? QStringLiteral("fits") : walk.view)
-                        .arg(walk.page_downs));
-            return acted();
-        }
-        if (verb == QLatin1String("focus")) return focus(field.value(1), field.value(2));
-        if (verb == QLatin1String("described")) return described(field.value(1));
-        if (verb == QLatin1String("tab_to")) return tab_to(field.value(1));
-        if (verb == QLatin1String("focus_row")) return focus_row(field.value(1));
-        if (verb == QLatin1String("row_keys_walk")) return row_keys_walk(field.value(1));
-        if (verb == QLatin1String("tab_along")) {
-            return tab_along(field.value(1), field.value(2), field.value(3), field.value(4));
-        }
-        if (verb == QLatin1String("keyboard_on")) return keyboard_on(field.value(1), field.value(2));
-        if (verb == QLatin1String("ways_out")) return ways_out(field.value(1));
-        if (verb == QLatin1String("press_inside")) return press_inside(field.value(1));
-        if (verb == QLatin1String("press_beside")) return press_beside(field.value(1), field.value(2));
-        if (verb == QLatin1String("type_later")) return type_later(field.value(1), field.value(2));
-        if (verb == QLatin1String("type_back")) return type_back(field.value(1), field.value(2));
-        if (verb == QLatin1String("proposals")) return proposals(field.value(1), field.value(2));
-        if (verb == QLatin1String("proposals_unrefused")) return proposals_unrefused(field.value(1), field.value(2));
-        if (verb == QLatin1String("answered")) return answered(field.value(1), field.value(2), field.value(3));
-        if (verb == QLatin1String("each_choice")) return each_choice(field.value(1), field.value(2));
-        if (verb == QLatin1String("mark_choice")) return mark_choice(field.value(1), field.value(2).toInt());
-        if (verb == QLatin1String("wheel_to")) {
-            return wheel_to(field.value(1), field.value(2), field.value(3), field.value(4) == QLatin1String("up"));
-        }
-        if (verb == QLatin1String("wheel")) return wheel(field.value(1), field.value(2).toInt());
-        if (verb == QLatin1String("refusal")) return refusal(field.value(1), field.value(2), field.mid(3), true);
-        if (verb == QLatin1String("standing_refusal"))
-            return refusal(field.value(1), field.value(2), field.mid(3), false);
-        if (verb == QLatin1String("no_refusal")) return no_refusal(field.value(1), field.value(2));
-        if (verb == QLatin1String("away")) return away(field.value(1), field.value(2));
-        if (verb == QLatin1String("heard")) return heard(field.value(1), field.value(2), field.mid(3));
-        if (verb == QLatin1String("heard_alone")) {
-            return heard_alone(field.value(1), field.value(2), field.value(3), field.value(4));
-        }
+        QStringList line{QStringLiteral("rows")};
+        if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
+        const RecordListModel* const model = main_window->get_transactions();
+        line << QString::number(model != nullptr ? model->count() : 0);
+        for (int i = 0; model != nullptr && i < model->count(); ++i) line << model->row<TransactionData>(i).label;
+        report_(line.join(QLatin1Char('|')));
+        return Outcome::done;
+    }
 
-        if (verb == QLatin1String("type")) {
-            QQuickItem* const item = usable(field.value(1));
-            if (item == nullptr) return Outcome::waiting;
-            const Outcome clicked = click_for(
-                *item, [&] { return has_focus_within(view, *item); },
-                QStringLiteral("the field did not take the focus"), true);
-            if (clicked != Outcome::done) return clicked;
-            select_all(view);
-            if (field.value(2).isEmpty()) {
-                QTest::keyClick(&view, Qt::Key_Delete);
-            } else {
-                type_text(view, field.value(2));
+    Outcome net_worth_figures_step(const QStringList& /*field*/) {
+        QObject& window = *window_;
+        MainWindow* const main_window = qobject_cast<MainWindow*>(&window);
+        // Each currency's headline figures, then its twelve trend values, as the page binds them.
+        if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
+        QStringList line{QStringLiteral("net_worth_figures")};
+        const RecordListModel* const summaries = controllers::net_worth_controller::view(*main_window).summaries();
+        for (int i = 0; summaries != nullptr && i < summaries->count(); ++i) {
+            const auto row = summaries->row<NetWorthSummaryData>(i);
+            line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text, row.net_text}
+                        .join(QLatin1Char(';'));
+        }
+        const RecordListModel* const cards = controllers::net_worth_controller::view(*main_window).chart_cards();
+        for (int i = 0; cards != nullptr && i < cards->count(); ++i) {
+            QStringList points;
+            for (const QVariant& point : cards->row<NetWorthItemData>(i).points) {
+                points << point.value<ChartTickData>().text;
             }
-            return acted();
+            line << points.join(QLatin1Char(';'));
         }
-        if (verb == QLatin1String("type_here")) {
-            type_text(view, field.value(1));
-            return acted();
+        report_(line.join(QLatin1Char('|')));
+        return Outcome::done;
+    }
+
+    Outcome shot_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // The window as it stands once it has answered what came before: the picture and
+        // the places the next steps read show the same window.
+        lay_out(view);
+        std::vector<const QQuickItem*> views;
+        testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
+            if (item.inherits("QQuickFlickable")) views.push_back(&item);
+        });
+        if (still_moving(places_of(views))) return waiting(QStringLiteral("the window still moves"));
+        const QString label = QStringLiteral("shot ") + QFileInfo(field.value(1)).completeBaseName();
+        if (!judged_picture(label, field.value(1))) return failed(QStringLiteral("no screenshot"));
+        report_(QStringLiteral("shot|") + field.value(1));
+        return Outcome::done;
+    }
+
+    Outcome set_step(const QStringList& field) {
+        QObject& window = *window_;
+        if (!window.setProperty(field.value(1).toUtf8().constData(), QVariant(field.value(2)))) {
+            return failed(QStringLiteral("no such property"));
         }
-        // Ctrl+A in the field holding the keyboard: what is typed next replaces its text.
-        if (verb == QLatin1String("select_all")) {
-            select_all(view);
-            return acted();
+        return acted();
+    }
+
+    Outcome invoke_step(const QStringList& field) {
+        QObject& window = *window_;
+        if (!QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData())) {
+            return failed(QStringLiteral("no such callback"));
         }
-        if (verb == QLatin1String("key")) {
-            // "Ctrl+L", "Ctrl+End": a letter or a named key with the control key held.
-            const QString name = field.value(1);
-            const bool control = name.startsWith(QLatin1String("Ctrl+")) && name.size() > 5;
-            const bool letter = control && name.size() == 6 && name.at(5).isLetter();
-            const Qt::Key key = letter    ? static_cast<Qt::Key>(name.at(5).toUpper().unicode())
-                                : control ? key_named(name.mid(5))
-                                          : key_named(name);
-            if (key == Qt::Key_unknown) return failed(QStringLiteral("unknown key"));
-            if (control) {
-                QTest::keyClick(&view, key, Qt::ControlModifier);
-            } else if (key == Qt::Key_Return || key == Qt::Key_Space) {
-                press_stamped(view, key, next_return_time());
-            } else {
-                QTest::keyClick(&view, key);
-            }
-            return acted();
+        return acted();
+    }
+
+    Outcome hover_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // Brings the item into view and rests the pointer on it, at the fractions of its
+        // width and height given (its centre by default), once it stands still in view: a
+        // form still laying out its rows above it moves it away again, and is followed.
+        QQuickItem* const item = find_item(view, field.value(1));
+        if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+        lay_out(view);
+        if (const QString why = testing::out_of_view(*item); !why.isEmpty()) {
+            bring_into_view(*item);
+            phase_ = 0;
+            return waiting(why);
         }
-        if (verb == QLatin1String("double_return")) {
-            return double_key(Qt::Key_Return, field.value(1), field.value(2).toInt());
-        }
-        if (verb == QLatin1String("double_key")) {
-            const Qt::Key key = key_named(field.value(1));
-            if (key != Qt::Key_Return && key != Qt::Key_Space) return failed(QStringLiteral("not Return or Space"));
-            return double_key(key, field.value(2), field.value(3).toInt());
-        }
-        if (verb == QLatin1String("choose")) return choose(field.value(1), field.value(2));
-        if (verb == QLatin1String("scroll")) {
-            QQuickItem* const item = usable(field.value(1));
-            if (item == nullptr) return Outcome::waiting;
-            if (!item->inherits("QQuickFlickable")) return failed(QStringLiteral("not a list"));
-            item->setProperty("contentY", field.value(2).toDouble());
-            return acted();
-        }
-        if (verb == QLatin1String("scroll_to_ends")) return scroll_to_ends();
-        if (verb == QLatin1String("drawn")) {
-            if (phase_ == 0) {
-                phase_ = 1;
-                frame_drawn_ = false;
-                QObject::disconnect(frame_watch_);
-                frame_watch_ = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [self = weak_from_this()] {
-                    if (const auto script = self.lock()) script->frame_drawn_ = true;
-                });
-                // A frame is drawn even where nothing changed since the last one.
-                view.update();
-                return waiting(QStringLiteral("no frame drawn"));
-            }
-            if (!frame_drawn_) return waiting(QStringLiteral("no frame drawn"));
-            QObject::disconnect(frame_watch_);
+        if (still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
+        const qreal fx = field.size() > 2 ? field.value(2).toDouble() : 0.5;
+        const qreal fy = field.size() > 3 ? field.value(3).toDouble() : 0.5;
+        QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
+        return acted();
+    }
+
+    Outcome click_at_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // A left click at the fractions of the item's width and height given: on a shade,
+        // beside the editor lying over it.
+        QQuickItem* const item = usable(field.value(1));
+        if (item == nullptr) return Outcome::waiting;
+        lay_out(view);
+        const QPointF where(item->width() * field.value(2).toDouble(), item->height() * field.value(3).toDouble());
+        note_click(*item);
+        QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(where).toPoint());
+        return acted();
+    }
+
+    Outcome close_step(const QStringList& /*field*/) {
+        QQuickWindow& view = *view_;
+        // As the window's close button asks it: the window may refuse.
+        view.close();
+        return acted();
+    }
+
+    Outcome quit_step(const QStringList& /*field*/) {
+        QObject& window = *window_;
+        MainWindow* const main_window = qobject_cast<MainWindow*>(&window);
+        if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
+        main_window->quit();
+        return Outcome::done;
+    }
+
+    Outcome call_step(const QStringList& field) {
+        QObject& window = *window_;
+        const bool called =
+            QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData(), Q_ARG(QString, field.value(2)));
+        return called ? Outcome::done : failed(QStringLiteral("no such callback"));
+    }
+
+    Outcome backup_step(const QStringList& field) {
+        if (field.value(1) == QLatin1String("held")) {
+            storage::backup_fault::set_hook(&hold_written_backups);
+            backups_held.store(true);
             return Outcome::done;
         }
-        if (verb == QLatin1String("collect_garbage")) {
-            QQmlEngine* const engine = qmlEngine(view.contentItem()->childItems().value(0));
-            if (engine == nullptr) return failed(QStringLiteral("no QML engine"));
-            engine->collectGarbage();
+        if (field.value(1) == QLatin1String("released")) {
+            let_backups_go();
             return Outcome::done;
         }
-        if (verb == QLatin1String("pause")) {
-            const auto until = last_act_ + std::chrono::milliseconds(field.value(1).toInt());
-            if (std::chrono::steady_clock::now() >= until) return Outcome::done;
-            return waiting(QStringLiteral("pausing"));
+        return failed(QStringLiteral("unknown backup state"));
+    }
+
+    Outcome fit_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // Reports each text not shown whole, then how many there were, as the next frame
+        // lays the window out (what the user sees, and what the picture shows).
+        lay_out(view);
+        const QString picture = fit_picture_path(field.value(1));
+        const std::optional<QStringList> cut = judged_picture(field.value(1), picture);
+        if (!cut) return failed(QStringLiteral("no picture ") + picture);
+        report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut->size()));
+        report_french(field.value(1));
+        const std::uint8_t locale = format::current_locale();
+        const testing::FigureMarks marks{.decimal = QLatin1Char(format::decimal_mark(locale)),
+                                         .group = QLatin1Char(format::group_mark(locale))};
+        for (const QString& line : testing::figures_unlike_their_page(view, marks)) {
+            report_(QStringLiteral("format|%1|%2").arg(field.value(1), line));
         }
-        if (verb == QLatin1String("hold")) {
-            const QString file = qEnvironmentVariable("QUILLMOOR_E2E_HOLD_FILE");
-            if (file.isEmpty()) return failed(QStringLiteral("no QUILLMOOR_E2E_HOLD_FILE names the reader's file"));
-            if (phase_ == 0) {
-                phase_ = 1;
-                // The reader's walk of a state takes longer than any answer of the window.
-                deadline_ = std::chrono::steady_clock::now() + hold_patience;
-                // What the card on top draws, for the reader to find each text in what the card
-                // tells it.
-                for (QString text : e2e::texts_of_top_card(view)) {
-                    report_(QStringLiteral("drawn|%1|%2")
-                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
-                }
-                // What the forms shown compute for the user, for the reader to hear each.
-                for (QString text : e2e::computed_texts_shown(view)) {
-                    report_(QStringLiteral("computed|%1|%2")
-                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
-                }
-                // Each card of the page in view, its title and what is drawn on it, for the reader
-                // to hear the card named by its title and each text inside it.
-                for (const e2e::PageCard& card : e2e::page_cards(view)) {
-                    const auto plain = [](QString text) { return text.replace(QLatin1Char('|'), QLatin1Char(' ')); };
-                    report_(QStringLiteral("page_card|%1|%2").arg(field.value(1), plain(card.title)));
-                    for (const QString& text : card.texts) {
-                        report_(QStringLiteral("page_card_text|%1|%2|%3")
-                                    .arg(field.value(1), plain(card.title), plain(text)));
-                    }
-                }
-                // The refusals standing under their fields, for the reader to hear each at its
-                // field: the tree tells no colour.
-                for (QQuickItem* const refusal : refusals_in(*view.contentItem())) {
-                    const QQuickItem* const slot = refusal->parentItem();
-                    if (slot == nullptr || !slot->property("refuses").isValid()) continue;
-                    QString text = testing::shown_text(*refusal);
-                    report_(QStringLiteral("refusal_shown|%1|%2")
-                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
-                }
-                // Every message a slot shows (a result, a notice, a refusal), for the reader to
-                // hear each as an alert or as the description of the control it concerns.
-                testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
-                    const QQuickItem* const slot = item.parentItem();
-                    if (!item.inherits("QQuickText") || slot == nullptr || !slot->property("refuses").isValid() ||
-                        !slot->property("room_from_first_message").isValid()) {
-                        return;
-                    }
-                    QString text = item.property("text").toString().simplified();
-                    if (text.isEmpty() || item.width() <= 0 || item.height() <= 0 || item.opacity() <= 0) return;
-                    report_(QStringLiteral("slot_shown|%1|%2")
-                                .arg(field.value(1), text.replace(QLatin1Char('|'), QLatin1Char(' '))));
-                });
-                // Where the eye sees the surface on top and what the views clip away, for the
-                // reader to find nothing else shown: window coordinates, and the window's size
-                // for the reader to scale them to the bus's.
-                const auto box = [](const QRectF& at) {
-                    return QStringLiteral("%1|%2|%3|%4")
-                        .arg(qRound(at.x()))
-                        .arg(qRound(at.y()))
-                        .arg(qRound(at.width()))
-                        .arg(qRound(at.height()));
-                };
-                report_(
-                    QStringLiteral("window_size|%1|%2|%3").arg(field.value(1)).arg(view.width()).arg(view.height()));
-                if (const std::optional<e2e::TopSurface> top = e2e::top_surface_box(view)) {
-                    for (const QRectF& over : top->over) {
-                        report_(QStringLiteral("top_surface|%1|%2").arg(field.value(1), box(over)));
-                    }
-                    report_(QStringLiteral("shade|%1|%2").arg(field.value(1), box(top->shade)));
-                }
-                for (const QRectF& clipped : e2e::clipped_element_boxes(view)) {
-                    report_(QStringLiteral("clipped|%1|%2").arg(field.value(1), box(clipped)));
-                }
-                report_(QStringLiteral("held|") + field.value(1));
-            }
-            if (!QFileInfo::exists(file)) return waiting(QStringLiteral("the reader has not let go"));
-            QFile::remove(file);
-            return Outcome::done;
+        return Outcome::done;
+    }
+
+    Outcome inside_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // Reports each text or control of the frame at <path> that the frame does not
+        // hold, wherever the page is scrolled, then "inside|<label>|<count>".
+        QQuickItem* const frame = find_item(view, field.value(2));
+        if (frame == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+        lay_out(view);
+        const QStringList outside = testing::texts_outside_frame(*frame);
+        for (const QString& line : outside) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
+        report_(QStringLiteral("inside|%1|%2").arg(field.value(1)).arg(outside.size()));
+        return Outcome::done;
+    }
+
+    Outcome ends_whole_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // ends_whole|<label>: reports "end_cut|<label>|<why>" for each view scrolled to its
+        // end (scroll_to_ends) whose last part it does not show whole, then "ends|<label>|<count>".
+        lay_out(view);
+        const QStringList cut = testing::ends_cut(view);
+        for (const QString& line : cut) report_(QStringLiteral("end_cut|%1|%2").arg(field.value(1), line));
+        report_(QStringLiteral("ends|%1|%2").arg(field.value(1)).arg(cut.size()));
+        return Outcome::done;
+    }
+
+    Outcome show_top_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // Scrolls the page until the item's top is the top of its view, as a user
+        // scrolling down to a card would.
+        QQuickItem* const item = find_item(view, field.value(1));
+        if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
+        lay_out(view);
+        scroll_to_top_of(*item);
+        return acted();
+    }
+
+    Outcome lines_with_titles_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // lines_with_titles|<label>|<titles>|<list>|<least>: the page scrolled to the
+        // titles' top, as a user bringing a table into view does; reports the table as cut
+        // when fewer than <least> of its lines (or than it has) show whole under its
+        // titles, then "lines|<label>|<count>".
+        QQuickItem* const titles = find_item(view, field.value(2));
+        if (titles == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
+        QQuickItem* const list = find_item(view, field.value(3));
+        if (list == nullptr) return waiting(QStringLiteral("no item ") + field.value(3));
+        lay_out(view);
+        scroll_to_top_of(*titles);
+        lay_out(view);
+        const int shown = testing::whole_lines_under_titles(view, *titles, *list);
+        const int wanted = std::min(field.value(4).toInt(), list->property("count").toInt());
+        if (shown < wanted) {
+            report_(QStringLiteral("cut|%1|%2: %3 whole lines in view under the titles, of %4 wanted")
+                        .arg(field.value(1), testing::item_path(*titles))
+                        .arg(shown)
+                        .arg(wanted));
         }
-        if (verb == QLatin1String("wait")) {
-            const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
-            if (now == field.value(2)) return Outcome::done;
-            return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(1), now));
+        if (const QString picture = fit_picture_path(field.value(1)); !judged_picture(field.value(1), picture)) {
+            return failed(QStringLiteral("no picture ") + picture);
         }
-        if (verb == QLatin1String("wait_not")) {
-            const QString now = text_of(window.property(field.value(1).toUtf8().constData()));
-            if (now != field.value(2)) return Outcome::done;
-            return waiting(QStringLiteral("%1 is still \"%2\"").arg(field.value(1), now));
+        report_(QStringLiteral("lines|%1|%2").arg(field.value(1)).arg(shown));
+        return Outcome::done;
+    }
+
+    Outcome contrast_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // Reports each text or mark too faint on its ground, at rest and under the pointer.
+        lay_out(view);
+        const QStringList faint = testing::faint_texts_and_marks(view);
+        for (const QString& line : faint) report_(QStringLiteral("faint|%1|%2").arg(field.value(1), line));
+        report_(QStringLiteral("contrast|%1|%2").arg(field.value(1)).arg(faint.size()));
+        return acted();
+    }
+
+    Outcome foreign_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        // foreign|<label>: once no text on screen other than the user's own is a text of
+        // another language than the window's (the program's texts in five languages:
+        // its catalogues and the tables of its sources), or the step's patience is spent
+        // with some still shown, reports each of them, then "foreign_checked|<label>|<count>". A page
+        // that reads again at the change has the time of its answer.
+        lay_out(view);
+        const QStringList found = texts_of_other_languages();
+        if (!found.isEmpty() && phase_++ == 0) foreign_until_ = std::chrono::steady_clock::now() + foreign_patience;
+        if (!found.isEmpty() && std::chrono::steady_clock::now() < foreign_until_) {
+            return waiting(QStringLiteral("a text of another language: ") + found.front());
         }
-        if (verb == QLatin1String("wait_item")) {
-            QQuickItem* const item = find_item(view, field.value(1));
-            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            if (field.size() < 3) return Outcome::done;
-            const QString now = text_of(read(*item, reading_of(field.value(2))));
-            if (now == field.value(3)) return Outcome::done;
-            return waiting(QStringLiteral("%1 is \"%2\"").arg(field.value(2), now));
+        for (const QString& line : found) report_(QStringLiteral("foreign|%1|%2").arg(field.value(1), line));
+        report_(QStringLiteral("foreign_checked|%1|%2").arg(field.value(1)).arg(found.size()));
+        return Outcome::done;
+    }
+
+    Outcome own_texts_step(const QStringList& field) {
+        own_texts_ = field.mid(1);
+        return Outcome::done;
+    }
+
+    Outcome language_step(const QStringList& field) {
+        if (!select_ui_language(field.value(1))) return failed(QStringLiteral("no such language"));
+        return acted();
+    }
+
+    Outcome resize_step(const QStringList& field) {
+        QQuickWindow& view = *view_;
+        const QSize asked(field.value(1).toInt(), field.value(2).toInt());
+        view.resize(asked);
+        // Done once the window and its root item have the size, and a frame drawn at it has
+        // laid the window out for it.
+        const QQuickItem* const root = view.contentItem();
+        const QString now = QStringLiteral("%1 x %2, its root %3 x %4")
+                                .arg(view.width())
+                                .arg(view.height())
+                                .arg(root->width())
+                                .arg(root->height());
+        if (view.size() != asked || root->size() != QSizeF(asked)) {
+            return waiting(QStringLiteral("the window is ") + now);
         }
-        if (verb == QLatin1String("gone")) {
-            if (find_item(view, field.value(1)) == nullptr) return Outcome::done;
-            return waiting(QStringLiteral("still shown"));
-        }
-        if (verb == QLatin1String("report")) {
-            report_(QStringLiteral("property|%1|%2")
-                        .arg(field.value(1), text_of(window.property(field.value(1).toUtf8().constData()))));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("report_item")) {
-            QQuickItem* const item = find_item(view, field.value(1));
-            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            report_(QStringLiteral("item|%1|%2|%3")
-                        .arg(field.value(1), field.value(2), text_of(read(*item, reading_of(field.value(2))))));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("geometry")) {
-            QQuickItem* const item = find_item(view, field.value(1));
-            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            // Where the item stands once the window has answered what came before (a form
-            // laid out, a list scrolled), however long a busy machine takes.
-            lay_out(view);
-            if (still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
-            const QRect rect = scene_rect(*item).toAlignedRect();
-            report_(QStringLiteral("geometry|%1|%2|%3|%4|%5")
-                        .arg(field.value(1))
-                        .arg(rect.x())
-                        .arg(rect.y())
-                        .arg(rect.width())
-                        .arg(rect.height()));
-            return Outcome::done;
-        }
-        // How far each view of the page shown that scrolls up and down stands from its start,
-        // once the window stands still: "view_place|<label>|<view's name>|<offset>".
-        if (verb == QLatin1String("view_places")) {
-            QQuickItem* const area = find_item(view, QStringLiteral("page_area"));
-            if (area == nullptr) return waiting(QStringLiteral("no page area"));
-            lay_out(view);
-            std::vector<QQuickItem*> views;
-            QStringList scrolls;
-            testing::for_each_shown_item(area, [&](QQuickItem& item) {
-                if (item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() + 0.5) {
-                    views.push_back(&item);
-                    scrolls << item.property("contentY").toString() + QLatin1Char('/') +
-                                   item.property("contentHeight").toString();
-                }
-            });
-            if (still_moving(scrolls.join(QLatin1Char(' ')))) return waiting(QStringLiteral("a view still moves"));
-            for (QQuickItem* const shown : views) {
-                const qreal offset = shown->property("contentY").toReal() - shown->property("originY").toReal();
-                report_(
-                    QStringLiteral("view_place|%1|%2|%3").arg(field.value(1), shown->objectName()).arg(qRound(offset)));
-            }
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("rows")) {
-            QStringList line{QStringLiteral("rows")};
-            if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
-            const RecordListModel* const model = main_window->get_transactions();
-            line << QString::number(model != nullptr ? model->count() : 0);
-            for (int i = 0; model != nullptr && i < model->count(); ++i) line << model->row<TransactionData>(i).label;
-            report_(line.join(QLatin1Char('|')));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("net_worth_figures")) {
-            // Each currency's headline figures, then its twelve trend values, as the page binds them.
-            if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
-            QStringList line{QStringLiteral("net_worth_figures")};
-            const RecordListModel* const summaries = controllers::net_worth_controller::view(*main_window).summaries();
-            for (int i = 0; summaries != nullptr && i < summaries->count(); ++i) {
-                const auto row = summaries->row<NetWorthSummaryData>(i);
-                line << QStringList{row.currency, row.accounts_text, row.assets_text, row.liabilities_text,
-                                    row.net_text}
-                            .join(QLatin1Char(';'));
-            }
-            const RecordListModel* const cards = controllers::net_worth_controller::view(*main_window).chart_cards();
-            for (int i = 0; cards != nullptr && i < cards->count(); ++i) {
-                QStringList points;
-                for (const QVariant& point : cards->row<NetWorthItemData>(i).points) {
-                    points << point.value<ChartTickData>().text;
-                }
-                line << points.join(QLatin1Char(';'));
-            }
-            report_(line.join(QLatin1Char('|')));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("shot")) {
-            // The window as it stands once it has answered what came before: the picture and
-            // the places the next steps read show the same window.
-            lay_out(view);
-            std::vector<const QQuickItem*> views;
-            testing::for_each_shown_item(view.contentItem(), [&](QQuickItem& item) {
-                if (item.inherits("QQuickFlickable")) views.push_back(&item);
-            });
-            if (still_moving(places_of(views))) return waiting(QStringLiteral("the window still moves"));
-            const QString label = QStringLiteral("shot ") + QFileInfo(field.value(1)).completeBaseName();
-            if (!judged_picture(label, field.value(1))) return failed(QStringLiteral("no screenshot"));
-            report_(QStringLiteral("shot|") + field.value(1));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("set")) {
-            if (!window.setProperty(field.value(1).toUtf8().constData(), QVariant(field.value(2)))) {
-                return failed(QStringLiteral("no such property"));
-            }
-            return acted();
-        }
-        if (verb == QLatin1String("invoke")) {
-            if (!QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData())) {
-                return failed(QStringLiteral("no such callback"));
-            }
-            return acted();
-        }
-        if (verb == QLatin1String("hover")) {
-            // Brings the item into view and rests the pointer on it, at the fractions of its
-            // width and height given (its centre by default), once it stands still in view: a
-            // form still laying out its rows above it moves it away again, and is followed.
-            QQuickItem* const item = find_item(view, field.value(1));
-            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            lay_out(view);
-            if (const QString why = testing::out_of_view(*item); !why.isEmpty()) {
-                bring_into_view(*item);
-                phase_ = 0;
-                return waiting(why);
-            }
-            if (still_moving(places_of({item}))) return waiting(QStringLiteral("the item still moves"));
-            const qreal fx = field.size() > 2 ? field.value(2).toDouble() : 0.5;
-            const qreal fy = field.size() > 3 ? field.value(3).toDouble() : 0.5;
-            QTest::mouseMove(&view, item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint());
-            return acted();
-        }
-        if (verb == QLatin1String("click_at")) {
-            // A left click at the fractions of the item's width and height given: on a shade,
-            // beside the editor lying over it.
-            QQuickItem* const item = usable(field.value(1));
-            if (item == nullptr) return Outcome::waiting;
-            lay_out(view);
-            const QPointF where(item->width() * field.value(2).toDouble(), item->height() * field.value(3).toDouble());
-            note_click(*item);
-            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, item->mapToScene(where).toPoint());
-            return acted();
-        }
-        if (verb == QLatin1String("side_bar_refused")) return side_bar_refused(field.value(1));
-        if (verb == QLatin1String("side_bar_unchanged")) return side_bar_unchanged();
-        if (verb == QLatin1String("side_bar_free")) return side_bar_free();
-        if (verb == QLatin1String("close")) {
-            // As the window's close button asks it: the window may refuse.
-            view.close();
-            return acted();
-        }
-        if (verb == QLatin1String("quit")) {
-            if (main_window == nullptr) return failed(QStringLiteral("not the main window"));
-            main_window->quit();
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("call")) {
-            const bool called =
-                QMetaObject::invokeMethod(&window, field.value(1).toUtf8().constData(), Q_ARG(QString, field.value(2)));
-            return called ? Outcome::done : failed(QStringLiteral("no such callback"));
-        }
-        if (verb == QLatin1String("disk")) return set_disk(field.value(1));
-        if (verb == QLatin1String("backup")) {
-            if (field.value(1) == QLatin1String("held")) {
-                storage::backup_fault::set_hook(&hold_written_backups);
-                backups_held.store(true);
-                return Outcome::done;
-            }
-            if (field.value(1) == QLatin1String("released")) {
-                let_backups_go();
-                return Outcome::done;
-            }
-            return failed(QStringLiteral("unknown backup state"));
-        }
-        if (verb == QLatin1String("fit")) {
-            // Reports each text not shown whole, then how many there were, as the next frame
-            // lays the window out (what the user sees, and what the picture shows).
-            lay_out(view);
-            const QString picture = fit_picture_path(field.value(1));
-            const std::optional<QStringList> cut = judged_picture(field.value(1), picture);
-            if (!cut) return failed(QStringLiteral("no picture ") + picture);
-            report_(QStringLiteral("fit|%1|%2").arg(field.value(1)).arg(cut->size()));
-            report_french(field.value(1));
-            const std::uint8_t locale = format::current_locale();
-            const testing::FigureMarks marks{.decimal = QLatin1Char(format::decimal_mark(locale)),
-                                             .group = QLatin1Char(format::group_mark(locale))};
-            for (const QString& line : testing::figures_unlike_their_page(view, marks)) {
-                report_(QStringLiteral("format|%1|%2").arg(field.value(1), line));
-            }
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("inside")) {
-            // Reports each text or control of the frame at <path> that the frame does not
-            // hold, wherever the page is scrolled, then "inside|<label>|<count>".
-            QQuickItem* const frame = find_item(view, field.value(2));
-            if (frame == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
-            lay_out(view);
-            const QStringList outside = testing::texts_outside_frame(*frame);
-            for (const QString& line : outside) report_(QStringLiteral("cut|%1|%2").arg(field.value(1), line));
-            report_(QStringLiteral("inside|%1|%2").arg(field.value(1)).arg(outside.size()));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("ends_whole")) {
-            // ends_whole|<label>: reports "end_cut|<label>|<why>" for each view scrolled to its
-            // end (scroll_to_ends) whose last part it does not show whole, then "ends|<label>|<count>".
-            lay_out(view);
-            const QStringList cut = testing::ends_cut(view);
-            for (const QString& line : cut) report_(QStringLiteral("end_cut|%1|%2").arg(field.value(1), line));
-            report_(QStringLiteral("ends|%1|%2").arg(field.value(1)).arg(cut.size()));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("show_top")) {
-            // Scrolls the page until the item's top is the top of its view, as a user
-            // scrolling down to a card would.
-            QQuickItem* const item = find_item(view, field.value(1));
-            if (item == nullptr) return waiting(QStringLiteral("no item ") + field.value(1));
-            lay_out(view);
-            scroll_to_top_of(*item);
-            return acted();
-        }
-        if (verb == QLatin1String("lines_with_titles")) {
-            // lines_with_titles|<label>|<titles>|<list>|<least>: the page scrolled to the
-            // titles' top, as a user bringing a table into view does; reports the table as cut
-            // when fewer than <least> of its lines (or than it has) show whole under its
-            // titles, then "lines|<label>|<count>".
-            QQuickItem* const titles = find_item(view, field.value(2));
-            if (titles == nullptr) return waiting(QStringLiteral("no item ") + field.value(2));
-            QQuickItem* const list = find_item(view, field.value(3));
-            if (list == nullptr) return waiting(QStringLiteral("no item ") + field.value(3));
-            lay_out(view);
-            scroll_to_top_of(*titles);
-            lay_out(view);
-            const int shown = testing::whole_lines_under_titles(view, *titles, *list);
-            const int wanted = std::min(field.value(4).toInt(), list->property("count").toInt());
-            if (shown < wanted) {
-                report_(QStringLiteral("cut|%1|%2: %3 whole lines in view under the titles, of %4 wanted")
-                            .arg(field.value(1), testing::item_path(*titles))
-                            .arg(shown)
-                            .arg(wanted));
-            }
-            if (const QString picture = fit_picture_path(field.value(1)); !judged_picture(field.value(1), picture)) {
-                return failed(QStringLiteral("no picture ") + picture);
-            }
-            report_(QStringLiteral("lines|%1|%2").arg(field.value(1)).arg(shown));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("contrast")) {
-            // Reports each text or mark too faint on its ground, at rest and under the pointer.
-            lay_out(view);
-            const QStringList faint = testing::faint_texts_and_marks(view);
-            for (const QString& line : faint) report_(QStringLiteral("faint|%1|%2").arg(field.value(1), line));
-            report_(QStringLiteral("contrast|%1|%2").arg(field.value(1)).arg(faint.size()));
-            return acted();
-        }
-        if (verb == QLatin1String("foreign")) {
-            // foreign|<label>: once no text on screen other than the user's own is a text of
-            // another language than the window's (the program's texts in five languages:
-            // its catalogues and the tables of its sources), or the step's patience is spent
-            // with some still shown, reports each of them, then "foreign_checked|<label>|<count>". A page
-            // that reads again at the change has the time of its answer.
-            lay_out(view);
-            const QStringList found = texts_of_other_languages();
-            if (!found.isEmpty() && phase_++ == 0) foreign_until_ = std::chrono::steady_clock::now() + foreign_patience;
-            if (!found.isEmpty() && std::chrono::steady_clock::now() < foreign_until_) {
-                return waiting(QStringLiteral("a text of another language: ") + found.front());
-            }
-            for (const QString& line : found) report_(QStringLiteral("foreign|%1|%2").arg(field.value(1), line));
-            report_(QStringLiteral("foreign_checked|%1|%2").arg(field.value(1)).arg(found.size()));
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("own_texts")) {
-            own_texts_ = field.mid(1);
-            return Outcome::done;
-        }
-        if (verb == QLatin1String("language")) {
-            if (!select_ui_language(field.value(1))) return failed(QStringLiteral("no such language"));
-            return acted();
-        }
-        if (verb == QLatin1String("resize")) {
-            const QSize asked(field.value(1).toInt(), field.value(2).toInt());
-            view.resize(asked);
-            // Done once the window and its root item have the size, and a frame drawn at it has
-            // laid the window out for it.
-            const QQuickItem* const root = view.contentItem();
-            const QString now = QStringLiteral("%1 x %2, its root %3 x %4")
-                                    .arg(view.width())
-                                    .arg(view.height())
-                                    .arg(root->width())
-                                    .arg(root->height());
-            if (view.size() != asked || root->size() != QSizeF(asked)) {
-                return waiting(QStringLiteral("the window is ") + now);
-            }
-            if (still_moving(now)) return waiting(QStringLiteral("no frame drawn at its size yet"));
-            return acted();
-        }
-        return failed(QStringLiteral("unknown step"));
+        if (still_moving(now)) return waiting(QStringLiteral("no frame drawn at its size yet"));
+        return acted();
     }
 
     // Where the keyboard is: the item holding it and its place with the scroll of the lists
@@ -1532,7 +1812,7 @@ private:
         }
         if (!why.isEmpty()) report_(QStringLiteral("unfocused|%1|%2").arg(label, why));
         report_(QStringLiteral("first_field|%1").arg(label));
-        report_(walked_since(label));
+        report_(walked_since(label, view_->activeFocusItem()));
         return acted();
     }
 
@@ -1723,7 +2003,7 @@ private:
             }
         }
         report_(QStringLiteral("keyboard_on|%1").arg(label));
-        report_(walked_since(label));
+        report_(walked_since(label, view_->activeFocusItem()));
         return Outcome::done;
     }
 

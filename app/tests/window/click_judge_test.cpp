@@ -28,9 +28,9 @@ struct Scene {
 
 // A surface of the program's kind (its keys a FormKeys) holding a button, shown at first
 // as `shown` says.
-#define SURFACE(shown)                                                                                 \
-    "Rectangle { id: surface; objectName: 'surface'; visible: " shown                                  \
-    "; y: 100; width: 200; height: 80; FormKeys { id: surface_keys; modal: false; take_focus: false }" \
+#define SURFACE(shown)                                                                                           \
+    "Rectangle { id: surface; objectName: 'surface'; visible: " shown                                            \
+    "; y: 100; width: 200; height: 80; FormKeys { id: surface_keys; modal: false; takes_keyboard_itself: true }" \
     " Knob { id: inner; objectName: 'inner' } }"
 
 const Scene kScenes[] = {

@@ -27,7 +27,7 @@ struct Scene {
 // A modal surface of the program's kind holding a button, shown over the three.
 #define MODAL_SURFACE                                                    \
     "Rectangle { objectName: 'surface'; y: 100; width: 300; height: 80;" \
-    " FormKeys { modal: true; take_focus: false } Knob { id: inner; objectName: 'inner' } }"
+    " FormKeys { modal: true; takes_keyboard_itself: true } Knob { id: inner; objectName: 'inner' } }"
 
 // A page that scrolls a table of lines under titles it holds at its top.
 #define TABLE_UNDER_TITLES(scrolled)                                                                \

@@ -452,6 +452,18 @@ TEST_F(StartupWindowViewTest, ALowWindowsCardScrollsToItsMessageWithTheKeysAndTo
     sw_.set_status_message(QStringLiteral("Le fichier de données précédemment utilisé est introuvable."));
     settle();
     EXPECT_TRUE(shown("status_line")) << "a message is scrolled into view when it comes";
+    // Told in another language a message of several lines takes other words and lines, and
+    // stays in view: one more line at its foot would stand under the card's edge.
+    ASSERT_TRUE(select_ui_language(QStringLiteral("en")));
+    sw_.set_status_message(
+        QString::fromStdString(with_file_name(damaged_file_with_backup_text, "Mes comptes 2026.sqlite")));
+    settle();
+    EXPECT_TRUE(shown("status_line")) << "a message of several lines in view";
+    for (const char* language : {"de", "fr"}) {
+        ASSERT_TRUE(select_ui_language(QString::fromLatin1(language)));
+        settle();
+        EXPECT_TRUE(shown("status_line")) << "the message in view in " << language;
+    }
 
     const std::pair<int, const char*> keys[] = {
         {Qt::Key_Home, "create_button"},   {Qt::Key_End, "return_action"},      {Qt::Key_PageUp, "open_button"},

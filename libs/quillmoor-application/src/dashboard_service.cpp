@@ -23,7 +23,8 @@ Result<MonthBudgets> month_budgets(Connection& connection, CalendarDate today) {
     if (!lines) return fail(std::move(lines.error()));
     auto groups = budget_service::spending_by_group(connection, today.year(), today.month());
     if (!groups) return fail(std::move(groups.error()));
-    return MonthBudgets{dashboard_budget_highlights(std::move(*lines)), std::move(*groups)};
+    const std::size_t found = lines->size();
+    return MonthBudgets{dashboard_budget_highlights(std::move(*lines)), std::move(*groups), found};
 }
 
 }  // namespace

@@ -158,6 +158,7 @@ TEST_F(DashboardLedgerTest, DashboardFiguresOfTheLastMonth) {
     ASSERT_TRUE(figures->budgets) << figures->budgets.error().debug();
     const dashboard_service::MonthBudgets& budgets = *figures->budgets;
     ASSERT_EQ(budgets.lines.size(), 2u);
+    EXPECT_EQ(budgets.lines_found, 2u);
     EXPECT_EQ(budgets.lines[0].category_id(), id(kDining));
     EXPECT_TRUE(budgets.lines[0].overspent());
     EXPECT_EQ(budgets.lines[1].category_id(), id(kLower));

@@ -105,6 +105,11 @@ QString category_total_label(const CategoryTotal& total, DataLanguage language) 
     return text_of(application::category_display::shown_category_name(total.preset_key, total.name, language));
 }
 
+// How many of `found` a card was not given, as the count it shows under its lines.
+int beyond(std::size_t found, std::size_t given) {
+    return found > given ? static_cast<int>(std::min<std::size_t>(found - given, 1'000'000)) : 0;
+}
+
 }  // namespace
 
 QString signed_money_text(const domain::Money& amount, std::uint8_t locale) {
@@ -359,7 +364,14 @@ DashboardTexts dashboard_texts(const application::dashboard_service::DashboardFi
         .recent = recent_rows(figures.recent, figures.accounts, language, locale),
         .upcoming = upcoming_rows(figures.upcoming.items, language, locale),
     };
-    if (figures.budgets) texts.budgets = budget_rows(*figures.budgets, figures.categories, language, locale);
+    texts.upcoming_more = beyond(figures.upcoming.found, texts.upcoming.size());
+    if (figures.budgets) {
+        texts.budgets = budget_rows(*figures.budgets, figures.categories, language, locale);
+        // Figures read without the count of their lines count the lines they hold.
+        texts.budgets_more = beyond(
+            std::max(figures.budgets->lines_found, figures.budgets->lines.size()) + figures.budgets->groups.size(),
+            texts.budgets.size());
+    }
     return texts;
 }
 

@@ -109,6 +109,9 @@ struct DashboardTexts {
     std::vector<DashboardRecentData> recent{};
     std::vector<CompositionData> upcoming{};
     std::vector<CompositionData> budgets{};  // empty when the month's budget could not be read
+    // The coming payments and budget lines beyond the rows above, which the cards count.
+    int upcoming_more = 0;
+    int budgets_more = 0;
 
     friend bool operator==(const DashboardTexts&, const DashboardTexts&) = default;
 };

@@ -31,7 +31,7 @@ void DebtEditor::create_liability(const QString& name, int kind_index, const QSt
                                   int linked_asset_index) const {
     PageState& state = *state_;
     MainWindow* const window = context_.window_here();
-    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (window == nullptr || state.liability_write || state.mortgage_read_busy) return;
     if (state.created_in_session == state.editor_session) return;
     // A mortgage is stored with the terms of the detailed loan form, the ones its preview
     // showed; the simple fields this callback also carries would drop the unit of the
@@ -123,7 +123,7 @@ void DebtEditor::add_liability_valuation(const QString& liability_id, const QStr
 void DebtEditor::archive_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
-    if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
+    if (!id || window == nullptr || state_->liability_write || state_->mortgage_read_busy) return;
     if (state_->archived_liability == *id) return;
     state_->liability_write = true;
     show_busy(*window);
@@ -143,7 +143,7 @@ void DebtEditor::archive_liability(const QString& liability_id) const {
 void DebtEditor::delete_liability(const QString& liability_id) const {
     const auto id = id_of(liability_id);
     MainWindow* const window = context_.window_here();
-    if (!id || window == nullptr || state_->liability_write || state_->mortgage_loading) return;
+    if (!id || window == nullptr || state_->liability_write || state_->mortgage_read_busy) return;
     if (state_->deleted_liability == *id) return;
     state_->liability_write = true;
     show_busy(*window);

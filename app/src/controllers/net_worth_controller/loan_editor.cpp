@@ -196,7 +196,7 @@ void LoanEditor::load_mortgage(const QString& liability_id, bool keeps_typed_dat
     state.loaded_terms.reset();
     state.loaded_account.reset();
     view(*window).set_editor_liability_id(text);
-    state.mortgage_loading = true;
+    state.mortgage_read_busy = true;
     show_busy(*window);
     loan_editor_view(*window).set_terms_loaded(false);
     window->set_net_worth_status_text(QString());
@@ -215,7 +215,7 @@ void LoanEditor::show_mortgage(MainWindow& window, Result<mortgage_service::Edit
                                std::uint64_t load, CalendarDate today) const {
     PageState& state = *state_;
     if (load != state.latest_mortgage_load) return;
-    state.mortgage_loading = false;
+    state.mortgage_read_busy = false;
     show_busy(window);
     const NetWorthView page{window};
     const LoanEditorView loan{window};

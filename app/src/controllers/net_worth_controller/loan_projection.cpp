@@ -36,7 +36,7 @@ void LoanProjection::preview_mortgage_plan() const { project_loan_form(false); }
 void LoanProjection::preview_amortization_schedule() const {
     const PageState& state = *state_;
     // The forms are disabled while one of these runs; a second press waits for the first.
-    if (state.liability_write || state.mortgage_loading || state.schedule_session) return;
+    if (state.liability_write || state.mortgage_read_busy || state.schedule_session) return;
     project_loan_form(true);
 }
 

@@ -87,7 +87,7 @@ void LoanSaves::finish_mortgage_write(MainWindow& window, const std::optional<Ap
 void LoanSaves::save_simple_mortgage() const {
     MainWindow* const window = context_.window_here();
     PageState& state = *state_;
-    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (window == nullptr || state.liability_write || state.mortgage_read_busy) return;
     // The editor this save closed: a second click landing after its result saves nothing.
     if (view(*window).editor_mode() == EditorMode::closed) return;
     const auto refuse = [&](const ApplicationError& error) {
@@ -190,7 +190,7 @@ void LoanSaves::save_simple_mortgage() const {
 void LoanSaves::save_detailed_mortgage() const {
     MainWindow* const window = context_.window_here();
     PageState& state = *state_;
-    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (window == nullptr || state.liability_write || state.mortgage_read_busy) return;
     if (view(*window).editor_mode() == EditorMode::closed) return;
     const auto id = id_of(view(*window).editor_liability_id());
     const LoanFormFields form = loan_form_fields(*window);
@@ -245,7 +245,7 @@ void LoanSaves::save_detailed_mortgage() const {
 void LoanSaves::create_detailed_mortgage() const {
     MainWindow* const window = context_.window_here();
     PageState& state = *state_;
-    if (window == nullptr || state.liability_write || state.mortgage_loading) return;
+    if (window == nullptr || state.liability_write || state.mortgage_read_busy) return;
     if (view(*window).editor_mode() != EditorMode::new_liability) return;
     const LoanEditorView loan{*window};
     const LoanFormFields form = loan_form_fields(*window);

@@ -12,7 +12,7 @@ using domain::EntityId;
 
 void PagePart::show_busy(MainWindow& window) const {
     const PageState& state = *state_;
-    view(window).set_liability_busy(state.mortgage_loading || state.liability_write || state.valuing_liability ||
+    view(window).set_liability_busy(state.mortgage_read_busy || state.liability_write || state.valuing_liability ||
                                     state.schedule_session.has_value());
     view(window).set_asset_busy(state.creating_asset || state.archiving_asset || state.deleting_asset ||
                                 state.valuing_asset);

@@ -136,7 +136,9 @@ struct PageState {
     std::uint64_t latest_mortgage_load = 0;
     // The load that leaves the outstanding amount's typed date as it is (0: none).
     std::uint64_t date_keeping_load = 0;
-    bool mortgage_loading = false;
+    // The liability open is being read into the loan forms: one part of the liability form's
+    // busy state (the window's `mortgage_form_busy`, which `show_busy` makes of its parts).
+    bool mortgage_read_busy = false;
     // Where a change of the loaded plan can take effect, and the terms and debit account the
     // form showed as loaded: while the form still reads them, it shows the plan in force and
     // a save has nothing to store.

@@ -99,10 +99,11 @@ struct PageState {
     // answer replaces them.
     std::optional<ListFilters> listed_under;
 
-    // A save or deletion of the page runs; another waits for its result. A page of the
-    // list is being loaded. The page shows itself busy while either runs.
+    // The page's two parts of its busy state (the window's `transactions_busy`), each set and
+    // cleared by its own work: a save or deletion of the page runs (another waits for its
+    // result); a page of the list is being read.
     bool writing = false;
-    bool list_loading = false;
+    bool list_busy = false;
     // The transaction the last deletion or cancellation of the list removed.
     std::optional<domain::EntityId> removed_from_list;
 
@@ -194,7 +195,7 @@ public:
 protected:
     // The page's busy state: a write or a list load runs. Each sets and clears its own flag,
     // so the end of one never gives the footer back while the other still runs.
-    void publish_busy(MainWindow& window) const { window.set_transactions_busy(page_->writing || page_->list_loading); }
+    void publish_busy(MainWindow& window) const { window.set_transactions_busy(page_->writing || page_->list_busy); }
 
     // Shows the editor's refusal in the window's language and holds it under its field, so
     // that a reload of the list or a change of language words it again rather than dropping it.

@@ -219,7 +219,7 @@ void TransactionList::load(Reach reach) const {
     } else {
         generation = ++page_->page_generation;
     }
-    page_->list_loading = true;
+    page_->list_busy = true;
     int account_entry = 0;
     std::string account_name;
     std::string account_id;
@@ -276,7 +276,7 @@ void TransactionList::load(Reach reach) const {
 
 void TransactionList::apply_page(MainWindow& window, ListResult result) const {
     if (result.generation != page_->page_generation) return;
-    page_->list_loading = false;
+    page_->list_busy = false;
     const bool append = result.reach == Reach::next_page;
     if (!result.loaded) {
         page_->loaded_under.reset();

@@ -2,6 +2,7 @@
 
 #include "presses.hpp"
 #include "surfaces.hpp"
+#include "tab_reach.hpp"
 #include "window_keeper.hpp"
 
 #include <utility>

@@ -5,6 +5,7 @@
 
 #include "landing.hpp"
 #include "surfaces.hpp"
+#include "tab_reach.hpp"
 
 namespace quillmoor::app::keyboard {
 

@@ -1,13 +1,15 @@
 #include "form_keys.hpp"
 
+#include "answer_in_view.hpp"
 #include "came_from.hpp"
 #include "editor_values.hpp"
-#include "focus_in_view.hpp"
 #include "input_watch.hpp"
 #include "landing.hpp"
 #include "page_visit_note.hpp"
 #include "press_answer.hpp"
 #include "presses.hpp"
+#include "tab_reach.hpp"
+#include "view_place.hpp"
 #include "way_out.hpp"
 
 #include <QtCore/qcoreapplication.h>
@@ -195,10 +197,10 @@ void FormKeys::set_modal(bool modal) {
     }
 }
 
-void FormKeys::set_take_focus(bool take_focus) {
-    if (take_focus_ != take_focus) {
-        take_focus_ = take_focus;
-        emit take_focus_changed();
+void FormKeys::set_takes_keyboard_itself(bool itself) {
+    if (takes_keyboard_itself_ != itself) {
+        takes_keyboard_itself_ = itself;
+        emit takes_keyboard_itself_changed();
     }
 }
 
@@ -320,7 +322,7 @@ void FormKeys::opened() {
 }
 
 void FormKeys::take_the_focus() {
-    if (!take_focus_ || !isVisible() || parentItem() == nullptr) {
+    if (takes_keyboard_itself_ || !isVisible() || parentItem() == nullptr) {
         return;
     }
     // A modal dialog shown over this surface keeps the focus it holds: the side panel beneath

@@ -32,12 +32,12 @@ namespace quillmoor::app {
 //   that lies inside the item, going round at its ends: a dialog over the page is otherwise
 //   left by Tab for the side bar behind its backdrop, where its keys no longer reach it.
 // A key pressed while the focus is in a popup, or in another such surface placed inside
-// this one (a confirmation over a panel), is left to that one. When `take_focus`, the item
-// takes the keyboard focus whenever it is shown (created shown, or made visible), so that
-// its keys answer at once and what is typed lands in its first field: at the first field that
-// declares `refused: true` or holds a `refusal` (a form shown again while its refusal stands
-// opens on the field to mend, its refusal in view beside it), else at `first_focus` when that
-// is set and can take it,
+// this one (a confirmation over a panel), is left to that one. Unless the surface
+// `takes_keyboard_itself`, the item takes the keyboard focus whenever it is shown (created
+// shown, or made visible), so that its keys answer at once and what is typed lands in its
+// first field: at the first field that declares `refused: true` or holds a `refusal` (a form
+// shown again while its refusal stands opens on the field to mend, its refusal in view beside
+// it), else at `first_focus` when that is set and can take it,
 // else at its first text field or choice in the focus chain, else (a view with no field) at the
 // item itself.
 // A press of the surface's action (Return in one of its fields or closed choices, a click on
@@ -79,7 +79,11 @@ class FormKeys : public QQuickItem,
     // taking the keyboard as in a surface.
     Q_PROPERTY(bool surface READ surface WRITE set_surface NOTIFY surface_changed)
     Q_PROPERTY(bool modal READ modal WRITE set_modal NOTIFY modal_changed)
-    Q_PROPERTY(bool take_focus READ take_focus WRITE set_take_focus NOTIFY take_focus_changed)
+    // The surface gives itself the keyboard as it shows and when its shade asks it back (a
+    // question on its safe answer, a history or a schedule on itself, the blocking overlay, the
+    // file chooser in its name or listing): its keys then take none as it is shown.
+    Q_PROPERTY(bool takes_keyboard_itself READ takes_keyboard_itself WRITE set_takes_keyboard_itself NOTIFY
+                   takes_keyboard_itself_changed)
     Q_PROPERTY(bool enter_enabled READ enter_enabled WRITE set_enter_enabled NOTIFY enter_enabled_changed)
     Q_PROPERTY(QQuickItem* first_focus READ first_focus WRITE set_first_focus NOTIFY first_focus_changed)
     // A question about what is being typed (go on editing, or drop it) gives the keyboard back
@@ -113,8 +117,8 @@ public:
     QQuickItem* area() const override { return parentItem(); }
     bool shown() const override { return isVisible(); }
     void set_modal(bool modal);
-    bool take_focus() const { return take_focus_; }
-    void set_take_focus(bool take_focus);
+    bool takes_keyboard_itself() const { return takes_keyboard_itself_; }
+    void set_takes_keyboard_itself(bool itself);
     bool enter_enabled() const override { return enter_enabled_; }
     void set_enter_enabled(bool enter_enabled);
     QQuickItem* first_focus() const { return first_focus_; }
@@ -155,7 +159,7 @@ public:
 signals:
     void surface_changed();
     void modal_changed();
-    void take_focus_changed();
+    void takes_keyboard_itself_changed();
     void enter_enabled_changed();
     void first_focus_changed();
     void returns_to_focus_changed();
@@ -234,7 +238,7 @@ private:
     keyboard::WayOut way_;
     bool surface_ = true;
     bool modal_ = true;
-    bool take_focus_ = true;
+    bool takes_keyboard_itself_ = false;
     bool enter_enabled_ = false;
     bool returns_to_focus_ = false;
     bool shows_stored_ = false;

@@ -14,13 +14,6 @@ namespace quillmoor::app::keyboard {
 
 namespace {
 
-// A pointer pressed: the user is on the mouse, and what the keyboard is given next is given as
-// a click gives it.
-void mark_pointer_press() {
-    last_input_was_a_key() = false;
-    last_input_was_tab() = false;
-}
-
 // A toolkit control focused by a click shows its focus only once it is reached by a key:
 // after any key (Escape closing its list, a letter choosing an entry) the user is on the
 // keyboard and sees where it is.
@@ -40,9 +33,7 @@ void show_focus_after_key(const QPointer<QQuickWindow>& window) {
 // A key pressed: what a key opens comes from where the keyboard is, not from the last click,
 // and the control a click focused shows its focus from now on.
 void mark_key_press(QQuickWindow* window, const QKeyEvent& key) {
-    answered_click() = {};
-    last_input_was_a_key() = true;
-    last_input_was_tab() = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    note_key_input(key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab);
     if (window != nullptr) {
         QMetaObject::invokeMethod(
             window, [window = QPointer(window)] { show_focus_after_key(window); }, Qt::QueuedConnection);
@@ -93,7 +84,8 @@ protected:
             note_click_release(window, *static_cast<const QMouseEvent*>(event));
         }
         if (type == QEvent::MouseButtonPress) {
-            mark_pointer_press();
+            // The user is on the mouse.
+            note_pointer_input();
             note_act(window);
         }
         if (type == QEvent::KeyPress) {

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "focus_in_view.hpp"
 #include "surfaces.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app {
 

@@ -25,9 +25,12 @@ constexpr std::array kEnded = {opener,        opener_awaited, opener_surface, sa
 // (the page shown at its top, never scrolled to a control below the window's foot), else its
 // first control; a window without pages (the start-up window) at its first control.
 constexpr std::array kPageTop = {page_fallback, side_bar_entry, page_first_control, window_first_control};
-// The press keeps the keyboard on what was pressed; a surface the window kept open across the
-// visit comes back with the field it held.
-constexpr std::array kPressedPage = {noted_field, last_click, side_bar_entry};
+// A page shown by a press: its side-bar entry takes the keyboard, so that the page shows its top
+// and the next Return shows it again (a card's link goes with the page it leaves; an entry
+// pressed holds it already). Where it may not take it (a field being typed in holds it), nothing
+// moves. A surface the window kept open across the visit comes back with the field it held, by
+// its own opening's walk.
+constexpr std::array kPressedPage = {side_bar_entry, stays};
 // A surface shown opens in its first field (the one to mend where a refusal stands), whatever
 // opened it; fields its loaders make once it is shown are given a while, then its first button
 // takes the keyboard. Shown again for something else while the keyboard is in it, the keyboard

@@ -9,7 +9,8 @@
 // The events:
 // - start: the window shown at start, or again after a restore, an unlock or a return from
 //   the start-up window; also the page under a surface whose opener went.
-// - page_shown_by_press: a page shown by a press on its side-bar entry, tab or link.
+// - page_shown_by_press: a page shown by a press on its side-bar entry or on a card's link
+//   (keyboard/page_press.hpp), walked before the page is shown.
 // - page_shown_without_press: a page the program shows by itself (a surface ended on another
 //   page, the page coming back with a kept surface).
 // - opened_from_row: a surface opened from a row of a list (its ✎, or the row clicked).
@@ -110,10 +111,12 @@ enum class LandingEvent : int { QUILLMOOR_LANDING_EVENTS(QUILLMOOR_ENUMERATOR) }
 // - last_click: the control the user's last click (or accessible press) landed on;
 // - page_fallback: the control the page on view names as its `key_fallback` (a restore card's
 //   button);
-// - side_bar_entry: the side bar's entry of the page on view, so that the page shows its top;
+// - side_bar_entry: the side bar's entry of the page on view, or of the page a press shows, so
+//   that the page shows its top;
 // - page_first_control: the first control of the page on view;
 // - window_first_control: the first control of the window;
-// - stays: nothing moves (an arrow at the end of its list, a press while a field is typed in);
+// - stays: nothing moves (an arrow at the end of its list, a press while a field is typed in, a
+//   page's entry outside the surface on top);
 // - pressed_control: the program's button the press landed on, where it may take the keyboard:
 //   not while a field being typed in holds it (its caret stays, what it holds may be asked about
 //   before the press goes on), nor outside the surface on top;

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "focus_in_view.hpp"
 #include "presses.hpp"
+#include "tab_reach.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "focus_in_view.hpp"
 #include "surfaces.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app {
 

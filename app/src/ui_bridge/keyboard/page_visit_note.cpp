@@ -1,6 +1,7 @@
 #include "page_visit_note.hpp"
 
 #include "presses.hpp"
+#include "tab_reach.hpp"
 
 #include <QtCore/qobject.h>
 

@@ -1,7 +1,7 @@
 #include "press_answer.hpp"
 
-#include "focus_in_view.hpp"
 #include "presses.hpp"
+#include "view_place.hpp"
 #include "ways_out.hpp"
 
 #include <QtCore/qmetaobject.h>

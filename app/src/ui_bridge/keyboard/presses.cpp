@@ -4,6 +4,7 @@
 
 #include "landing.hpp"
 #include "surfaces.hpp"
+#include "tab_reach.hpp"
 
 namespace quillmoor::app::keyboard {
 
@@ -17,19 +18,40 @@ const QQuickItem* popup_opener(const QQuickItem* item) {
     return nullptr;
 }
 
-bool& last_input_was_a_key() {
-    static bool key = false;
-    return key;
-}
-
-bool& last_input_was_tab() {
-    static bool tab = false;
-    return tab;
-}
-
 namespace {
+
+// How the user last acted, written only by the named writers below.
+struct LastInput {
+    bool key = false;
+    bool tab = false;
+    Click click;
+};
+
+LastInput& last_input() {
+    static LastInput input;
+    return input;
+}
+
 constexpr const char* acts_property = "quillmoor_user_acts";
+
 }  // namespace
+
+bool last_input_was_a_key() { return last_input().key; }
+
+bool last_input_was_tab() { return last_input().tab; }
+
+void note_key_input(bool tab) {
+    LastInput& input = last_input();
+    input.click = {};
+    input.key = true;
+    input.tab = tab;
+}
+
+void note_pointer_input() {
+    LastInput& input = last_input();
+    input.key = false;
+    input.tab = false;
+}
 
 int acts_in(const QQuickWindow* window) { return window != nullptr ? window->property(acts_property).toInt() : 0; }
 
@@ -47,15 +69,12 @@ QQuickItem* control_in(QQuickItem* item) {
     return made != nullptr ? made : item;
 }
 
-Click& answered_click() {
-    static Click click;
-    return click;
-}
+const Click& answered_click() { return last_input().click; }
 
 void note_press(QQuickWindow* window, QQuickItem* control) {
     static int presses = 0;
     note_act(window);
-    Click& click = answered_click();
+    Click& click = last_input().click;
     click.serial = ++presses;
     click.window = window;
     click.control = control;
@@ -68,20 +87,6 @@ void take_keyboard_as_pressed(QQuickItem* control) {
     if (control->hasActiveFocus() && control->property("ring_waits_for_a_key").isValid()) {
         control->setProperty("ring_waits_for_a_key", reason != Qt::TabFocusReason);
     }
-}
-
-bool takes_tab_focus(const QQuickItem* item) {
-    return item != nullptr && item->activeFocusOnTab() && item->isVisible() && item->isEnabled();
-}
-
-QQuickItem* next_control(QQuickItem* from, bool forward) {
-    QQuickItem* next = from;
-    for (int step = 0; step < 10000; ++step) {
-        next = next->nextItemInFocusChain(forward);
-        if (next == nullptr || next == from) return nullptr;
-        if (takes_tab_focus(next)) return next;
-    }
-    return nullptr;
 }
 
 QQuickItem* control_of(QQuickItem* grabber) {
@@ -188,8 +193,7 @@ void note_click_release(QQuickWindow* window, const QMouseEvent& release) {
 
 void press_as_clicked(QQuickWindow* window, QQuickItem* control) {
     if (window == nullptr) return;
-    last_input_was_a_key() = false;
-    last_input_was_tab() = false;
+    note_pointer_input();
     note_press(window, control);
     // As a click's release is noted by every surface open over the page: a "New" pressed over
     // another item's editor is what the editor shown again for the new item came from.

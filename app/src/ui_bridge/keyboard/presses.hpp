@@ -19,14 +19,27 @@ namespace quillmoor::app::keyboard {
 // `item` lies in no popup.
 const QQuickItem* popup_opener(const QQuickItem* item);
 
-// How the user last acted: the focus a closing surface or a rebuilt row hands on is shown as
-// Tab shows it (a toolkit control draws its visual focus only then) when a key did it.
-bool& last_input_was_a_key();
+// How the user last acted, kept here for the whole program and written only by the inputs
+// themselves: the watch of every window's input (input_watch.cpp) as each key or pointer press
+// comes, and a press made otherwise than by the pointer (press_as_clicked). Everything else
+// reads it.
+//
+// Whether the last input was a key: the focus a closing surface or a rebuilt row hands on is
+// shown as Tab shows it (a toolkit control draws its visual focus only then) when a key did it.
+bool last_input_was_a_key();
 
 // Whether the last input was Tab or Shift+Tab: the keyboard a field takes now was moved on to it
 // by Tab, not given back to it (a question answered, a page shown again, a refusal, a list
 // closed), which a field tells apart by its focus reason alone no better than a ring does.
-bool& last_input_was_tab();
+bool last_input_was_tab();
+
+// A key pressed: the user is on the keyboard (by Tab when `tab`), and what a key opens comes
+// from where the keyboard is, so the last click is answered no more.
+void note_key_input(bool tab);
+
+// A pointer pressed, or a control pressed by a screen reader: what the keyboard is given next is
+// given as a click gives it.
+void note_pointer_input();
 
 // How many times the user has pressed a key, a mouse button or a control's accessible press in
 // `window` since it opened: what comes after one of them answers the user, what a page holds as
@@ -57,7 +70,8 @@ struct Click {
     int serial = 0;
 };
 
-Click& answered_click();
+// The last click, as note_press wrote it; emptied by the next key (note_key_input).
+const Click& answered_click();
 
 // Notes a press the user gave `control` in `window`, as a click's is noted: a click's release,
 // or the press action a screen reader raises on the control's accessible element (which moves
@@ -80,12 +94,6 @@ void note_click_release(QQuickWindow* window, const QMouseEvent& release);
 // on it: noted as a click is (note_press), and a program's button given the keyboard as a
 // click gives it, its ring waiting for the next key.
 void press_as_clicked(QQuickWindow* window, QQuickItem* control);
-
-// Whether Tab reaches `item`: shown, enabled and taking the focus on Tab.
-bool takes_tab_focus(const QQuickItem* item);
-
-// The control Tab reaches from `from`, forward or back, other than `from` itself.
-QQuickItem* next_control(QQuickItem* from, bool forward);
 
 // The control that takes the focus for the item a press was given to: the item itself when
 // Tab reaches it (a toolkit control), else the key target laid over the pointer area of one

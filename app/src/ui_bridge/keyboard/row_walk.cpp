@@ -4,10 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "focus_in_view.hpp"
 #include "landing.hpp"
 #include "presses.hpp"
 #include "row_place.hpp"
+#include "tab_reach.hpp"
+#include "view_place.hpp"
 
 namespace quillmoor::app::keyboard {
 
@@ -125,21 +126,64 @@ QQuickItem* control_of_line(QQuickItem* next_line, QQuickItem* old_line, QQuickI
     return takes_tab_focus(control) ? control : nullptr;
 }
 
+// Whether `key` is one that moves along a list, whatever is held with it.
+bool moves_along(int key) {
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown ||
+           key == Qt::Key_Home || key == Qt::Key_End;
+}
+
+// Where a key takes the keyboard along the list holding `row`: the line holding it (in `list`, a
+// ListView, else among `lines`, a column of repeated rows), its place there and the place the
+// key asks for (`row_asked`, a page as many rows as a view's height shows), -1 where it asks
+// for none; `line` null where `row` stands in no list.
+struct StepAlong {
+    QQuickItem* list = nullptr;
+    std::vector<QQuickItem*> lines;
+    QQuickItem* line = nullptr;
+    int index = -1;
+    int asked = -1;
+};
+
+// The step along a ListView, from its line `line`.
+StepAlong step_in_list(QQuickItem* list, QQuickItem* line, int key, Qt::KeyboardModifiers modifiers) {
+    StepAlong step;
+    step.list = list;
+    step.line = line;
+    QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, step.index), Q_ARG(qreal, line->x() + 1),
+                              Q_ARG(qreal, line->y() + 1));
+    step.asked = row_asked(key, modifiers, step.index, list->property("count").toInt(), rows_a_page(line));
+    return step;
+}
+
+StepAlong step_along(QQuickItem* row, int key, Qt::KeyboardModifiers modifiers) {
+    QQuickItem* line = nullptr;
+    if (QQuickItem* const list = list_of(row, &line); list != nullptr) return step_in_list(list, line, key, modifiers);
+    StepAlong step;
+    step.lines = lines_around(row, &step.line);
+    const auto found = std::ranges::find(step.lines, step.line);
+    if (found == step.lines.end()) {
+        step.line = nullptr;
+        return step;
+    }
+    step.index = static_cast<int>(found - step.lines.begin());
+    step.asked = row_asked(key, modifiers, step.index, static_cast<int>(step.lines.size()),
+                           rows_a_page(step.lines, static_cast<std::size_t>(step.index), key != Qt::Key_PageUp));
+    return step;
+}
+
 // The control a key goes to from `row`'s control at `place`: the same control of the row it
-// asks for (`row_asked`), made and brought into view by its list, else of the nearest row on
+// asks for (`step_along`), made and brought into view by its list, else of the nearest row on
 // the way back to `row` that has one (a coming payment not yet due has no ✓); null where it
 // asks for none.
 QQuickItem* asked_control(QQuickItem* row, const RowPlace& place, const QKeyEvent& key) {
-    QQuickItem* line = nullptr;
-    if (QQuickItem* const list = list_of(row, &line); list != nullptr) {
-        int index = -1;
-        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, index), Q_ARG(qreal, line->x() + 1),
-                                  Q_ARG(qreal, line->y() + 1));
-        const int next =
-            row_asked(key.key(), key.modifiers(), index, list->property("count").toInt(), rows_a_page(line));
-        if (index < 0 || next < 0) return nullptr;
-        const int back = next > index ? -1 : 1;
-        for (int at = next; at != index + back; at += back) {
+    const StepAlong step = step_along(row, key.key(), key.modifiers());
+    if (step.line == nullptr || step.index < 0 || step.asked < 0) return nullptr;
+    const int index = step.index;
+    const int next = step.asked;
+    const int back = next > index ? -1 : 1;
+    for (int at = next; at != index + back; at += back) {
+        QQuickItem* next_line = nullptr;
+        if (QQuickItem* const list = step.list; list != nullptr) {
             // Made where the list shows it, for a line the list had not made yet.
             constexpr int contain = 3;  // ListView.Contain
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, contain));
@@ -147,29 +191,16 @@ QQuickItem* asked_control(QQuickItem* row, const RowPlace& place, const QKeyEven
             // that is one Tab stop (the Dashboard's recent operations) makes only its current
             // line's control a stop.
             list->setProperty("currentIndex", at);
-            QQuickItem* next_line = nullptr;
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, next_line), Q_ARG(int, at));
-            if (QQuickItem* const control = control_of_line(next_line, line, row, place); control != nullptr) {
-                return control;
-            }
-            if (at == next && next == index) break;
+        } else {
+            next_line = step.lines[static_cast<std::size_t>(at)];
         }
-        list->setProperty("currentIndex", index);
-        return nullptr;
-    }
-    const std::vector<QQuickItem*> lines = lines_around(row, &line);
-    const auto found = std::ranges::find(lines, line);
-    if (found == lines.end()) return nullptr;
-    const auto index = static_cast<int>(found - lines.begin());
-    const int next = row_asked(key.key(), key.modifiers(), index, static_cast<int>(lines.size()),
-                               rows_a_page(lines, static_cast<std::size_t>(index), key.key() != Qt::Key_PageUp));
-    if (next < 0) return nullptr;
-    const int back = next > index ? -1 : 1;
-    for (int at = next; at != index + back; at += back) {
-        QQuickItem* const control = control_of_line(lines[static_cast<std::size_t>(at)], line, row, place);
-        if (control != nullptr) return control;
+        if (QQuickItem* const control = control_of_line(next_line, step.line, row, place); control != nullptr) {
+            return control;
+        }
         if (at == next && next == index) break;
     }
+    if (step.list != nullptr) step.list->setProperty("currentIndex", index);
     return nullptr;
 }
 
@@ -210,11 +241,37 @@ int row_asked(int key, Qt::KeyboardModifiers modifiers, int index, int count, in
     return std::clamp(asked, 0, count - 1);
 }
 
+int entry_asked(QQuickItem* entry, int key, Qt::KeyboardModifiers modifiers) {
+    if (entry == nullptr) return -1;
+    // Values standing side by side (a chart's, left to right) take Left and Right as Up and Down.
+    if (entry->property("sideways").toBool() && (modifiers & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (key == Qt::Key_Left) key = Qt::Key_Up;
+        if (key == Qt::Key_Right) key = Qt::Key_Down;
+    }
+    // A ListView's line is counted and paged by its list, as a row's buttons are.
+    QQuickItem* line = nullptr;
+    StepAlong step;
+    if (QQuickItem* const list = list_of(entry, &line); list != nullptr && line == entry) {
+        step = step_in_list(list, line, key, modifiers);
+    } else {
+        step.index = entry->property("index").toInt();
+        step.asked = row_asked(key, modifiers, step.index, entry->property("entry_count").toInt(),
+                               entry->property("page_entries").toInt());
+    }
+    // With another modifier a key that moves is held where it is, used up: left to the list,
+    // its own key navigation would move its current entry from under the keyboard.
+    if (step.asked < 0 && moves_along(key)) return step.index;
+    return step.asked;
+}
+
 bool walk_rows(QQuickWindow& window, const QKeyEvent& key) {
     const int pressed = key.key();
-    const bool held = (pressed == Qt::Key_Left || pressed == Qt::Key_Right) &&
-                      (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     const bool walks = row_asked(pressed, key.modifiers(), 0, 1, 1) >= 0;
+    // Left and Right, and with another modifier the keys that move (the list's own key
+    // navigation would take them), move nothing on a row and are used up.
+    const bool held = ((pressed == Qt::Key_Left || pressed == Qt::Key_Right) &&
+                       (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) ||
+                      (moves_along(pressed) && !walks);
     if (!walks && !held) return false;
     // Only a program's button takes no arrow itself: a field or a choice of a row keeps its own.
     QQuickItem* const focus = window.activeFocusItem();

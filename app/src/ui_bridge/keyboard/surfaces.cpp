@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "modal_surfaces.hpp"
-#include "presses.hpp"
+#include "tab_reach.hpp"
 
 namespace quillmoor::app::keyboard {
 

@@ -29,6 +29,7 @@ inline constexpr std::uint16_t recent_operations = 50;
 struct MonthBudgets {
     std::vector<domain::BudgetLineProgress> lines;  // at most four, nearest their limit first
     std::vector<BudgetGroupProgress> groups;        // by group key, then line id
+    std::size_t lines_found = 0;                    // category lines before the cut
 
     friend bool operator==(const MonthBudgets&, const MonthBudgets&) = default;
 };
