@@ -189,6 +189,9 @@
 //                                frame at <path> given no room or drawn past its edge, and
 //                                each control past it, wherever the page is scrolled
 //                                (frame_fit.hpp), then "inside|<label>|<count>"
+//   ends_whole <label>           "end_cut|<label>|<why>" for each view scrolled to its end
+//                                whose last text or control it does not show whole
+//                                (frame_fit.hpp), then "ends|<label>|<count>"
 //   show_top <path>              scrolls the page until the item's top is its view's top
 //   own_texts <text> …           names the user typed, which the French search leaves out
 //   language <code>              switches the interface to fr, de, en, es or pt
