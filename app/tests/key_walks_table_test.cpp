@@ -4,7 +4,6 @@
 // answers them by a walk of its own fails until it takes a row's walk or is a row itself.
 #include <gtest/gtest.h>
 
-#include <QtCore/qdiriterator.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstringlist.h>
@@ -14,10 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "program_sources.hpp"
+
 namespace quillmoor::app {
 namespace {
 
-QString project_root() { return QStringLiteral(QUILLMOOR_APP_SOURCE_DIR "/../.."); }
+using testing::project_root;
 
 // The guide's section "Keys and focus".
 QString keys_and_focus() {
@@ -64,23 +65,12 @@ bool names_a_moving_key(const QString& text) {
 // The program's own files (the interface's QML and scripts, its tests aside, and the
 // application's C++) that name a key that moves.
 std::set<std::string> code_rules() {
-    const QString root = project_root();
     std::set<std::string> files;
-    const std::vector<std::pair<QString, QStringList>> folders = {
-        {QStringLiteral("ui"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}},
-        {QStringLiteral("app/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.hpp")}},
-    };
-    for (const auto& [folder, kinds] : folders) {
-        for (QDirIterator file(root + QLatin1Char('/') + folder, kinds, QDir::Files, QDirIterator::Subdirectories);
-             file.hasNext();) {
-            const QString path = file.next();
-            const QString name = path.mid(root.size() + 1);
-            if (name.startsWith(QLatin1String("ui/tests/"))) continue;
-            QFile source(path);
-            if (source.open(QIODevice::ReadOnly) && names_a_moving_key(QString::fromUtf8(source.readAll()))) {
-                files.insert(name.toStdString());
-            }
-        }
+    for (const auto& source : testing::program_sources({
+             {QStringLiteral("ui"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}},
+             {QStringLiteral("app/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.hpp")}},
+         })) {
+        if (names_a_moving_key(source.text)) files.insert(source.name.toStdString());
     }
     return files;
 }

@@ -3,7 +3,6 @@
 // calls that move the keyboard outside a walk of the table, which must name every one.
 #include <gtest/gtest.h>
 
-#include <QtCore/qdiriterator.h>
 #include <QtCore/qfile.h>
 #include <QtCore/qregularexpression.h>
 #include <QtCore/qstringlist.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "keyboard/landing.hpp"
+#include "program_sources.hpp"
 
 namespace quillmoor::app::keyboard {
 namespace {
@@ -240,24 +240,12 @@ int keyboard_moves(const QString& text) {
 // The program's own files that may move the keyboard (the interface's QML and scripts, the bridge's
 // C++, its tests aside), each with the number of its calls that move it.
 std::map<std::string, int> code_keyboard_moves() {
-    const QString root = QStringLiteral(QUILLMOOR_APP_SOURCE_DIR "/../..");
     std::map<std::string, int> files;
-    const std::vector<std::pair<QString, QStringList>> folders = {
-        {QStringLiteral("ui"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}},
-        {QStringLiteral("app/src/ui_bridge"), {QStringLiteral("*.cpp")}},
-    };
-    for (const auto& [folder, kinds] : folders) {
-        for (QDirIterator file(root + QLatin1Char('/') + folder, kinds, QDir::Files, QDirIterator::Subdirectories);
-             file.hasNext();) {
-            const QString path = file.next();
-            const QString name = path.mid(root.size() + 1);
-            if (name.startsWith(QLatin1String("ui/tests/"))) continue;
-            QFile source(path);
-            if (!source.open(QIODevice::ReadOnly)) continue;
-            if (const int moves = keyboard_moves(QString::fromUtf8(source.readAll())); moves > 0) {
-                files[name.toStdString()] = moves;
-            }
-        }
+    for (const auto& source : testing::program_sources({
+             {QStringLiteral("ui"), {QStringLiteral("*.qml"), QStringLiteral("*.js")}},
+             {QStringLiteral("app/src/ui_bridge"), {QStringLiteral("*.cpp")}},
+         })) {
+        if (const int moves = keyboard_moves(source.text); moves > 0) files[source.name.toStdString()] = moves;
     }
     return files;
 }
