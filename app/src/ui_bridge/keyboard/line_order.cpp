@@ -165,7 +165,7 @@ int LineOrder::index_of(const QQuickItem* line) const {
 
 QQuickItem* LineOrder::made_line(int index) {
     constexpr int contain = 3;  // ListView.Contain
-    QMetaObject::invokeMethod(list_, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+    place_view_at_index(list_, index, contain);
     keep();
     QQuickItem* line = nullptr;
     QMetaObject::invokeMethod(list_, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, line), Q_ARG(int, index));

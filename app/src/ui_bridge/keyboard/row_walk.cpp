@@ -186,7 +186,7 @@ QQuickItem* asked_control(QQuickItem* row, const RowPlace& place, const QKeyEven
         if (QQuickItem* const list = step.list; list != nullptr) {
             // Made where the list shows it, for a line the list had not made yet.
             constexpr int contain = 3;  // ListView.Contain
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, at), Q_ARG(int, contain));
+            place_view_at_index(list, at, contain);
             // The line becomes the list's current one before its control is looked for: a list
             // that is one Tab stop (the Dashboard's recent operations) makes only its current
             // line's control a stop.
