@@ -51,7 +51,6 @@ public:
     explicit ViewPlace(QObject* parent = nullptr) : QObject(parent) {}
 
     Q_INVOKABLE static void show(QQuickItem* view, QQuickItem* item) { show_in_view(view, item); }
-    Q_INVOKABLE static void show_around(QQuickItem* item) { scroll_into_view(item); }
     Q_INVOKABLE static void place(QQuickItem* view, qreal content_y) { place_view(view, content_y); }
     Q_INVOKABLE static void place_across(QQuickItem* view, qreal content_x) { place_view_across(view, content_x); }
     Q_INVOKABLE static void place_at_index(QQuickItem* view, int index, int mode) {
