@@ -78,6 +78,10 @@ const std::map<std::string, std::set<std::string>>& walked_otherwise() {
         // same from there.
         {"ended_deleted — account deletion", {"row_removed"}},
         {"ended_posted — post dialog", {"row_removed"}},
+        // A backup's dialog closed by Return as its task ends: the task's end and the dialog's end
+        // both hand the keyboard to the tab's backup button, in the order the task's thread and the
+        // window's events come, so either walk is the one that places it.
+        {"task_ended — backup", {"task_ended", "ended_escaped"}},
         // A rule deleted from its editor is archived by the question, whose end hands the keyboard
         // back to the editor's delete button; the editor, which the archive closes without a way
         // of its own, ends as an escape and hands it back to the rule's row.
